@@ -119,10 +119,14 @@ void Door::swing(bool opening) {
     // Opening, the leaf stops nobody at once, so that it neither shoves one who stands in its sweep nor makes a pocket
     // against the wall that holds one who comes at it; shut, it stops all again once it is home.
     if (opening) setLeafSolid(false);
+    // Seen to swing open whole, it then goes from further off the eye; swinging shut, it is seen again at once.
+    if (!opening && leafFade) leafFade->nearReach.reset();
     turning.kill();
     turning = tween::rotateLocal(*door, to, kSwingSeconds).onComplete({this, [this] {
                                                                            isInteracting = false;
                                                                            if (!isOpen) setLeafSolid(true);
+                                                                           if (isOpen && leafFade)
+                                                                               leafFade->nearReach = openLeafReach;
                                                                        }});
 }
 
@@ -137,6 +141,7 @@ void Door::resetState() {
     turning.kill();
     door->setLocalEuler(startEuler);
     setLeafSolid(true);
+    if (leafFade) leafFade->nearReach.reset();
     isSwungClockwise = isClockwise;
     isOpen = false;
     isInteracting = false;

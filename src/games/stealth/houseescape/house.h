@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "games/stealth/houseescape/audio.h"
+#include "shell/util/clear_sight.h"
 
 namespace funfair::houseescape {
 
@@ -91,6 +92,11 @@ public:
     Ref<AudioPlayer> audioPlayer;
     /// Shown when the player lacks what it needs.
     std::vector<std::string> hints;
+    /// The leaf's fading by the eye, and how near the eye it goes while the door stands open: open, it reaches out
+    /// into the rooms either side and fills the view from a step or two off, where shut it must stay seen however
+    /// near one stands. None: as near as the eye's own reach, open or shut.
+    Ref<SeeThrough> leafFade;
+    std::optional<float> openLeafReach;
 
     void initialize(GameManager& owner) override;
     void useBy(PlayerManager* player) override;

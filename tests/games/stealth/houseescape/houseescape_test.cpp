@@ -765,6 +765,32 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
     }
 }
 
+// Walked up to, level, the EXIT sign over the way out stays whole in the view until the door is reached, where it went
+// off the top of the screen a few steps before.
+TEST_F(HouseEscape, TheExitsSignStaysInTheViewWhileTheDoorIsWalkedUpTo) {
+    open();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    Ref<ui::Label> sign;
+    for (const Ref<ui::Label>& label : exit.getAllInChildren<ui::Label>()) {
+        if (label->text == "EXIT") sign = label;
+    }
+    ASSERT_TRUE(sign);
+    for (const float distance : {5.0f, 4.0f, 3.0f, 2.2f, 1.6f}) {
+        standInsideTheExit(exit, distance, 0, 0);
+        player().lookAngles.x = 0;
+        play("wait 0.3");
+        // The tops of its letters and their foot, for letters up to 0.42 high.
+        for (const float up : {-0.5f, 0.6f}) {
+            const Vec3 seen = eye.worldToScreen(sign->object().position() + Vec3(0, up * 0.42f, 0));
+            EXPECT_TRUE(seen.z > 0 && seen.y > 0 && seen.y < size.y)
+                << fmt::format("{} m inside the exit, the sign's {} at {:.0f} of {:.0f}", distance,
+                               up > 0 ? "top" : "foot", seen.y, size.y);
+        }
+    }
+}
+
 // The way out half in the view at its edge is seen: no sign to turn stands over the EXIT door's post.
 TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
     open();
@@ -3809,31 +3835,38 @@ TEST_F(HouseEscape, AnOpenLeafBesideTheEyeInTheDoorwayLeavesTheViewClear) {
         play("wait 0.7");
         ASSERT_TRUE(door->isOpen);
         const SeeThrough& leaf = *door->door->get<SeeThrough>();
+        // From a few steps before the doorway, through it, to a few steps past: where the leaf stood whole a step
+        // out of the doorway, it still filled half the view from beside the eye.
         for (const float side : {-1.0f, 1.0f}) {
-            for (const float turn : {-40.0f, 0.0f, 40.0f}) {
-                const Vec3 through = door->object().forward() * side;
-                player().object().setPosition(door->object().position() - through * 0.3f +
-                                              Vec3(0, house().startSpot->position().y, 0));
-                player().lookAngles = {0, glm::degrees(std::atan2(through.x, through.z)) + turn, 0};
-                play("wait 0.5");
-                if (leaf.isFaded()) {
-                    // Gone whole, knob and all, not a ghost of a leaf with its knob standing out of it.
-                    for (const Ref<MeshRenderer>& part : door->door->getAllInChildren<MeshRenderer>()) {
-                        EXPECT_EQ(part->tint.a, 0) << door->object().name << ": " << part->object().name << " shows";
+            for (const float step : {-2.0f, -1.2f, -0.3f, 0.6f, 1.5f})
+                for (const float aside : {-0.45f, 0.0f, 0.45f})
+                    for (const float turn : {-70.0f, -40.0f, 0.0f, 40.0f, 70.0f}) {
+                        const Vec3 through = door->object().forward() * side;
+                        player().object().setPosition(door->object().position() + through * step +
+                                                      door->object().right() * aside +
+                                                      Vec3(0, house().startSpot->position().y, 0));
+                        player().lookAngles = {0, glm::degrees(std::atan2(through.x, through.z)) + turn, 0};
+                        play("wait 0.5");
+                        if (leaf.isFaded()) {
+                            // Gone whole, knob and all, not a ghost of a leaf with its knob standing out of it.
+                            for (const Ref<MeshRenderer>& part : door->door->getAllInChildren<MeshRenderer>()) {
+                                EXPECT_EQ(part->tint.a, 0)
+                                    << door->object().name << ": " << part->object().name << " shows";
+                            }
+                            continue;
+                        }
+                        // Across the middle of the view, how much of it the leaf is the first thing met.
+                        constexpr int kRays = 24;
+                        int onLeaf = 0;
+                        for (int ray = 0; ray < kRays; ++ray) {
+                            const Vec2 at((ray + 0.5f) / kRays * screen.x, screen.y / 2);
+                            const auto hit = physics::raycast(eye.screenPointToRay(at), 20);
+                            if (hit && hit->object().isWithin(*door->door)) ++onLeaf;
+                        }
+                        const float share = static_cast<float>(onLeaf) / kRays;
+                        EXPECT_LT(share, 0.3f)
+                            << door->object().name << ", side " << side << ", step " << step << ", turned " << turn;
                     }
-                    continue;
-                }
-                // Across the middle of the view, how much of it the leaf is the first thing met.
-                constexpr int kRays = 24;
-                int onLeaf = 0;
-                for (int ray = 0; ray < kRays; ++ray) {
-                    const Vec2 at((ray + 0.5f) / kRays * screen.x, screen.y / 2);
-                    const auto hit = physics::raycast(eye.screenPointToRay(at), 20);
-                    if (hit && hit->object().isWithin(*door->door)) ++onLeaf;
-                }
-                const float share = static_cast<float>(onLeaf) / kRays;
-                EXPECT_LT(share, 0.3f) << door->object().name << ", side " << side << ", turned " << turn;
-            }
         }
         door->useBy(&player());
         play("wait 0.7");
@@ -4642,6 +4675,59 @@ TEST_F(HouseEscape, AnOpenDoorwayIsWalkedThroughWithTheViewKeepingUp) {
                     ASSERT_TRUE(LevelLife::instance->isPlaying());
                     EXPECT_LT(frame.toLocal(player().object().position()).z * from, -0.8f) << where << ": held";
                     EXPECT_LT(back, kMostBack) << where << ": the eye held back";
+                }
+            }
+        }
+    }
+}
+
+// Walked at from a slant and aimed a little past the door, at the jamb beside it, the body slides into the doorway: an
+// open one it walks through, before a shut one it comes to stand, in front of the leaf; where the doorway's niche
+// once held it in its corner beside the door, facing the jamb.
+TEST_F(HouseEscape, ADoorWalkedAtFromASlantAndALittleAsideIsWalkedInto) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    for (Door* door : all<Door>()) {
+        const Object& frame = door->object();
+        const bool isExit = dynamic_cast<VictoryDoor*>(door) != nullptr;
+        for (const bool isOpen : {true, false}) {
+            for (const float from : {-1.0f, 1.0f}) {
+                // Out of the exit lies the garden, walked only once the round is won.
+                if (isExit && (isOpen || from > 0)) continue;
+                for (const float aside : {-1.0f, 1.0f}) {
+                    for (const float slant : {30.0f, 50.0f}) {
+                        const std::string where =
+                            fmt::format("the door at ({}, {}) {}, from {}, aimed {} at {} degrees", frame.position().x,
+                                        frame.position().z, isOpen ? "open" : "shut", from, aside, slant);
+                        door->resetState();
+                        if (isOpen) {
+                            const Vec3 opener = frame.toWorld({0, 0, from * 1.2f});
+                            player().object().setPosition({opener.x, floor, opener.z});
+                            play("wait 0.05");
+                            door->useBy(&player());
+                            play("wait 0.7");
+                        }
+                        // Drifting outwards, past the door, towards the corner beside it.
+                        const Vec3 across = maths::flat(frame.forward()) * -from;
+                        const Vec3 way = glm::angleAxis(glm::radians(-slant * aside * from), Vec3(0, 1, 0)) * across;
+                        const Vec3 aim = frame.toWorld({aside, 0, 0});
+                        const Vec3 start = aim - way * 2.0f;
+                        player().object().setPosition({start.x, floor, start.z});
+                        player().lookAngles = {0, glm::degrees(std::atan2(way.x, way.z)), 0};
+                        play("wait 0.2; press 2 320 300");
+                        for (int step = 0; step < 25; ++step) play("move 2 320 420; wait 0.1");
+                        play("release 2; wait 0.05");
+                        const Vec3 reached = frame.toLocal(player().object().position());
+                        if (isOpen) {
+                            EXPECT_LT(reached.z * from, -0.8f)
+                                << where << ": held at " << reached.x << ", " << reached.z;
+                        } else {
+                            // Within the posts, before the leaf, not beyond a post in the corner by the jamb.
+                            EXPECT_LT(std::abs(reached.x), 0.8f) << where << ": in the corner beside the door";
+                            EXPECT_LT(std::abs(reached.z), 1.2f) << where << ": short of the door";
+                        }
+                    }
                 }
             }
         }

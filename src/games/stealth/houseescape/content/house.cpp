@@ -32,6 +32,10 @@ constexpr float kDoorwayDepth = 0.6f;
 /// From the middle of a doorway to the middle of its frame's posts.
 constexpr float kFramePost = 1;
 constexpr float kJambOverlap = 0.02f;
+/// How thick the slopes that close the niches beside a doorway are, into the corners that they fill.
+constexpr float kFunnelThickness = 0.2f;
+/// How far beyond the doorway a point lies well inside the next room.
+constexpr float kBeyond = kCell * 0.6f;
 /// Round each of a frame's posts, what the dot takes for the door: a little wider than it is drawn.
 constexpr Vec3 kFramePostReach{0.5f, 2.9f, 0.5f};
 constexpr float kKeyHeight = 0.9f;
@@ -69,6 +73,10 @@ constexpr float kKeyPickHeight = 0.2f;
 constexpr float kLeafFaded = 0;
 /// Of alpha a second: a door swings in half a second, and the leaf goes in less.
 constexpr float kLeafFadeRate = 10;
+/// An open leaf stands out from its doorway into the room it swung into, the length of a leaf: walked past a little
+/// aside of the middle, it filled half the view from beside the eye, a step beyond the reach that keeps a shut one
+/// whole. Open, it goes from further off; seen from across a room it is whole, so that an open door reads as open.
+constexpr float kOpenLeafReach = 2.0f;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
@@ -120,6 +128,28 @@ void closeDoorway(Object& parent, Vec3 at, float yaw) {
         const Vec3 offset = acrossX ? Vec3(side * jambMiddle, 0, 0) : Vec3(0, 0, side * jambMiddle);
         block(offset, jambWidth, kLintelFoot);
     }
+    // The doorway is a cell wide and the door narrower, which left a square niche either side of the jambs: a body
+    // that walked at the door a little aside went in past the door and slid along the niche's side into its corner,
+    // to stand stuck there facing the jamb. Each side of the niche slopes instead, from the wall's face in to the
+    // jamb's edge by the door, so that a walk at the door from a slant slides along it into the doorway.
+    const auto world = [&](Vec2 local) { return acrossX ? Vec3(local.x, 0, local.y) : Vec3(local.y, 0, local.x); };
+    for (const float end : {-1.0f, 1.0f}) {
+        const std::optional<Room> room = roomAt(at + world({0, end * kBeyond}));
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 inner(side * kFramePost, end * kDoorwayDepth / 2);
+            const Vec2 outer(side * kCell / 2, end * kCell / 2);
+            const Vec2 along = glm::normalize(outer - inner);
+            // Away from the passage, into the niche's corner, which the slope fills.
+            Vec2 away(along.y, -along.x);
+            if (away.x * side < 0) away = -away;
+            const Vec3 middle = world((inner + outer) / 2.0f + away * (kFunnelThickness / 2));
+            const Vec3 run = world(along);
+            Object& slope = kit::wall(parent, {.at = at + middle,
+                                               .size = {kFunnelThickness, kLintelFoot, glm::distance(inner, outer)},
+                                               .colour = room ? room->paper : palette::cream});
+            slope.setLocalEuler({0, glm::degrees(std::atan2(run.x, run.z)), 0});
+        }
+    }
 }
 
 /// Over a door, on each face of the wall above it, a plaque in the colour of the room beyond names it: a bedroom's two
@@ -129,9 +159,6 @@ constexpr float kPlaqueUnit = 0.01f;
 constexpr float kPlaqueHeight = 2.8f;
 /// Off the face of the wall over the doorway, which stands half its depth out from the door's middle.
 constexpr float kPlaqueOut = kDoorwayDepth / 2 + 0.12f;
-/// How far beyond the doorway a point lies well inside the next room.
-constexpr float kBeyond = kCell * 0.6f;
-
 void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
     for (const float side : {-1.0f, 1.0f}) {
         // Read from this side, it names the room on the other.
@@ -180,6 +207,8 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
     auto& seeThrough = hinge.add<SeeThrough>();
     seeThrough.fadedAlpha = kLeafFaded;
     seeThrough.fadeRate = kLeafFadeRate;
+    door.leafFade = seeThrough;
+    door.openLeafReach = kOpenLeafReach;
     auto& sound = frame.add<AudioPlayer>();
     sound.playOnAwake = false;
     door.openSound = kit::audioClip("door");
@@ -452,36 +481,7 @@ void paperRooms(Object& rooms, const kit::TextMap& map) {
                 paper(middle(room.right, row) + Vec3(half, 0, 0), {kPaperThickness, kWallHeight, kCell});
         }
     }
-    // The sides of each doorway's passage through the wall, each half in the paper of the room that it opens on, from
-    // the jambs round the door's frame out: stood in a doorway and looking along the wall, the eye sees striped paper
-    // there, where it saw a bare face of one flat colour.
-    const float sideAway = kCell / 2 - kPaperThickness / 2;
-    const float halfDeep = kCell / 2 - kDoorwayDepth / 2;
-    for (int row = 0; row < std::ssize(rows); ++row) {
-        for (int column = 0; column < std::ssize(rows[row]); ++column) {
-            const char cell = rows[row][column];
-            if (std::string_view("DGdJE").find(cell) == std::string_view::npos) continue;
-            // Across a passage along z, or along x.
-            const bool alongZ = cell == 'D' || cell == 'G' || cell == 'E';
-            const Vec2 run = alongZ ? Vec2(0, 1) : Vec2(1, 0);
-            for (const float end : {-1.0f, 1.0f}) {
-                // The room this half opens on: above or below, left or right, in the map's rows and columns.
-                const Vec2 beyond = Vec2(column, row) + Vec2(run.x * end, -run.y * end);
-                const std::optional<Room> room = roomOfCell(beyond);
-                if (!room) continue;
-                const Vec3 along = Vec3(run.x, 0, run.y) * (end * (kDoorwayDepth / 2 + halfDeep / 2));
-                for (const float side : {-1.0f, 1.0f}) {
-                    const Vec3 aside = alongZ ? Vec3(side * sideAway, 0, 0) : Vec3(0, 0, side * sideAway);
-                    const Vec3 size = alongZ ? Vec3(kPaperThickness, kLintelFoot, halfDeep)
-                                             : Vec3(halfDeep, kLintelFoot, kPaperThickness);
-                    kit::wall(rooms, {.at = middle(column, row) + along + aside,
-                                      .size = size,
-                                      .colour = room->paper,
-                                      .solid = false});
-                }
-            }
-        }
-    }
+    // The sides of each doorway's niche are its slopes, in the paper of the room that they open on.
 }
 
 /// The house's own pieces, beside the kit's: each stands on its origin with its front towards +z, and what hangs on a
