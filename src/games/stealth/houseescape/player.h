@@ -68,8 +68,11 @@ public:
 
     /// Walking, in units a second, over the one that the gravity step repeats.
     float walkSpeed = 2.5f;
-    /// Degrees of turn for a virtual pixel of drag: a drag over half the screen's width turns the view about round.
-    float lookSpeed = 0.19f;
+    /// Degrees of turn for a unit of the look's drag.
+    float lookSpeed = 0.5f;
+    /// Units of the look's drag for a virtual pixel that the finger moves: a drag over half the screen's width turns
+    /// the view a right angle, in whichever shape the window is, where one over a tenth of it spun past the aim.
+    static constexpr float kDragUnitsPerPixel = 0.1875f;
     static constexpr float kGravity = -19.62f;
     static constexpr float kMaxPitch = 89;
     static constexpr float kFootstepSeconds = 0.5f;

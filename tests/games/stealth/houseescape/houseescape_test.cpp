@@ -4372,8 +4372,8 @@ TEST_F(HouseEscape, TheDotJustOffADoorStillOffersItAndShowsWhatItIsOn) {
     }
 }
 
-// A drag over half the screen's width turns the view about round, where it took near all of it.
-TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewAboutRound) {
+// A drag over half the screen's width turns the view a right angle, where it spun it about round and past the aim.
+TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewARightAngle) {
     open();
     game().agent->idleState->idleFor = 100;
     const float before = player().lookAngles.y;
@@ -4381,8 +4381,8 @@ TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewAboutRound) {
     for (int x = 1000; x <= 1920; x += 40) play(fmt::format("move 1 {} 500", x));
     play("release 1; wait 0.1");
     const float turned = player().lookAngles.y - before;
-    EXPECT_GT(std::abs(turned), 165);
-    EXPECT_LT(std::abs(turned), 200);
+    EXPECT_GT(std::abs(turned), 80);
+    EXPECT_LT(std::abs(turned), 100);
 }
 
 // A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
@@ -4409,7 +4409,7 @@ TEST_F(HouseEscape, EveryDragOfOneLengthTurnsTheViewAlike) {
             }
         }
     }
-    EXPECT_GT(std::abs(*first), 30) << "a drag turns the view";
+    EXPECT_GT(std::abs(*first), 15) << "a drag turns the view";
 }
 
 // Walked square into a wall, the player slides off along it rather than stand pressed against it, and a knock and a
