@@ -103,6 +103,17 @@ public:
     /// The dot in the middle, where the eye's ray goes; only while the player steers the view.
     Ref<ui::Image> dot;
     Ref<Object> tutorial;
+    /// The first play's two hands, shown one at a time: the stick's for a while, then the look's.
+    Ref<Object> walkHand;
+    Ref<Object> lookHand;
+    Ref<ui::Box> lookHandRoom;
+    static constexpr float kWalkHandSeconds = 2;
+    /// Under the dot, on the first play, once the lesson on the thumbs and then the round's number have gone: what
+    /// the dot is for, alone.
+    Ref<Object> dotLesson;
+    static constexpr float kDotLessonSeconds = 3.5f;
+    /// Whether the lesson on the thumbs shows now: the round's number waits for it.
+    bool isThumbsLessonShown() const { return tutorial && tutorial->isActiveInTree(); }
     /// A red edge round the view, strong while the stalker is near or about to come.
     Ref<ui::Group> danger;
     /// One line on what threatens, or what is within reach, and its strip.
@@ -270,6 +281,9 @@ private:
     std::string keyRoomWords() const;
 
     RoutineSlot announcing;
+    /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
+    float thumbsLessonFor_ = 0;
+    bool isDotLessonDue_ = false;
     /// The room the player last stood in: in a doorway, between two, the way is told from the one they came from.
     std::optional<std::string> standingIn_;
     float sinceBeat = 0;

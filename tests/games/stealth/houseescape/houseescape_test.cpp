@@ -5156,5 +5156,78 @@ TEST_F(HouseEscape, NothingNearTheEyeFillsMuchOfTheViewAnywhereInTheHouse) {
     EXPECT_LT(worst, kMostNear) << "at " << where;
 }
 
+
+/// Where a thing of the screen is drawn: its pictures and words that show, as one box; none while nothing shows.
+std::optional<Rect> shownRectOf(const Object& thing) {
+    if (!thing.isActiveInTree()) return {};
+    std::optional<Rect> drawn;
+    for (const Ref<ui::Box>& part : thing.getAllInChildren<ui::Box>()) {
+        if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+        const Rect one = part->screenRect();
+        if (one.isEmpty()) continue;
+        drawn = drawn ? Rect{glm::min(drawn->min, one.min), glm::max(drawn->max, one.max)} : one;
+    }
+    return drawn;
+}
+
+// On the first play the ribbon of the round, the lessons and the signs come one after another: from the first frame
+// of play on, no two of them stand over each other, one hand shows at a time, and none lies over the key's card.
+TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 5.9");
+    PlayScreen& screen = playScreen();
+    std::set<std::string> seen;
+    for (float waited = 0; waited < 14; waited += 0.1f) {
+        play("wait 0.1");
+        std::vector<std::pair<std::string, Rect>> shown;
+        const auto add = [&](const std::string& name, const Object* thing) {
+            if (!thing) return;
+            if (const std::optional<Rect> drawn = shownRectOf(*thing)) {
+                shown.emplace_back(name, *drawn);
+                seen.insert(name);
+            }
+        };
+        add("the guide box", &screen.narrator->object());
+        add("the round's ribbon", screen.roundLine->object().parent().get());
+        add("the key's room", &screen.keyRoomLine->object());
+        add("the thumbs' line", &screen.tutorial->getInChildren<ui::Label>()->object());
+        for (const Ref<ui::Label>& words : screen.object().getAllInChildren<ui::Label>(Search::IncludeInactive)) {
+            if (words->text == "PUT THE DOT ON THE KEY OR A DOOR TO USE IT") add("the dot's line", &words->object());
+        }
+        // The stick's hand, and the look's.
+        int hand = 0;
+        for (const Ref<ui::Box>& part : screen.tutorial->getAllInChildren<ui::Box>(Search::IncludeInactive)) {
+            if (part->object().name == "Hand") add(hand++ == 0 ? "the walking hand" : "the looking hand", &part->object());
+        }
+        add("the key's place", screen.keyWanted.get());
+        add("the key's card", screen.route.get());
+        add("the line", screen.warningStrip.get());
+        for (const Ref<kit::EdgeMarkers>& signs : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+            for (const Ref<ui::Box>& arrow : signs->arrows) add("a sign", &arrow->object());
+        }
+        const bool isStickShown = screen.joystick->background->object().isActiveInTree();
+        if (isStickShown) shown.emplace_back("the stick", screen.joystick->background->screenRect());
+        const auto isShown = [&](std::string_view name) {
+            return std::ranges::any_of(shown, [&](const auto& one) { return one.first == name; });
+        };
+        EXPECT_FALSE(isShown("the walking hand") && isShown("the looking hand")) << "both hands at " << waited;
+        for (std::size_t one = 0; one < shown.size(); ++one) {
+            for (std::size_t other = one + 1; other < shown.size(); ++other) {
+                const auto& [a, aAt] = shown[one];
+                const auto& [b, bAt] = shown[other];
+                // The walking hand shows the stick pushed: it is over the stick as it should be.
+                if ((a == "the walking hand" && b == "the stick") || (a == "the stick" && b == "the walking hand"))
+                    continue;
+                // The key's card stands under the key's place, as one.
+                if ((a == "the key's place" && b == "the key's card") || (a == "the key's card" && b == "the key's place"))
+                    continue;
+                EXPECT_FALSE(aAt.overlaps(bAt)) << a << " over " << b << " at " << waited << " s of play";
+            }
+        }
+    }
+    for (const char* name : {"the guide box", "the round's ribbon", "the key's room", "the thumbs' line",
+                             "the dot's line", "the walking hand", "the looking hand", "the key's card", "a sign"})
+        EXPECT_TRUE(seen.contains(name)) << name << " never showed";
+}
+
 }  // namespace
 }  // namespace funfair::houseescape

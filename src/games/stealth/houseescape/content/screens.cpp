@@ -111,16 +111,18 @@ LookMeter addLookMeter(ui::Parent parent) {
     return {lookGroup, ring, awayGroup, awayRing, lesson};
 }
 
-/// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
-/// clear of the middle, where the dot and what it finds are.
-Object& addTutorial(ui::Parent parent) {
+/// The first play's lesson: a hand at each thumb's place, one after the other, first pushing the stick, then
+/// dragging sideways on the right, clear of the middle, where the dot and what it finds are, and below the key's card
+/// in the corner.
+Object& addTutorial(ui::Parent parent, PlayScreen& screen) {
     auto& whole = ui::box(parent, "Tutorial");
-    kit::hand(whole, ui::bottomLeft(kStickRest), kit::Gesture::UpAndDown);
-    kit::hand(whole, ui::centre({460, 200}), kit::Gesture::Roam);
+    screen.walkHand = kit::hand(whole, ui::bottomLeft(kStickRest), kit::Gesture::UpAndDown).object();
+    screen.lookHand = kit::hand(whole, ui::centre({380, -20}), kit::Gesture::Sideways).object();
+    screen.lookHand->setActive(false);
+    // All that the look's hand covers as it goes to and fro, its ripple and all: no sign stands over it.
+    screen.lookHandRoom = ui::box(whole, "LookHandRoom", ui::centre({402, -57}, {600, 250}));
     kit::pulse(kit::text(whole, "LEFT THUMB WALKS, RIGHT THUMB LOOKS AROUND", ui::bottom({0, 120}, {960, 90}), 64),
                0.03f);
-    // Just under the dot, before anything is near enough to take: what is under it is what the buttons act on.
-    kit::text(whole, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}), 44);
     return whole.object();
 }
 
@@ -413,10 +415,18 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 
     // With the controls, which show once the waking is over: hands that move while a drag does nothing would teach
     // that the stick is dead.
-    screen.tutorial = addTutorial(controls);
+    screen.tutorial = addTutorial(controls, screen);
+    // Just under the dot, once the lesson on the thumbs and the round's number have gone: what is under the dot is
+    // what the buttons act on.
+    screen.dotLesson = kit::text(controls, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}),
+                                 44).object();
+    screen.dotLesson->setActive(false);
+    way.keepClearOf.push_back(screen.dotLesson->get<ui::Box>());
     // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
     if (const Ref<ui::Label> lesson = screen.tutorial->getInChildren<ui::Label>())
         way.keepClearOf.push_back(lesson->object().get<ui::Box>());
+    way.keepClearOf.push_back(screen.lookHandRoom);
+    toWardrobe.keepClearOf.push_back(screen.lookHandRoom);
 
     player.joystick = screen.joystick;
     player.touchPad = screen.touchPad;
