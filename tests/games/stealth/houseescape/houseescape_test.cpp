@@ -765,8 +765,9 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
     }
 }
 
-// The way out half in the view at its edge is seen: no sign to turn stands over the EXIT door's post.
-TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
+// The way out only at the view's edge, a post of it or half of it, is easily missed: its sign to turn stays until the
+// door stands well inside the view, and goes once it does.
+TEST_F(HouseEscape, TheWayOutsSignStaysUntilTheDoorStandsWellInTheView) {
     open();
     const Camera& eye = *player().eyeCamera->get<Camera>();
     const Vec2 size = funfair::Screen::size();
@@ -776,22 +777,31 @@ TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
     };
     player().equip(*house().mainKey);
     const Object& exit = all<VictoryDoor>().front()->object();
-    int halfSeen = 0;
-    for (const float distance : {3.0f, 4.5f}) {
+    int atTheEdge = 0;
+    int wellIn = 0;
+    for (const float distance : {3.0f, 4.5f, 6.0f}) {
         for (float turn = -80; turn <= 80; turn += 5) {
             standInsideTheExit(exit, distance, 1.1f, turn);
             play("wait 0.3");
             const Vec3 middle = exit.position() + Vec3(0, 1.1f, 0);
             const bool isPostSeen =
                 isOnScreen(middle + exit.right() * 0.7f) || isOnScreen(middle - exit.right() * 0.7f);
-            if (isOnScreen(middle) || !isPostSeen) continue;
-            ++halfSeen;
             bool isSignShown = false;
             for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
-            EXPECT_FALSE(isSignShown) << distance << " m, turned " << turn;
+            const Vec3 seen = eye.worldToScreen(middle);
+            // Right by it, the trail has ended and no sign is wanted, wherever the door stands.
+            const bool isSignWanted = WayTrail::instance->nextPoint(player().yawPivot->position()).has_value();
+            if (isPostSeen && !isOnScreen(middle) && isSignWanted) {
+                ++atTheEdge;
+                EXPECT_TRUE(isSignShown) << "only a post in view, " << distance << " m, turned " << turn;
+            } else if (seen.z > 0 && seen.x > size.x * 0.25f && seen.x < size.x * 0.75f) {
+                ++wellIn;
+                EXPECT_FALSE(isSignShown) << "well in the view, " << distance << " m, turned " << turn;
+            }
         }
     }
-    EXPECT_GT(halfSeen, 0) << "the way out was never half in the view";
+    EXPECT_GT(atTheEdge, 0) << "the way out was never at the edge of the view";
+    EXPECT_GT(wellIn, 0) << "the way out was never well in the view";
 }
 
 // The first round teaches the way: the door nearest the start, and the one nearest the key, is the one that the walk
