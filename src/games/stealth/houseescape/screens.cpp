@@ -70,9 +70,10 @@ constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 /// Standing where the way leads, its back to the player: the way on is through it, and waiting is what keeps them
 /// safe until it walks on; facing them, they are sent to hide.
 constexpr std::string_view kInTheWayLine = "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON";
-/// Why the round is won: the key, and, where the stalker came, the getting away from it.
-constexpr std::string_view kKeyLetOutLine = "The key let you out!";
-constexpr std::string_view kEscapedItLine = "You got away from it, and the key let you out!";
+/// Why the round is won: the key, and, where the stalker came, the getting away from it. In capitals, as the card's
+/// other lines are.
+constexpr std::string_view kKeyLetOutLine = "THE KEY LET YOU OUT!";
+constexpr std::string_view kEscapedItLine = "YOU GOT AWAY FROM IT, AND THE KEY LET YOU OUT!";
 /// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
 constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";

@@ -899,7 +899,7 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
     EXPECT_GT(screen.reward->alpha, 0.95f);
     EXPECT_THAT(texts(), testing::Contains("ROUND 1 DONE"));
-    EXPECT_THAT(texts(), testing::Contains("The key let you out!"));
+    EXPECT_THAT(texts(), testing::Contains("THE KEY LET YOU OUT!"));
     // One heading: the title, on the card's ribbon.
     const std::vector<std::string> shown = texts();
     EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& text) { return text.find("ESCAPED") != text.npos; }),
@@ -911,13 +911,26 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
-// Won, from the moment the card comes up to when the next button shows, a dim bar stands in the button's place and
-// fills up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it.
+// Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
+// up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
+// solid, as the button is, a bright fill sweeping over a deeper ground under its whole word: a dim grey bar with a
+// faint word read as a button that was off.
 TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
     open();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
     ASSERT_TRUE(screen.nextWait && screen.nextWaitFill);
+    const auto brightness = [](Colour colour) { return colour.r + colour.g + colour.b; };
+    for (const Ref<ui::Image>& part : screen.nextWait->getAllInChildren<ui::Image>(Search::IncludeInactive)) {
+        // The bar's own ground and fill, not the shine on them.
+        if (part->object().parent().get() != screen.nextWait.get()) continue;
+        EXPECT_FLOAT_EQ(part->colour.a, 1) << "a see-through part of the bar";
+        if (part.get() != screen.nextWaitFill.get()) {
+            EXPECT_GT(brightness(screen.nextWaitFill->colour), brightness(part->colour) + 0.2f) << "a dull fill";
+        }
+    }
+    for (const Ref<ui::Label>& word : screen.nextWait->getAllInChildren<ui::Label>(Search::IncludeInactive))
+        EXPECT_FLOAT_EQ(word->colour.a, 1) << "a faint word on the bar";
     float lastFill = -1;
     int waits = 0;
     for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
@@ -950,13 +963,13 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     play("wait 0.1");
     game().onWin();
     play("wait 7");
-    EXPECT_EQ(screen.whyLine->text, "You got away from it, and the key let you out!");
+    EXPECT_EQ(screen.whyLine->text, "YOU GOT AWAY FROM IT, AND THE KEY LET YOU OUT!");
     play("tap next; wait 1");
     ASSERT_TRUE(LevelLife::instance->isPlaying());
     stalker.idleState->idleFor = 100;
     game().onWin();
     play("wait 7");
-    EXPECT_EQ(screen.whyLine->text, "The key let you out!");
+    EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT!");
 }
 
 // The locked exit's words end once the key is taken: the guide box never says it is locked while the line below
