@@ -145,10 +145,11 @@ public:
     /// down at it themselves.
     float eyeTip = 0;
     /// From how far the eye begins to tip towards a thing ahead, how far under the middle of the view it keeps it,
-    /// how far at most it tips, how fast, and how far the player may have looked up or down and still be led.
+    /// how far at most it tips, how fast, and how far the player may have looked up or down and still be led. At the
+    /// most it tips far enough that the key stepped onto still shows while its button offers it.
     static constexpr float kTipReach = 4;
     static constexpr float kTipKeepsBelow = 20;
-    static constexpr float kMaxTip = 22;
+    static constexpr float kMaxTip = 38;
     static constexpr float kTipSpeed = 45;
     static constexpr float kTipLevelPitch = 12;
     float wantedTip() const;

@@ -5252,5 +5252,30 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
         EXPECT_TRUE(seen.contains(name)) << name << " never showed";
 }
 
+
+// Walked up onto the key with the view level, the key stays in the view for as long as PICK UP offers it: the eye
+// tips down to it, where it had slipped below the view's bottom edge with the button still up.
+TEST_F(HouseEscape, TheKeyStaysInViewWhileItIsOffered) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    const auto* key = dynamic_cast<const Key*>(house().mainKey.get());
+    ASSERT_TRUE(key && key->shape);
+    int offered = 0;
+    for (float distance = 1.7f; distance >= 0.2f; distance -= 0.25f) {
+        standOffTheKey(distance);
+        face(house().mainKey->object().position());
+        player().lookAngles.x = 0;
+        play("wait 1");
+        if (!player().pickUpControl->object().isActive()) continue;
+        ++offered;
+        const std::optional<Rect> drawn = screenRectOf(*key->shape, eye, true);
+        EXPECT_TRUE(drawn && !drawn->intersection(Rect{Vec2(0), size}).isEmpty())
+            << "offered out of view, " << distance << " m off";
+    }
+    EXPECT_GT(offered, 2);
+}
+
 }  // namespace
 }  // namespace funfair::houseescape
