@@ -397,12 +397,11 @@ void PlayScreen::placeLine() {
         std::ranges::sort(along, {}, [](Vec2 shift) { return std::abs(shift.x); });
         places.insert(places.end(), along.begin(), along.end());
     }
-    // Its own place, once it has been clear a while, or at once for a line that comes; else where it stands now,
-    // while that stays clear; else the first clear place; else the first at least clear of the thumbs.
-    constexpr float kHomeAgainSeconds = 1.5f;
-    homeClearFor_ = isClear(Vec2(0)) ? homeClearFor_ + Time::delta() : 0;
+    // Its own place for a line that comes; else where it stands now, while that stays clear, so that a line moved off
+    // the key stays where it went while the key lies still, where it hopped home a moment later though nothing had
+    // moved; else the first clear place; else the first at least clear of the thumbs.
     std::optional<Vec2> by;
-    if (isClear(Vec2(0)) && (!isLineShown_ || homeClearFor_ >= kHomeAgainSeconds)) by = Vec2(0);
+    if (isClear(Vec2(0)) && !isLineShown_) by = Vec2(0);
     if (!by && isLineShown_ && isClear(lineSlot_)) by = lineSlot_;
     if (!by) {
         if (const auto clear = std::ranges::find_if(places, isClear); clear != places.end()) by = *clear;

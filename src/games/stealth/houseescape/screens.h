@@ -292,9 +292,8 @@ private:
     Vec2 lineAt_{0};
     bool isLineShown_ = false;
     bool isRisenOverKey_ = false;
-    /// Where the line was last placed, from its own place, in pixels, and how long its own place has been clear.
+    /// Where the line was last placed, from its own place, in pixels.
     Vec2 lineSlot_{0};
-    float homeClearFor_ = 0;
     bool isSendingToWardrobe_ = false;
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;

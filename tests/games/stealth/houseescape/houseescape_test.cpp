@@ -5179,7 +5179,6 @@ TEST_F(HouseEscape, NothingNearTheEyeFillsMuchOfTheViewAnywhereInTheHouse) {
     EXPECT_LT(worst, kMostNear) << "at " << where;
 }
 
-
 /// Where a thing of the screen is drawn: its pictures and words that show, as one box; none while nothing shows.
 std::optional<Rect> shownRectOf(const Object& thing) {
     if (!thing.isActiveInTree()) return {};
@@ -5219,7 +5218,8 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
         // The stick's hand, and the look's.
         int hand = 0;
         for (const Ref<ui::Box>& part : screen.tutorial->getAllInChildren<ui::Box>(Search::IncludeInactive)) {
-            if (part->object().name == "Hand") add(hand++ == 0 ? "the walking hand" : "the looking hand", &part->object());
+            if (part->object().name == "Hand")
+                add(hand++ == 0 ? "the walking hand" : "the looking hand", &part->object());
         }
         add("the key's place", screen.keyWanted.get());
         add("the key's card", screen.route.get());
@@ -5241,7 +5241,8 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
                 if ((a == "the walking hand" && b == "the stick") || (a == "the stick" && b == "the walking hand"))
                     continue;
                 // The key's card stands under the key's place, as one.
-                if ((a == "the key's place" && b == "the key's card") || (a == "the key's card" && b == "the key's place"))
+                if ((a == "the key's place" && b == "the key's card") ||
+                    (a == "the key's card" && b == "the key's place"))
                     continue;
                 EXPECT_FALSE(aAt.overlaps(bAt)) << a << " over " << b << " at " << waited << " s of play";
             }
@@ -5251,7 +5252,6 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
                              "the dot's line", "the walking hand", "the looking hand", "the key's card", "a sign"})
         EXPECT_TRUE(seen.contains(name)) << name << " never showed";
 }
-
 
 // Walked up onto the key with the view level, the key stays in the view for as long as PICK UP offers it: the eye
 // tips down to it, where it had slipped below the view's bottom edge with the button still up.
@@ -5275,6 +5275,40 @@ TEST_F(HouseEscape, TheKeyStaysInViewWhileItIsOffered) {
             << "offered out of view, " << distance << " m off";
     }
     EXPECT_GT(offered, 2);
+}
+
+// A line on the key holds its place while the key and the view hold still: looked at from across the room, with the
+// key about where the line stands, the line stays put from frame to frame, wherever it went to keep off the key.
+TEST_F(HouseEscape, TheKeysLineHoldsItsPlaceWhileTheKeyHoldsStill) {
+    open();
+    play("set ax_tutorial int 1");
+    game().agent->idleState->idleFor = 100;
+    const PlayScreen& screen = playScreen();
+    int held = 0;
+    for (const float distance : {2.5f, 3.5f, 5.0f}) {
+        for (const float turn : {-25.0f, -12.0f, 0.0f, 12.0f, 25.0f}) {
+            for (const float pitch : {5.0f, 15.0f, 25.0f}) {
+                standOffTheKey(distance);
+                face(house().mainKey->object().position());
+                player().lookAngles.x = pitch;
+                player().lookAngles.y += turn;
+                play("wait 2.5");
+                if (!screen.warningStrip->isActive()) continue;
+                const std::string said = screen.warning->text;
+                if (said.find("KEY") == std::string::npos) continue;
+                ++held;
+                const Vec2 at = screen.warningStrip->get<ui::Box>()->anchoredPosition();
+                for (int frame = 0; frame < 40; ++frame) {
+                    play("wait 0.05");
+                    if (!screen.warningStrip->isActive() || screen.warning->text != said) break;
+                    const Vec2 now = screen.warningStrip->get<ui::Box>()->anchoredPosition();
+                    EXPECT_LT(glm::distance(now, at), 2.0f)
+                        << said << " moved, " << distance << " m off, turned " << turn << ", pitched " << pitch;
+                }
+            }
+        }
+    }
+    EXPECT_GT(held, 5);
 }
 
 }  // namespace

@@ -418,8 +418,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.tutorial = addTutorial(controls, screen);
     // Just under the dot, once the lesson on the thumbs and the round's number have gone: what is under the dot is
     // what the buttons act on.
-    screen.dotLesson = kit::text(controls, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}),
-                                 44).object();
+    screen.dotLesson =
+        kit::text(controls, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}), 44)
+            .object();
     screen.dotLesson->setActive(false);
     way.keepClearOf.push_back(screen.dotLesson->get<ui::Box>());
     // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
