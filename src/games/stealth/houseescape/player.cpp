@@ -77,7 +77,7 @@ void PlayerManager::onLateFrame() {
 
 void PlayerManager::readInput() {
     moveDirection = joystick->direction();
-    cameraDirection = touchPad->delta;
+    cameraDirection = touchPad->delta * kDragUnitsPerPixel;
     if (useControl->getTouchDown()) useTouchedFor = useShownFor;
     isUsePressed = useControl->getButtonDown();
     isHidePressed = hideControl->getButtonDown();

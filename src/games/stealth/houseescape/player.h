@@ -68,8 +68,11 @@ public:
 
     /// Walking, in units a second, over the one that the gravity step repeats.
     float walkSpeed = 2.5f;
-    /// Degrees of turn for a virtual pixel of drag: a drag over half the screen's width turns the view about round.
-    float lookSpeed = 0.19f;
+    /// Degrees of turn for a unit of the look's drag.
+    float lookSpeed = 0.5f;
+    /// Units of the look's drag for a virtual pixel that the finger moves: a drag over half the screen's width turns
+    /// the view a right angle, in whichever shape the window is, where one over a tenth of it spun past the aim.
+    static constexpr float kDragUnitsPerPixel = 0.1875f;
     static constexpr float kGravity = -19.62f;
     static constexpr float kMaxPitch = 89;
     static constexpr float kFootstepSeconds = 0.5f;
@@ -142,10 +145,11 @@ public:
     /// down at it themselves.
     float eyeTip = 0;
     /// From how far the eye begins to tip towards a thing ahead, how far under the middle of the view it keeps it,
-    /// how far at most it tips, how fast, and how far the player may have looked up or down and still be led.
+    /// how far at most it tips, how fast, and how far the player may have looked up or down and still be led. At the
+    /// most it tips far enough that the key stepped onto still shows while its button offers it.
     static constexpr float kTipReach = 4;
     static constexpr float kTipKeepsBelow = 20;
-    static constexpr float kMaxTip = 22;
+    static constexpr float kMaxTip = 38;
     static constexpr float kTipSpeed = 45;
     static constexpr float kTipLevelPitch = 12;
     float wantedTip() const;

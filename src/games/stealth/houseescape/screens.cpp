@@ -70,9 +70,10 @@ constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 /// Standing where the way leads, its back to the player: the way on is through it, and waiting is what keeps them
 /// safe until it walks on; facing them, they are sent to hide.
 constexpr std::string_view kInTheWayLine = "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON";
-/// Why the round is won: the key, and, where the stalker came, the getting away from it.
-constexpr std::string_view kKeyLetOutLine = "The key let you out!";
-constexpr std::string_view kEscapedItLine = "You got away from it, and the key let you out!";
+/// Why the round is won: the key, and, where the stalker came, the getting away from it. In capitals, as the card's
+/// other lines are.
+constexpr std::string_view kKeyLetOutLine = "THE KEY LET YOU OUT!";
+constexpr std::string_view kEscapedItLine = "YOU GOT AWAY FROM IT, AND THE KEY LET YOU OUT!";
 /// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
 constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
@@ -351,6 +352,13 @@ void PlayScreen::placeLine() {
         if (action->text) kept.push_back(action->text->object().get<ui::Box>()->screenRect().grown(-kWordInset));
     }
     const std::size_t lastThumb = kept.size();
+    // Nor over the first play's hand, or what the dot is for.
+    for (const Ref<Object>& lesson : {walkHand, lookHand, dotLesson}) {
+        if (!lesson || !lesson->isActiveInTree()) continue;
+        for (const Ref<ui::Box>& part : lesson->getAllInChildren<ui::Box>()) {
+            if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) kept.push_back(part->screenRect());
+        }
+    }
     if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
@@ -389,12 +397,11 @@ void PlayScreen::placeLine() {
         std::ranges::sort(along, {}, [](Vec2 shift) { return std::abs(shift.x); });
         places.insert(places.end(), along.begin(), along.end());
     }
-    // Its own place, once it has been clear a while, or at once for a line that comes; else where it stands now,
-    // while that stays clear; else the first clear place; else the first at least clear of the thumbs.
-    constexpr float kHomeAgainSeconds = 1.5f;
-    homeClearFor_ = isClear(Vec2(0)) ? homeClearFor_ + Time::delta() : 0;
+    // Its own place for a line that comes; else where it stands now, while that stays clear, so that a line moved off
+    // the key stays where it went while the key lies still, where it hopped home a moment later though nothing had
+    // moved; else the first clear place; else the first at least clear of the thumbs.
     std::optional<Vec2> by;
-    if (isClear(Vec2(0)) && (!isLineShown_ || homeClearFor_ >= kHomeAgainSeconds)) by = Vec2(0);
+    if (isClear(Vec2(0)) && !isLineShown_) by = Vec2(0);
     if (!by && isLineShown_ && isClear(lineSlot_)) by = lineSlot_;
     if (!by) {
         if (const auto clear = std::ranges::find_if(places, isClear); clear != places.end()) by = *clear;
@@ -453,8 +460,14 @@ void PlayScreen::appear() {
     // A round begins with it hidden, which is no going of it to tell.
     sinceGone = kGoneToldSeconds;
     tutorial->setActive(false);
+    dotLesson->setActive(false);
+    isDotLessonDue_ = false;
     if (Keys::Tutorial.get() == 0) {
         tutorial->setActive(true);
+        walkHand->setActive(true);
+        lookHand->setActive(false);
+        thumbsLessonFor_ = 0;
+        isDotLessonDue_ = true;
         Keys::Tutorial.set(1);
         after(kTutorialSeconds, [this] { tutorial->setActive(false); });
     }
@@ -469,6 +482,7 @@ void PlayScreen::announceRound(int round) {
     roundLine->text = fmt::format("ROUND {}", round);
     roundCorner->text = roundLine->text;
     if (keyRoomLine) keyRoomLine->text = keyRoomWords();
+    dotLesson->setActive(false);
     announcing = run(showRoundTitle());
 }
 
@@ -521,6 +535,8 @@ Routine PlayScreen::showRoundTitle() {
     // closed, rather than come and go under it.
     co_await nextFrame();
     while (AdsHelper::instance && AdsHelper::instance->showingCount() > 0) co_await nextFrame();
+    // On the first play, after the lesson on the thumbs, one thing at a time.
+    while (tutorial->isActive()) co_await nextFrame();
     roundTitle->object().setActive(true);
     roundTitle->alpha = 1;
     co_await seconds(kRoundTitleSeconds);
@@ -529,6 +545,14 @@ Routine PlayScreen::showRoundTitle() {
         co_await nextFrame();
     }
     roundTitle->object().setActive(false);
+    const GameManager* game = GameManager::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    const bool isKeyHeld = game && game->houseScene && player && player->holds(game->houseScene->mainKey.get());
+    if (!isDotLessonDue_ || isKeyHeld) co_return;
+    isDotLessonDue_ = false;
+    dotLesson->setActive(true);
+    co_await seconds(kDotLessonSeconds);
+    dotLesson->setActive(false);
 }
 
 void PlayScreen::onFrame() {
@@ -536,6 +560,12 @@ void PlayScreen::onFrame() {
     if (!player) return;
     // Won or lost, the lines of one still looking for the way out are over.
     if (LevelLife::instance->isDecided() && narrator->object().isActive()) narrator->deactivate();
+    // The stick's hand first, then the look's, never the two at once.
+    if (isThumbsLessonShown()) {
+        thumbsLessonFor_ += Time::delta();
+        walkHand->setActive(thumbsLessonFor_ < kWalkHandSeconds);
+        lookHand->setActive(thumbsLessonFor_ >= kWalkHandSeconds);
+    }
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
     if (route) {

@@ -103,6 +103,17 @@ public:
     /// The dot in the middle, where the eye's ray goes; only while the player steers the view.
     Ref<ui::Image> dot;
     Ref<Object> tutorial;
+    /// The first play's two hands, shown one at a time: the stick's for a while, then the look's.
+    Ref<Object> walkHand;
+    Ref<Object> lookHand;
+    Ref<ui::Box> lookHandRoom;
+    static constexpr float kWalkHandSeconds = 2;
+    /// Under the dot, on the first play, once the lesson on the thumbs and then the round's number have gone: what
+    /// the dot is for, alone.
+    Ref<Object> dotLesson;
+    static constexpr float kDotLessonSeconds = 3.5f;
+    /// Whether the lesson on the thumbs shows now: the round's number waits for it.
+    bool isThumbsLessonShown() const { return tutorial && tutorial->isActiveInTree(); }
     /// A red edge round the view, strong while the stalker is near or about to come.
     Ref<ui::Group> danger;
     /// One line on what threatens, or what is within reach, and its strip.
@@ -270,6 +281,9 @@ private:
     std::string keyRoomWords() const;
 
     RoutineSlot announcing;
+    /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
+    float thumbsLessonFor_ = 0;
+    bool isDotLessonDue_ = false;
     /// The room the player last stood in: in a doorway, between two, the way is told from the one they came from.
     std::optional<std::string> standingIn_;
     float sinceBeat = 0;
@@ -278,9 +292,8 @@ private:
     Vec2 lineAt_{0};
     bool isLineShown_ = false;
     bool isRisenOverKey_ = false;
-    /// Where the line was last placed, from its own place, in pixels, and how long its own place has been clear.
+    /// Where the line was last placed, from its own place, in pixels.
     Vec2 lineSlot_{0};
-    float homeClearFor_ = 0;
     bool isSendingToWardrobe_ = false;
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;

@@ -81,18 +81,21 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
     const Ref<Object> to = goal();
     if (!to) return false;
     const Vec3 eye = camera.object().position();
-    // Well inside the edges, where a sign at the edge would stand over it.
+    // Clear of the top and bottom edges, where a sign at the edge would stand over it.
     constexpr float kEdge = 60;
-    const Rect inside{Vec2(kEdge), engine::Screen::size() - kEdge};
     // A mark on the floor or the walk's next turn says the way only while it lies plainly ahead, in the middle of
     // the view: a glimpse of a mark in a corner, under a doorway at the view's side, is easily missed, and the sign to
     // turn must stand then.
     constexpr float kAheadShare = 0.3f;
     const Vec2 size = engine::Screen::size();
     const Rect ahead{Vec2(size.x * (0.5f - kAheadShare), kEdge), Vec2(size.x * (0.5f + kAheadShare), size.y - kEdge)};
+    // The goal itself is seen only once it stands well inside the view: a sliver of a door at the view's edge is
+    // easily missed, and the sign to turn stays until the door has come in.
+    constexpr float kWellInShare = 0.15f;
+    const Rect wellInside{Vec2(size.x * kWellInShare, kEdge), Vec2(size.x * (1 - kWellInShare), size.y - kEdge)};
     const auto isSeen = [&](Vec3 point, const Object* own) {
         const Vec3 seen = camera.worldToScreen(point);
-        if (seen.z <= 0 || !(own ? inside : ahead).contains(Vec2(seen))) return false;
+        if (seen.z <= 0 || !(own ? wellInside : ahead).contains(Vec2(seen))) return false;
         const Vec3 line = point - eye;
         const float length = glm::length(line);
         if (length <= 0) return true;
@@ -100,15 +103,10 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
         constexpr float kOwnDepth = 0.3f;
         return !hit || hit->distance > length - kOwnDepth || (own && hit->object().isWithin(*own));
     };
-    // A door is seen by its middle, above the floor that a wall's foot may hide, or by either of its posts: a sign to
-    // turn would stand over a door half in the view at its edge.
+    // A door is seen by its middle, above the floor that a wall's foot may hide, well inside the view.
     constexpr float kDoorMiddle = 1.1f;
-    constexpr float kDoorPost = 0.9f;
     if (to->get<VictoryDoor>()) {
-        const Vec3 middle = to->position() + Vec3(0, kDoorMiddle, 0);
-        for (const float side : {0.0f, -1.0f, 1.0f}) {
-            if (isSeen(middle + to->right() * (side * kDoorPost), to.get())) return true;
-        }
+        if (isSeen(to->position() + Vec3(0, kDoorMiddle, 0), to.get())) return true;
     } else if (isSeen(to->position(), to.get())) {
         return true;
     }

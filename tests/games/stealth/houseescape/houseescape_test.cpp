@@ -791,8 +791,9 @@ TEST_F(HouseEscape, TheExitsSignStaysInTheViewWhileTheDoorIsWalkedUpTo) {
     }
 }
 
-// The way out half in the view at its edge is seen: no sign to turn stands over the EXIT door's post.
-TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
+// The way out only at the view's edge, a post of it or half of it, is easily missed: its sign to turn stays until the
+// door stands well inside the view, and goes once it does.
+TEST_F(HouseEscape, TheWayOutsSignStaysUntilTheDoorStandsWellInTheView) {
     open();
     const Camera& eye = *player().eyeCamera->get<Camera>();
     const Vec2 size = funfair::Screen::size();
@@ -802,22 +803,31 @@ TEST_F(HouseEscape, NoTurnSignStandsOverTheWayOutHalfInTheView) {
     };
     player().equip(*house().mainKey);
     const Object& exit = all<VictoryDoor>().front()->object();
-    int halfSeen = 0;
-    for (const float distance : {3.0f, 4.5f}) {
+    int atTheEdge = 0;
+    int wellIn = 0;
+    for (const float distance : {3.0f, 4.5f, 6.0f}) {
         for (float turn = -80; turn <= 80; turn += 5) {
             standInsideTheExit(exit, distance, 1.1f, turn);
             play("wait 0.3");
             const Vec3 middle = exit.position() + Vec3(0, 1.1f, 0);
             const bool isPostSeen =
                 isOnScreen(middle + exit.right() * 0.7f) || isOnScreen(middle - exit.right() * 0.7f);
-            if (isOnScreen(middle) || !isPostSeen) continue;
-            ++halfSeen;
             bool isSignShown = false;
             for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
-            EXPECT_FALSE(isSignShown) << distance << " m, turned " << turn;
+            const Vec3 seen = eye.worldToScreen(middle);
+            // Right by it, the trail has ended and no sign is wanted, wherever the door stands.
+            const bool isSignWanted = WayTrail::instance->nextPoint(player().yawPivot->position()).has_value();
+            if (isPostSeen && !isOnScreen(middle) && isSignWanted) {
+                ++atTheEdge;
+                EXPECT_TRUE(isSignShown) << "only a post in view, " << distance << " m, turned " << turn;
+            } else if (seen.z > 0 && seen.x > size.x * 0.25f && seen.x < size.x * 0.75f) {
+                ++wellIn;
+                EXPECT_FALSE(isSignShown) << "well in the view, " << distance << " m, turned " << turn;
+            }
         }
     }
-    EXPECT_GT(halfSeen, 0) << "the way out was never half in the view";
+    EXPECT_GT(atTheEdge, 0) << "the way out was never at the edge of the view";
+    EXPECT_GT(wellIn, 0) << "the way out was never well in the view";
 }
 
 // The first round teaches the way: the door nearest the start, and the one nearest the key, is the one that the walk
@@ -915,7 +925,7 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
     EXPECT_GT(screen.reward->alpha, 0.95f);
     EXPECT_THAT(texts(), testing::Contains("ROUND 1 DONE"));
-    EXPECT_THAT(texts(), testing::Contains("The key let you out!"));
+    EXPECT_THAT(texts(), testing::Contains("THE KEY LET YOU OUT!"));
     // One heading: the title, on the card's ribbon.
     const std::vector<std::string> shown = texts();
     EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& text) { return text.find("ESCAPED") != text.npos; }),
@@ -927,13 +937,26 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
-// Won, from the moment the card comes up to when the next button shows, a dim bar stands in the button's place and
-// fills up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it.
+// Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
+// up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
+// solid, as the button is, a bright fill sweeping over a deeper ground under its whole word: a dim grey bar with a
+// faint word read as a button that was off.
 TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
     open();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
     const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
     ASSERT_TRUE(screen.nextWait && screen.nextWaitFill);
+    const auto brightness = [](Colour colour) { return colour.r + colour.g + colour.b; };
+    for (const Ref<ui::Image>& part : screen.nextWait->getAllInChildren<ui::Image>(Search::IncludeInactive)) {
+        // The bar's own ground and fill, not the shine on them.
+        if (part->object().parent().get() != screen.nextWait.get()) continue;
+        EXPECT_FLOAT_EQ(part->colour.a, 1) << "a see-through part of the bar";
+        if (part.get() != screen.nextWaitFill.get()) {
+            EXPECT_GT(brightness(screen.nextWaitFill->colour), brightness(part->colour) + 0.2f) << "a dull fill";
+        }
+    }
+    for (const Ref<ui::Label>& word : screen.nextWait->getAllInChildren<ui::Label>(Search::IncludeInactive))
+        EXPECT_FLOAT_EQ(word->colour.a, 1) << "a faint word on the bar";
     float lastFill = -1;
     int waits = 0;
     for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
@@ -966,13 +989,13 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     play("wait 0.1");
     game().onWin();
     play("wait 7");
-    EXPECT_EQ(screen.whyLine->text, "You got away from it, and the key let you out!");
+    EXPECT_EQ(screen.whyLine->text, "YOU GOT AWAY FROM IT, AND THE KEY LET YOU OUT!");
     play("tap next; wait 1");
     ASSERT_TRUE(LevelLife::instance->isPlaying());
     stalker.idleState->idleFor = 100;
     game().onWin();
     play("wait 7");
-    EXPECT_EQ(screen.whyLine->text, "The key let you out!");
+    EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT!");
 }
 
 // The locked exit's words end once the key is taken: the guide box never says it is locked while the line below
@@ -4405,8 +4428,8 @@ TEST_F(HouseEscape, TheDotJustOffADoorStillOffersItAndShowsWhatItIsOn) {
     }
 }
 
-// A drag over half the screen's width turns the view about round, where it took near all of it.
-TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewAboutRound) {
+// A drag over half the screen's width turns the view a right angle, where it spun it about round and past the aim.
+TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewARightAngle) {
     open();
     game().agent->idleState->idleFor = 100;
     const float before = player().lookAngles.y;
@@ -4414,8 +4437,8 @@ TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewAboutRound) {
     for (int x = 1000; x <= 1920; x += 40) play(fmt::format("move 1 {} 500", x));
     play("release 1; wait 0.1");
     const float turned = player().lookAngles.y - before;
-    EXPECT_GT(std::abs(turned), 165);
-    EXPECT_LT(std::abs(turned), 200);
+    EXPECT_GT(std::abs(turned), 80);
+    EXPECT_LT(std::abs(turned), 100);
 }
 
 // A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
@@ -4442,7 +4465,7 @@ TEST_F(HouseEscape, EveryDragOfOneLengthTurnsTheViewAlike) {
             }
         }
     }
-    EXPECT_GT(std::abs(*first), 30) << "a drag turns the view";
+    EXPECT_GT(std::abs(*first), 15) << "a drag turns the view";
 }
 
 // Walked square into a wall, the player slides off along it rather than stand pressed against it, and a knock and a
@@ -5240,6 +5263,138 @@ TEST_F(HouseEscape, NothingNearTheEyeFillsMuchOfTheViewAnywhereInTheHouse) {
         }
     }
     EXPECT_LT(worst, kMostNear) << "at " << where;
+}
+
+/// Where a thing of the screen is drawn: its pictures and words that show, as one box; none while nothing shows.
+std::optional<Rect> shownRectOf(const Object& thing) {
+    if (!thing.isActiveInTree()) return {};
+    std::optional<Rect> drawn;
+    for (const Ref<ui::Box>& part : thing.getAllInChildren<ui::Box>()) {
+        if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+        const Rect one = part->screenRect();
+        if (one.isEmpty()) continue;
+        drawn = drawn ? Rect{glm::min(drawn->min, one.min), glm::max(drawn->max, one.max)} : one;
+    }
+    return drawn;
+}
+
+// On the first play the ribbon of the round, the lessons and the signs come one after another: from the first frame
+// of play on, no two of them stand over each other, one hand shows at a time, and none lies over the key's card.
+TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 5.9");
+    PlayScreen& screen = playScreen();
+    std::set<std::string> seen;
+    for (float waited = 0; waited < 14; waited += 0.1f) {
+        play("wait 0.1");
+        std::vector<std::pair<std::string, Rect>> shown;
+        const auto add = [&](const std::string& name, const Object* thing) {
+            if (!thing) return;
+            if (const std::optional<Rect> drawn = shownRectOf(*thing)) {
+                shown.emplace_back(name, *drawn);
+                seen.insert(name);
+            }
+        };
+        add("the guide box", &screen.narrator->object());
+        add("the round's ribbon", screen.roundLine->object().parent().get());
+        add("the key's room", &screen.keyRoomLine->object());
+        add("the thumbs' line", &screen.tutorial->getInChildren<ui::Label>()->object());
+        for (const Ref<ui::Label>& words : screen.object().getAllInChildren<ui::Label>(Search::IncludeInactive)) {
+            if (words->text == "PUT THE DOT ON THE KEY OR A DOOR TO USE IT") add("the dot's line", &words->object());
+        }
+        // The stick's hand, and the look's.
+        int hand = 0;
+        for (const Ref<ui::Box>& part : screen.tutorial->getAllInChildren<ui::Box>(Search::IncludeInactive)) {
+            if (part->object().name == "Hand")
+                add(hand++ == 0 ? "the walking hand" : "the looking hand", &part->object());
+        }
+        add("the key's place", screen.keyWanted.get());
+        add("the key's card", screen.route.get());
+        add("the line", screen.warningStrip.get());
+        for (const Ref<kit::EdgeMarkers>& signs : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+            for (const Ref<ui::Box>& arrow : signs->arrows) add("a sign", &arrow->object());
+        }
+        const bool isStickShown = screen.joystick->background->object().isActiveInTree();
+        if (isStickShown) shown.emplace_back("the stick", screen.joystick->background->screenRect());
+        const auto isShown = [&](std::string_view name) {
+            return std::ranges::any_of(shown, [&](const auto& one) { return one.first == name; });
+        };
+        EXPECT_FALSE(isShown("the walking hand") && isShown("the looking hand")) << "both hands at " << waited;
+        for (std::size_t one = 0; one < shown.size(); ++one) {
+            for (std::size_t other = one + 1; other < shown.size(); ++other) {
+                const auto& [a, aAt] = shown[one];
+                const auto& [b, bAt] = shown[other];
+                // The walking hand shows the stick pushed: it is over the stick as it should be.
+                if ((a == "the walking hand" && b == "the stick") || (a == "the stick" && b == "the walking hand"))
+                    continue;
+                // The key's card stands under the key's place, as one.
+                if ((a == "the key's place" && b == "the key's card") ||
+                    (a == "the key's card" && b == "the key's place"))
+                    continue;
+                EXPECT_FALSE(aAt.overlaps(bAt)) << a << " over " << b << " at " << waited << " s of play";
+            }
+        }
+    }
+    for (const char* name : {"the guide box", "the round's ribbon", "the key's room", "the thumbs' line",
+                             "the dot's line", "the walking hand", "the looking hand", "the key's card", "a sign"})
+        EXPECT_TRUE(seen.contains(name)) << name << " never showed";
+}
+
+// Walked up onto the key with the view level, the key stays in the view for as long as PICK UP offers it: the eye
+// tips down to it, where it had slipped below the view's bottom edge with the button still up.
+TEST_F(HouseEscape, TheKeyStaysInViewWhileItIsOffered) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    const auto* key = dynamic_cast<const Key*>(house().mainKey.get());
+    ASSERT_TRUE(key && key->shape);
+    int offered = 0;
+    for (float distance = 1.7f; distance >= 0.2f; distance -= 0.25f) {
+        standOffTheKey(distance);
+        face(house().mainKey->object().position());
+        player().lookAngles.x = 0;
+        play("wait 1");
+        if (!player().pickUpControl->object().isActive()) continue;
+        ++offered;
+        const std::optional<Rect> drawn = screenRectOf(*key->shape, eye, true);
+        EXPECT_TRUE(drawn && !drawn->intersection(Rect{Vec2(0), size}).isEmpty())
+            << "offered out of view, " << distance << " m off";
+    }
+    EXPECT_GT(offered, 2);
+}
+
+// A line on the key holds its place while the key and the view hold still: looked at from across the room, with the
+// key about where the line stands, the line stays put from frame to frame, wherever it went to keep off the key.
+TEST_F(HouseEscape, TheKeysLineHoldsItsPlaceWhileTheKeyHoldsStill) {
+    open();
+    play("set ax_tutorial int 1");
+    game().agent->idleState->idleFor = 100;
+    const PlayScreen& screen = playScreen();
+    int held = 0;
+    for (const float distance : {2.5f, 3.5f, 5.0f}) {
+        for (const float turn : {-25.0f, -12.0f, 0.0f, 12.0f, 25.0f}) {
+            for (const float pitch : {5.0f, 15.0f, 25.0f}) {
+                standOffTheKey(distance);
+                face(house().mainKey->object().position());
+                player().lookAngles.x = pitch;
+                player().lookAngles.y += turn;
+                play("wait 2.5");
+                if (!screen.warningStrip->isActive()) continue;
+                const std::string said = screen.warning->text;
+                if (said.find("KEY") == std::string::npos) continue;
+                ++held;
+                const Vec2 at = screen.warningStrip->get<ui::Box>()->anchoredPosition();
+                for (int frame = 0; frame < 40; ++frame) {
+                    play("wait 0.05");
+                    if (!screen.warningStrip->isActive() || screen.warning->text != said) break;
+                    const Vec2 now = screen.warningStrip->get<ui::Box>()->anchoredPosition();
+                    EXPECT_LT(glm::distance(now, at), 2.0f)
+                        << said << " moved, " << distance << " m off, turned " << turn << ", pitched " << pitch;
+                }
+            }
+        }
+    }
+    EXPECT_GT(held, 5);
 }
 
 }  // namespace

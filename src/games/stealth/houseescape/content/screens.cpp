@@ -111,16 +111,18 @@ LookMeter addLookMeter(ui::Parent parent) {
     return {lookGroup, ring, awayGroup, awayRing, lesson};
 }
 
-/// The first play's lesson: a hand at each thumb's place, one pushing the stick, one dragging about the right half,
-/// clear of the middle, where the dot and what it finds are.
-Object& addTutorial(ui::Parent parent) {
+/// The first play's lesson: a hand at each thumb's place, one after the other, first pushing the stick, then
+/// dragging sideways on the right, clear of the middle, where the dot and what it finds are, and below the key's card
+/// in the corner.
+Object& addTutorial(ui::Parent parent, PlayScreen& screen) {
     auto& whole = ui::box(parent, "Tutorial");
-    kit::hand(whole, ui::bottomLeft(kStickRest), kit::Gesture::UpAndDown);
-    kit::hand(whole, ui::centre({460, 200}), kit::Gesture::Roam);
+    screen.walkHand = kit::hand(whole, ui::bottomLeft(kStickRest), kit::Gesture::UpAndDown).object();
+    screen.lookHand = kit::hand(whole, ui::centre({380, -20}), kit::Gesture::Sideways).object();
+    screen.lookHand->setActive(false);
+    // All that the look's hand covers as it goes to and fro, its ripple and all: no sign stands over it.
+    screen.lookHandRoom = ui::box(whole, "LookHandRoom", ui::centre({402, -57}, {600, 250}));
     kit::pulse(kit::text(whole, "LEFT THUMB WALKS, RIGHT THUMB LOOKS AROUND", ui::bottom({0, 120}, {960, 90}), 64),
                0.03f);
-    // Just under the dot, before anything is near enough to take: what is under it is what the buttons act on.
-    kit::text(whole, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}), 44);
     return whole.object();
 }
 
@@ -413,10 +415,19 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 
     // With the controls, which show once the waking is over: hands that move while a drag does nothing would teach
     // that the stick is dead.
-    screen.tutorial = addTutorial(controls);
+    screen.tutorial = addTutorial(controls, screen);
+    // Just under the dot, once the lesson on the thumbs and the round's number have gone: what is under the dot is
+    // what the buttons act on.
+    screen.dotLesson =
+        kit::text(controls, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}), 44)
+            .object();
+    screen.dotLesson->setActive(false);
+    way.keepClearOf.push_back(screen.dotLesson->get<ui::Box>());
     // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
     if (const Ref<ui::Label> lesson = screen.tutorial->getInChildren<ui::Label>())
         way.keepClearOf.push_back(lesson->object().get<ui::Box>());
+    way.keepClearOf.push_back(screen.lookHandRoom);
+    toWardrobe.keepClearOf.push_back(screen.lookHandRoom);
 
     player.joystick = screen.joystick;
     player.touchPad = screen.touchPad;
@@ -552,15 +563,19 @@ WinScreen& addWin(ui::Parent hud) {
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
-    // Where the next button will stand, as the card comes up with it: a dim bar with its word that fills to the
-    // moment the button shows, so that the player sees it coming rather than a card with nothing to press.
+    // Where the next button will stand, as the card comes up with it: the button itself, solid, a shade deeper, with
+    // its own bright green sweeping across it up to the moment it can be pressed, so that it reads as filling and not
+    // as a button that is off.
     auto& wait = ui::box(reward, "NextWait", ui::bottom({kWinCardAt, 115}, kNextButton));
-    ui::panel(wait, ui::fill(), palette::ink.withAlpha(0.75f),
-              {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.35f)});
-    screen.nextWaitFill = ui::panel(wait, ui::fill(10), palette::leaf.withAlpha(0.55f), {.radius = ui::kRound});
+    const Colour go = kit::colourOf(kit::Role::Go);
+    // The button's own roundness, and its words' size and room, as it draws them.
+    const float round = kNextButton.y * 0.32f;
+    const float height = std::min(kNextButton.y, 170.0f);
+    auto& ground = kit::style::slab(wait, ui::fill(), go.mixed(palette::ink, 0.35f), round);
+    screen.nextWaitFill = kit::style::slab(wait, ui::fill(), go, round);
     screen.nextWaitFill->fill = ui::Fill::FromLeft;
     screen.nextWaitFill->fillAmount = 0;
-    kit::text(wait, "NEXT", ui::fill(), 64).colour = palette::white.withAlpha(0.55f);
+    kit::text(wait, "NEXT", kit::style::onSlab(ground, height * 0.22f), height * 0.44f);
     screen.nextWait = wait.object();
     screen.reward = reward.object().add<ui::Group>();
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
