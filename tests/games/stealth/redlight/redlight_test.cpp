@@ -404,6 +404,41 @@ TEST_F(RedLight, EachBumpLightsUpTheObstacleThatBlocksAndNoOther) {
     EXPECT_EQ(whiteness(blocker), 0) << "let go";
 }
 
+// Seen low from behind, an obstacle beside the runner looked already passed, and a runner steered aside into it.
+TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNearBeside) {
+    open(2);
+    play("start");
+    const Object& footprints = *level().currentLevel->findBelow("Footprints");
+    const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
+    Bounds box;
+    for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
+    const auto litRings = [&] {
+        std::vector<Vec3> lit;
+        for (const auto& footprint : footprints.children()) {
+            if (footprint->find("Level")->isActive()) lit.push_back(footprint->position());
+        }
+        return lit;
+    };
+    const auto isLitAt = [&](Vec3 at) {
+        player().object().setPosition(at);
+        player().body->setVelocity({});
+        play("wait 0.05");
+        const std::vector<Vec3> lit = litRings();
+        const Vec3 runner = player().object().position();
+        for (const Vec3& ring : lit) EXPECT_LT(std::abs(ring.x - runner.x), kLevelReach + 2) << "only near beside";
+        return std::ranges::any_of(lit, [&](Vec3 ring) {
+            return std::abs(ring.x - box.centre().x) < 0.1f && std::abs(ring.z - box.centre().z) < 0.1f;
+        });
+    };
+    const float beside = box.max.x + 1;
+    EXPECT_TRUE(isLitAt({beside, 0, box.centre().z})) << "level, beside it";
+    EXPECT_FALSE(isLitAt({beside, 0, box.min.z - 2.5f})) << "still before it";
+    EXPECT_FALSE(isLitAt({beside, 0, box.max.z + 2.5f})) << "past it";
+    EXPECT_FALSE(isLitAt({box.max.x + kLevelReach + 1.5f, 0, box.centre().z})) << "level, but far aside";
+    EXPECT_TRUE(isLitAt({beside, 0, box.centre().z})) << "level again";
+    play("release 0");
+}
+
 TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
     open();
     play("start");

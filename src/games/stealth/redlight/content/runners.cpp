@@ -322,6 +322,17 @@ Player& addPlayer(Object& root) {
         player.markerRing->addChild("Rim").add<MeshRenderer>({.mesh = ringRim, .castsShadow = false});
     ringRimRenderer.ownMaterial().onTop = true;
     ringRimRenderer.ownMaterial().order = -1;
+    // A short line across the lane at the runner's feet, on each side of the ring, out as far as an obstacle counts as
+    // level with it, whose own ring lights as the line reaches it: seen low from behind, what stood beside the runner
+    // looked already passed. On the ground, under what stands on it, so that it shows where it passes in front.
+    const MeshPtr across = kit::model("player's level line", [](kit::Model& m) {
+        constexpr float kFrom = 0.7f;
+        const float length = kLevelReach - kFrom;
+        m.block({length, 0.01f, 0.22f}, palette::ink, 0).at(kFrom + length / 2, 0, 0).mirrored().glowing();
+        m.block({length - 0.06f, 0.01f, 0.14f}, palette::sun, 0).at(kFrom + length / 2, 0.01f, 0).mirrored().glowing();
+    });
+    player.levelLine =
+        player.markerRing->addChild("Level line").add<MeshRenderer>({.mesh = across, .castsShadow = false}).object();
     player.nameTag = kit::worldText(object, "YOU",
                                     {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
                                      .size = 0.36f,
