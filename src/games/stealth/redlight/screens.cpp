@@ -71,6 +71,10 @@ void Screens::showFinished() {
     // Nothing is steered any more, and the light no longer concerns the runner.
     stick->setActive(false);
     timer->showLight(false);
+    // A booster held unused stays held for the next race, but it has nothing left to do in this one, and its button
+    // stood over the runners at the line and over the banner's end.
+    const Booster& booster = *GameManager::instance->booster;
+    if (booster.skillButton) booster.skillButton->object().setActive(false);
     finishedNotice->setActive(true);
 }
 

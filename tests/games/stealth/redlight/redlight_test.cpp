@@ -5,8 +5,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/settings.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/keys.h"
 #include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/race_camera.h"
 #include "games/stealth/redlight/screens.h"
@@ -912,7 +914,8 @@ protected:
                                          Screens::instance->playerCounter->object().parent()->get<ui::Box>()};
         for (const auto& label : skill.getAllInChildren<ui::Label>()) others.push_back(label->object().get<ui::Box>());
         const std::vector<Rect> shown = kit::shownRects(others);
-        EXPECT_GE(shown.size(), 3u) << "the home button, the count and the held booster or the shield's words";
+        // A booster held unused makes way for the banner; the shield's words stay.
+        EXPECT_GE(shown.size(), isTaken ? 3u : 2u) << "the home button, the count and the shield's words";
         for (const Rect& other : shown) EXPECT_FALSE(kit::overlaps(finished, other));
     }
 };
@@ -926,6 +929,22 @@ TEST_P(RedLightOnScreen, FinishedKeepsClearOfAHeldBooster) {
 
 TEST_P(RedLightOnScreen, FinishedKeepsClearOfTheShieldsWords) {
     expectFinishedClear(BoosterId::Shield, true);
+}
+
+// The held booster's button stood over the runners at the line and over the end of FINISHED!.
+TEST_F(RedLight, AHeldBoosterMakesWayForFinishedAndIsKeptForTheNextRace) {
+    openHolding(BoosterId::Invisible);
+    const Object& skill = GameManager::instance->booster->skillButton->object();
+    ASSERT_TRUE(skill.isActiveInTree()) << "held";
+    play("start");
+    for (int i = 0; i < 300 && !player().isComplete; ++i) {
+        ASSERT_TRUE(skill.isActiveInTree()) << "racing";
+        play("pilot 0.1");
+    }
+    ASSERT_TRUE(player().isComplete);
+    ASSERT_THAT(texts(), Contains("FINISHED!"));
+    EXPECT_FALSE(skill.isActiveInTree()) << "gone while FINISHED! shows";
+    EXPECT_THAT(Settings::getString(kBoosterKey), testing::HasSubstr("4")) << "still held";
 }
 
 TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerAsItHopsAndDancesAcrossTheLine) {
