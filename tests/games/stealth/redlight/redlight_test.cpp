@@ -947,6 +947,36 @@ TEST_F(RedLight, AHeldBoosterMakesWayForFinishedAndIsKeptForTheNextRace) {
     EXPECT_THAT(Settings::getString(kBoosterKey), testing::HasSubstr("4")) << "still held";
 }
 
+// At the foot of the screen the hint to steer went unread: the eyes are on the runner, held up.
+TEST_P(RedLightOnScreen, TheHintToSteerStandsJustOverTheRunnerAndItsBump) {
+    play(fmt::format("device {}", GetParam()));
+    open(2);  // A crate stands straight ahead of the start.
+    play("start; press 0 540 500; wait 2.5; release 0; wait 3.5; press 0 540 500");
+    for (int i = 0; i < 60 && !Screens::instance->steerHint->isActive(); ++i) play("wait 0.05");
+    ASSERT_TRUE(Screens::instance->steerHint->isActive());
+    const Camera& camera = *Camera::main();
+    for (int step = 0; step < 4; ++step) {
+        play("wait 0.05");
+        const Rect line =
+            Screens::instance->steerHint->getInChildren<ui::Label>()->object().get<ui::Box>()->screenRect();
+        Bounds body;
+        for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) body.include(mesh->bounds());
+        const Rect runner = *camera.screenRectOf(body);
+        const std::optional<Rect> bump = fieldWordShownAt(camera, *player().bumpWord);
+        ASSERT_TRUE(bump) << "bumped, at step " << step;
+        const float top = std::max(runner.max.y, bump->max.y);
+        EXPECT_GT(line.min.y, top) << "over the runner and its word, at step " << step;
+        EXPECT_LT(line.min.y, top + 0.05f * Screen::height()) << "just over them, at step " << step;
+        EXPECT_TRUE(line.min.x <= runner.centre().x && runner.centre().x <= line.max.x) << "at step " << step;
+        for (const Ref<Rival>& rival : level().rivals) {
+            if (!rival->nameText->object().isActiveInTree()) continue;
+            EXPECT_FALSE(rival->nameText->object().get<ui::Box>()->screenRect().overlaps(line))
+                << rival->nameText->text << ", at step " << step;
+        }
+    }
+    play("release 0");
+}
+
 TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerAsItHopsAndDancesAcrossTheLine) {
     open();
     play("start");

@@ -7,6 +7,7 @@
 #include "engine/text/emoji.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/resource_data.h"
+#include "games/stealth/redlight/screens.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
@@ -78,7 +79,18 @@ private:
     // Late, once this frame's words over the field have taken their places.
     void onLateFrame() override {
         const std::optional<float> lead = LevelLife::instance->isPlaying() ? leadOf(*runner) : std::nullopt;
-        tag->setActive(lead && !isCoveredByANearerName(*lead) && !isUnderThePlayersArrow() && !isUnderAFieldWord());
+        tag->setActive(lead && !isCoveredByANearerName(*lead) && !isUnderThePlayersArrow() && !isUnderAFieldWord() &&
+                       !isUnderTheHintToSteer());
+    }
+
+    /// Whether this runner's name would stand under the line of the hint to steer, which stands over the player's
+    /// runner while it is held up: the hint, said for the moment, keeps its place.
+    bool isUnderTheHintToSteer() const {
+        const Object& hint = *Screens::instance->steerHint;
+        const Ref<ui::Label> line = hint.getInChildren<ui::Label>();
+        const std::optional<Rect> mine = shownAt(*runner);
+        if (!hint.isActiveInTree() || !line || !mine) return false;
+        return line->object().get<ui::Box>()->screenRect().overlaps(mine->grown(kTagClearance));
     }
 
     /// Whether this runner's name would stand under a word said over the field, such as GAP: RUN THROUGH or BUMP!,
