@@ -441,6 +441,34 @@ TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNear
     play("release 0");
 }
 
+/// The least light of their own that the runners carry, the player's among them, once the race is on.
+float leastOwnLight() {
+    float least = 1;
+    std::vector<const Character*> runners{GameManager::instance->player.get()};
+    for (const auto& rival : LevelManager::instance->rivals) runners.push_back(rival.get());
+    for (const Character* runner : runners) {
+        for (const auto& variant : runner->characters) {
+            for (const auto& mesh : variant->getAllInChildren<MeshRenderer>()) {
+                least = std::min(least, mesh->shownMaterial().flash);
+            }
+        }
+    }
+    return least;
+}
+
+// By night the runners, the player's too, read dim and muddy beside the bright field.
+TEST_F(RedLight, TheRunnersCarryALightOfTheirOwnByNight) {
+    open(5);  // The night's level.
+    play("start; wait 0.1");
+    EXPECT_GT(leastOwnLight(), 0.1f);
+}
+
+TEST_F(RedLight, TheRunnersCarryNoLightOfTheirOwnByDay) {
+    open(1);
+    play("start; wait 0.1");
+    EXPECT_EQ(leastOwnLight(), 0);
+}
+
 TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
     open();
     play("start");

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/player.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
@@ -172,6 +173,28 @@ private:
             const float aside = std::max({mark.min.x - at.x, at.x - mark.max.x, 0.0f});
             const bool isLevel = at.z >= mark.min.y && at.z <= mark.max.y && aside <= kLevelReach;
             mark.ring->setActive(isRacing && isLevel);
+        }
+    }
+};
+
+/// By night the runners carry a little light of their own, the player's among them: lit by the moon and the night's
+/// blue air alone, their furs read dim and muddy beside the bright field, where by day they stand out from it.
+class RunnersLitAtNight : public Component {
+public:
+    static constexpr float kOwnLight = 0.15f;
+
+private:
+    void onFirstFrame() override {
+        light(*GameManager::instance->player);
+        for (const auto& rival : LevelManager::instance->rivals) light(*rival);
+    }
+
+    static void light(const Character& runner) {
+        for (const auto& variant : runner.characters) {
+            for (const auto& renderer : variant->getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+                Material& paint = renderer->ownMaterial();
+                paint.flash = std::max(paint.flash, kOwnLight);
+            }
         }
     }
 };
@@ -348,6 +371,7 @@ void buildLayout(Object& root, const Layout& layout) {
         air.ambient.sky *= 1.35f;
         air.ambient.equator *= 1.35f;
         air.ambient.ground *= 1.35f;
+        root.add<RunnersLitAtNight>();
     }
 
     Object& obstacles = root.addChild("Obstacles");
