@@ -456,6 +456,29 @@ float leastOwnLight() {
     return least;
 }
 
+// A shot that fell further off showed a spark too small to see among the crowd; beside the player's runner it stays
+// small, so that a neighbour's hit is not taken for the player's own.
+TEST_F(RedLight, AShotWellAwayFromThePlayerBurstsLargerThanOneBesideIt) {
+    open();
+    play("start");
+    const Vec3 me = player().object().position();
+    Rival& beside = *level().rivals[0];
+    Rival& away = *level().rivals[1];
+    beside.object().setPosition(me + Vec3(1.2f, 0, 0.5f));
+    away.object().setPosition(me + Vec3(-4, 0, 6));
+    beside.die();
+    away.die();
+    play("wait 0.05");
+    EXPECT_TRUE(beside.deathFx->isPlaying());
+    EXPECT_FALSE(beside.farDeathFx->isPlaying()) << "small beside the player's runner";
+    EXPECT_TRUE(away.farDeathFx->isPlaying());
+    EXPECT_FALSE(away.deathFx->isPlaying());
+    EXPECT_GT(away.farDeathFx->object().worldScale().x, 2 * beside.deathFx->object().worldScale().x);
+    const auto shown = std::ranges::find_if(away.characters, [](const Ref<Object>& v) { return v->isActive(); });
+    ASSERT_NE(shown, away.characters.end());
+    EXPECT_GT((*shown)->localScale().x, 1.05f) << "jolted as it falls";
+}
+
 // By night the runners, the player's too, read dim and muddy beside the bright field.
 TEST_F(RedLight, TheRunnersCarryALightOfTheirOwnByNight) {
     open(5);  // The night's level.

@@ -228,6 +228,7 @@ void buildRunner(Object& object, Colour fur) {
     // A small burst, on the runner's own chest and about as wide as it is, so that a catch beside the player's runner
     // is seen to be its neighbour's and not mistaken for its own, whose hit is several times larger.
     runner.deathFx = kit::effect(object, effects::hit, {.at = {0, 0.8f, 0}, .scale = 0.55f});
+    runner.farDeathFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.5f});
     // A runner that comes between the camera and the player's runner fades, rather than hide it, to a trace: runners
     // pass through each other, so one in the way is nothing to watch, and a third of one still blurred the player's
     // runner as the crowd bunched at the line. So does one that the player's runner runs through, which stood solid
