@@ -50,9 +50,9 @@ void Character::dance() {
     animator_->object().setForward(axis::back);
 }
 
-void Character::fallDead() {
+void Character::fallDead(ParticleSystem* burst) {
     isDown = true;
-    deathFx->play();
+    (burst ? *burst : *deathFx).play();
     animator_->crossFade("Dead", kQuickFade);
 }
 

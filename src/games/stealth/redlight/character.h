@@ -41,7 +41,8 @@ protected:
     void roll();
     /// Turns back to the field and dances. Only the first call counts.
     void dance();
-    void fallDead();
+    /// Falls with `burst`, the death's own by default.
+    void fallDead(ParticleSystem* burst = nullptr);
     bool feelsObstacle(Vec3 direction, Feelers feelers) const { return obstacleFelt(direction, feelers).has_value(); }
     /// Where the feelers meet an obstacle, the nearest hit of all three; none where they meet nothing.
     std::optional<RayHit> obstacleFelt(Vec3 direction, Feelers feelers) const;

@@ -55,6 +55,8 @@ void Player::onCreate() {
 
 void Player::onLateFrame() {
     fadeLitBlocker();
+    // Across the lane, whichever way the runner turns, as the rows of obstacles lie.
+    levelLine->setRotation(Quat(1, 0, 0, 0));
     // Late, once the clips have posed the head for this frame.
     const float lift = model().toLocal(crown->position()).y - crownHeight;
     marker->setLocalPosition({0, markerY_ + lift, 0});

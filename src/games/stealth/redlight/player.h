@@ -32,6 +32,8 @@ public:
     Ref<ParticleSystem> hitFx;
     /// The marker over the runner, and its ring, which stays on the ground under it.
     Ref<Object> marker, markerRing;
+    /// The line across the lane at the runner's feet, which reaches the obstacles level with it.
+    Ref<Object> levelLine;
     /// The top of the runner's head, and its height over the feet while standing: the marker rides up and down with
     /// it, so that it stays on the runner through a hop, a dance or a fall.
     Ref<Object> crown;

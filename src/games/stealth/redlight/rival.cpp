@@ -3,12 +3,16 @@
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
+#include "games/stealth/redlight/player.h"
 #include "shell/data/data_manager.h"
 
 namespace funfair::redlight {
 namespace {
 
 constexpr float kSecondsLyingDead = 3;
+/// The jolt of a shot that falls well away from the player's runner, as hard as the player's own.
+constexpr Vec3 kFarHitSquash{0.4f, -0.35f, 0.4f};
+constexpr float kFarHitSeconds = 0.28f;
 constexpr float kMostWander = 0.5f;
 constexpr float kWanderChance = 0.8f;
 constexpr float kFeelerSpread = 0.21f;
@@ -90,7 +94,10 @@ std::string Rival::nextIdleState() {
 
 void Rival::die() {
     shotAt = Time::now();
-    fallDead();
+    const Player& player = *GameManager::instance->player;
+    const bool isFar = glm::distance(object().position(), player.object().position()) > kFarFromThePlayer;
+    fallDead(isFar && farDeathFx ? farDeathFx.get() : nullptr);
+    if (isFar) tween::punchScale(model(), kFarHitSquash, kFarHitSeconds);
     // Its name goes down with it, from this frame on.
     nameText->object().parent()->setActive(false);
     run(leaveTheField());

@@ -15,6 +15,12 @@ public:
     static constexpr float kLongestDelayKill = 1.15f;
 
     Ref<ui::Label> nameText;
+    /// A larger burst than `deathFx`, and a jolt, for a shot that falls well away from the player's runner: the small
+    /// one, kept for a neighbour so that its hit is not mistaken for the player's own, was lost in the crowd further
+    /// off.
+    Ref<ParticleSystem> farDeathFx;
+    /// How far from the player's runner a shot counts as well away.
+    static constexpr float kFarFromThePlayer = 3;
     Ref<ui::Image> flag;
 
     /// Doomed: it will overrun the green light, and be shot `killDelay` seconds into the shooting.

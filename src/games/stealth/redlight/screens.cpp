@@ -2,6 +2,9 @@
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 
@@ -9,6 +12,9 @@ namespace funfair::redlight {
 namespace {
 
 constexpr float kPressedHintScale = 0.88f;
+/// The screen's pixels between the top of the player's runner, or of its bump's word, and the line of the hint to
+/// steer, which stands over them.
+constexpr float kSteerHintGap = 12;
 
 }  // namespace
 
@@ -22,11 +28,35 @@ void Screens::onFirstFrame() {
 }
 
 void Screens::onFrame() {
+    if (steerHint->isActive()) placeSteerHint();
     // While the camera swoops down a press is not yet a run: the hint gives under it, so that the press reads as seen
     // rather than ignored.
     if (!hint->isActive()) return;
     const bool isPressedEarly = !LevelLife::instance->isPlaying() && Input::isHeld();
     hint->setLocalScale(isPressedEarly ? kPressedHintScale : 1.0f);
+}
+
+void Screens::placeSteerHint() {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<ui::Label> line = steerHint->getInChildren<ui::Label>();
+    if (!camera || !line) return;
+    const Player& player = *GameManager::instance->player;
+    Bounds runner;
+    for (const auto& mesh : player.object().getAllInChildren<MeshRenderer>()) runner.include(mesh->bounds());
+    const std::optional<Rect> drawn = camera->screenRectOf(runner);
+    if (!drawn) return;
+    float top = drawn->max.y;
+    if (const std::optional<Rect> bump = fieldWordShownAt(*camera, *player.bumpWord)) top = std::max(top, bump->max.y);
+    const Rect shown = line->object().get<ui::Box>()->screenRect();
+    const Rect screen = object().get<ui::Box>()->screenRect();
+    const float half = shown.size().x / 2;
+    const float middle = camera->worldToScreen(player.object().position()).x;
+    const Vec2 goal(std::clamp(middle, screen.min.x + half, std::max(screen.min.x + half, screen.max.x - half)),
+                    top + kSteerHintGap + shown.size().y / 2);
+    ui::Box& box = *steerHint->get<ui::Box>();
+    const std::optional<Vec2> from = box.fromScreen(shown.centre());
+    const std::optional<Vec2> to = box.fromScreen(goal);
+    if (from && to) box.setAnchoredPosition(box.anchoredPosition() + (*to - *from));
 }
 
 void Screens::showHint(bool state) {
@@ -36,6 +66,7 @@ void Screens::showHint(bool state) {
 
 void Screens::showSteerHint(bool state) {
     steerHint->setActive(state);
+    if (state) placeSteerHint();
     placeNotices();
 }
 
@@ -71,6 +102,10 @@ void Screens::showFinished() {
     // Nothing is steered any more, and the light no longer concerns the runner.
     stick->setActive(false);
     timer->showLight(false);
+    // A booster held unused stays held for the next race, but it has nothing left to do in this one, and its button
+    // stood over the runners at the line and over the banner's end.
+    const Booster& booster = *GameManager::instance->booster;
+    if (booster.skillButton) booster.skillButton->object().setActive(false);
     finishedNotice->setActive(true);
 }
 

@@ -61,6 +61,9 @@ private:
     void onCreate() override { instance.set(*this); }
     /// The boosters' notices, over the hints while one shows and low on the right otherwise.
     void placeNotices();
+    /// The hint to steer, over the player's runner and the word of its bump, where the eyes are while it is held up:
+    /// at the foot of the screen it went unread.
+    void placeSteerHint();
     std::optional<float> noticesLowAt_;
     void onFirstFrame() override;
     void onFrame() override;

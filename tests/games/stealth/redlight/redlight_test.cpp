@@ -5,8 +5,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/settings.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/keys.h"
 #include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/race_camera.h"
 #include "games/stealth/redlight/screens.h"
@@ -402,6 +404,92 @@ TEST_F(RedLight, EachBumpLightsUpTheObstacleThatBlocksAndNoOther) {
     }
     play("release 0; wait 0.8");
     EXPECT_EQ(whiteness(blocker), 0) << "let go";
+}
+
+// Seen low from behind, an obstacle beside the runner looked already passed, and a runner steered aside into it.
+TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNearBeside) {
+    open(2);
+    play("start");
+    const Object& footprints = *level().currentLevel->findBelow("Footprints");
+    const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
+    Bounds box;
+    for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
+    const auto litRings = [&] {
+        std::vector<Vec3> lit;
+        for (const auto& footprint : footprints.children()) {
+            if (footprint->find("Level")->isActive()) lit.push_back(footprint->position());
+        }
+        return lit;
+    };
+    const auto isLitAt = [&](Vec3 at) {
+        player().object().setPosition(at);
+        player().body->setVelocity({});
+        play("wait 0.05");
+        const std::vector<Vec3> lit = litRings();
+        const Vec3 runner = player().object().position();
+        for (const Vec3& ring : lit) EXPECT_LT(std::abs(ring.x - runner.x), kLevelReach + 2) << "only near beside";
+        return std::ranges::any_of(lit, [&](Vec3 ring) {
+            return std::abs(ring.x - box.centre().x) < 0.1f && std::abs(ring.z - box.centre().z) < 0.1f;
+        });
+    };
+    const float beside = box.max.x + 1;
+    EXPECT_TRUE(isLitAt({beside, 0, box.centre().z})) << "level, beside it";
+    EXPECT_FALSE(isLitAt({beside, 0, box.min.z - 2.5f})) << "still before it";
+    EXPECT_FALSE(isLitAt({beside, 0, box.max.z + 2.5f})) << "past it";
+    EXPECT_FALSE(isLitAt({box.max.x + kLevelReach + 1.5f, 0, box.centre().z})) << "level, but far aside";
+    EXPECT_TRUE(isLitAt({beside, 0, box.centre().z})) << "level again";
+    play("release 0");
+}
+
+/// The least light of their own that the runners carry, the player's among them, once the race is on.
+float leastOwnLight() {
+    float least = 1;
+    std::vector<const Character*> runners{GameManager::instance->player.get()};
+    for (const auto& rival : LevelManager::instance->rivals) runners.push_back(rival.get());
+    for (const Character* runner : runners) {
+        for (const auto& variant : runner->characters) {
+            for (const auto& mesh : variant->getAllInChildren<MeshRenderer>()) {
+                least = std::min(least, mesh->shownMaterial().flash);
+            }
+        }
+    }
+    return least;
+}
+
+// A shot that fell further off showed a spark too small to see among the crowd; beside the player's runner it stays
+// small, so that a neighbour's hit is not taken for the player's own.
+TEST_F(RedLight, AShotWellAwayFromThePlayerBurstsLargerThanOneBesideIt) {
+    open();
+    play("start");
+    const Vec3 me = player().object().position();
+    Rival& beside = *level().rivals[0];
+    Rival& away = *level().rivals[1];
+    beside.object().setPosition(me + Vec3(1.2f, 0, 0.5f));
+    away.object().setPosition(me + Vec3(-4, 0, 6));
+    beside.die();
+    away.die();
+    play("wait 0.05");
+    EXPECT_TRUE(beside.deathFx->isPlaying());
+    EXPECT_FALSE(beside.farDeathFx->isPlaying()) << "small beside the player's runner";
+    EXPECT_TRUE(away.farDeathFx->isPlaying());
+    EXPECT_FALSE(away.deathFx->isPlaying());
+    EXPECT_GT(away.farDeathFx->object().worldScale().x, 2 * beside.deathFx->object().worldScale().x);
+    const auto shown = std::ranges::find_if(away.characters, [](const Ref<Object>& v) { return v->isActive(); });
+    ASSERT_NE(shown, away.characters.end());
+    EXPECT_GT((*shown)->localScale().x, 1.05f) << "jolted as it falls";
+}
+
+// By night the runners, the player's too, read dim and muddy beside the bright field.
+TEST_F(RedLight, TheRunnersCarryALightOfTheirOwnByNight) {
+    open(5);  // The night's level.
+    play("start; wait 0.1");
+    EXPECT_GT(leastOwnLight(), 0.1f);
+}
+
+TEST_F(RedLight, TheRunnersCarryNoLightOfTheirOwnByDay) {
+    open(1);
+    play("start; wait 0.1");
+    EXPECT_EQ(leastOwnLight(), 0);
 }
 
 TEST_F(RedLight, NoShadowIsCastIntoTheViewByARunnerOrAnObstacleOutOfIt) {
@@ -877,7 +965,8 @@ protected:
                                          Screens::instance->playerCounter->object().parent()->get<ui::Box>()};
         for (const auto& label : skill.getAllInChildren<ui::Label>()) others.push_back(label->object().get<ui::Box>());
         const std::vector<Rect> shown = kit::shownRects(others);
-        EXPECT_GE(shown.size(), 3u) << "the home button, the count and the held booster or the shield's words";
+        // A booster held unused makes way for the banner; the shield's words stay.
+        EXPECT_GE(shown.size(), isTaken ? 3u : 2u) << "the home button, the count and the shield's words";
         for (const Rect& other : shown) EXPECT_FALSE(kit::overlaps(finished, other));
     }
 };
@@ -891,6 +980,52 @@ TEST_P(RedLightOnScreen, FinishedKeepsClearOfAHeldBooster) {
 
 TEST_P(RedLightOnScreen, FinishedKeepsClearOfTheShieldsWords) {
     expectFinishedClear(BoosterId::Shield, true);
+}
+
+// The held booster's button stood over the runners at the line and over the end of FINISHED!.
+TEST_F(RedLight, AHeldBoosterMakesWayForFinishedAndIsKeptForTheNextRace) {
+    openHolding(BoosterId::Invisible);
+    const Object& skill = GameManager::instance->booster->skillButton->object();
+    ASSERT_TRUE(skill.isActiveInTree()) << "held";
+    play("start");
+    for (int i = 0; i < 300 && !player().isComplete; ++i) {
+        ASSERT_TRUE(skill.isActiveInTree()) << "racing";
+        play("pilot 0.1");
+    }
+    ASSERT_TRUE(player().isComplete);
+    ASSERT_THAT(texts(), Contains("FINISHED!"));
+    EXPECT_FALSE(skill.isActiveInTree()) << "gone while FINISHED! shows";
+    EXPECT_THAT(Settings::getString(kBoosterKey), testing::HasSubstr("4")) << "still held";
+}
+
+// At the foot of the screen the hint to steer went unread: the eyes are on the runner, held up.
+TEST_P(RedLightOnScreen, TheHintToSteerStandsJustOverTheRunnerAndItsBump) {
+    play(fmt::format("device {}", GetParam()));
+    open(2);  // A crate stands straight ahead of the start.
+    play("start; press 0 540 500; wait 2.5; release 0; wait 3.5; press 0 540 500");
+    for (int i = 0; i < 60 && !Screens::instance->steerHint->isActive(); ++i) play("wait 0.05");
+    ASSERT_TRUE(Screens::instance->steerHint->isActive());
+    const Camera& camera = *Camera::main();
+    for (int step = 0; step < 4; ++step) {
+        play("wait 0.05");
+        const Rect line =
+            Screens::instance->steerHint->getInChildren<ui::Label>()->object().get<ui::Box>()->screenRect();
+        Bounds body;
+        for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) body.include(mesh->bounds());
+        const Rect runner = *camera.screenRectOf(body);
+        const std::optional<Rect> bump = fieldWordShownAt(camera, *player().bumpWord);
+        ASSERT_TRUE(bump) << "bumped, at step " << step;
+        const float top = std::max(runner.max.y, bump->max.y);
+        EXPECT_GT(line.min.y, top) << "over the runner and its word, at step " << step;
+        EXPECT_LT(line.min.y, top + 0.05f * Screen::height()) << "just over them, at step " << step;
+        EXPECT_TRUE(line.min.x <= runner.centre().x && runner.centre().x <= line.max.x) << "at step " << step;
+        for (const Ref<Rival>& rival : level().rivals) {
+            if (!rival->nameText->object().isActiveInTree()) continue;
+            EXPECT_FALSE(rival->nameText->object().get<ui::Box>()->screenRect().overlaps(line))
+                << rival->nameText->text << ", at step " << step;
+        }
+    }
+    play("release 0");
 }
 
 TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerAsItHopsAndDancesAcrossTheLine) {

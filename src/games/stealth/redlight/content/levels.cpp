@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/player.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
@@ -151,9 +152,57 @@ kit::MapSymbol symbolOf(const Obstacle& obstacle) {
     return kit::symbols::prop(obstacle.kind, {.yaw = 180, .scale = scale, .colour = obstacle.colour, .solid = true});
 }
 
+/// Lights the ring round the foot of each obstacle that stands level with the player's runner, near enough beside it
+/// to be met by steering aside now, as the line across the runner's feet reaches it: the camera looks low over the
+/// runner's shoulder, so that an obstacle beside it looked already passed, and a runner steered aside into it.
+class LevelWithTheRunner : public Component {
+public:
+    struct Mark {
+        Ref<Object> ring;
+        /// The obstacle's extent on the ground, as its footprint covers it.
+        Vec2 min, max;
+    };
+    std::vector<Mark> marks;
+
+private:
+    void onFrame() override {
+        const Player& player = *GameManager::instance->player;
+        const bool isRacing = LevelLife::instance->isPlaying() && !player.isDown && !player.isComplete;
+        const Vec3 at = player.object().position();
+        for (const Mark& mark : marks) {
+            const float aside = std::max({mark.min.x - at.x, at.x - mark.max.x, 0.0f});
+            const bool isLevel = at.z >= mark.min.y && at.z <= mark.max.y && aside <= kLevelReach;
+            mark.ring->setActive(isRacing && isLevel);
+        }
+    }
+};
+
+/// By night the runners carry a little light of their own, the player's among them: lit by the moon and the night's
+/// blue air alone, their furs read dim and muddy beside the bright field, where by day they stand out from it.
+class RunnersLitAtNight : public Component {
+public:
+    static constexpr float kOwnLight = 0.15f;
+
+private:
+    void onFirstFrame() override {
+        light(*GameManager::instance->player);
+        for (const auto& rival : LevelManager::instance->rivals) light(*rival);
+    }
+
+    static void light(const Character& runner) {
+        for (const auto& variant : runner.characters) {
+            for (const auto& renderer : variant->getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+                Material& paint = renderer->ownMaterial();
+                paint.flash = std::max(paint.flash, kOwnLight);
+            }
+        }
+    }
+};
+
 /// A dark patch on the ground under each obstacle, a little wider than it, fading at its rim: seen from behind and
 /// above over the crowd, where the sun's shadows fall aside, it shows where on the ground the obstacle stands, and so
-/// whether the runner is before it, beside it or beyond it.
+/// whether the runner is before it, beside it or beyond it. Round it, a ring in the runner's own yellow, lit while the
+/// obstacle stands level with the runner.
 void addFootprints(Object& parent, const Object& obstacles) {
     constexpr float kWider = 1.3f;
     constexpr float kLightness = 0.3f;
@@ -161,14 +210,27 @@ void addFootprints(Object& parent, const Object& obstacles) {
     const MeshPtr patch = kit::model("Red Light footprint", [](kit::Model& m) {
         m.disc(Vec2(0.5f), palette::ink.mixed(palette::white, kLightness)).sides(24).turned(-90, 0, 0);
     });
+    const MeshPtr ring = kit::model("Red Light level ring", [](kit::Model& m) {
+        m.lathe({{0.56f, 0}, {0.44f, 0}}, palette::ink).sides(32).glowing();
+        m.lathe({{0.54f, 0.01f}, {0.46f, 0.01f}}, palette::sun).sides(32).glowing();
+    });
     Object& footprints = parent.addChild("Footprints");
+    auto& level = footprints.add<LevelWithTheRunner>();
     for (const auto& obstacle : obstacles.children()) {
         Bounds box;
         for (const auto& renderer : obstacle->getAllInChildren<MeshRenderer>()) box.include(renderer->bounds());
         if (box.isEmpty()) continue;
         const Vec3 size = box.size() * kWider;
-        kit::place(footprints, "Footprint", patch,
-                   {.at = {box.centre().x, kOverGround, box.centre().z}, .scale = {size.x, 1, size.z}});
+        Object& footprint =
+            kit::place(footprints, "Footprint", patch,
+                       {.at = {box.centre().x, kOverGround, box.centre().z}, .scale = {size.x, 1, size.z}});
+        Object& lit = kit::place(footprint, "Level", ring, {.at = {0, 0.01f, 0}});
+        lit.get<MeshRenderer>()->castsShadow = false;
+        lit.setActive(false);
+        const Vec3 half = size / 2.0f;
+        level.marks.push_back({lit,
+                               {box.centre().x - half.x, box.centre().z - half.z},
+                               {box.centre().x + half.x, box.centre().z + half.z}});
     }
 }
 
@@ -309,6 +371,7 @@ void buildLayout(Object& root, const Layout& layout) {
         air.ambient.sky *= 1.35f;
         air.ambient.equator *= 1.35f;
         air.ambient.ground *= 1.35f;
+        root.add<RunnersLitAtNight>();
     }
 
     Object& obstacles = root.addChild("Obstacles");

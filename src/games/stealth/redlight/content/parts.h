@@ -13,6 +13,10 @@ inline constexpr float kDollZ = 13;
 /// red and green, where the sun's yellow read as a dull gold on the shaded lanterns.
 inline constexpr Colour kWarningAmber = Colour::hex(0xffc400);
 
+/// How far beside the player's runner, from its middle, an obstacle level with it is marked as level, as far as the
+/// line across its feet reaches: about a cell and a half, what one drag aside crosses in a moment.
+inline constexpr float kLevelReach = 2.6f;
+
 /// Runners pass through each other.
 inline constexpr const char* kRunnerLayer = "Runner";
 

@@ -7,6 +7,7 @@
 #include "engine/text/emoji.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/resource_data.h"
+#include "games/stealth/redlight/screens.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
@@ -78,7 +79,18 @@ private:
     // Late, once this frame's words over the field have taken their places.
     void onLateFrame() override {
         const std::optional<float> lead = LevelLife::instance->isPlaying() ? leadOf(*runner) : std::nullopt;
-        tag->setActive(lead && !isCoveredByANearerName(*lead) && !isUnderThePlayersArrow() && !isUnderAFieldWord());
+        tag->setActive(lead && !isCoveredByANearerName(*lead) && !isUnderThePlayersArrow() && !isUnderAFieldWord() &&
+                       !isUnderTheHintToSteer());
+    }
+
+    /// Whether this runner's name would stand under the line of the hint to steer, which stands over the player's
+    /// runner while it is held up: the hint, said for the moment, keeps its place.
+    bool isUnderTheHintToSteer() const {
+        const Object& hint = *Screens::instance->steerHint;
+        const Ref<ui::Label> line = hint.getInChildren<ui::Label>();
+        const std::optional<Rect> mine = shownAt(*runner);
+        if (!hint.isActiveInTree() || !line || !mine) return false;
+        return line->object().get<ui::Box>()->screenRect().overlaps(mine->grown(kTagClearance));
     }
 
     /// Whether this runner's name would stand under a word said over the field, such as GAP: RUN THROUGH or BUMP!,
@@ -216,6 +228,7 @@ void buildRunner(Object& object, Colour fur) {
     // A small burst, on the runner's own chest and about as wide as it is, so that a catch beside the player's runner
     // is seen to be its neighbour's and not mistaken for its own, whose hit is several times larger.
     runner.deathFx = kit::effect(object, effects::hit, {.at = {0, 0.8f, 0}, .scale = 0.55f});
+    runner.farDeathFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.5f});
     // A runner that comes between the camera and the player's runner fades, rather than hide it, to a trace: runners
     // pass through each other, so one in the way is nothing to watch, and a third of one still blurred the player's
     // runner as the crowd bunched at the line. So does one that the player's runner runs through, which stood solid
@@ -322,6 +335,17 @@ Player& addPlayer(Object& root) {
         player.markerRing->addChild("Rim").add<MeshRenderer>({.mesh = ringRim, .castsShadow = false});
     ringRimRenderer.ownMaterial().onTop = true;
     ringRimRenderer.ownMaterial().order = -1;
+    // A short line across the lane at the runner's feet, on each side of the ring, out as far as an obstacle counts as
+    // level with it, whose own ring lights as the line reaches it: seen low from behind, what stood beside the runner
+    // looked already passed. On the ground, under what stands on it, so that it shows where it passes in front.
+    const MeshPtr across = kit::model("player's level line", [](kit::Model& m) {
+        constexpr float kFrom = 0.7f;
+        const float length = kLevelReach - kFrom;
+        m.block({length, 0.01f, 0.22f}, palette::ink, 0).at(kFrom + length / 2, 0, 0).mirrored().glowing();
+        m.block({length - 0.06f, 0.01f, 0.14f}, palette::sun, 0).at(kFrom + length / 2, 0.01f, 0).mirrored().glowing();
+    });
+    player.levelLine =
+        player.markerRing->addChild("Level line").add<MeshRenderer>({.mesh = across, .castsShadow = false}).object();
     player.nameTag = kit::worldText(object, "YOU",
                                     {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
                                      .size = 0.36f,
