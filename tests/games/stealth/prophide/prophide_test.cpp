@@ -439,6 +439,16 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
 }
 
+// The dino checks a body from some way off: while it does, a line in the colour of the body's word runs from its
+// eyes to the body, and it is the body it looks at, so that the word reads as the dino's.
+void expectLooksAt(const BossController& boss, const Object& line, const Object& body) {
+    EXPECT_EQ(boss.lookingAt().get(), &body);
+    ASSERT_TRUE(line.isActiveInTree());
+    EXPECT_LT(glm::distance(line.position(), boss.eyes->position()), 0.01f);
+    const Vec3 end = line.position() + line.rotation() * axis::forward * line.localScale().z;
+    EXPECT_LT(glm::distance(end, body.position() + Vec3(0, InGameScreen::kFoundMarkHeight, 0)), 0.05f);
+}
+
 // A newcomer saw toys hidden in a wrong place vanish from the room with nothing to say the dino had found them.
 TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     endANormalHideAtOnce();
@@ -452,6 +462,9 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     }
     ASSERT_TRUE(found) << "the first allies are sent to a wrong zone, so one is found";
     EXPECT_FALSE(found->isInZone);
+    // FOUND! is the dino's: it looks at the toy, a line in the word's colour from its eyes to the toy.
+    expectLooksAt(boss, *boss.foundSight, found->object());
+    EXPECT_FALSE(boss.passedSight->isActiveInTree());
     EXPECT_NE(found->object().parent(), boss.holdPoint) << "before the dino's hand has it";
     spot = found->object().position();
     ASSERT_TRUE(screen.foundAt());
@@ -464,6 +477,8 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     ASSERT_EQ(found->object().parent(), boss.holdPoint);
     // Taken from its place in a puff there, FOUND! still standing where it was.
     EXPECT_TRUE(boss.grabEffect->isPlaying());
+    EXPECT_FALSE(boss.foundSight->isActiveInTree()) << "the line goes once the dino has the toy";
+    EXPECT_FALSE(boss.lookingAt());
     EXPECT_LT(glm::distance(boss.grabEffect->object().position(), spot), 0.01f);
     EXPECT_TRUE(screen.foundMark->object().isActiveInTree());
     EXPECT_GT(glm::distance(found->object().position(), spot), 0.5f);
@@ -494,6 +509,7 @@ TEST_F(PropHide, APassedToyGetsItsMomentWhereItStood) {
         ASSERT_NE(marked, allies().end());
         const std::string said = screen.foundPlate->object().getInChildren<ui::Label>()->text;
         EXPECT_EQ(said, (*marked)->isInZone ? "HIDDEN RIGHT!" : "FOUND!");
+        expectLooksAt(boss, *((*marked)->isInZone ? boss.passedSight : boss.foundSight), (*marked)->object());
         ++((*marked)->isInZone ? passed : found);
     }
     EXPECT_GT(passed, 0);
@@ -1952,6 +1968,11 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
         play("wait 0.1");
         isFound = isFound || inGame().caughtNotice->isActiveInTree();
         if (!isFound) continue;
+        // FOUND YOU! is said from across the room: the dino looks at the player's toy while it shows.
+        if (inGame().caughtNotice->isActiveInTree()) {
+            expectLooksAt(*game().levelController->bossController, *game().levelController->bossController->foundSight,
+                          player().object());
+        }
         ++steps;
         const Ref<Object>& found = game().cameraController->found();
         ASSERT_TRUE(found) << "at " << step;
@@ -2553,6 +2574,8 @@ TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
             // Pulled in from where the player stood, in a puff there.
             EXPECT_LT(glm::distance(copy->position(), stood), 1.5f) << "not yet in the hand";
             EXPECT_TRUE(boss.grabEffect->isPlaying());
+            EXPECT_FALSE(boss.foundSight->isActiveInTree()) << "the line goes once the dino has the toy";
+            EXPECT_FALSE(boss.lookingAt());
         }
         inPicture += inView(boss.object()) && copy && inView(*copy);
     }
