@@ -495,8 +495,14 @@ TEST_F(PropHide, APassedToyGetsItsMomentWhereItStood) {
     for (int step = 0; step < 1200 && !boss.isSeekingPlayer; ++step) {
         play("wait 0.05");
         if (!screen.foundMark->object().isActiveInTree()) continue;
+        if (screen.foundPlate->object().isActiveInTree()) {
+            const Rect plate = screen.foundPlate->screenRect();
+            EXPECT_TRUE(plate.min.x >= 0 && plate.min.y >= 0 && plate.max.x <= Screen::size().x &&
+                        plate.max.y <= Screen::size().y)
+                << "whole on the screen at " << step;
+        }
         // Where the toy stands high in the view, its word keeps off the seek's heading and count over it.
-        if (screen.foundMark->alpha > 0.5f) {
+        if (screen.foundMark->alpha > 0.5f && screen.foundPlate->object().isActiveInTree()) {
             for (const Ref<ui::Box>& part : screen.seekingNotice->getAllInChildren<ui::Box>()) {
                 EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect())) << "at " << step;
             }
@@ -516,33 +522,51 @@ TEST_F(PropHide, APassedToyGetsItsMomentWhereItStood) {
     EXPECT_GT(found, 0);
 }
 
-// A newcomer saw FOUND! cut off at the screen's right edge where the dino found a toy beyond it.
-TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
+// A newcomer saw FOUND! cut off at the screen's edge, and HIDDEN RIGHT! slid into a corner for a toy beyond it: a
+// plate is whole on the screen beside its toy, or not shown at all.
+TEST_F(PropHide, APlateIsWholeOnTheScreenOrNotShown) {
     open(kNormal);
     startHiding();
     play("tap end_hide; wait 0.5");
     InGameScreen& screen = inGame();
     const Camera& camera = *Camera::main();
     const Vec3 across = camera.object().rotation() * axis::right;
+    int beyondSeen = 0, inSeen = 0;
     for (const float side : {1.0f, -1.0f}) {
-        // A spot on the floor just beyond the edge of the picture, on the one side and then the other.
-        Vec3 spot = player().object().position();
-        for (int step = 0; step < 400; ++step) {
-            const float x = camera.worldToViewport(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)).x;
-            if (side > 0 ? x > 1.02f : x < -0.02f) break;
-            spot += across * (0.1f * side);
-        }
-        screen.markFound(spot);
-        for (const char* when : {"wait 0.05", "wait 0.5"}) {
-            play(when);
-            ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
-            const Rect plate = screen.foundPlate->screenRect();
-            EXPECT_GE(plate.min.x, 0) << side << ", " << when;
-            EXPECT_LE(plate.max.x, Screen::size().x) << side << ", " << when;
-            EXPECT_GE(plate.min.y, 0) << side << ", " << when;
-            EXPECT_LE(plate.max.y, Screen::size().y) << side << ", " << when;
+        for (const float beyond : {-0.08f, 0.04f}) {
+            // A spot on the floor just in from the edge of the picture, or just beyond it, on the one side and then
+            // the other.
+            Vec3 spot = player().object().position();
+            for (int step = 0; step < 400; ++step) {
+                const float x = camera.worldToViewport(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)).x;
+                if (side > 0 ? x > 1 + beyond : x < -beyond) break;
+                spot += across * (0.05f * side);
+            }
+            screen.markFound(spot);
+            for (const char* when : {"wait 0.02", "wait 0.1", "wait 0.5"}) {
+                play(when);
+                ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+                // Where the toy is now, as the view drifts.
+                const Vec2 at = Vec2(camera.worldToViewport(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)));
+                const bool isShown = screen.foundPlate->object().isActiveInTree();
+                if (glm::any(glm::lessThan(at, Vec2(0))) || glm::any(glm::greaterThan(at, Vec2(1)))) {
+                    EXPECT_FALSE(isShown) << side << ", " << beyond << ", " << when;
+                    ++beyondSeen;
+                } else if (glm::all(glm::greaterThan(at, Vec2(0.03f))) && glm::all(glm::lessThan(at, Vec2(0.97f)))) {
+                    EXPECT_TRUE(isShown) << side << ", " << beyond << ", " << when;
+                    ++inSeen;
+                }
+                if (!isShown) continue;
+                const Rect plate = screen.foundPlate->screenRect();
+                EXPECT_GE(plate.min.x, 0) << side << ", " << when;
+                EXPECT_LE(plate.max.x, Screen::size().x) << side << ", " << when;
+                EXPECT_GE(plate.min.y, 0) << side << ", " << when;
+                EXPECT_LE(plate.max.y, Screen::size().y) << side << ", " << when;
+            }
         }
     }
+    EXPECT_GT(beyondSeen, 0);
+    EXPECT_GT(inSeen, 0);
 }
 
 // A newcomer read FOUND!, over a toy beside their pool, as said of them: it stood just over their YOU. A plate for
@@ -609,6 +633,8 @@ TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
         screen.markPassed(*spot);
         play("wait 0.3");
         ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+        // A toy beyond the edge has no plate at all.
+        if (!screen.foundPlate->object().isActiveInTree()) continue;
         for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) {
             EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()))
                 << "toy at " << wanted.x << " " << wanted.y;
