@@ -46,21 +46,31 @@ void InGameScreen::activate() {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
-    hasHintedSeeMe_ = false;
+    hasHintedSeeMe_ = isSeeMeHintDue_ = false;
     if (seeMeHint) seeMeHint->setActive(false);
     if (newMark) newMark->setActive(GameManager::isTutorial() && GameManager::decoysVisited.get() == 1);
 }
 
+bool InGameScreen::isPlayersToyInView() const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 toy = GameManager::instance->playerController->object().position() + Vec3(0, kFoundMarkHeight, 0);
+    const Vec3 seen = camera->worldToViewport(toy);
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
 void InGameScreen::stepSeeMeHint() {
     if (!seeMeHint) return;
-    if (!hasHintedSeeMe_ && showPlayerButton->object().isActiveInTree()) {
+    const bool isUp = showPlayerButton->object().isActiveInTree();
+    if (!hasHintedSeeMe_ && isUp) {
         hasHintedSeeMe_ = true;
         seeMeHintSeconds_ = 0;
-        seeMeHint->setActive(GameManager::decoysVisited.get() < kSeeMeHintLevels);
+        isSeeMeHintDue_ = GameManager::decoysVisited.get() < kSeeMeHintLevels;
     }
-    if (!seeMeHint->isActive()) return;
-    seeMeHintSeconds_ += Time::delta();
-    if (seeMeHintSeconds_ >= kSeeMeHintSeconds) seeMeHint->setActive(false);
+    // Only while the view is away from the player's toy: over a view that shows it, "back to your toy" made no sense.
+    const bool isShown = isSeeMeHintDue_ && isUp && seeMeHintSeconds_ < kSeeMeHintSeconds && !isPlayersToyInView();
+    seeMeHint->setActive(isShown);
+    if (isShown) seeMeHintSeconds_ += Time::delta();
 }
 
 void InGameScreen::onFrame() {
@@ -173,6 +183,7 @@ void InGameScreen::viewPlayer() {
     showBossButton->object().setActive(true);
     showPlayerButton->object().setActive(false);
     if (seeMeHint) seeMeHint->setActive(false);
+    isSeeMeHintDue_ = false;
     GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
     pingPlayer();

@@ -661,10 +661,21 @@ TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
 
 // A newcomer saw SEE ME come up with nothing to say what it did: in a newcomer's first levels a line under it says so
 // the first time it shows, for a few seconds, and goes when it is tapped.
+// It says so only while the view is away from the player's toy: a newcomer read it over a view that showed their toy.
 TEST_F(PropHide, SeeMeSaysWhatItDoesTheFirstTime) {
     openTheSeeksWideView();
     InGameScreen& screen = inGame();
     ASSERT_TRUE(screen.showPlayerButton->object().isActiveInTree());
+    const Camera& camera = *Camera::main();
+    const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
+    const Vec3 ahead = glm::normalize(look * Vec3(1, 0, 1));
+    const float floor = player().object().position().y;
+    // The player's toy in the middle of the view, and then behind the camera.
+    player().object().setPosition(eye - look * ((eye.y - floor) / look.y));
+    play("wait 0.1");
+    ASSERT_TRUE(screenRectOf(player().object(), camera));
+    EXPECT_FALSE(screen.seeMeHint->isActiveInTree()) << "the view shows the player's toy";
+    player().object().setPosition(Vec3(eye.x, floor, eye.z) - ahead * 15.0f);
     play("wait 0.1");
     ASSERT_TRUE(screen.seeMeHint->isActiveInTree());
     EXPECT_EQ(screen.seeMeHint->getInChildren<ui::Label>()->text, "TAP: BACK TO YOUR TOY");
