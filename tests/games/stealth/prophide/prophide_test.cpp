@@ -2667,6 +2667,38 @@ class PropHideOnScreen : public PropHide, public testing::WithParamInterface<std
 INSTANTIATE_TEST_SUITE_P(Shapes, PropHideOnScreen,
                          testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
 
+// A newcomer saw SEE DINO read EE DINO in the strip, its first letter under the seek's count: the view buttons' words
+// are whole on the screen and clear of the seek's words, in either shape.
+TEST_P(PropHideOnScreen, TheViewButtonsWordsAreWholeAndClearOfTheSeeksWords) {
+    play(fmt::format("device {}", GetParam()));
+    openTheSeeksWideView();
+    InGameScreen& screen = inGame();
+    // The longest count the seek says.
+    screen.showSeekProgress(6);
+    for (const char* tap : {"wait 0.1", "tap view_player; wait 0.1"}) {
+        play(tap);
+        for (const Ref<ui::Button>& button : {screen.showPlayerButton, screen.showBossButton}) {
+            if (!button->object().isActiveInTree()) continue;
+            const auto labels = button->object().getAllInChildren<ui::Label>();
+            const auto said =
+                std::ranges::find_if(labels, [](const auto& label) { return label->text.starts_with("SEE"); });
+            ASSERT_NE(said, labels.end());
+            const ui::Label& words = **said;
+            const ui::Box& box = words.box();
+            const Rect local = words.textRect();
+            const Vec2 a = box.toScreen(local.min), b = box.toScreen(local.max);
+            const Rect shown{glm::min(a, b), glm::max(a, b)};
+            EXPECT_GE(shown.min.x, 0) << words.text;
+            EXPECT_LE(shown.max.x, Screen::size().x) << words.text;
+            for (const Ref<ui::Box>& part : screen.seekingNotice->getAllInChildren<ui::Box>()) {
+                if (!part->object().isActiveInTree()) continue;
+                EXPECT_FALSE(kit::overlaps(shown, part->screenRect()))
+                    << words.text << " under " << part->object().name;
+            }
+        }
+    }
+}
+
 // A newcomer who put the thumb on the toy to walk, as one does, saw the stick's knob, the hand that drags it and the
 // walk line all lying on it.
 TEST_P(PropHideOnScreen, AWalkingToyStandsClearOfTheStickTheHandAndTheLine) {
