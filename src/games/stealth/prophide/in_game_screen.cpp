@@ -287,14 +287,22 @@ void InGameScreen::stepFoundMark() {
         return !glm::any(glm::lessThan(whole.min, Vec2(kEdge))) &&
                !glm::any(glm::greaterThan(whole.max, Screen::size() - kEdge));
     };
+    // Whether the plate at `off` lies over the view buttons or the seek's words, which would cover it or read as
+    // its own.
+    const auto isOnWordsAt = [&](Vec2 off) {
+        foundPlate->setAnchoredPosition(off);
+        const Rect plate = foundPlate->screenRect();
+        if (std::ranges::any_of(buttons, [&](const Rect& part) { return plate.overlaps(part); })) return true;
+        if (!seekingNotice || !seekingNotice->isActiveInTree()) return false;
+        return std::ranges::any_of(seekingNotice->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
+            return part->object().isActiveInTree() && plate.overlaps(part->screenRect());
+        });
+    };
     const auto isClearAt = [&](Vec2 off) {
         foundPlate->setAnchoredPosition(off);
         const Rect plate = foundPlate->screenRect().grown(kFoundPlateClear);
         if (std::ranges::any_of(players, [&](const Rect& near) { return plate.overlaps(near); })) return false;
-        if (!seekingNotice || !seekingNotice->isActiveInTree()) return true;
-        return std::ranges::none_of(seekingNotice->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
-            return part->object().isActiveInTree() && plate.overlaps(part->screenRect());
-        });
+        return !isOnWordsAt(off);
     };
     // Near the toy first, then farther out where a toy stands so close to the player's that every near side touches
     // it; failing all, the side farthest from the player's toy.
@@ -307,34 +315,30 @@ void InGameScreen::stepFoundMark() {
         sides[far * 4 + 2] = Vec2(aside * reach, 0);
         sides[far * 4 + 3] = Vec2(-aside * reach, 0);
     }
-    // A plate stands only where it is whole on the screen, beside its toy with its tail to it: slid in along the
-    // edge for a toy at it or beyond it, it was read stuck in a corner, small and for no one, and cut by the edge as
-    // it popped in. Where no side is whole the dino's line to the toy still shows the check.
+    // A plate stands only where it is whole on the screen and uncovered, beside its toy with its tail to it: slid in
+    // along the edge for a toy at it or beyond it, it was read stuck in a corner, small and for no one, and cut by the
+    // edge as it popped in. Where no side will do, the dino's line to the toy still shows the check.
+    const auto isFree = [&](Vec2 off) { return isWholeAt(off) && !isOnWordsAt(off); };
     const auto isClear = [&](Vec2 off) { return isWholeAt(off) && isClearAt(off); };
-    // Measured as shown, though it went for want of a whole side in the frame before.
+    // Measured as shown, though it went for want of a side in the frame before.
     foundPlate->object().setActive(true);
     bool isShown = true;
     if (!isClear(sides[plateSide_])) {
         const auto clear = std::ranges::find_if(sides, isClear);
+        const auto toy = screenRectOf(player.object(), *camera);
         if (clear != sides.end()) {
             plateSide_ = static_cast<int>(clear - sides.begin());
-        } else if (const auto toy = screenRectOf(player.object(), *camera);
-                   toy && std::ranges::any_of(sides, isWholeAt)) {
-            // Of those whole and off the view buttons, where a toy passed beside them has no clear side: a plate on
-            // a button reads as the button's.
-            const Vec2 mine = toy->centre();
+        } else if (!std::ranges::any_of(sides, isFree)) {
+            isShown = false;
+        } else if (toy) {
+            // Where a toy stands so near the player's that no side is clear of it: the free side farthest from it.
             const auto farthest = std::ranges::max_element(sides, {}, [&](Vec2 off) {
-                if (!isWholeAt(off)) return -2e6f;
-                const Rect plate = foundPlate->screenRect();
-                const bool isOnButton =
-                    std::ranges::any_of(buttons, [&](const Rect& part) { return plate.overlaps(part); });
-                return glm::distance(plate.centre(), mine) - (isOnButton ? 1e6f : 0);
+                if (!isFree(off)) return -1e6f;
+                return glm::distance(foundPlate->screenRect().centre(), toy->centre());
             });
             plateSide_ = static_cast<int>(farthest - sides.begin());
-        } else if (!isWholeAt(sides[plateSide_])) {
-            plateSide_ = static_cast<int>(std::ranges::find_if(sides, isWholeAt) - sides.begin());
-            isShown = plateSide_ < std::ssize(sides);
-            if (!isShown) plateSide_ = 0;
+        } else if (!isFree(sides[plateSide_])) {
+            plateSide_ = static_cast<int>(std::ranges::find_if(sides, isFree) - sides.begin());
         }
     }
     // Nor for a toy beyond the edge, where it would speak of nothing in the picture.

@@ -569,6 +569,33 @@ TEST_F(PropHide, APlateIsWholeOnTheScreenOrNotShown) {
     EXPECT_GT(inSeen, 0);
 }
 
+// A newcomer saw half of FOUND! under the seek's heading, for a toy that stood behind it: a plate is never covered
+// by the seek's words nor by the view buttons, wherever under them its toy stands.
+TEST_F(PropHide, APlateIsNeverUnderTheSeeksWords) {
+    openTheSeeksWideView();
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const float floor = player().object().position().y;
+    std::vector<Ref<ui::Box>> words = screen.seekingNotice->getAllInChildren<ui::Box>();
+    for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) words.push_back(part);
+    int shown = 0;
+    for (const Ref<ui::Box>& under : words) {
+        if (!under->object().isActiveInTree()) continue;
+        const Ray ray = camera.screenPointToRay(under->screenRect().centre());
+        screen.markFound(ray.at((floor + InGameScreen::kFoundMarkHeight - ray.origin.y) / ray.direction.y));
+        play("wait 0.1");
+        if (!screen.foundPlate->object().isActiveInTree()) continue;
+        ++shown;
+        for (const Ref<ui::Box>& part : words) {
+            if (part->object().isActiveInTree()) {
+                EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()))
+                    << "toy under " << under->object().name << ", plate over " << part->object().name;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 // A newcomer read FOUND!, over a toy beside their pool, as said of them: it stood just over their YOU. A plate for
 // another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller.
 TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
