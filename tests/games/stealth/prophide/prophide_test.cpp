@@ -577,7 +577,8 @@ TEST_F(PropHide, APlateIsNeverUnderTheSeeksWords) {
     const Camera& camera = *Camera::main();
     const float floor = player().object().position().y;
     std::vector<Ref<ui::Box>> words = screen.seekingNotice->getAllInChildren<ui::Box>();
-    for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) words.push_back(part);
+    for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>())
+        words.push_back(part);
     int shown = 0;
     for (const Ref<ui::Box>& under : words) {
         if (!under->object().isActiveInTree()) continue;
