@@ -105,9 +105,11 @@ void BossController::judgeAlly() {
     inGameScreen().showSeekProgress(static_cast<int>(std::ssize(levelController->allyControllers)) - allyVisited);
     if (allyController->isInZone) {
         inGameScreen().markPassed(allyController->object().position());
+        look(allyController->object(), false, kPassedLookSeconds);
         return visitNext();
     }
     inGameScreen().markFound(allyController->object().position());
+    look(allyController->object(), true);
     run(attackAlly());
 }
 
@@ -152,6 +154,7 @@ void BossController::die() {
     Object& ally = allyController->object();
     const Vec3 from = ally.position();
     puffAt(from);
+    stopLooking();
     pullIntoHand(ally, *holdPoint, object(), from);
     allyController->die();
 }
@@ -170,6 +173,35 @@ Routine BossController::throwAlly() {
     co_await seconds(1.5f);
     inGameScreen().showDinoLooking(false);
     visitNext();
+}
+
+void BossController::look(Ref<Object> body, bool isFound, std::optional<float> seconds) {
+    lookingAt_ = body;
+    lookSecondsLeft_ = seconds;
+    if (foundSight) foundSight->setActive(isFound);
+    if (passedSight) passedSight->setActive(!isFound);
+    if (turnHeadTo) turnHeadTo(body);
+}
+
+void BossController::stopLooking() {
+    lookingAt_ = nullptr;
+    if (foundSight) foundSight->setActive(false);
+    if (passedSight) passedSight->setActive(false);
+    if (turnHeadTo) turnHeadTo(nullptr);
+}
+
+void BossController::onLateFrame() {
+    if (!lookingAt_) return;
+    if (lookSecondsLeft_ && (*lookSecondsLeft_ -= Time::delta()) <= 0) return stopLooking();
+    // From its eyes as they are drawn this frame to the middle of the body, where its word's ring stands.
+    const Vec3 from = eyes ? eyes->position() : object().position();
+    const Vec3 to = lookingAt_->position() + Vec3(0, InGameScreen::kFoundMarkHeight, 0);
+    for (const Ref<Object>& line : {foundSight, passedSight}) {
+        if (!line || !line->isActive()) continue;
+        line->setPosition(from);
+        line->lookAt(to);
+        line->setLocalScale({1, 1, glm::distance(from, to)});
+    }
 }
 
 void BossController::burst() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/particles/particle_system.h"
@@ -43,6 +46,17 @@ public:
     Ref<ParticleSystem> grabEffect;
     /// Where the camera stands in the lose scene and in the eating, from the stage spot.
     Vec3 stageCameraAt{0}, stageCameraEnd{0};
+    /// It checks a body from some way off, and a newcomer took FOUND! over a toy across the room from it for no one's:
+    /// while it checks one, its head turns to it and a dashed line runs from its eyes to it, in the colour of the word
+    /// over it, until it grabs the body or, for one it passes, a moment after.
+    /// Turns its head towards a body, as far as a neck can, or back ahead with none.
+    std::function<void(Ref<Object>)> turnHeadTo;
+    Ref<Object> eyes;
+    /// Dashes along z from 0 to 1.
+    Ref<Object> foundSight, passedSight;
+    static constexpr float kPassedLookSeconds = 1.2f;
+    /// The body it looks at in this way, if any.
+    Ref<Object> lookingAt() const { return lookingAt_; }
 
     void initialize(LevelController& level);
     void beginEntry() { run(enter()); }
@@ -64,6 +78,10 @@ public:
 
 private:
     void onFrame() override;
+    void onLateFrame() override;
+    /// Looks at `body` for `seconds`, or until told otherwise when none.
+    void look(Ref<Object> body, bool isFound, std::optional<float> seconds = std::nullopt);
+    void stopLooking();
     Routine enter();
     Routine turnTo(Vec3 point);
     Routine attackAlly();
@@ -79,6 +97,9 @@ private:
     void puffAt(Vec3 at);
     Vec3 playerTarget() const;
     float across(Vec3 point) const;
+
+    Ref<Object> lookingAt_;
+    std::optional<float> lookSecondsLeft_;
 };
 
 /// On the boss's model, for its animations to call.

@@ -21,6 +21,7 @@ Routine BossController::leave() {
         hidden->setActive(false);
     }
     screen.endSeek(screen.passedNotice);
+    look(playerController->object(), false, kPassedLookSeconds);
     // PHEW... NOT FOUND! is said over the player's toy, which the camera comes down to while the dino walks off.
     camera().followPlayer();
     co_await tween::move(object(), {back.x, object().position().y, back.z}, seconds).ease(Ease::Linear);
@@ -34,6 +35,8 @@ Routine BossController::leave() {
 }
 
 void BossController::walkToStage() {
+    // It has seen the player's toy where it does not belong, and keeps its eyes on it a moment as it sets off.
+    look(playerController->object(), true, kPassedLookSeconds);
     destination = itemMap().bossStage->position();
     isLeaving = true;
     setAgent(true);
@@ -59,6 +62,8 @@ Routine BossController::stageLoss() {
     animator->crossFade("ActionSmile", kFade, Animator::kUpperLayer);
     AudioController::instance->playOneShot("Laugh 2", 0.7f);
     inGameScreen().caughtNotice->setActive(true);
+    // FOUND YOU! is the dino's, said from across the room: it looks at the player's toy while it shows.
+    look(playerController->object(), true);
     co_await seconds(2);
     attackPlayer();
 }
@@ -66,6 +71,7 @@ Routine BossController::stageLoss() {
 void BossController::attackPlayer() {
     playerController->seekPlayer();
     inGameScreen().caughtNotice->setActive(false);
+    stopLooking();
     destination = playerTarget();
     setAgent(true);
     isGoingForPlayer = true;

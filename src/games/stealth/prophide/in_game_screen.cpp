@@ -46,21 +46,31 @@ void InGameScreen::activate() {
         hidden->setActive(false);
     }
     endHideButton->object().setActive(GameManager::decoysVisited.get() != 0);
-    hasHintedSeeMe_ = false;
+    hasHintedSeeMe_ = isSeeMeHintDue_ = false;
     if (seeMeHint) seeMeHint->setActive(false);
     if (newMark) newMark->setActive(GameManager::isTutorial() && GameManager::decoysVisited.get() == 1);
 }
 
+bool InGameScreen::isPlayersToyInView() const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 toy = GameManager::instance->playerController->object().position() + Vec3(0, kFoundMarkHeight, 0);
+    const Vec3 seen = camera->worldToViewport(toy);
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
 void InGameScreen::stepSeeMeHint() {
     if (!seeMeHint) return;
-    if (!hasHintedSeeMe_ && showPlayerButton->object().isActiveInTree()) {
+    const bool isUp = showPlayerButton->object().isActiveInTree();
+    if (!hasHintedSeeMe_ && isUp) {
         hasHintedSeeMe_ = true;
         seeMeHintSeconds_ = 0;
-        seeMeHint->setActive(GameManager::decoysVisited.get() < kSeeMeHintLevels);
+        isSeeMeHintDue_ = GameManager::decoysVisited.get() < kSeeMeHintLevels;
     }
-    if (!seeMeHint->isActive()) return;
-    seeMeHintSeconds_ += Time::delta();
-    if (seeMeHintSeconds_ >= kSeeMeHintSeconds) seeMeHint->setActive(false);
+    // Only while the view is away from the player's toy: over a view that shows it, "back to your toy" made no sense.
+    const bool isShown = isSeeMeHintDue_ && isUp && seeMeHintSeconds_ < kSeeMeHintSeconds && !isPlayersToyInView();
+    seeMeHint->setActive(isShown);
+    if (isShown) seeMeHintSeconds_ += Time::delta();
 }
 
 void InGameScreen::onFrame() {
@@ -173,6 +183,7 @@ void InGameScreen::viewPlayer() {
     showBossButton->object().setActive(true);
     showPlayerButton->object().setActive(false);
     if (seeMeHint) seeMeHint->setActive(false);
+    isSeeMeHintDue_ = false;
     GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
     pingPlayer();
@@ -269,23 +280,29 @@ void InGameScreen::stepFoundMark() {
         }
     }
     players.insert(players.end(), buttons.begin(), buttons.end());
-    // Where the plate stands at `off`, slid in along the screen's edge where it would cross it.
-    const auto slidIn = [&](Vec2 off) {
+    // Whether the plate at `off` is whole on the screen, in from its edges.
+    const auto isWholeAt = [&](Vec2 off) {
+        foundPlate->setAnchoredPosition(off);
+        const Rect whole = foundPlate->screenRect();
+        return !glm::any(glm::lessThan(whole.min, Vec2(kEdge))) &&
+               !glm::any(glm::greaterThan(whole.max, Screen::size() - kEdge));
+    };
+    // Whether the plate at `off` lies over the view buttons or the seek's words, which would cover it or read as
+    // its own.
+    const auto isOnWordsAt = [&](Vec2 off) {
         foundPlate->setAnchoredPosition(off);
         const Rect plate = foundPlate->screenRect();
-        const Vec2 inside =
-            glm::max(Vec2(kEdge) - plate.min, Vec2(0)) - glm::max(plate.max - (Screen::size() - kEdge), Vec2(0));
-        if (inside == Vec2(0)) return off;
-        return box.fromScreen(plate.centre() + inside).value_or(off);
+        if (std::ranges::any_of(buttons, [&](const Rect& part) { return plate.overlaps(part); })) return true;
+        if (!seekingNotice || !seekingNotice->isActiveInTree()) return false;
+        return std::ranges::any_of(seekingNotice->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
+            return part->object().isActiveInTree() && plate.overlaps(part->screenRect());
+        });
     };
     const auto isClearAt = [&](Vec2 off) {
         foundPlate->setAnchoredPosition(off);
         const Rect plate = foundPlate->screenRect().grown(kFoundPlateClear);
         if (std::ranges::any_of(players, [&](const Rect& near) { return plate.overlaps(near); })) return false;
-        if (!seekingNotice || !seekingNotice->isActiveInTree()) return true;
-        return std::ranges::none_of(seekingNotice->getAllInChildren<ui::Box>(), [&](const Ref<ui::Box>& part) {
-            return part->object().isActiveInTree() && plate.overlaps(part->screenRect());
-        });
+        return !isOnWordsAt(off);
     };
     // Near the toy first, then farther out where a toy stands so close to the player's that every near side touches
     // it; failing all, the side farthest from the player's toy.
@@ -298,50 +315,45 @@ void InGameScreen::stepFoundMark() {
         sides[far * 4 + 2] = Vec2(aside * reach, 0);
         sides[far * 4 + 3] = Vec2(-aside * reach, 0);
     }
-    // A side beyond the screen's edge is slid back in along it, where it may come onto the player's toy or a view
-    // button: a toy passed just off the screen beside SEE ME had its HIDDEN RIGHT! slid onto the button. Sides that
-    // need no sliding come first.
-    const auto isClear = [&](Vec2 off) {
-        foundPlate->setAnchoredPosition(off);
-        const Rect whole = foundPlate->screenRect();
-        if (glm::any(glm::lessThan(whole.min, Vec2(kEdge))) ||
-            glm::any(glm::greaterThan(whole.max, Screen::size() - kEdge))) {
-            return false;
-        }
-        return isClearAt(off);
-    };
-    const auto isClearSlid = [&](Vec2 off) { return isClearAt(slidIn(off)); };
-    if (!isClear(sides[plateSide_]) && !isClearSlid(sides[plateSide_])) {
+    // A plate stands only where it is whole on the screen and uncovered, beside its toy with its tail to it: slid in
+    // along the edge for a toy at it or beyond it, it was read stuck in a corner, small and for no one, and cut by the
+    // edge as it popped in. Where no side will do, the dino's line to the toy still shows the check.
+    const auto isFree = [&](Vec2 off) { return isWholeAt(off) && !isOnWordsAt(off); };
+    const auto isClear = [&](Vec2 off) { return isWholeAt(off) && isClearAt(off); };
+    // Measured as shown, though it went for want of a side in the frame before.
+    foundPlate->object().setActive(true);
+    bool isShown = true;
+    if (!isClear(sides[plateSide_])) {
         const auto clear = std::ranges::find_if(sides, isClear);
-        const auto slid = clear != sides.end() ? clear : std::ranges::find_if(sides, isClearSlid);
-        if (slid != sides.end()) {
-            plateSide_ = static_cast<int>(slid - sides.begin());
-        } else if (const auto toy = screenRectOf(player.object(), *camera)) {
-            // Of those off the view buttons, where a toy passed beside them has no clear side: a plate on a button
-            // reads as the button's.
-            const Vec2 mine = toy->centre();
+        const auto toy = screenRectOf(player.object(), *camera);
+        if (clear != sides.end()) {
+            plateSide_ = static_cast<int>(clear - sides.begin());
+        } else if (!std::ranges::any_of(sides, isFree)) {
+            isShown = false;
+        } else if (toy) {
+            // Where a toy stands so near the player's that no side is clear of it: the free side farthest from it.
             const auto farthest = std::ranges::max_element(sides, {}, [&](Vec2 off) {
-                foundPlate->setAnchoredPosition(slidIn(off));
-                const Rect plate = foundPlate->screenRect();
-                const bool isOnButton =
-                    std::ranges::any_of(buttons, [&](const Rect& part) { return plate.overlaps(part); });
-                return glm::distance(plate.centre(), mine) - (isOnButton ? 1e6f : 0);
+                if (!isFree(off)) return -1e6f;
+                return glm::distance(foundPlate->screenRect().centre(), toy->centre());
             });
             plateSide_ = static_cast<int>(farthest - sides.begin());
+        } else if (!isFree(sides[plateSide_])) {
+            plateSide_ = static_cast<int>(std::ranges::find_if(sides, isFree) - sides.begin());
         }
     }
+    // Nor for a toy beyond the edge, where it would speak of nothing in the picture.
+    if (seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) isShown = false;
+    foundPlate->object().setActive(isShown);
     foundPlate->setAnchoredPosition(sides[plateSide_]);
     // Its tail points down at the toy from the plate's side towards it, so that the word reads as the toy's.
     if (foundTail) {
+        foundTail->object().setActive(isShown);
         const Vec2 towards = -glm::normalize(sides[plateSide_]);
         const Vec2 half = foundPlate->size() / 2.0f;
         foundTail->object().get<ui::Box>()->setAnchoredPosition(sides[plateSide_] +
                                                                 towards * (std::abs(towards.x) > 0 ? half.x : half.y));
         foundTail->colour = isFound_ ? foundColour : passedColour;
     }
-    // A toy found at the screen's edge, or beyond it, still has its word whole on the screen: the plate slides in
-    // along the edge, its ring left round the toy.
-    foundPlate->setAnchoredPosition(slidIn(sides[plateSide_]));
     foundMark->alpha = seen.z > 0 ? std::min(1.0f, (kFoundMarkSeconds - foundSeconds_) / kFadeSeconds) : 0;
 }
 

@@ -27,7 +27,7 @@ public:
     Ref<Object> newMark;
     Ref<ui::Button> showPlayerButton, showBossButton;
     /// Under SEE ME the first time it comes up in each of a newcomer's first levels, for a few seconds or until it is
-    /// tapped: what the button does, which its two words left unsaid.
+    /// tapped, while the view is away from the player's toy: what the button does, which its two words left unsaid.
     Ref<Object> seeMeHint;
     static constexpr float kSeeMeHintSeconds = 4;
     /// The levels won before which the hint still shows.
@@ -161,8 +161,12 @@ private:
     bool isFound_ = true;
     float lookingSeconds_ = 0;
     bool hasHintedSeeMe_ = false;
+    /// Until it has shown its time, or SEE ME has been tapped.
+    bool isSeeMeHintDue_ = false;
     float seeMeHintSeconds_ = 0;
     void stepSeeMeHint();
+    /// Whether the middle of the player's toy is in the picture.
+    bool isPlayersToyInView() const;
 };
 
 }  // namespace funfair::prophide

@@ -439,6 +439,16 @@ TEST_F(PropHide, AGrabbedAllyLeavesTheCountAtOnce) {
     EXPECT_FALSE(game().levelController->bossController->isActive) << "before the dino sets off for the next body";
 }
 
+// The dino checks a body from some way off: while it does, a line in the colour of the body's word runs from its
+// eyes to the body, and it is the body it looks at, so that the word reads as the dino's.
+void expectLooksAt(const BossController& boss, const Object& line, const Object& body) {
+    EXPECT_EQ(boss.lookingAt().get(), &body);
+    ASSERT_TRUE(line.isActiveInTree());
+    EXPECT_LT(glm::distance(line.position(), boss.eyes->position()), 0.01f);
+    const Vec3 end = line.position() + line.rotation() * axis::forward * line.localScale().z;
+    EXPECT_LT(glm::distance(end, body.position() + Vec3(0, InGameScreen::kFoundMarkHeight, 0)), 0.05f);
+}
+
 // A newcomer saw toys hidden in a wrong place vanish from the room with nothing to say the dino had found them.
 TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     endANormalHideAtOnce();
@@ -452,6 +462,9 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     }
     ASSERT_TRUE(found) << "the first allies are sent to a wrong zone, so one is found";
     EXPECT_FALSE(found->isInZone);
+    // FOUND! is the dino's: it looks at the toy, a line in the word's colour from its eyes to the toy.
+    expectLooksAt(boss, *boss.foundSight, found->object());
+    EXPECT_FALSE(boss.passedSight->isActiveInTree());
     EXPECT_NE(found->object().parent(), boss.holdPoint) << "before the dino's hand has it";
     spot = found->object().position();
     ASSERT_TRUE(screen.foundAt());
@@ -464,6 +477,8 @@ TEST_F(PropHide, AFoundToyGetsItsMomentWhereItStood) {
     ASSERT_EQ(found->object().parent(), boss.holdPoint);
     // Taken from its place in a puff there, FOUND! still standing where it was.
     EXPECT_TRUE(boss.grabEffect->isPlaying());
+    EXPECT_FALSE(boss.foundSight->isActiveInTree()) << "the line goes once the dino has the toy";
+    EXPECT_FALSE(boss.lookingAt());
     EXPECT_LT(glm::distance(boss.grabEffect->object().position(), spot), 0.01f);
     EXPECT_TRUE(screen.foundMark->object().isActiveInTree());
     EXPECT_GT(glm::distance(found->object().position(), spot), 0.5f);
@@ -480,8 +495,14 @@ TEST_F(PropHide, APassedToyGetsItsMomentWhereItStood) {
     for (int step = 0; step < 1200 && !boss.isSeekingPlayer; ++step) {
         play("wait 0.05");
         if (!screen.foundMark->object().isActiveInTree()) continue;
+        if (screen.foundPlate->object().isActiveInTree()) {
+            const Rect plate = screen.foundPlate->screenRect();
+            EXPECT_TRUE(plate.min.x >= 0 && plate.min.y >= 0 && plate.max.x <= Screen::size().x &&
+                        plate.max.y <= Screen::size().y)
+                << "whole on the screen at " << step;
+        }
         // Where the toy stands high in the view, its word keeps off the seek's heading and count over it.
-        if (screen.foundMark->alpha > 0.5f) {
+        if (screen.foundMark->alpha > 0.5f && screen.foundPlate->object().isActiveInTree()) {
             for (const Ref<ui::Box>& part : screen.seekingNotice->getAllInChildren<ui::Box>()) {
                 EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect())) << "at " << step;
             }
@@ -494,39 +515,86 @@ TEST_F(PropHide, APassedToyGetsItsMomentWhereItStood) {
         ASSERT_NE(marked, allies().end());
         const std::string said = screen.foundPlate->object().getInChildren<ui::Label>()->text;
         EXPECT_EQ(said, (*marked)->isInZone ? "HIDDEN RIGHT!" : "FOUND!");
+        expectLooksAt(boss, *((*marked)->isInZone ? boss.passedSight : boss.foundSight), (*marked)->object());
         ++((*marked)->isInZone ? passed : found);
     }
     EXPECT_GT(passed, 0);
     EXPECT_GT(found, 0);
 }
 
-// A newcomer saw FOUND! cut off at the screen's right edge where the dino found a toy beyond it.
-TEST_F(PropHide, FoundIsWholeOnTheScreenForAToyAtItsEdge) {
+// A newcomer saw FOUND! cut off at the screen's edge, and HIDDEN RIGHT! slid into a corner for a toy beyond it: a
+// plate is whole on the screen beside its toy, or not shown at all.
+TEST_F(PropHide, APlateIsWholeOnTheScreenOrNotShown) {
     open(kNormal);
     startHiding();
     play("tap end_hide; wait 0.5");
     InGameScreen& screen = inGame();
     const Camera& camera = *Camera::main();
     const Vec3 across = camera.object().rotation() * axis::right;
+    int beyondSeen = 0, inSeen = 0;
     for (const float side : {1.0f, -1.0f}) {
-        // A spot on the floor just beyond the edge of the picture, on the one side and then the other.
-        Vec3 spot = player().object().position();
-        for (int step = 0; step < 400; ++step) {
-            const float x = camera.worldToViewport(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)).x;
-            if (side > 0 ? x > 1.02f : x < -0.02f) break;
-            spot += across * (0.1f * side);
-        }
-        screen.markFound(spot);
-        for (const char* when : {"wait 0.05", "wait 0.5"}) {
-            play(when);
-            ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
-            const Rect plate = screen.foundPlate->screenRect();
-            EXPECT_GE(plate.min.x, 0) << side << ", " << when;
-            EXPECT_LE(plate.max.x, Screen::size().x) << side << ", " << when;
-            EXPECT_GE(plate.min.y, 0) << side << ", " << when;
-            EXPECT_LE(plate.max.y, Screen::size().y) << side << ", " << when;
+        for (const float beyond : {-0.08f, 0.04f}) {
+            // A spot on the floor just in from the edge of the picture, or just beyond it, on the one side and then
+            // the other.
+            Vec3 spot = player().object().position();
+            for (int step = 0; step < 400; ++step) {
+                const float x = camera.worldToViewport(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)).x;
+                if (side > 0 ? x > 1 + beyond : x < -beyond) break;
+                spot += across * (0.05f * side);
+            }
+            screen.markFound(spot);
+            for (const char* when : {"wait 0.02", "wait 0.1", "wait 0.5"}) {
+                play(when);
+                ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+                // Where the toy is now, as the view drifts.
+                const Vec2 at = Vec2(camera.worldToViewport(spot + Vec3(0, InGameScreen::kFoundMarkHeight, 0)));
+                const bool isShown = screen.foundPlate->object().isActiveInTree();
+                if (glm::any(glm::lessThan(at, Vec2(0))) || glm::any(glm::greaterThan(at, Vec2(1)))) {
+                    EXPECT_FALSE(isShown) << side << ", " << beyond << ", " << when;
+                    ++beyondSeen;
+                } else if (glm::all(glm::greaterThan(at, Vec2(0.03f))) && glm::all(glm::lessThan(at, Vec2(0.97f)))) {
+                    EXPECT_TRUE(isShown) << side << ", " << beyond << ", " << when;
+                    ++inSeen;
+                }
+                if (!isShown) continue;
+                const Rect plate = screen.foundPlate->screenRect();
+                EXPECT_GE(plate.min.x, 0) << side << ", " << when;
+                EXPECT_LE(plate.max.x, Screen::size().x) << side << ", " << when;
+                EXPECT_GE(plate.min.y, 0) << side << ", " << when;
+                EXPECT_LE(plate.max.y, Screen::size().y) << side << ", " << when;
+            }
         }
     }
+    EXPECT_GT(beyondSeen, 0);
+    EXPECT_GT(inSeen, 0);
+}
+
+// A newcomer saw half of FOUND! under the seek's heading, for a toy that stood behind it: a plate is never covered
+// by the seek's words nor by the view buttons, wherever under them its toy stands.
+TEST_F(PropHide, APlateIsNeverUnderTheSeeksWords) {
+    openTheSeeksWideView();
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const float floor = player().object().position().y;
+    std::vector<Ref<ui::Box>> words = screen.seekingNotice->getAllInChildren<ui::Box>();
+    for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>())
+        words.push_back(part);
+    int shown = 0;
+    for (const Ref<ui::Box>& under : words) {
+        if (!under->object().isActiveInTree()) continue;
+        const Ray ray = camera.screenPointToRay(under->screenRect().centre());
+        screen.markFound(ray.at((floor + InGameScreen::kFoundMarkHeight - ray.origin.y) / ray.direction.y));
+        play("wait 0.1");
+        if (!screen.foundPlate->object().isActiveInTree()) continue;
+        ++shown;
+        for (const Ref<ui::Box>& part : words) {
+            if (part->object().isActiveInTree()) {
+                EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()))
+                    << "toy under " << under->object().name << ", plate over " << part->object().name;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
 }
 
 // A newcomer read FOUND!, over a toy beside their pool, as said of them: it stood just over their YOU. A plate for
@@ -593,6 +661,8 @@ TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
         screen.markPassed(*spot);
         play("wait 0.3");
         ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
+        // A toy beyond the edge has no plate at all.
+        if (!screen.foundPlate->object().isActiveInTree()) continue;
         for (const Ref<ui::Box>& part : screen.showPlayerButton->object().getAllInChildren<ui::Box>()) {
             EXPECT_FALSE(kit::overlaps(screen.foundPlate->screenRect(), part->screenRect()))
                 << "toy at " << wanted.x << " " << wanted.y;
@@ -619,10 +689,21 @@ TEST_F(PropHide, ThePlateKeepsOffTheViewButtonsAndACutToyGetsTheArrow) {
 
 // A newcomer saw SEE ME come up with nothing to say what it did: in a newcomer's first levels a line under it says so
 // the first time it shows, for a few seconds, and goes when it is tapped.
+// It says so only while the view is away from the player's toy: a newcomer read it over a view that showed their toy.
 TEST_F(PropHide, SeeMeSaysWhatItDoesTheFirstTime) {
     openTheSeeksWideView();
     InGameScreen& screen = inGame();
     ASSERT_TRUE(screen.showPlayerButton->object().isActiveInTree());
+    const Camera& camera = *Camera::main();
+    const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
+    const Vec3 ahead = glm::normalize(look * Vec3(1, 0, 1));
+    const float floor = player().object().position().y;
+    // The player's toy in the middle of the view, and then behind the camera.
+    player().object().setPosition(eye - look * ((eye.y - floor) / look.y));
+    play("wait 0.1");
+    ASSERT_TRUE(screenRectOf(player().object(), camera));
+    EXPECT_FALSE(screen.seeMeHint->isActiveInTree()) << "the view shows the player's toy";
+    player().object().setPosition(Vec3(eye.x, floor, eye.z) - ahead * 15.0f);
     play("wait 0.1");
     ASSERT_TRUE(screen.seeMeHint->isActiveInTree());
     EXPECT_EQ(screen.seeMeHint->getInChildren<ui::Label>()->text, "TAP: BACK TO YOUR TOY");
@@ -1952,6 +2033,11 @@ TEST_P(Loss, ShowsTheFoundPlayerWithTheDinoAndNoSignOverThem) {
         play("wait 0.1");
         isFound = isFound || inGame().caughtNotice->isActiveInTree();
         if (!isFound) continue;
+        // FOUND YOU! is said from across the room: the dino looks at the player's toy while it shows.
+        if (inGame().caughtNotice->isActiveInTree()) {
+            expectLooksAt(*game().levelController->bossController, *game().levelController->bossController->foundSight,
+                          player().object());
+        }
         ++steps;
         const Ref<Object>& found = game().cameraController->found();
         ASSERT_TRUE(found) << "at " << step;
@@ -2553,6 +2639,8 @@ TEST_F(PropHide, TheCatchHoldsTheViewStillWithTheDinoAndThePlayerInIt) {
             // Pulled in from where the player stood, in a puff there.
             EXPECT_LT(glm::distance(copy->position(), stood), 1.5f) << "not yet in the hand";
             EXPECT_TRUE(boss.grabEffect->isPlaying());
+            EXPECT_FALSE(boss.foundSight->isActiveInTree()) << "the line goes once the dino has the toy";
+            EXPECT_FALSE(boss.lookingAt());
         }
         inPicture += inView(boss.object()) && copy && inView(*copy);
     }
@@ -2606,6 +2694,38 @@ class PropHideOnScreen : public PropHide, public testing::WithParamInterface<std
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PropHideOnScreen,
                          testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
+
+// A newcomer saw SEE DINO read EE DINO in the strip, its first letter under the seek's count: the view buttons' words
+// are whole on the screen and clear of the seek's words, in either shape.
+TEST_P(PropHideOnScreen, TheViewButtonsWordsAreWholeAndClearOfTheSeeksWords) {
+    play(fmt::format("device {}", GetParam()));
+    openTheSeeksWideView();
+    InGameScreen& screen = inGame();
+    // The longest count the seek says.
+    screen.showSeekProgress(6);
+    for (const char* tap : {"wait 0.1", "tap view_player; wait 0.1"}) {
+        play(tap);
+        for (const Ref<ui::Button>& button : {screen.showPlayerButton, screen.showBossButton}) {
+            if (!button->object().isActiveInTree()) continue;
+            const auto labels = button->object().getAllInChildren<ui::Label>();
+            const auto said =
+                std::ranges::find_if(labels, [](const auto& label) { return label->text.starts_with("SEE"); });
+            ASSERT_NE(said, labels.end());
+            const ui::Label& words = **said;
+            const ui::Box& box = words.box();
+            const Rect local = words.textRect();
+            const Vec2 a = box.toScreen(local.min), b = box.toScreen(local.max);
+            const Rect shown{glm::min(a, b), glm::max(a, b)};
+            EXPECT_GE(shown.min.x, 0) << words.text;
+            EXPECT_LE(shown.max.x, Screen::size().x) << words.text;
+            for (const Ref<ui::Box>& part : screen.seekingNotice->getAllInChildren<ui::Box>()) {
+                if (!part->object().isActiveInTree()) continue;
+                EXPECT_FALSE(kit::overlaps(shown, part->screenRect()))
+                    << words.text << " under " << part->object().name;
+            }
+        }
+    }
+}
 
 // A newcomer who put the thumb on the toy to walk, as one does, saw the stick's knob, the hand that drags it and the
 // walk line all lying on it.

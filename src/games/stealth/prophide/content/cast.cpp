@@ -10,6 +10,8 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
+#include "kit/mesh/model.h"
+#include "kit/places/places.h"
 #include "kit/places/props.h"
 
 namespace funfair::prophide {
@@ -108,6 +110,20 @@ void buildPlayerSkin(Object& root, int number) {
     addFigureStates(figure);
 }
 
+/// Dashes that glow, along z from 0 to 1, for the boss to stretch from its eyes to the body it checks.
+Ref<Object> addSight(Object& root, std::string name, Colour colour) {
+    constexpr int kSightDashes = 20;
+    Object& line = root.addChild(name);
+    kit::place(line, "Dashes", kit::model(name, [colour](kit::Model& m) {
+                   m.block({0.24f, 0.24f, 0.55f / kSightDashes}, colour, 0)
+                       .at(0, 0, 0.5f / kSightDashes)
+                       .repeated(kSightDashes, {.at = {0, 0, 1.0f / kSightDashes}})
+                       .glowing();
+               }));
+    line.setActive(false);
+    return &line;
+}
+
 void buildBoss(Object& root) {
     root.name = "Boss";
     auto& boss = root.add<BossController>();
@@ -142,6 +158,13 @@ void buildBoss(Object& root) {
     boss.grabEffect = kit::effect(root, effects::smoke, {.scale = 1.6f});
     boss.stageCameraAt = {0, 0, 0};
     boss.stageCameraEnd = {0, -1, -3};
+    boss.turnHeadTo = [head = Ref<kit::Figure>(&figure)](Ref<Object> body) {
+        if (head) head->watching = body;
+    };
+    // Between its eyes, a little down and out from the top of its head.
+    boss.eyes = figure.crown().addChild("Eyes", {.at = {0, -0.45f, 0.5f}});
+    boss.foundSight = addSight(root, "Found sight", palette::coral);
+    boss.passedSight = addSight(root, "Passed sight", palette::leaf);
 }
 
 }  // namespace

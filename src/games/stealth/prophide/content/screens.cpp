@@ -267,14 +267,15 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.newMark = newPlate;
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
     screen.tapHand = kit::hand(screen, ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})).object();
-    // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
-    screen.showBossButton = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
+    // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is; its words
+    // beside the seek's heading and over its count, which ran into SEE DINO's first letter.
+    screen.showBossButton = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -130}, {150, 150}));
     kit::text(screen.showBossButton, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
-    screen.showPlayerButton = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -210}, {150, 150}));
+    screen.showPlayerButton = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -130}, {150, 150}));
     kit::text(screen.showPlayerButton, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
     // Under SEE ME, below the line under the seek's count and in from the screen's right edge, on a dark pill as that
     // line is.
-    auto& seeMeHint = ui::panel(screen.showPlayerButton, ui::bottom({-95, -205}, {340, 54}),
+    auto& seeMeHint = ui::panel(screen.showPlayerButton, ui::bottom({-95, -285}, {340, 54}),
                                 palette::ink.withAlpha(0.75f), {.radius = ui::kRound});
     kit::text(seeMeHint, "TAP: BACK TO YOUR TOY", ui::centre({0, 0}, {320, 44}), 32, palette::sun);
     screen.seeMeHint = seeMeHint.object();
