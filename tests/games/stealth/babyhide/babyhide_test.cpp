@@ -15,6 +15,7 @@
 #include "journey_support/journey.h"
 #include "kit/figures/figure.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/screen_tag.h"
 #include "shell/level/level_life.h"
 #include "shell/root/in_game_ui.h"
@@ -1354,6 +1355,34 @@ TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
         play("release 0; wait 0.2");
         EXPECT_FALSE(stick.background->object().isActiveInTree());
         EXPECT_TRUE(stick.restMark->object().isActiveInTree());
+    }
+}
+
+// The stick's ring never stands over the band halfway up the view where the toys being chased run: a thumb pressed high
+// on the left gets it low, or the view rather than the stick; and once let go, the arrow keys work the ring in its
+// corner, where they came down wherever the last thumb had been.
+TEST_F(BabyHide, TheSticksRingKeepsBelowTheMiddleOfTheViewAndTheKeysWorkItInItsCorner) {
+    open();
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    const float middleBand = Screen::size().y * 0.45f;
+    for (const Vec2& thumb : {Vec2(600, 470), Vec2(600, 560), Vec2(300, 640), rest + Vec2(60, 40)}) {
+        SCOPED_TRACE(fmt::format("thumb at {} {}", thumb.x, thumb.y));
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.2", thumb.x, thumb.y, thumb.x + 10, thumb.y + 30));
+        if (stick.background->object().isActiveInTree()) {
+            EXPECT_LT(stick.background->screenRect().max.y, middleBand);
+        }
+        play("release 0; wait 0.2");
+        const Vec3 from = baby().position();
+        engine::input_feed::key("up", true);
+        play("wait 0.3");
+        ASSERT_TRUE(stick.background->object().isActiveInTree());
+        EXPECT_LT(glm::distance(stick.background->screenRect().centre(), rest), 2.0f);
+        EXPECT_GT(stick.vertical(), 0.9f);
+        engine::input_feed::key("up", false);
+        play("wait 0.2");
+        EXPECT_GT(glm::distance(baby().position(), from), 1.0f) << "the keys walked the baby";
     }
 }
 

@@ -27,7 +27,10 @@ constexpr Vec2 kStickRest{250, 300};
 constexpr float kStickDiameter = 260;
 /// A toy that runs close by on the left, as the baby chases it, still passes under the stick: it shows through.
 constexpr float kStickOpacity = 0.6f;
-constexpr Vec2 kStickReach{0.36f, 0.6f};
+/// The stick takes touches up to a little below the middle of the view, and a thumb pressed there gets the ring low
+/// enough that it never stands over the band halfway up where the toys being chased run.
+constexpr Vec2 kStickReach{0.36f, 0.45f};
+constexpr float kHighestRing = 340;
 /// Once this few toys are left, an arrow at the edge of the view points the way to each that is out of sight: the last
 /// ones are the hardest to find, hidden in a corner of the map behind the baby. With more left, only a baby that has
 /// seen none for a while gets one, to the nearest.
@@ -625,11 +628,16 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     auto& controls = ui::box(hud, "Controls");
     manager.stickHolder = controls.object();
     manager.touchPad = shell::touchPad(controls);
-    manager.joystick = shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, kStickReach),
-                                                                    .ringAt = kStickRest,
-                                                                    .diameter = kStickDiameter,
-                                                                    .opacity = kStickOpacity,
-                                                                    .keepsRestMark = true});
+    auto& stick = shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, kStickReach),
+                                                               .ringAt = kStickRest,
+                                                               .diameter = kStickDiameter,
+                                                               .opacity = kStickOpacity,
+                                                               .keepsRestMark = true});
+    // Let go, the ring goes back to its corner, where the arrow keys then work it: one left where the last thumb was
+    // came up under the keys over the toy being chased.
+    stick.returnsHome = true;
+    stick.highestRing = kHighestRing;
+    manager.joystick = stick;
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
     // to walk.
     manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
