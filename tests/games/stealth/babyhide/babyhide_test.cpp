@@ -1386,6 +1386,45 @@ TEST_F(BabyHide, TheSticksRingKeepsBelowTheMiddleOfTheViewAndTheKeysWorkItInItsC
     }
 }
 
+// A sign at the edge of the view never stands over a toy that shows there, half out of the view or whole, near or far,
+// on the left or the right: it keeps off it, or fades while the toy is under it. One stood whole over a toy's head and
+// arms at the edge, taken for what the sign meant.
+TEST_F(BabyHide, ASignFadesOverAToyThatShowsAtTheEdgeOfTheView) {
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    ASSERT_TRUE(arrows);
+    const Ref<kit::GivesWay> fading = arrows->object().get<kit::GivesWay>();
+    ASSERT_TRUE(fading);
+    const Camera& eye = *Camera::main();
+    Runner& atTheEdge = *runners()[0];
+    Runner& elsewhere = *runners()[1];
+    int over = 0;
+    for (const float ahead : {2.0f, 2.5f, 3.5f, 5.0f}) {
+        for (const float middleAt : {-80.0f, -40.0f, 0.0f, 60.0f, 1860.0f, 1920.0f, 1960.0f, 2000.0f}) {
+            SCOPED_TRACE(fmt::format("{} ahead, its middle at {}", ahead, middleAt));
+            faceTheLongWall();
+            const bool isRight = middleAt > Screen::size().x / 2;
+            // The other out of the view on the same side, so that a sign stands on that edge.
+            elsewhere.object().setPosition(beforeTheBaby(isRight ? -3 : 1, isRight ? 6 : -6));
+            const Vec3 front = beforeTheBaby(ahead), side = baby().right() * (isRight ? 1.0f : -1.0f);
+            float across = 0;
+            const auto beyond = [&] {
+                const float x = eye.worldToScreen(front + side * across + Vec3(0, 0.8f, 0)).x;
+                return isRight ? x >= middleAt : x <= middleAt;
+            };
+            while (!beyond() && across < 10) across += 0.05f;
+            atTheEdge.object().setPosition(front + side * across);
+            play("wait 0.6");
+            const Rect toy = drawnRect(atTheEdge.object());
+            for (const Ref<Object>& part : arrows->object().children()) {
+                if (!part->isActiveInTree() || part->get<ui::Box>()->screenRect().intersection(toy).isEmpty()) continue;
+                ++over;
+                EXPECT_LT(fading->group->alpha, 0.5f) << part->name << " stands whole over the toy";
+            }
+        }
+    }
+    EXPECT_GT(over, 10) << "a sign stood by a toy at the edge";
+}
+
 // No two toys of a map look alike, so that each face in the counter is one toy's: on every map, and again each time it
 // is played.
 TEST_F(BabyHide, NoTwoToysOfAMapLookAlike) {

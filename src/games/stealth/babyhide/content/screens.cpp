@@ -53,10 +53,12 @@ constexpr float kBehindSideHold = 35;
 constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
-/// Over a toy's feet, from its feet to its ears, and across it from side to side: while any of them shows under the
-/// clock or a sign, that gives way, faded, so that a toy high at the side of the view is not hidden under it.
-constexpr std::array kToyShows{0.1f, 0.35f, 0.6f, kToyMiddle, 1.05f, 1.3f, 1.55f};
-constexpr std::array kToyShowsAcross{-0.3f, 0.0f, 0.3f};
+/// Over a toy's feet, from its feet to the tips of its ears, and across it from arm to arm: while any of them shows
+/// under the clock or a sign, that gives way, faded, so that a toy high at the side of the view is not hidden under it.
+/// Only over its body and head, a toy half out of the view at the edge, its arm or ears showing, stood under a whole
+/// sign.
+constexpr std::array kToyShows{0.1f, 0.35f, 0.6f, kToyMiddle, 1.05f, 1.3f, 1.55f, 1.8f, 2.0f};
+constexpr std::array kToyShowsAcross{-0.8f, -0.55f, -0.3f, 0.0f, 0.3f, 0.55f, 0.8f};
 constexpr float kGivenWayAlpha = 0.2f;
 
 /// A last toy that stands in the view but behind a wall, a hedge or cover gets a badge over its place instead of an
