@@ -1580,6 +1580,44 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
     EXPECT_NEAR(std::abs(std::sin(glm::radians(arrows->heads()[shown[0]]->object().localEuler().z))), 1, 0.01f);
 }
 
+// However many toys are left, one a few strides off beside or behind the baby, out of the view, gets its sign at once,
+// on its side, or saying that it is behind, where one that ran past the baby's side had none for seconds.
+TEST_F(BabyHide, AToyCloseByBesideOrBehindGetsItsSignAtOnce) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(runners().size(), 3u);
+    faceTheLongWall();
+    const Vec3 out = baby().position() + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    for (Runner* runner : runners()) runner->speed = 0;
+    struct Case {
+        const char* where;
+        float ahead, across;
+    };
+    for (const Case& near : {Case{"beside, on the right", 0.3f, 3.0f}, Case{"beside, on the left", 0.3f, -3.0f},
+                             Case{"behind", -2.5f, 0.6f}}) {
+        SCOPED_TRACE(near.where);
+        const float away = near.across > 0 ? -1.0f : 1.0f;
+        runners()[0]->object().setPosition(out + baby().forward() * near.ahead + baby().right() * near.across);
+        runners()[1]->object().setPosition(out + baby().right() * (8.0f * away));
+        runners()[2]->object().setPosition(out + baby().right() * (7.0f * away) - baby().forward() * 2.0f);
+        play("wait 0.1");
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_TRUE(arrows->pictures()[shown[0]]);
+        EXPECT_EQ(arrows->pictures()[shown[0]]->sprite.get(), game().uiManager->faces[runners()[0]->variant()].get());
+        const Ref<ui::Label>& words = arrows->captions()[shown[0]];
+        const bool isBehind = words && words->text == "A TOY IS BEHIND YOU";
+        EXPECT_EQ(isBehind, near.ahead < 0);
+        // Straight behind, it may stand on either side.
+        if (!isBehind) {
+            EXPECT_EQ(arrows->arrows[shown[0]]->screenRect().centre().x > Screen::size().x / 2, near.across > 0);
+        }
+    }
+}
+
 // With three toys left, a baby that has had none in plain sight for a few seconds gets one sign, to the nearest, with
 // its face; one toy come into sight takes it away, and the wait starts again.
 TEST_F(BabyHide, WithManyToysLeftTheNearestGetsASignOnceNoneHasShownForAWhile) {

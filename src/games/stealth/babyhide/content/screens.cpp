@@ -93,6 +93,9 @@ constexpr float kSightStill = 1e-4f;
 /// With more toys left than get signs, a baby that has had none in plain sight for this long, lost among hedges or
 /// walls, gets the sign to the nearest one.
 constexpr float kGuideAfterSeconds = 3;
+/// A toy out of sight this near by the walk, beside or behind the baby, gets the sign at once however many are left:
+/// one that ran past the baby's side went out of the view and was lost, its sign coming seconds later.
+constexpr float kCloseBySign = 4;
 /// A toy seen with something before its middle is one to walk at while it is this near and the way to it is at most
 /// this much longer than the straight line, give or take this: round a bale or a toy box, but not round a hedge or a
 /// wall, nor through a gap in a hedge that a baby who sees only the head over it does not know of.
@@ -175,7 +178,8 @@ private:
 /// Which toy has the sign: one at a time, and none while any toy is plainly in sight and can be walked at, since a sign
 /// that pointed off while a toy stood ahead, or two signs for two toys at once, was not trusted. With few toys left,
 /// the sign comes at once, to the one nearest by the walk, and passes to another only once that one is clearly nearer;
-/// with more, only once no toy has been in the open for `kGuideAfterSeconds`, and it keeps to the one it chose. A toy
+/// with more, only once no toy has been in the open for `kGuideAfterSeconds`, and it keeps to the one it chose, save
+/// that a toy close by beside or behind gets it at once. A toy
 /// whose head peeks over a hedge or past a wall does not hold the sign off: it cannot be walked at, and a baby who sees
 /// only such heads is as lost as one who sees none.
 class ToyGuide : public Component {
@@ -207,11 +211,33 @@ private:
         sinceChosen_ += Time::delta();
         if (guided_ && guided_->isDead) guided_ = {};
         if (free.empty()) return;
+        const Vec3 baby = game->playerManager->object().position();
+        // Whether one is close by is asked only of those near as the crow flies, and the walk to the others only when
+        // a sign is to be chosen.
+        const auto walk = [&](const Ref<Runner>& runner) { return walkTo(baby, runner->object().position()); };
+        Ref<Runner> closeBy;
+        float closest = kCloseBySign;
+        for (const Ref<Runner>& runner : free) {
+            if (glm::distance(maths::flat(baby), maths::flat(runner->object().position())) > kCloseBySign) continue;
+            // Of two close by, the one with the sign keeps it, rather than have it swap between them as they run.
+            const float way = walk(runner);
+            if (runner == guided_ && way <= kCloseBySign) {
+                closeBy = runner;
+                break;
+            }
+            if (way <= closest) {
+                closest = way;
+                closeBy = runner;
+            }
+        }
+        if (closeBy) {
+            sinceChosen_ = 0;
+            guided_ = closeBy;
+            return;
+        }
         const bool isFewLeft = game->mapManager->currentMap->runnersLeft <= kPointedOutWhenLeft;
         if (!isFewLeft && (unseenSeconds_ < kGuideAfterSeconds || guided_)) return;
         if (guided_ && sinceChosen_ < kChooseEverySeconds) return;
-        const Vec3 baby = game->playerManager->object().position();
-        const auto walk = [&](const Ref<Runner>& runner) { return walkTo(baby, runner->object().position()); };
         const Ref<Runner> nearest = *std::ranges::min_element(free, {}, walk);
         sinceChosen_ = 0;
         if (!guided_ || walk(nearest) < walk(guided_) - kNearerByWalk) guided_ = nearest;
