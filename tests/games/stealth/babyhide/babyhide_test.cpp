@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -627,6 +628,45 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     EXPECT_LT(highest, 0.3f);
     // Well to the right of the middle: a fist that reached in to the middle stretched its sleeve across the view.
     EXPECT_GT(leftmostFist, 0.58f);
+}
+
+// The ring of stars over a caught toy is a small mark beside the middle of the view, not a burst that fills it: from
+// the catch on, struck at arm's length as the baby walks on at it, it stands no taller or wider than a fifth of the
+// view.
+TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
+    open();
+    playButton();
+    const Camera& eye = *Camera::main();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    ASSERT_TRUE(runner.dazedStars);
+    float largest = 0;
+    int seen = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        // Walking on after it for a while, up to where it lies.
+        if (frame < 25) baby().setPosition(baby().position() + maths::flat(eye.object().forward()) * 0.06f);
+        play("wait 0.02");
+        for (const Ref<ParticleSystem>& layer : runner.dazedStars->object().getAllInChildren<ParticleSystem>()) {
+            const Bounds shape = layer->mesh ? layer->mesh->bounds() : Bounds{Vec3(-0.5f), Vec3(0.5f)};
+            layer->forEachParticle(eye.object().rotation(), [&](const Particle& particle) {
+                Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 at{corner & 1 ? shape.max.x : shape.min.x, corner & 2 ? shape.max.y : shape.min.y,
+                                  corner & 4 ? shape.max.z : shape.min.z};
+                    const Vec3 seenAt = eye.worldToScreen(Vec3(particle.matrix * Vec4(at, 1)));
+                    if (seenAt.z <= 0) return;
+                    drawn.min = glm::min(drawn.min, Vec2(seenAt));
+                    drawn.max = glm::max(drawn.max, Vec2(seenAt));
+                }
+                ++seen;
+                largest = std::max(largest, std::max(drawn.size().x, drawn.size().y) / Screen::size().y);
+            });
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(largest, 0.2f);
 }
 
 // The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
