@@ -812,6 +812,28 @@ TEST_F(BabyHide, TheCatchLineTellsHowManyAreCaughtInAll) {
     EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT 3!")) << "a later catch adds to the count";
 }
 
+// The line that tells a catch shows at one size at every moment that it shows: one that swelled in from smaller was
+// seen, a moment after a catch, as a smaller line than the one before.
+TEST_F(BabyHide, TheCatchLineShowsAtOneSizeThroughout) {
+    open(2);
+    playButton();
+    Runner& toy = *runners().front();
+    bringToBaby(toy);
+    const ui::Label& line = *game().uiManager->catchLine;
+    std::vector<float> heights;
+    for (int frame = 0; frame < 100; ++frame) {
+        play("wait 0.02");
+        if (line.object().isActiveInTree()) {
+            // As drawn: the strip that holds it, and its scale.
+            const Object& strip = *line.object().parent();
+            heights.push_back(strip.get<ui::Box>()->screenRect().size().y * strip.worldScale().y);
+        }
+    }
+    ASSERT_TRUE(toy.isDead);
+    ASSERT_FALSE(heights.empty());
+    EXPECT_NEAR(std::ranges::min(heights), std::ranges::max(heights), 0.5f);
+}
+
 // A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
 // neither swells nor stays, while one caught at arm's length does both.
 TEST_F(BabyHide, AToyCaughtAtTheEyeIsGoneAtOnceWithoutSwelling) {
