@@ -58,14 +58,22 @@ void Runner::onLateFrame() {
     const Ref<Camera> eye = Camera::main();
     if (!body || !eye) return;
     float share = 1;
+    const Object& view = eye->object();
+    const float viewTall = 2 * std::tan(glm::radians(eye->fieldOfView / 2));
     if (isDead && animator) {
-        const Object& view = eye->object();
         const float depth = glm::dot(object().position() + Vec3(0, kFigureMiddle, 0) - view.position(), view.forward());
         const float tall = kFigureTall * object().localScale().y * animator->object().localScale().y;
-        const float drawn = tall / (2 * std::max(depth, kStill) * std::tan(glm::radians(eye->fieldOfView / 2)));
+        const float drawn = tall / (std::max(depth, kStill) * viewTall);
         share = std::min(1.0f, kCaughtMostOfView / std::max(drawn, kStill));
     }
     body->setLocalScale(Vec3(share));
+    if (isDead && dazedStars) {
+        Object& ring = dazedStars->object();
+        const float depth = glm::dot(ring.position() - view.position(), view.forward());
+        const float wide = kDazedWide * dazedStarsScale * object().localScale().y;
+        const float drawn = wide / (std::max(depth, kStill) * viewTall);
+        ring.setLocalScale(Vec3(dazedStarsScale * std::min(1.0f, kDazedMostOfView / std::max(drawn, kStill))));
+    }
 }
 
 void Runner::think() {

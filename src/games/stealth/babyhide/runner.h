@@ -81,6 +81,10 @@ public:
     static constexpr float kCaughtMostOfView = 0.24f;
     static constexpr float kFigureTall = 2.2f;
     static constexpr float kFigureMiddle = 0.8f;
+    /// The ring of stars over a caught toy stands no wider in the view than this share of its height, and how wide it
+    /// is at its own size: toppled a step or two off, or walked up to, it filled the middle of the view.
+    static constexpr float kDazedMostOfView = 0.14f;
+    static constexpr float kDazedWide = 1.45f;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -94,6 +98,8 @@ public:
     Ref<ParticleSystem> deathEffect;
     /// A ring of stars that circles over a caught toy from the catch until it shrinks away.
     Ref<ParticleSystem> dazedStars;
+    /// Its size, which the view shrinks when it comes close.
+    float dazedStarsScale = 1;
     Ref<Object> target;
     Ref<PlayerManager> player;
     /// Shown over its head while it is frozen in fright.
@@ -117,7 +123,8 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
-    /// After the swell and the shrinking of the frame: a caught toy is held to `kCaughtMostOfView`.
+    /// After the swell and the shrinking of the frame: a caught toy is held to `kCaughtMostOfView`, and its ring of
+    /// stars to `kDazedMostOfView`.
     void onLateFrame() override;
     void think();
     /// A frozen toy shivers under its fright mark; a free or a caught one stands still and shows none.

@@ -1,6 +1,7 @@
 #include "games/stealth/babyhide/screens.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/tweens.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
 #include "games/stealth/babyhide/runner.h"
@@ -138,8 +139,12 @@ Routine Screens::sayCaught(int caught, int left) {
                                   : fmt::format("{} {} TOYS LEFT", got, left);
     Object& line = *catchLine->object().parent();
     line.setActive(true);
-    line.setLocalScale(Vec3(0.6f));
-    tween::scale(line, 1.0f, 0.2f);
+    // It fades in at its own size: one that swelled in from smaller was seen, a moment after a catch, as a smaller
+    // line than the one before.
+    if (const Ref<ui::Group> fade = line.get<ui::Group>()) {
+        fade->alpha = 0;
+        tween::alpha(*fade, 1.0f, kCatchLineFadeSeconds);
+    }
     co_await seconds(kCatchLineSeconds);
     line.setActive(false);
 }

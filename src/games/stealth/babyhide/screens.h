@@ -44,6 +44,7 @@ public:
     /// Says, for a moment after each catch, how many toys are still to find.
     Ref<ui::Label> catchLine;
     static constexpr float kCatchLineSeconds = 1.4f;
+    static constexpr float kCatchLineFadeSeconds = 0.15f;
 
     void onPlay();
     /// At the first play ever.

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/navigation/navigation.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,7 @@
 #include "journey_support/journey.h"
 #include "kit/figures/figure.h"
 #include "kit/widgets/edge_markers.h"
+#include "kit/widgets/gives_way.h"
 #include "kit/widgets/screen_tag.h"
 #include "shell/level/level_life.h"
 #include "shell/root/in_game_ui.h"
@@ -628,6 +630,45 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     EXPECT_GT(leftmostFist, 0.58f);
 }
 
+// The ring of stars over a caught toy is a small mark beside the middle of the view, not a burst that fills it: from
+// the catch on, struck at arm's length as the baby walks on at it, it stands no taller or wider than a fifth of the
+// view.
+TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
+    open();
+    playButton();
+    const Camera& eye = *Camera::main();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    ASSERT_TRUE(runner.dazedStars);
+    float largest = 0;
+    int seen = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        // Walking on after it for a while, up to where it lies.
+        if (frame < 25) baby().setPosition(baby().position() + maths::flat(eye.object().forward()) * 0.06f);
+        play("wait 0.02");
+        for (const Ref<ParticleSystem>& layer : runner.dazedStars->object().getAllInChildren<ParticleSystem>()) {
+            const Bounds shape = layer->mesh ? layer->mesh->bounds() : Bounds{Vec3(-0.5f), Vec3(0.5f)};
+            layer->forEachParticle(eye.object().rotation(), [&](const Particle& particle) {
+                Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 at{corner & 1 ? shape.max.x : shape.min.x, corner & 2 ? shape.max.y : shape.min.y,
+                                  corner & 4 ? shape.max.z : shape.min.z};
+                    const Vec3 seenAt = eye.worldToScreen(Vec3(particle.matrix * Vec4(at, 1)));
+                    if (seenAt.z <= 0) return;
+                    drawn.min = glm::min(drawn.min, Vec2(seenAt));
+                    drawn.max = glm::max(drawn.max, Vec2(seenAt));
+                }
+                ++seen;
+                largest = std::max(largest, std::max(drawn.size().x, drawn.size().y) / Screen::size().y);
+            });
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(largest, 0.2f);
+}
+
 // The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
 // wall, where no toy can stop behind it, and is solid, so that neither the baby nor a toy walks into it; the toys on
 // the floor and the rugs are not.
@@ -769,6 +810,28 @@ TEST_F(BabyHide, TheCatchLineTellsHowManyAreCaughtInAll) {
     bringToBaby(*runners().front());
     play("wait 0.8");
     EXPECT_THAT(game().uiManager->catchLine->text, testing::StartsWith("GOT 3!")) << "a later catch adds to the count";
+}
+
+// The line that tells a catch shows at one size at every moment that it shows: one that swelled in from smaller was
+// seen, a moment after a catch, as a smaller line than the one before.
+TEST_F(BabyHide, TheCatchLineShowsAtOneSizeThroughout) {
+    open(2);
+    playButton();
+    Runner& toy = *runners().front();
+    bringToBaby(toy);
+    const ui::Label& line = *game().uiManager->catchLine;
+    std::vector<float> heights;
+    for (int frame = 0; frame < 100; ++frame) {
+        play("wait 0.02");
+        if (line.object().isActiveInTree()) {
+            // As drawn: the strip that holds it, and its scale.
+            const Object& strip = *line.object().parent();
+            heights.push_back(strip.get<ui::Box>()->screenRect().size().y * strip.worldScale().y);
+        }
+    }
+    ASSERT_TRUE(toy.isDead);
+    ASSERT_FALSE(heights.empty());
+    EXPECT_NEAR(std::ranges::min(heights), std::ranges::max(heights), 0.5f);
 }
 
 // A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
@@ -1357,6 +1420,73 @@ TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
     }
 }
 
+// The stick's ring never stands over the band halfway up the view where the toys being chased run: a thumb pressed high
+// on the left gets it low, or the view rather than the stick; and once let go, the arrow keys work the ring in its
+// corner, where they came down wherever the last thumb had been.
+TEST_F(BabyHide, TheSticksRingKeepsBelowTheMiddleOfTheViewAndTheKeysWorkItInItsCorner) {
+    open();
+    playButton();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    const float middleBand = Screen::size().y * 0.45f;
+    for (const Vec2& thumb : {Vec2(600, 470), Vec2(600, 560), Vec2(300, 640), rest + Vec2(60, 40)}) {
+        SCOPED_TRACE(fmt::format("thumb at {} {}", thumb.x, thumb.y));
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.2", thumb.x, thumb.y, thumb.x + 10, thumb.y + 30));
+        if (stick.background->object().isActiveInTree()) {
+            EXPECT_LT(stick.background->screenRect().max.y, middleBand);
+        }
+        play("release 0; wait 0.2");
+        const Vec3 from = baby().position();
+        engine::input_feed::key("up", true);
+        play("wait 0.3");
+        ASSERT_TRUE(stick.background->object().isActiveInTree());
+        EXPECT_LT(glm::distance(stick.background->screenRect().centre(), rest), 2.0f);
+        EXPECT_GT(stick.vertical(), 0.9f);
+        engine::input_feed::key("up", false);
+        play("wait 0.2");
+        EXPECT_GT(glm::distance(baby().position(), from), 1.0f) << "the keys walked the baby";
+    }
+}
+
+// A sign at the edge of the view never stands over a toy that shows there, half out of the view or whole, near or far,
+// on the left or the right: it keeps off it, or fades while the toy is under it. One stood whole over a toy's head and
+// arms at the edge, taken for what the sign meant.
+TEST_F(BabyHide, ASignFadesOverAToyThatShowsAtTheEdgeOfTheView) {
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    ASSERT_TRUE(arrows);
+    const Ref<kit::GivesWay> fading = arrows->object().get<kit::GivesWay>();
+    ASSERT_TRUE(fading);
+    const Camera& eye = *Camera::main();
+    Runner& atTheEdge = *runners()[0];
+    Runner& elsewhere = *runners()[1];
+    int over = 0;
+    for (const float ahead : {2.0f, 2.5f, 3.5f, 5.0f}) {
+        for (const float middleAt : {-80.0f, -40.0f, 0.0f, 60.0f, 1860.0f, 1920.0f, 1960.0f, 2000.0f}) {
+            SCOPED_TRACE(fmt::format("{} ahead, its middle at {}", ahead, middleAt));
+            faceTheLongWall();
+            const bool isRight = middleAt > Screen::size().x / 2;
+            // The other out of the view on the same side, so that a sign stands on that edge.
+            elsewhere.object().setPosition(beforeTheBaby(isRight ? -3 : 1, isRight ? 6 : -6));
+            const Vec3 front = beforeTheBaby(ahead), side = baby().right() * (isRight ? 1.0f : -1.0f);
+            float across = 0;
+            const auto beyond = [&] {
+                const float x = eye.worldToScreen(front + side * across + Vec3(0, 0.8f, 0)).x;
+                return isRight ? x >= middleAt : x <= middleAt;
+            };
+            while (!beyond() && across < 10) across += 0.05f;
+            atTheEdge.object().setPosition(front + side * across);
+            play("wait 0.6");
+            const Rect toy = drawnRect(atTheEdge.object());
+            for (const Ref<Object>& part : arrows->object().children()) {
+                if (!part->isActiveInTree() || part->get<ui::Box>()->screenRect().intersection(toy).isEmpty()) continue;
+                ++over;
+                EXPECT_LT(fading->group->alpha, 0.5f) << part->name << " stands whole over the toy";
+            }
+        }
+    }
+    EXPECT_GT(over, 10) << "a sign stood by a toy at the edge";
+}
+
 // No two toys of a map look alike, so that each face in the counter is one toy's: on every map, and again each time it
 // is played.
 TEST_F(BabyHide, NoTwoToysOfAMapLookAlike) {
@@ -1510,6 +1640,44 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(arrows->heads()[shown[0]]->sprite, aside);
     EXPECT_NEAR(std::abs(std::sin(glm::radians(arrows->heads()[shown[0]]->object().localEuler().z))), 1, 0.01f);
+}
+
+// However many toys are left, one a few strides off beside or behind the baby, out of the view, gets its sign at once,
+// on its side, or saying that it is behind, where one that ran past the baby's side had none for seconds.
+TEST_F(BabyHide, AToyCloseByBesideOrBehindGetsItsSignAtOnce) {
+    open();
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(runners().size(), 3u);
+    faceTheLongWall();
+    const Vec3 out = baby().position() + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    for (Runner* runner : runners()) runner->speed = 0;
+    struct Case {
+        const char* where;
+        float ahead, across;
+    };
+    for (const Case& near : {Case{"beside, on the right", 0.3f, 3.0f}, Case{"beside, on the left", 0.3f, -3.0f},
+                             Case{"behind", -2.5f, 0.6f}}) {
+        SCOPED_TRACE(near.where);
+        const float away = near.across > 0 ? -1.0f : 1.0f;
+        runners()[0]->object().setPosition(out + baby().forward() * near.ahead + baby().right() * near.across);
+        runners()[1]->object().setPosition(out + baby().right() * (8.0f * away));
+        runners()[2]->object().setPosition(out + baby().right() * (7.0f * away) - baby().forward() * 2.0f);
+        play("wait 0.1");
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_TRUE(arrows->pictures()[shown[0]]);
+        EXPECT_EQ(arrows->pictures()[shown[0]]->sprite.get(), game().uiManager->faces[runners()[0]->variant()].get());
+        const Ref<ui::Label>& words = arrows->captions()[shown[0]];
+        const bool isBehind = words && words->text == "A TOY IS BEHIND YOU";
+        EXPECT_EQ(isBehind, near.ahead < 0);
+        // Straight behind, it may stand on either side.
+        if (!isBehind) {
+            EXPECT_EQ(arrows->arrows[shown[0]]->screenRect().centre().x > Screen::size().x / 2, near.across > 0);
+        }
+    }
 }
 
 // With three toys left, a baby that has had none in plain sight for a few seconds gets one sign, to the nearest, with

@@ -236,6 +236,7 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     }
     runner.dazedStars =
         kit::effect(root, kit::effects::dizzy, {.at = {0, kDazedStarsHeight, 0}, .scale = kDazedStarsScale});
+    runner.dazedStarsScale = kDazedStarsScale;
     return runner;
 }
 

@@ -27,7 +27,10 @@ constexpr Vec2 kStickRest{250, 300};
 constexpr float kStickDiameter = 260;
 /// A toy that runs close by on the left, as the baby chases it, still passes under the stick: it shows through.
 constexpr float kStickOpacity = 0.6f;
-constexpr Vec2 kStickReach{0.36f, 0.6f};
+/// The stick takes touches up to a little below the middle of the view, and a thumb pressed there gets the ring low
+/// enough that it never stands over the band halfway up where the toys being chased run.
+constexpr Vec2 kStickReach{0.36f, 0.45f};
+constexpr float kHighestRing = 340;
 /// Once this few toys are left, an arrow at the edge of the view points the way to each that is out of sight: the last
 /// ones are the hardest to find, hidden in a corner of the map behind the baby. With more left, only a baby that has
 /// seen none for a while gets one, to the nearest.
@@ -50,10 +53,12 @@ constexpr float kBehindSideHold = 35;
 constexpr float kBehindWordsHold = 15;
 /// Where a toy's arrow points: at its middle.
 constexpr float kToyMiddle = 0.8f;
-/// Over a toy's feet, from its feet to its ears, and across it from side to side: while any of them shows under the
-/// clock or a sign, that gives way, faded, so that a toy high at the side of the view is not hidden under it.
-constexpr std::array kToyShows{0.1f, 0.35f, 0.6f, kToyMiddle, 1.05f, 1.3f, 1.55f};
-constexpr std::array kToyShowsAcross{-0.3f, 0.0f, 0.3f};
+/// Over a toy's feet, from its feet to the tips of its ears, and across it from arm to arm: while any of them shows
+/// under the clock or a sign, that gives way, faded, so that a toy high at the side of the view is not hidden under it.
+/// Only over its body and head, a toy half out of the view at the edge, its arm or ears showing, stood under a whole
+/// sign.
+constexpr std::array kToyShows{0.1f, 0.35f, 0.6f, kToyMiddle, 1.05f, 1.3f, 1.55f, 1.8f, 2.0f};
+constexpr std::array kToyShowsAcross{-0.8f, -0.55f, -0.3f, 0.0f, 0.3f, 0.55f, 0.8f};
 constexpr float kGivenWayAlpha = 0.2f;
 
 /// A last toy that stands in the view but behind a wall, a hedge or cover gets a badge over its place instead of an
@@ -88,6 +93,9 @@ constexpr float kSightStill = 1e-4f;
 /// With more toys left than get signs, a baby that has had none in plain sight for this long, lost among hedges or
 /// walls, gets the sign to the nearest one.
 constexpr float kGuideAfterSeconds = 3;
+/// A toy out of sight this near by the walk, beside or behind the baby, gets the sign at once however many are left:
+/// one that ran past the baby's side went out of the view and was lost, its sign coming seconds later.
+constexpr float kCloseBySign = 4;
 /// A toy seen with something before its middle is one to walk at while it is this near and the way to it is at most
 /// this much longer than the straight line, give or take this: round a bale or a toy box, but not round a hedge or a
 /// wall, nor through a gap in a hedge that a baby who sees only the head over it does not know of.
@@ -170,7 +178,8 @@ private:
 /// Which toy has the sign: one at a time, and none while any toy is plainly in sight and can be walked at, since a sign
 /// that pointed off while a toy stood ahead, or two signs for two toys at once, was not trusted. With few toys left,
 /// the sign comes at once, to the one nearest by the walk, and passes to another only once that one is clearly nearer;
-/// with more, only once no toy has been in the open for `kGuideAfterSeconds`, and it keeps to the one it chose. A toy
+/// with more, only once no toy has been in the open for `kGuideAfterSeconds`, and it keeps to the one it chose, save
+/// that a toy close by beside or behind gets it at once. A toy
 /// whose head peeks over a hedge or past a wall does not hold the sign off: it cannot be walked at, and a baby who sees
 /// only such heads is as lost as one who sees none.
 class ToyGuide : public Component {
@@ -202,11 +211,33 @@ private:
         sinceChosen_ += Time::delta();
         if (guided_ && guided_->isDead) guided_ = {};
         if (free.empty()) return;
+        const Vec3 baby = game->playerManager->object().position();
+        // Whether one is close by is asked only of those near as the crow flies, and the walk to the others only when
+        // a sign is to be chosen.
+        const auto walk = [&](const Ref<Runner>& runner) { return walkTo(baby, runner->object().position()); };
+        Ref<Runner> closeBy;
+        float closest = kCloseBySign;
+        for (const Ref<Runner>& runner : free) {
+            if (glm::distance(maths::flat(baby), maths::flat(runner->object().position())) > kCloseBySign) continue;
+            // Of two close by, the one with the sign keeps it, rather than have it swap between them as they run.
+            const float way = walk(runner);
+            if (runner == guided_ && way <= kCloseBySign) {
+                closeBy = runner;
+                break;
+            }
+            if (way <= closest) {
+                closest = way;
+                closeBy = runner;
+            }
+        }
+        if (closeBy) {
+            sinceChosen_ = 0;
+            guided_ = closeBy;
+            return;
+        }
         const bool isFewLeft = game->mapManager->currentMap->runnersLeft <= kPointedOutWhenLeft;
         if (!isFewLeft && (unseenSeconds_ < kGuideAfterSeconds || guided_)) return;
         if (guided_ && sinceChosen_ < kChooseEverySeconds) return;
-        const Vec3 baby = game->playerManager->object().position();
-        const auto walk = [&](const Ref<Runner>& runner) { return walkTo(baby, runner->object().position()); };
         const Ref<Runner> nearest = *std::ranges::min_element(free, {}, walk);
         sinceChosen_ = 0;
         if (!guided_ || walk(nearest) < walk(guided_) - kNearerByWalk) guided_ = nearest;
@@ -625,11 +656,16 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     auto& controls = ui::box(hud, "Controls");
     manager.stickHolder = controls.object();
     manager.touchPad = shell::touchPad(controls);
-    manager.joystick = shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, kStickReach),
-                                                                    .ringAt = kStickRest,
-                                                                    .diameter = kStickDiameter,
-                                                                    .opacity = kStickOpacity,
-                                                                    .keepsRestMark = true});
+    auto& stick = shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, kStickReach),
+                                                               .ringAt = kStickRest,
+                                                               .diameter = kStickDiameter,
+                                                               .opacity = kStickOpacity,
+                                                               .keepsRestMark = true});
+    // Let go, the ring goes back to its corner, where the arrow keys then work it: one left where the last thumb was
+    // came up under the keys over the toy being chased.
+    stick.returnsHome = true;
+    stick.highestRing = kHighestRing;
+    manager.joystick = stick;
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
     // to walk.
     manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
