@@ -36,16 +36,18 @@ constexpr float kGuardRadius = 0.5f;
 constexpr float kBodyLength = 2;
 /// A guard that stood further than this off the player's way falls straight to that side.
 constexpr float kThrowAside = 0.05f;
-/// How quickly the camera's rig follows the middle of the map, per second.
-constexpr float kCameraFollowRate = 4;
+/// How quickly the camera's rig follows the middle of the map, per unit the player walks.
+constexpr float kCameraFollowRate = 4.0f / 6;
 /// How far the player may walk across the screen, over the floor, before the view follows: to either side, up the map
-/// and down it; how quickly the view comes back about a player that stops; and a step longer than this in a frame is a
-/// jump, not a walk.
+/// and down it; how quickly the view comes back about the player, per unit walked; and a step longer than this in a
+/// frame is a jump, not a walk.
 constexpr float kViewLagAside = 1.6f;
 constexpr float kViewLagAhead = 1.2f;
 constexpr float kViewLagBack = 1.6f;
-constexpr float kViewLagReturnRate = 5;
-constexpr float kViewLagJump = 1;
+constexpr float kViewLagReturnRate = 5.0f / 6;
+constexpr float kViewLagJump = 0.5f;
+/// How far a walk it takes, per second, to settle the view after a jump, while the player has not walked since.
+constexpr float kSettleSpeed = 6;
 /// How quickly it drifts towards a guard that sees the player and would leave the frame.
 constexpr float kWatcherFollowRate = 2.5f;
 /// A guard shows well inside the frame while its feet and head stand this far inside the sides and the bottom, and
@@ -114,6 +116,7 @@ void PlayerController::frameView() {
     // well inside the frame, and only when it would leave the frame does it drift gently towards half way to it, so
     // that the player sees who has seen them: a rig that swung half way to every guard that looked read as a zoom.
     const Vec3 feet = maths::flat(object().position());
+    const bool isFirst = !lastFeet_;
     const Vec3 moved = lastFeet_ ? feet - *lastFeet_ : Vec3(0);
     lastFeet_ = feet;
     if (const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher()) {
@@ -126,15 +129,23 @@ void PlayerController::frameView() {
     }
     const float middle = manager->currentMap->position().x;
     const float wanted = (middle - object().position().x) * cameraPull;
-    const float follow = 1 - std::exp(-kCameraFollowRate * Time::delta());
     const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z);
     // The rig rides on the player, so the player stood in one spot on the screen and the level slid under it, and how
     // fast it went could not be judged: the view now stays where it was as a walk begins, until the player has gone a
     // little way across the screen, and follows from there; less far ahead than back, so that the way ahead stays in
-    // view. A stop lets it come back about the player. A jump, not a walk, such as a revive's, moves it at once.
+    // view. Once the player has walked, it comes back about the player only as the player walks on: a view that slid
+    // on after the thumb lifted brought the far floor nearer under a player who stood still, which read as a zoom, and
+    // a trap's track seemed to move. A jump, not a walk, such as a revive's or the start's, moves it at once, and
+    // from there it settles in time until the player walks.
+    const bool jumped = isFirst || glm::length(moved) > kViewLagJump;
+    const float walked = jumped ? 0 : glm::length(moved);
+    if (jumped) isSettling_ = true;
+    if (walked > 0) isSettling_ = false;
+    const float travel = isSettling_ ? kSettleSpeed * Time::delta() : walked;
+    const float follow = 1 - std::exp(-kCameraFollowRate * travel);
     const Vec3 base = at - viewLag_;
-    viewLag_ = glm::length(moved) > kViewLagJump ? Vec3(0) : viewLag_ - moved;
-    viewLag_ *= std::exp(-kViewLagReturnRate * Time::delta());
+    viewLag_ = jumped ? Vec3(0) : viewLag_ - moved;
+    viewLag_ *= std::exp(-kViewLagReturnRate * travel);
     viewLag_.x = std::clamp(viewLag_.x, -kViewLagAside, kViewLagAside);
     viewLag_.z = std::clamp(viewLag_.z, -kViewLagAhead, kViewLagBack);
     viewLag_.y = 0;

@@ -112,6 +112,8 @@ private:
     /// seen to move on the screen before the floor slides under it; and where the feet stood the frame before.
     Vec3 viewLag_{0};
     std::optional<Vec3> lastFeet_;
+    /// The view settles in time after a jump, until the player walks.
+    bool isSettling_ = true;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.

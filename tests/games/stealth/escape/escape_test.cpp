@@ -1009,6 +1009,34 @@ TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseI
     EXPECT_GE(steps, 6);
 }
 
+// A newcomer who stepped, let go and looked saw the view come in closer under a player standing still, and misjudged a
+// sliding box's track: over a level played with pauses and fresh touches, the camera keeps its height and tilt, and
+// while the player stands it stands still.
+TEST_F(EscapeTest, TheCameraHoldsItsHeightAndTiltAndStandsStillWhileThePlayerDoes) {
+    const Vec3 from = startHoldingTheStickBelowThePlayer(3);
+    const Camera& camera = *Camera::main();
+    const float height = camera.object().position().y;
+    const Quat tilt = camera.object().rotation();
+    const Vec3 stick = camera.worldToScreen(from) - Vec3(0, 160, 0);
+    const std::vector<Vec2> pushes = {{0, 50}, {40, 30}, {-50, 20}, {0, -50}, {0, 50}};
+    for (std::size_t touch = 0; touch < pushes.size(); ++touch) {
+        SCOPED_TRACE(touch);
+        if (touch > 0) play(fmt::format("press 0 {} {}", stick.x, stick.y));
+        play(fmt::format("move 0 {} {}; wait 0.6", stick.x + pushes[touch].x, stick.y + pushes[touch].y));
+        const Vec3 walkedFrom = player().object().position();
+        play("wait 0.3");
+        ASSERT_GT(glm::distance(player().object().position(), walkedFrom), 0.3f) << "the player walks";
+        play("release 0; wait 0.05");
+        const Vec3 stood = camera.object().position();
+        for (int look = 0; look < 5; ++look) {
+            play("wait 0.3");
+            EXPECT_LT(glm::distance(camera.object().position(), stood), 0.01f) << "at a stand, look " << look;
+        }
+        EXPECT_NEAR(camera.object().position().y, height, 0.01f);
+        EXPECT_LT(glm::angle(camera.object().rotation() * glm::inverse(tilt)), 0.001f);
+    }
+}
+
 // The view seemed to zoom in as the player walked up the map, though the camera kept its height and distance: with a
 // wide lens from near, the floor ahead shrank fast into the distance and swelled as it came down the screen. A cell
 // ahead, where the player walks next, shows nearly as wide as the cell at the feet.
@@ -1090,8 +1118,8 @@ TEST_F(EscapeTest, TheExitSignShowsBelowTheClockFromSevenCellsAway) {
 
 // The stick came up under the thumb at the player's feet and hid the traps beside them, and a camera that stood back
 // from each new touch seemed to zoom in and out as the player went: with the thumb where the hint's hand shows, the
-// figure stands above the stick's ring and the exit below the clock, and the camera keeps its height and distance
-// behind the player while the thumb rests, moves and lifts, and for new thumbs low and high on the screen.
+// figure stands above the stick's ring and the exit below the clock, and the camera keeps its height and tilt while
+// the thumb rests, moves and lifts, and for new thumbs low and high on the screen.
 TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
     for (const int level : {1, 3}) {
         SCOPED_TRACE(level);
@@ -1103,6 +1131,7 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
         const Camera& camera = *Camera::main();
         const auto behind = [&camera] { return camera.object().position() - player().object().position(); };
         const Vec3 settled = behind();
+        const Quat tilt = camera.object().rotation();
         play(fmt::format("press 0 {} {}; wait 2.5", hand.x, hand.y));
         const Rect ring = game().ui->stick->get<Joystick>()->background->screenRect();
         EXPECT_GT(camera.worldToScreen(player().object().position() + Vec3(0, 1, 0)).y, ring.max.y)
@@ -1119,14 +1148,15 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
               std::string("press 0 800 1300; wait 1.5; release 0; wait 1")}) {
             play(touch);
             EXPECT_NEAR(behind().y, settled.y, 0.01f) << touch;
-            EXPECT_NEAR(behind().z, settled.z, 0.01f) << touch;
+            EXPECT_LT(glm::angle(camera.object().rotation() * glm::inverse(tilt)), 0.001f) << touch;
         }
     }
 }
 
 // The camera rode on the player, who stood in one spot on the screen while the level slid under it, so that how fast
 // it went could not be judged: a walk up the map moves the player a little way up the screen before the view follows,
-// and a stop brings the view back about the player. (Aside, the view leans towards the map's middle as well.)
+// and a stop leaves the view where it stands, where one that slid on under a player standing still read as a zoom.
+// (Aside, the view leans towards the map's middle as well.)
 TEST_F(EscapeTest, AWalkMovesThePlayerALittleOnTheScreenBeforeTheViewFollows) {
     open(1);
     play("wait 1.5");
@@ -1148,8 +1178,10 @@ TEST_F(EscapeTest, AWalkMovesThePlayerALittleOnTheScreenBeforeTheViewFollows) {
         glm::distance(Vec2(camera.worldToScreen(from)), Vec2(camera.worldToScreen(from + gone / glm::length(gone))));
     EXPECT_GT(glm::distance(during, rest), 0.5f * kMost * unit) << "seen to move on the screen";
     EXPECT_LT(glm::distance(during, rest), 1.3f * kMost * unit) << "and then followed";
-    play("release 0; wait 1");
-    EXPECT_LT(glm::distance(shown(), rest), 0.05f * unit) << "back about the player once it stops";
+    play("release 0; wait 0.05");
+    const Vec2 stopped = shown();
+    play("wait 1");
+    EXPECT_LT(glm::distance(shown(), stopped), 0.05f * unit) << "and the view stands while the player does";
 }
 
 // Hugging a wall, the camera framed the hedge and the scenery beyond it, and the guard watching from across the
