@@ -171,7 +171,7 @@ Object& addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
     Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
     // Drawn as wide and as deep as it hurts, where a slimmer bar was seen to pass across the figure's edge and leave
     // it standing.
-    constexpr Vec3 kBar{kArm, 0.6f, 0.5f};
+    static constexpr Vec3 kBar{kArm, 0.6f, 0.5f};
     kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
                    // Red with white bands, like every other thing that hurts, where a white bar read as a rail.
                    m.box(kBar, kDanger).striped(palette::white, 10);
