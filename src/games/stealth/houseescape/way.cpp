@@ -93,6 +93,15 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
     // easily missed, and the sign to turn stays until the door has come in.
     constexpr float kWellInShare = 0.15f;
     const Rect wellInside{Vec2(size.x * kWellInShare, kEdge), Vec2(size.x * (1 - kWellInShare), size.y - kEdge)};
+    // A shut door that the walk goes through, seen before what lies beyond it, is the way on: it is what to go to
+    // and open, where the marks and the turn past it are hidden behind its leaf.
+    const auto isDoorOnTheWay = [&](const Object& struck) {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->houseScene) return false;
+        return std::ranges::any_of(game->houseScene->usables, [&](const Ref<Usable>& thing) {
+            return thing->object().get<Door>() && struck.isWithin(thing->object()) && leadsThrough(thing->object());
+        });
+    };
     const auto isSeen = [&](Vec3 point, const Object* own) {
         const Vec3 seen = camera.worldToScreen(point);
         if (seen.z <= 0 || !(own ? wellInside : ahead).contains(Vec2(seen))) return false;
@@ -101,7 +110,8 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
         if (length <= 0) return true;
         const auto hit = physics::raycast({eye, line / length}, length, walls);
         constexpr float kOwnDepth = 0.3f;
-        return !hit || hit->distance > length - kOwnDepth || (own && hit->object().isWithin(*own));
+        return !hit || hit->distance > length - kOwnDepth || (own && hit->object().isWithin(*own)) ||
+               isDoorOnTheWay(hit->object());
     };
     // A door is seen by its middle, above the floor that a wall's foot may hide, well inside the view.
     constexpr float kDoorMiddle = 1.1f;

@@ -656,31 +656,40 @@ TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
         const float width = funfair::Screen::size().x;
         return isInClearView(point, 0.3f) && std::abs(x - width / 2) < width * 0.3f;
     };
+    game().agent->idleState->idleFor = 1000;
     int signs = 0;
     int views = 0;
-    for (const bool isKeyHeld : {false, true}) {
-        if (isKeyHeld) player().equip(*house().mainKey);
-        play("wait 0.1");
-        // Along the walk, at each of its turns and halfway between, turned every way round.
-        const std::vector<Vec3> stands = standsAlongTheWalk();
-        const float height = player().object().position().y;
-        for (int at = 0; at < std::ssize(stands) * 12; ++at) {
-            const int bearing = (at % 12) * 30;
-            if (at % 12 == 0) player().object().setPosition({stands[at / 12].x, height, stands[at / 12].z});
-            player().lookAngles = {0, static_cast<float>(bearing), 0};
-            play("wait 0.2");
-            bool isWayInView = false;
-            for (const Ref<Object>& mark : WayTrail::instance->marks) {
-                if (mark->isActiveInTree() && isOnScreen(mark->position())) isWayInView = true;
+    const float height = player().object().position().y;
+    // With the key at each of the later rounds' places in turn, walked to from the start and from there to the way out.
+    atEachKeyPlace([&](std::size_t spot) {
+        if (spot == 0) return;
+        for (const bool isKeyHeld : {false, true}) {
+            const Vec3 from = isKeyHeld ? house().keySpots[spot]->position() : house().startSpot->position();
+            player().object().setPosition({from.x, height, from.z});
+            if (isKeyHeld) player().equip(*house().mainKey);
+            play("wait 0.1");
+            // Along the walk, at each of its turns and halfway between, turned every way round.
+            const std::vector<Vec3> stands = standsAlongTheWalk();
+            for (int at = 0; at < std::ssize(stands) * 12; ++at) {
+                const int bearing = (at % 12) * 30;
+                if (at % 12 == 0) player().object().setPosition({stands[at / 12].x, height, stands[at / 12].z});
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.2");
+                bool isWayInView = false;
+                for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                    if (mark->isActiveInTree() && isOnScreen(mark->position())) isWayInView = true;
+                }
+                bool isSignShown = false;
+                for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
+                EXPECT_FALSE(isSignShown && isWayInView)
+                    << "key place " << spot << ", stand " << at / 12 << ", bearing " << bearing
+                    << (isKeyHeld ? ", key in hand" : "");
+                signs += isSignShown ? 1 : 0;
+                views += isWayInView ? 1 : 0;
             }
-            bool isSignShown = false;
-            for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
-            EXPECT_FALSE(isSignShown && isWayInView)
-                << "stand " << at / 12 << ", bearing " << bearing << (isKeyHeld ? ", key in hand" : "");
-            signs += isSignShown ? 1 : 0;
-            views += isWayInView ? 1 : 0;
         }
-    }
+        player().dropItem();
+    });
     EXPECT_GT(signs, 0) << "turned from the way, no sign showed";
     EXPECT_GT(views, 0) << "the marks never showed";
 }
@@ -735,34 +744,50 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
         isMarkSeen |= mark->isActiveInTree() && isSeen(mark->position());
     EXPECT_TRUE(isSignShown() || isMarkSeen) << "facing the key through the walls, nothing guides";
 
-    // Along the walk, to the key and with it in hand to the way out, at each turn, turned every way round.
-    for (const bool isKeyHeld : {false, true}) {
-        if (isKeyHeld) player().equip(*house().mainKey);
-        play("wait 0.1");
-        std::vector<Vec3> stands = standsAlongTheWalk();
-        // And off the walk, in the rooms, before each wardrobe.
-        for (HidingPlace* wardrobe : all<HidingPlace>()) stands.push_back(wardrobe->outsideSpot->position());
-        const float height = player().object().position().y;
-        for (std::size_t stand = 0; stand < stands.size(); ++stand) {
-            player().object().setPosition({stands[stand].x, height, stands[stand].z});
-            for (int bearing = 0; bearing < 360; bearing += 30) {
-                player().lookAngles = {0, static_cast<float>(bearing), 0};
-                play("wait 0.2");
-                // With the key a step or two away, the line says where to look for it, and there is no way to point.
-                const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye.object().position());
-                if (isSignShown() || !next) continue;
-                // The key, or the way out's door by its middle.
-                const Vec3 goal = WayTrail::instance->goal()->position() + Vec3(0, isKeyHeld ? 1.1f : 0.1f, 0);
-                bool isWaySeen = isSeen(goal);
-                for (const Ref<Object>& mark : WayTrail::instance->marks) {
-                    isWaySeen |= mark->isActiveInTree() && isSeen(mark->position());
+    // With the key at each of the later rounds' places in turn, along the walk to it from the start and with it in hand
+    // to the way out, at each turn, turned every way round.
+    const float height = player().object().position().y;
+    atEachKeyPlace([&](std::size_t spot) {
+        if (spot == 0) return;
+        for (const bool isKeyHeld : {false, true}) {
+            const Vec3 from = isKeyHeld ? house().keySpots[spot]->position() : house().startSpot->position();
+            player().object().setPosition({from.x, height, from.z});
+            if (isKeyHeld) player().equip(*house().mainKey);
+            play("wait 0.1");
+            std::vector<Vec3> stands = standsAlongTheWalk();
+            // And off the walk, in the rooms, before each wardrobe.
+            for (HidingPlace* wardrobe : all<HidingPlace>()) stands.push_back(wardrobe->outsideSpot->position());
+            for (std::size_t stand = 0; stand < stands.size(); ++stand) {
+                player().object().setPosition({stands[stand].x, height, stands[stand].z});
+                for (int bearing = 0; bearing < 360; bearing += 30) {
+                    player().lookAngles = {0, static_cast<float>(bearing), 0};
+                    play("wait 0.2");
+                    // With the key a step or two away, the line says where to look for it, and there is no way to
+                    // point.
+                    const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye.object().position());
+                    if (isSignShown() || !next) continue;
+                    // The key, or the way out's door by its middle.
+                    const Vec3 goal = WayTrail::instance->goal()->position() + Vec3(0, isKeyHeld ? 1.1f : 0.1f, 0);
+                    bool isWaySeen = isSeen(goal);
+                    for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                        isWaySeen |= mark->isActiveInTree() && isSeen(mark->position());
+                    }
+                    isWaySeen |= isSeen(*next + Vec3(0, 0.5f, 0));
+                    // A door that the walk goes through, shut before the marks beyond it, is the way on, seen by its
+                    // middle or beside either of its posts.
+                    for (Door* door : all<Door>()) {
+                        if (!WayTrail::instance->leadsThrough(door->object())) continue;
+                        const Vec3 middle = door->object().position() + Vec3(0, 1.1f, 0);
+                        for (const float aside : {0.0f, -0.8f, 0.8f})
+                            isWaySeen |= isSeen(middle + door->object().right() * aside);
+                    }
+                    EXPECT_TRUE(isWaySeen) << "key place " << spot << ", stand " << stand << ", bearing " << bearing
+                                           << ": no sign and the way unseen" << (isKeyHeld ? ", key in hand" : "");
                 }
-                isWaySeen |= isSeen(*next + Vec3(0, 0.5f, 0));
-                EXPECT_TRUE(isWaySeen) << "stand " << stand << ", bearing " << bearing << ": no sign and the way unseen"
-                                       << (isKeyHeld ? ", key in hand" : "");
             }
         }
-    }
+        player().dropItem();
+    });
 }
 
 // Walked up to, level, the EXIT sign over the way out stays whole in the view until the door is reached, where it went
@@ -1701,13 +1726,31 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
         }
     }
     ASSERT_EQ(doors.size(), 4U);
+    // A step off each key place, and a step into each room from each of its doors, so that the player stands in every
+    // room, the hall of the way out too, which has no key place.
+    std::vector<Vec3> stands;
+    for (const Ref<Object>& standing : house().keySpots) stands.push_back(standing->position() + Vec3(0.7f, 0, 0.7f));
+    for (const auto& [door, between] : doors) {
+        const Vec3 middle = door->object().position();
+        for (const Vec3& across : {door->object().forward(), door->object().right()}) {
+            for (const float side : {-1.5f, 1.5f}) {
+                const Vec3 at = middle + maths::flat(across) * side;
+                if (const std::optional<Room> here = roomAt(at); here && between.contains(upper(here->name)))
+                    stands.push_back(at);
+            }
+        }
+    }
+    std::set<std::string> rooms;
+    for (const Vec3& at : stands) {
+        if (const std::optional<Room> here = roomAt(at)) rooms.insert(std::string(here->name));
+    }
+    ASSERT_EQ(rooms.size(), 4U) << "a stand in every room";
     std::set<std::string> named;
     atEachKeyPlace([&](std::size_t spot) {
         const Vec3 key = house().keySpots[spot]->position();
         const std::optional<Room> keyIn = roomAt(key);
         ASSERT_TRUE(keyIn);
-        for (const Ref<Object>& standing : house().keySpots) {
-            const Vec3 at = standing->position() + Vec3(0.7f, 0, 0.7f);
+        for (const Vec3& at : stands) {
             const std::optional<Room> here = roomAt(at);
             ASSERT_TRUE(here);
             player().object().setPosition(Vec3(at.x, house().startSpot->position().y, at.z));
@@ -2163,9 +2206,17 @@ TEST_F(HouseEscape, TheWardrobesSignHoldsItsSideWhileThePlayerTurnsALittleAboutI
     };
     int sweeps = 0;
     const float height = player().object().position().y;
-    // Along the walk to the key, facing the nearest wardrobe, then turned from 15 degrees one side of it to 15 the
-    // other, while the stalker's coming sends the player to it.
-    for (const Vec3& stand : standsAlongTheWalk()) {
+    // Along the walk to the key from the start, with the key at each of its places, facing the nearest wardrobe, then
+    // turned from 15 degrees one side of it to 15 the other, while the stalker's coming sends the player to it.
+    std::vector<Vec3> walked;
+    atEachKeyPlace([&](std::size_t) {
+        player().object().setPosition(house().startSpot->position());
+        play("wait 0.1");
+        const std::vector<Vec3> stands = standsAlongTheWalk();
+        walked.insert(walked.end(), stands.begin(), stands.end());
+    });
+    house().mainKey->object().setPosition(house().keySpots.back()->position());
+    for (const Vec3& stand : walked) {
         player().object().setPosition({stand.x, height, stand.z});
         game().agent->idleState->idleFor = PlayScreen::kWarnSeconds - 1;
         play("wait 0.1");

@@ -80,10 +80,11 @@ constexpr float kOpenLeafReach = 2.0f;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
-/// others', each in sight of a doorway that leads to it (the one below the bedroom just inside its door, not beside
-/// it, where the eye passed over it, nor before the wardrobe there, whose hide button stood over it), and a second
-/// in the hall, under its pictures and nearer the kitchen than the first, so that the rounds after the first send the
-/// player to four places in three rooms; H and h wardrobes against a wall above or below; c the bookcase, f the fridge,
+/// others', none in the hall of the way out nor on the way to it from the start, where the key found at once ended
+/// the round before the stalker ever came: two in the living room, in its far corner by the bookcase and along its
+/// wall beyond the sofa, and one in the kitchen's far corner, each in sight across its room once the door to it is
+/// passed, and none just past a door, where the walk came on it under the view; H and h wardrobes against a wall
+/// above or below; c the bookcase, f the fridge,
 /// o the cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other
 /// post, beside a wall; d and J doors across a passage along x, hung the one way round and the other.
 constexpr std::string_view kHouse = R"(
@@ -91,10 +92,10 @@ constexpr std::string_view kHouse = R"(
     #b..H#Hl.wp#
     #.I..#....K#
     #.P..J..s.c#
-    #.wk.#..w..#
+    #.wk.#..wK.#
     ##D#######G#
-    #...wKp#.o.#
-    #..K...d.w.#
+    #...w.p#.o.#
+    #......d.w.#
     #ht....#f.K#
     #####E######
          X      )";
