@@ -187,7 +187,7 @@ void Hud::tellOfTheBoss() {
             goneNews->destroy();
         }
         goneNews = {};
-    } else if (isBossNear && !isHunted && !isComing && gap > kPatchNearGap + kGoneMargin) {
+    } else if (isBossNear && !isHunted && !isComing && gap > kPatchNearGap + kGoneMargin && !isBossInReach()) {
         goneFor += Time::delta();
         if (goneFor < kGoneHoldSeconds) return;
         goneFor = 0;
@@ -222,7 +222,10 @@ void Hud::showDanger(bool isPlaying) {
     if (dangerText) {
         // A boss a corridor away, behind a wall, read as a false alarm: its patch sees through walls, and the
         // warning says where it is, while there is time; with none, it says HIDE NOW alone.
-        const bool isWalled = isInTime && !isHunted && isBossBehindAWall();
+        // Only of a boss truly near, its patch all but on the player: one far off and coming said that it stood
+        // behind the wall beside the player, while the minimap showed it rooms away.
+        const bool isPatchAtHand = lastPatchGap && *lastPatchGap < kPatchNearGap + kGoneMargin;
+        const bool isWalled = isInTime && !isHunted && isPatchAtHand && isBossBehindAWall();
         dangerText->text = isHidden   ? "⚠ BOSS NEAR: STAY HIDDEN"
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
                            : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"
@@ -237,6 +240,15 @@ void Hud::showDanger(bool isPlaying) {
             : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
+}
+
+bool Hud::isBossInReach() const {
+    const Player& player = *Player::instance;
+    const Boss& boss = *levelManager->currentBoss;
+    const float breadth = player.characterController ? player.characterController->radius() : 0;
+    // Near enough that a turn on the spot would sweep its patch over the player.
+    return maths::flatDistance(boss.object().position(), player.object().position()) <=
+           boss.sightReach(breadth) + kGoneMargin;
 }
 
 bool Hud::isBossBehindAWall() const {
@@ -323,8 +335,8 @@ void Hud::callTime() {
     if (toGo <= 0) return;
     const std::string left = at >= 60 ? fmt::format("{} MINUTE", static_cast<int>(at / 60))
                                       : fmt::format("{} SECONDS", static_cast<int>(at));
-    showNotification(fmt::format("⏱ {} LEFT: {} {} TO GO", left, toGo, toGo == 1 ? "BOX" : "BOXES"), kTimeNews.r,
-                     kTimeNews.g, kTimeNews.b, kTimeNews.a);
+    timeNews = showNotification(fmt::format("⏱ {} LEFT: {} {} TO GO", left, toGo, toGo == 1 ? "BOX" : "BOXES"),
+                                kTimeNews.r, kTimeNews.g, kTimeNews.b, kTimeNews.a);
     // And the clock swells, where the eyes go for the time.
     tween::punchScale(*clockGroup, Vec3(0.25f), 0.5f);
 }
@@ -369,6 +381,12 @@ void Hud::clearCarried() {
 }
 
 void Hud::addBox() {
+    // A box that came in just after the time was called left the news saying one more was to go beside a full count.
+    if (timeNews) {
+        timeNews->setActive(false);
+        timeNews->destroy();
+    }
+    timeNews = {};
     boxCounter->text =
         fmt::format("<color=#14FF00>{}</color>/{}", levelManager->currentMap->greenArea->nextSlot + 1, boxesAtStart);
 }

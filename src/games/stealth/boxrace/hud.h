@@ -143,6 +143,8 @@ public:
     float secondsHunting = 0;
     /// The news line that said the boss had gone, taken back if it comes near again.
     Ref<Object> goneNews;
+    /// The news of the time left and the boxes still to go, withdrawn once a box comes in and the count is stale.
+    Ref<Object> timeNews;
     /// How far the edge of the boss's patch was from the player on the frame before, and how fast it comes on at them,
     /// in units a second, averaged.
     std::optional<float> lastPatchGap;
@@ -203,6 +205,8 @@ private:
     void showHiding();
     void showDanger(bool isPlaying);
     /// A wall stands between the player and the boss.
+    /// Whether the boss stands near enough that its patch could come over the player by its turning alone.
+    bool isBossInReach() const;
     bool isBossBehindAWall() const;
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;

@@ -474,6 +474,8 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
         others.push_back(box->screenRect());
     }
     EXPECT_FALSE(coversAny(shown, others)) << GetParam();
+    // The warning stood under it, its end hidden.
+    EXPECT_FALSE(kit::overlaps(shown, hud().dangerMark->get<ui::Box>()->screenRect())) << "the warning";
     // It stands through the start of the hunt, and then leaves the corner to the rooms, where it took a quarter of it.
     leaveThePlayerAlone();
     play(fmt::format("wait {}", Hud::kKeySeconds - 1));
@@ -1283,6 +1285,29 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     bossAt(Hud::kPointedReach + 6);
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_EQ(bossAt(Hud::kPointedReach + 6), std::pair(false, false)) << "gone";
+}
+
+// A newcomer under the box read that the boss had gone, and come out, while its red patch still lay over them: a boss
+// that stands close by with its patch turned away has not gone, for a turn brings the patch back. It has gone once it
+// stands out of reach of that too.
+TEST_F(BoxRace, TheBossHasGoneOnlyOnceATurnOnTheSpotCouldNotBringItsPatchOverThePlayer) {
+    Object& boss = openAloneWithAStillBoss();
+    const auto saysGone = [] { return newsSaying("THE BOSS HAS GONE") > 0; };
+    play("tap hide");
+    ASSERT_TRUE(game().player->isHidden);
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 2);
+    play("wait 0.2");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    // Turned about where it stands: the patch lies beyond the boss, far off the player.
+    const Vec3 away = maths::flat(boss.position() - game().player->object().position());
+    boss.setForward(maths::normalised(away));
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.5f));
+    ASSERT_GT(hud().patchGap(), Hud::kPatchNearGap + Hud::kGoneMargin) << "the patch is off the player";
+    EXPECT_FALSE(saysGone()) << "said gone beside the player";
+    EXPECT_TRUE(hud().dangerMark->isActive());
+    bossWithPatchGap(boss, Hud::kPointedReach + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
+    EXPECT_TRUE(saysGone()) << "out of reach";
 }
 
 // Walking sideways, a newcomer saw the rooms swing round, and steered by the minimap alone, though the view kept its
@@ -2780,6 +2805,12 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
         {"green area", markOf(level().currentMap->greenArea->object())}};
     EXPECT_FALSE(markOf(*level().livingBots.front()->arrow)) << "a friend";
     EXPECT_FALSE(markOf(map.getInChildren<HidingPlace>()->object())) << "a wardrobe";
+    // Where a friend fell, a ring beside the boss's mark read as a second boss: it is in none of the key's colours.
+    const Ref<Object> fall = level().livingBots.front()->object().findBelow("FallMark");
+    ASSERT_TRUE(fall && kinds.front().second);
+    const Colour fallen = fall->get<MeshRenderer>()->tint, boss = *kinds.front().second;
+    EXPECT_GT(std::abs(fallen.r - boss.r) + std::abs(fallen.g - boss.g) + std::abs(fallen.b - boss.b), 0.5f)
+        << "the ring where a friend fell and the boss";
     const Ref<ui::Image> dot = game().miniMapCamera->playerDot->getInChildren<ui::Image>();
     ASSERT_TRUE(dot) << "the player is drawn";
     ASSERT_TRUE(dot->sprite) << "as a picture of its own";
@@ -2958,6 +2989,22 @@ TEST_F(BoxRace, AtAMinuteAndHalfAMinuteLeftTheNewsSaysHowManyBoxesAreStillToGo) 
     hud().secondsLeft = 30.5f;
     play("wait 1");
     EXPECT_EQ(newsSaying("30 SECONDS LEFT: 1 BOX TO GO"), 1);
+}
+
+// The time called with one box to go stood beside a full count, the box coming in a moment later: a box that comes
+// in withdraws the count that it made stale.
+TEST_F(BoxRace, ABoxThatComesInAfterTheTimeIsCalledWithdrawsTheCountOfBoxesToGo) {
+    open(2);
+    leaveThePlayerAlone();
+    GreenArea& green = *level().currentMap->greenArea;
+    green.nextSlot = hud().boxesAtStart - 2;
+    hud().secondsLeft = 60.5f;
+    play("wait 1");
+    ASSERT_EQ(newsSaying("1 MINUTE LEFT: 2 BOXES TO GO"), 1);
+    ASSERT_FALSE(level().currentMap->boxes.empty());
+    green.stackBox(level().currentMap->boxes.front());
+    play("wait 0.1");
+    EXPECT_EQ(newsSaying("TO GO"), 0);
 }
 
 TEST_F(BoxRace, TheClockWritesMinutesAndSecondsWithTheirNoughtsAndTurnsRedAtTheEnd) {
@@ -4221,6 +4268,15 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
     play("wait 0.05");
     ASSERT_TRUE(hud().dangerMark->isActive());
     EXPECT_NE(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "a wall between";
+    // Coming on from rooms away, with a wall between: it is not said to stand behind the wall beside the player.
+    for (float gap = 20; gap > 9; gap -= 0.5f) {
+        bossWithPatchGap(boss, gap, way);
+        wall.setPosition((maths::flat(player.object().position()) + maths::flat(boss.position())) / 2.0f +
+                         Vec3(0, 2, 0));
+        play("wait 0.05");
+    }
+    ASSERT_TRUE(hud().dangerMark->isActive()) << "coming";
+    EXPECT_EQ(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "coming from afar";
     // Whole on its plate, as the longest of its other words.
     ui::Label& words = *hud().dangerText;
     for (const std::string_view said : {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!"}) {

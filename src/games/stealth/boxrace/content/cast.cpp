@@ -209,7 +209,8 @@ private:
 
 MeshPtr fallMark() {
     return kit::model("boxrace fall mark", [](kit::Model& m) {
-        // Coral, as the boss that felled it, rimmed in white so that it reads on the map's dark floor.
+        // White, in no colour of the minimap's key: in the boss's coral beside the boss's own mark, it read as a
+        // second boss. Doubled so that it reads on the map's dark floor.
         m.torus(3, 0.6f, palette::white).dyed().at(0, 0.5f, 0);
         m.torus(3, 0.85f, palette::white).at(0, -0.5f, 0);
     });
@@ -350,7 +351,7 @@ void buildBot(Object& root) {
     // Where it fell, on the minimap as the news says so: a ring that swells and fades there a while, for a friend
     // that falls out of sight of the view.
     // Beside the body, which lies tipped over, so that the ring lies flat under the minimap's camera.
-    Object& fall = kit::place(root, "FallMark", fallMark(), {.at = {0, 31, 0}}, palette::coral);
+    Object& fall = kit::place(root, "FallMark", fallMark(), {.at = {0, 31, 0}}, palette::white);
     fall.setLayer(Layer(kMiniMapLayer));
     fall.setActive(false);
     bot.deadBody->add<FallMarkTimer>().mark = fall;

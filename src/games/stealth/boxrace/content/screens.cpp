@@ -893,7 +893,7 @@ Hud& addScreens(GameManager& game) {
     auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                                 palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
-    kit::text(countdown, "🏃 GO NOW! THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
+    kit::text(countdown, "🏃 MOVE NOW: THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
               ui::bottom({0, 60}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     // What the hunt means: a friend caught is out and the race goes on, while the player caught loses the level at
     // once, and a newcomer who had seen friends fall without harm to the race took the boss for no more than that.
@@ -923,8 +923,8 @@ Hud& addScreens(GameManager& game) {
         kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-135, 418}, {250, 76}), palette::violet).object().parent();
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
-    // is near or after the player.
-    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({0, -180}, {680, 84}), palette::coral);
+    // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end.
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -180}, {680, 84}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
     screens.hideButton = input.hideButton->object();
