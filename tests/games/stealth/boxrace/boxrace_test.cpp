@@ -2306,6 +2306,15 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcross
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0.05");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "over the HIDE button";
+    // Nor over LOOK's word, under its pad.
+    ASSERT_TRUE(besidePlayer());
+    const Rect lookAt = hud().lookSign->get<ui::Box>()->screenRect();
+    const Ray overLook = camera.screenPointToRay({lookAt.centre().x, lookAt.min.y + 20});
+    const Vec3 lookTagAt = overLook.origin + overLook.direction * 9.0f;
+    bot->object().setPosition(lookTagAt - bot->nameTag->object().position() + bot->object().position());
+    ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
+    play("wait 0.05");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "over LOOK's word";
     // Near, but where the tag would cross the screen's left edge.
     const Ray edge = camera.screenPointToRay({20, Screen::size().y * 0.5f});
     const Vec3 edgeAt = edge.origin + edge.direction * 9.0f;
