@@ -151,7 +151,12 @@ void Player::walk() {
     characterController->move(direction * speed * Time::delta());
     const bool moves = glm::length(direction) > kStill;
     if (moves) {
-        object().setForward(direction);
+        // Round to the walk at a bounded pace, not at once: a figure that flipped to face a key pressed aside read as
+        // the view swinging round, though the view stays where the look left it.
+        const float facing = maths::yawOf(object().forward()), wanted = maths::yawOf(direction);
+        const float left = std::remainder(wanted - facing, 360.0f);
+        const float step = kTurnSpeed * Time::delta();
+        object().setEuler({0, facing + std::clamp(left, -step, step), 0});
         if (isInHidingPoint) {
             isInHidingPoint = false;
             if (hidingPlace) hidingPlace->open(false);

@@ -66,6 +66,8 @@ public:
     static constexpr float kWalkSpeed = 10;
     static constexpr float kHiddenSpeed = 2;
     static constexpr float kIntoHiding = 0.5f;
+    /// How fast the figure turns round to face its walk, in degrees a second: half a turn in a quarter of a second.
+    static constexpr float kTurnSpeed = 720;
     static inline const Vec3 kStart{0, 2, -9};
 
     Ref<Controls> inputHandle;

@@ -2331,6 +2331,15 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcross
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0.05");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "over the HIDE button";
+    // Nor over LOOK's word, under its pad.
+    ASSERT_TRUE(besidePlayer());
+    const Rect lookAt = hud().lookSign->get<ui::Box>()->screenRect();
+    const Ray overLook = camera.screenPointToRay({lookAt.centre().x, lookAt.min.y + 20});
+    const Vec3 lookTagAt = overLook.origin + overLook.direction * 9.0f;
+    bot->object().setPosition(lookTagAt - bot->nameTag->object().position() + bot->object().position());
+    ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
+    play("wait 0.05");
+    EXPECT_FALSE(bot->nameTag->object().isActive()) << "over LOOK's word";
     // Near, but where the tag would cross the screen's left edge.
     const Ray edge = camera.screenPointToRay({20, Screen::size().y * 0.5f});
     const Vec3 edgeAt = edge.origin + edge.direction * 9.0f;
@@ -3207,6 +3216,55 @@ TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrou
     EXPECT_GT(walked, 8);
 }
 
+// The posts at a doorway's sides caught a newcomer who walked through aslant: walked at every doorway from either
+// side, straight or aslant towards its middle, with the figure's middle on the doorway's side or a little inside or
+// past it, the player passes the posts and comes out beyond.
+TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) {
+    constexpr float kDoorHalf = 2;
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    std::set<const Object*> frames;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        frames.insert(volume->object().parent().get());
+    }
+    int walked = 0;
+    std::string stuck;
+    for (const Object* frame : frames) {
+        const Vec3 middle = maths::flat(frame->position());
+        const Vec3 along = maths::normalised(maths::flat(frame->right())),
+                   through = maths::normalised(maths::flat(frame->forward()));
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float way : {1.0f, -1.0f}) {
+                for (const float aside : {-0.4f, 0.0f, 0.25f}) {
+                    for (const float slant : {0.0f, 20.0f, 40.0f}) {
+                        // Aslant towards the doorway's middle, crossing its line this far from the middle.
+                        const Vec3 crossing = middle + along * side * (kDoorHalf + aside);
+                        const float a = glm::radians(slant);
+                        const Vec3 heading = through * way * std::cos(a) - along * side * std::sin(a);
+                        const Vec3 start = crossing - heading * 3.0f;
+                        player.object().setPosition({start.x, player.walkHeight, start.z});
+                        play("wait 0.05");
+                        if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
+                        for (int step = 0; step < 60; ++step) {
+                            player.characterController->move(heading * 0.15f);
+                            play("wait 0.02");
+                        }
+                        ++walked;
+                        const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
+                        if (past < 1.5f) {
+                            stuck += fmt::format(" ({}, {}) side {} way {} aside {} slant {};", middle.x, middle.z,
+                                                 side, way, aside, slant);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(walked, 40);
+    EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
+}
+
 TEST_P(BoxRaceLevel, WithAWallAtThePlayersBackTheCameraKeepsItsDistanceAndItsAngle) {
     const int number = GetParam();
     {
@@ -4059,6 +4117,33 @@ TEST_F(BoxRace, WalkingOnTheKeysLeavesTheViewStillAndThePointOnTheRingShowsTheWa
         play("wait 0.1");
         EXPECT_FLOAT_EQ(view.lookAngle, heading) << key;
         EXPECT_NEAR(std::remainder(maths::yawOf(view.mainCamera->forward()) - seen, 360.0f), 0, 0.01f) << key;
+    }
+}
+
+// Pressed aside, a key walked the figure that way with a flip of its body, which read as the view swinging round: the
+// figure comes round to its walk over a few frames, and the view stays.
+TEST_F(BoxRace, AKeyPressedAsideTurnsTheFigureRoundToItsWalkOverAFewFramesAndLeavesTheViewStill) {
+    open(1);
+    leaveThePlayerAlone();
+    CameraRig& view = *game().cameraHandle;
+    const Player& player = *game().player;
+    const float heading = view.lookAngle;
+    for (const auto& [key, turn] : {std::pair{"left", -90.0f}, std::pair{"down", 180.0f}}) {
+        input_feed::key("up", true);
+        play("wait 0.3");
+        input_feed::key("up", false);
+        play("wait 0.05");
+        const float before = maths::yawOf(player.object().forward());
+        input_feed::key(key, true);
+        play("wait 0.05");
+        const float first = std::abs(std::remainder(maths::yawOf(player.object().forward()) - before, 360.0f));
+        EXPECT_GT(first, 1.0f) << key;
+        EXPECT_LT(first, std::abs(turn) / 2) << key << ": flipped at once";
+        play("wait 0.5");
+        EXPECT_NEAR(std::remainder(maths::yawOf(player.object().forward()) - (heading + turn), 360.0f), 0, 2) << key;
+        input_feed::key(key, false);
+        play("wait 0.1");
+        EXPECT_FLOAT_EQ(view.lookAngle, heading) << key;
     }
 }
 

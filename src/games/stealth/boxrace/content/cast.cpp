@@ -191,6 +191,10 @@ private:
         if (seen.z <= 0) return false;
         const Rect around{Vec2(seen) - kNameHalf, Vec2(seen) + kNameHalf};
         std::vector<Ref<ui::Box>> words{game->inputHandle->hideButton->box(), game->hud->findBoxButton->box()};
+        // LOOK's pad and its word: a friend's name over LOOK read as one word, crossed.
+        if (game->hud->lookSign) {
+            if (const Ref<ui::Box> look = game->hud->lookSign->get<ui::Box>()) words.push_back(look);
+        }
         // Nor under a line of news, nor under a tag of the HUD, such as the green area's sign: the two words read as
         // one, crossed.
         if (game->hud->notificationColumn) {

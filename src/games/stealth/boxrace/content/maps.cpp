@@ -266,16 +266,16 @@ MeshPtr doorMat(Colour wall) {
 /// the gold of what is to be taken, standing well over the wall's top: the walls fade while they stand between the
 /// camera and the player, and the posts do not, so that from above a way through reads as a gate even where the wall
 /// round it is faded, and a wall with no way through has none. Thin, and without a lintel, they hide nothing of a
-/// player who walks through.
+/// player who walks through. Round, over the wall's round end and no further into the doorway, as the player meets
+/// them: a square post standing into the doorway looked to catch a player who slid round the round end behind it.
 MeshPtr doorPosts() {
     constexpr float kPost = 0.5f;
     constexpr float kHeight = kWallHeight + 0.9f;
+    constexpr float kAt = kDoorWidth / 2 + kPost / 2;
     return kit::model("boxrace door posts", [](kit::Model& m) {
-        m.block({kPost, kHeight, kPost}, kDoorBlue).at(kDoorWidth / 2 + 0.05f, 0, 0).mirrored();
-        // A flat square cap, a little wider than the post: a round white ball on top read as a ghost's head.
-        m.block({kPost + 0.16f, 0.2f, kPost + 0.16f}, palette::white, 0.03f)
-            .at(kDoorWidth / 2 + 0.05f, kHeight, 0)
-            .mirrored();
+        m.cylinder(kPost / 2, kHeight, kDoorBlue).at(kAt, 0, 0).mirrored();
+        // A flat round cap, a little wider than the post: a white ball on top read as a ghost's head.
+        m.cylinder(kPost / 2 + 0.08f, 0.2f, palette::white, 0.03f).at(kAt, kHeight, 0).mirrored();
     });
 }
 
