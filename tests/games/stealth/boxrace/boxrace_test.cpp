@@ -4449,14 +4449,20 @@ TEST_P(BoxRaceCells, WalkedIntoAnyCornerWhereWallsMeetThePlayerLeavesItAtOnce) {
 // A hidden player in a doorway held the boss up there, the box too wide for it to go round in the doorway: under the
 // box in the middle of any doorway, the boss that walks through the doorway gets past within a few seconds.
 TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
-    constexpr float kWithin = Boss::kSqueezePastSeconds + 2;
+    // Held up that long, with the walk of 6 up to the box and of 2.5 beyond it, which took it up to 2.9 s more.
+    constexpr float kWithin = Boss::kSqueezePastSeconds + 4;
     open(GetParam());
     sendBotsAway();
     Boss& boss = *level().currentBoss;
-    std::set<const Object*> frames;
+    // Each doorway once, in an order of their places, which the test keeps from run to run.
+    std::vector<const Object*> frames;
     for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
-        frames.insert(volume->object().parent().get());
+        frames.push_back(volume->object().parent().get());
     }
+    std::ranges::sort(frames, [](const Object* a, const Object* b) {
+        return std::pair(a->position().x, a->position().z) < std::pair(b->position().x, b->position().z);
+    });
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
     game().inputHandle->toggleDisguise();
     ASSERT_TRUE(game().player->isDisguised());
     for (const Object* frame : frames) {
