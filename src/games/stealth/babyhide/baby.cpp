@@ -17,6 +17,16 @@ constexpr float kStill = 1e-5f;
 }  // namespace
 
 void Baby::onTriggerEnter(Collider& other) {
+    strike(other);
+}
+
+void Baby::onTriggerStay(Collider& other) {
+    // Once struck, the hand is on its way to that toy: it is not struck again while it is still within reach.
+    if (!other.hasTag("Enemy") || (prey && other.object().getInParents<Runner>() == prey)) return;
+    strike(other);
+}
+
+void Baby::strike(Collider& other) {
     if (!other.hasTag("Enemy")) return;
     const GameController* game = GameController::instance.get();
     if (!game || !LevelLife::instance->isPlaying()) return;

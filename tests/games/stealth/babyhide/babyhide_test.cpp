@@ -229,6 +229,22 @@ TEST_F(BabyHide, ARunnerTouchedOutOfPlayIsNeitherStruckNorCaught) {
     EXPECT_FALSE(isHandOn());
 }
 
+// A toy that stands frozen within the baby's reach before play, as one may at a level's start, never enters the reach
+// once play is on: it is caught all the same at the first step towards it.
+TEST_F(BabyHide, AToyStandingWithinReachAtPlayIsCaughtAtTheFirstStep) {
+    open(5);
+    Runner& toy = oneToyStandingStill();
+    bringToBaby(toy);
+    play("wait 0.5");
+    ASSERT_FALSE(toy.isDead);
+    playButton();
+    engine::input_feed::key("up", true);
+    play("wait 0.3");
+    engine::input_feed::key("up", false);
+    play("wait 0.5");
+    EXPECT_TRUE(toy.isDead);
+}
+
 TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReported) {
     open();
     playButton();
