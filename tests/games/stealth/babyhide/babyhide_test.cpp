@@ -14,6 +14,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
+#include "kit/effects/bits.h"
 #include "kit/figures/figure.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
@@ -688,6 +689,26 @@ TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
 // The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
 // wall, where no toy can stop behind it, and is solid, so that neither the baby nor a toy walks into it; the toys on
 // the floor and the rugs are not.
+// The playroom's ceiling stars glow in one pale colour of their own: in the party colours of the win's confetti, as
+// small specks scattered over the ceiling, they were taken for that confetti still falling over the next level.
+TEST_F(BabyHide, ThePlayroomsCeilingStarsShareNoColourWithTheConfetti) {
+    open(4);
+    const Ref<Object> stars = map().object().findBelow("Ceiling stars");
+    ASSERT_TRUE(stars);
+    std::set<std::array<int, 3>> colours;
+    for (const Vertex& vertex : stars->get<MeshRenderer>()->mesh->data().vertices) {
+        colours.insert(
+            {int(vertex.colour.r * 255 + 0.5f), int(vertex.colour.g * 255 + 0.5f), int(vertex.colour.b * 255 + 0.5f)});
+        for (const Colour& paper : kit::bits::partyColours()) {
+            EXPECT_GT(
+                glm::length(Vec3(vertex.colour.r - paper.r, vertex.colour.g - paper.g, vertex.colour.b - paper.b)),
+                0.1f);
+        }
+    }
+    // The stars' glow and the round light's.
+    EXPECT_LE(colours.size(), 2u);
+}
+
 TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
     constexpr float kCoverHeight = 0.9f;
     constexpr float kToWall = 0.2f;
