@@ -102,7 +102,10 @@ void BabyMovement::onFrame() {
         lookInput = {touchPad->delta.x, touchPad->delta.y, 0};
         look = lookInput;
     } else {
-        walkDirection = lookInput = look = Vec3(0);
+        // The move that a drag made as it lifted still turns the view, once: the pad gives it out as the delta of the
+        // frame after, when no finger is down any more, and a quick stroke is mostly made of it.
+        walkDirection = Vec3(0);
+        lookInput = look = {touchPad->delta.x, touchPad->delta.y, 0};
     }
     rotateView(look);
 }

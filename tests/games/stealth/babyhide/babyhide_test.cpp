@@ -1034,7 +1034,9 @@ TEST_F(BabyHide, TheOpeningHintStandsClearOfTheHudTheHandsAndTheStick) {
     const Rect place = line.box().screenRect();
     EXPECT_GT(place.min.y, Screen::size().y / 2);
     EXPECT_LT(place.max.y, Screen::size().y);
-    const Ref<Object> others[] = {screens.timeText->object().parent(), screens.skullRow, screens.joystick->object()};
+    // The stick as it shows, its ring and the mark where it rests; the touches that it takes reach over the left half.
+    const Ref<Object> others[] = {screens.timeText->object().parent(), screens.skullRow,
+                                  screens.joystick->background->object(), screens.joystick->restMark->object()};
     for (const Ref<Object>& other : others) {
         EXPECT_TRUE(place.intersection(other->get<ui::Box>()->screenRect()).isEmpty()) << other->name;
     }
@@ -2890,6 +2892,46 @@ TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
         play("wait 0.5");
         EXPECT_EQ(toy.isDead, pass.isCaught);
     }
+}
+
+// Wherever the left thumb comes down on the left half of the view, high or near the middle, and pushes up to walk, the
+// baby walks and the view never turns: a press there above the stick's corner turned the view, which a newcomer took
+// for the view turning by itself. And a drag of one length turns the view alike, quick or slow, wherever on the right
+// it starts.
+TEST_F(BabyHide, ALeftThumbAnywhereOnTheLeftWalksAndADragOfOneLengthTurnsAlike) {
+    open(2);
+    playButton();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const auto faceDownTheMap = [&] {
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, 0, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.05");
+    };
+    for (const Vec2& thumb : {Vec2(300, 600), Vec2(850, 300), Vec2(700, 800)}) {
+        SCOPED_TRACE(fmt::format("thumb at {} {}", thumb.x, thumb.y));
+        faceDownTheMap();
+        const Vec3 from = baby().position();
+        play(fmt::format("press 0 {} {}", thumb.x, thumb.y));
+        for (int step = 1; step <= 10; ++step)
+            play(fmt::format("move 0 {} {}; wait 0.05", thumb.x, thumb.y + 15 * step));
+        EXPECT_NEAR(movement.lookAngles.x, 0, 0.01f) << "the walk tilted the view";
+        EXPECT_NEAR(movement.lookAngles.y, 0, 0.01f) << "the walk turned the view";
+        play("release 0; wait 0.1");
+        EXPECT_GT(glm::distance(baby().position(), from), 1.0f) << "it did not walk";
+    }
+    std::vector<float> turns;
+    for (const auto& [start, moves] : {std::pair{Vec2(1100, 300), 10}, std::pair{Vec2(1100, 300), 2},
+                                       std::pair{Vec2(1500, 800), 10}, std::pair{Vec2(1500, 800), 1}}) {
+        faceDownTheMap();
+        std::string drag = fmt::format("press 1 {} {}", start.x, start.y);
+        for (int move = 1; move <= moves; ++move)
+            drag += fmt::format("; move 1 {} {}", start.x + 300.0f * move / moves, start.y);
+        play(drag + "; release 1; wait 0.05");
+        turns.push_back(movement.lookAngles.y);
+    }
+    ASSERT_GT(turns.front(), 10);
+    for (const float turn : turns) EXPECT_NEAR(turn, turns.front(), 0.5f);
 }
 
 }  // namespace
