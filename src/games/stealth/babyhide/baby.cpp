@@ -17,6 +17,16 @@ constexpr float kStill = 1e-5f;
 }  // namespace
 
 void Baby::onTriggerEnter(Collider& other) {
+    strike(other);
+}
+
+void Baby::onTriggerStay(Collider& other) {
+    // Once struck, the hand is on its way to that toy: it is not struck again while it is still within reach.
+    if (!other.hasTag("Enemy") || (prey && other.object().getInParents<Runner>() == prey)) return;
+    strike(other);
+}
+
+void Baby::strike(Collider& other) {
     if (!other.hasTag("Enemy")) return;
     const GameController* game = GameController::instance.get();
     if (!game || !LevelLife::instance->isPlaying()) return;
@@ -92,7 +102,10 @@ void BabyMovement::onFrame() {
         lookInput = {touchPad->delta.x, touchPad->delta.y, 0};
         look = lookInput;
     } else {
-        walkDirection = lookInput = look = Vec3(0);
+        // The move that a drag made as it lifted still turns the view, once: the pad gives it out as the delta of the
+        // frame after, when no finger is down any more, and a quick stroke is mostly made of it.
+        walkDirection = Vec3(0);
+        lookInput = look = {touchPad->delta.x, touchPad->delta.y, 0};
     }
     rotateView(look);
 }

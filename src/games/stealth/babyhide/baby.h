@@ -23,6 +23,10 @@ public:
 
 private:
     void onTriggerEnter(Collider& other) override;
+    /// A toy that stood within reach already when play began, frozen before the baby, never enters the reach: it is
+    /// struck as soon as play is on, as one that walks in is.
+    void onTriggerStay(Collider& other) override;
+    void strike(Collider& other);
     void onFrame() override;
     void aim();
 

@@ -14,6 +14,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
+#include "kit/effects/bits.h"
 #include "kit/figures/figure.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
@@ -227,6 +228,22 @@ TEST_F(BabyHide, ARunnerTouchedOutOfPlayIsNeitherStruckNorCaught) {
     EXPECT_EQ(map().runnersLeft, free - 1);
     play("wait 1");
     EXPECT_FALSE(isHandOn());
+}
+
+// A toy that stands frozen within the baby's reach before play, as one may at a level's start, never enters the reach
+// once play is on: it is caught all the same at the first step towards it.
+TEST_F(BabyHide, AToyStandingWithinReachAtPlayIsCaughtAtTheFirstStep) {
+    open(5);
+    Runner& toy = oneToyStandingStill();
+    bringToBaby(toy);
+    play("wait 0.5");
+    ASSERT_FALSE(toy.isDead);
+    playButton();
+    engine::input_feed::key("up", true);
+    play("wait 0.3");
+    engine::input_feed::key("up", false);
+    play("wait 0.5");
+    EXPECT_TRUE(toy.isDead);
 }
 
 TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReported) {
@@ -672,6 +689,26 @@ TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
 // The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
 // wall, where no toy can stop behind it, and is solid, so that neither the baby nor a toy walks into it; the toys on
 // the floor and the rugs are not.
+// The playroom's ceiling stars glow in one pale colour of their own: in the party colours of the win's confetti, as
+// small specks scattered over the ceiling, they were taken for that confetti still falling over the next level.
+TEST_F(BabyHide, ThePlayroomsCeilingStarsShareNoColourWithTheConfetti) {
+    open(4);
+    const Ref<Object> stars = map().object().findBelow("Ceiling stars");
+    ASSERT_TRUE(stars);
+    std::set<std::array<int, 3>> colours;
+    for (const Vertex& vertex : stars->get<MeshRenderer>()->mesh->data().vertices) {
+        colours.insert(
+            {int(vertex.colour.r * 255 + 0.5f), int(vertex.colour.g * 255 + 0.5f), int(vertex.colour.b * 255 + 0.5f)});
+        for (const Colour& paper : kit::bits::partyColours()) {
+            EXPECT_GT(
+                glm::length(Vec3(vertex.colour.r - paper.r, vertex.colour.g - paper.g, vertex.colour.b - paper.b)),
+                0.1f);
+        }
+    }
+    // The stars' glow and the round light's.
+    EXPECT_LE(colours.size(), 2u);
+}
+
 TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
     constexpr float kCoverHeight = 0.9f;
     constexpr float kToWall = 0.2f;
@@ -997,7 +1034,9 @@ TEST_F(BabyHide, TheOpeningHintStandsClearOfTheHudTheHandsAndTheStick) {
     const Rect place = line.box().screenRect();
     EXPECT_GT(place.min.y, Screen::size().y / 2);
     EXPECT_LT(place.max.y, Screen::size().y);
-    const Ref<Object> others[] = {screens.timeText->object().parent(), screens.skullRow, screens.joystick->object()};
+    // The stick as it shows, its ring and the mark where it rests; the touches that it takes reach over the left half.
+    const Ref<Object> others[] = {screens.timeText->object().parent(), screens.skullRow,
+                                  screens.joystick->background->object(), screens.joystick->restMark->object()};
     for (const Ref<Object>& other : others) {
         EXPECT_TRUE(place.intersection(other->get<ui::Box>()->screenRect()).isEmpty()) << other->name;
     }
@@ -2853,6 +2892,46 @@ TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
         play("wait 0.5");
         EXPECT_EQ(toy.isDead, pass.isCaught);
     }
+}
+
+// Wherever the left thumb comes down on the left half of the view, high or near the middle, and pushes up to walk, the
+// baby walks and the view never turns: a press there above the stick's corner turned the view, which a newcomer took
+// for the view turning by itself. And a drag of one length turns the view alike, quick or slow, wherever on the right
+// it starts.
+TEST_F(BabyHide, ALeftThumbAnywhereOnTheLeftWalksAndADragOfOneLengthTurnsAlike) {
+    open(2);
+    playButton();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const auto faceDownTheMap = [&] {
+        baby().setPosition(map().startPoint->position());
+        movement.lookAngles = {0, 0, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.05");
+    };
+    for (const Vec2& thumb : {Vec2(300, 600), Vec2(850, 300), Vec2(700, 800)}) {
+        SCOPED_TRACE(fmt::format("thumb at {} {}", thumb.x, thumb.y));
+        faceDownTheMap();
+        const Vec3 from = baby().position();
+        play(fmt::format("press 0 {} {}", thumb.x, thumb.y));
+        for (int step = 1; step <= 10; ++step)
+            play(fmt::format("move 0 {} {}; wait 0.05", thumb.x, thumb.y + 15 * step));
+        EXPECT_NEAR(movement.lookAngles.x, 0, 0.01f) << "the walk tilted the view";
+        EXPECT_NEAR(movement.lookAngles.y, 0, 0.01f) << "the walk turned the view";
+        play("release 0; wait 0.1");
+        EXPECT_GT(glm::distance(baby().position(), from), 1.0f) << "it did not walk";
+    }
+    std::vector<float> turns;
+    for (const auto& [start, moves] : {std::pair{Vec2(1100, 300), 10}, std::pair{Vec2(1100, 300), 2},
+                                       std::pair{Vec2(1500, 800), 10}, std::pair{Vec2(1500, 800), 1}}) {
+        faceDownTheMap();
+        std::string drag = fmt::format("press 1 {} {}", start.x, start.y);
+        for (int move = 1; move <= moves; ++move)
+            drag += fmt::format("; move 1 {} {}", start.x + 300.0f * move / moves, start.y);
+        play(drag + "; release 1; wait 0.05");
+        turns.push_back(movement.lookAngles.y);
+    }
+    ASSERT_GT(turns.front(), 10);
+    for (const float turn : turns) EXPECT_NEAR(turn, turns.front(), 0.5f);
 }
 
 }  // namespace

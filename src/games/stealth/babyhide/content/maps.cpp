@@ -174,17 +174,26 @@ void lightWalls(Object& dressing, Vec2 half, float height) {
 }
 
 /// Stars that glow in the dark over a room by night-light, `half` across and up and down from its middle, and a round
-/// light in the middle, so that a baby looking up sees a child's ceiling rather than a bare one.
+/// light in the middle, so that a baby looking up sees a child's ceiling rather than a bare one. They are all of one
+/// pale glow, large and spaced out over a grid, flat to the ceiling: small specks of party colours scattered at random
+/// were taken for the win's confetti, still falling over the next level.
 void addCeilingStars(Object& dressing, Vec2 half) {
     const MeshPtr stars = kit::model("babyhide/ceiling stars", [half](kit::Model& m) {
-        constexpr int kStars = 36;
+        constexpr int kAcross = 6, kDown = 5;
+        const Colour glow = palette::sun.mixed(palette::cream, 0.55f);
+        const Vec2 cell(2 * half.x / kAcross, 2 * half.y / kDown);
         RandomStream random(7);
-        for (int i = 0; i < kStars; ++i) {
-            const Colour colour = i % 3 == 0 ? palette::sun : i % 3 == 1 ? palette::cream : palette::pink;
-            m.extrusion(kit::outlines::star(random.range(0.25f, 0.45f)), 0.04f, colour)
-                .turned(-90, random.range(0.0f, 72.0f), 0)
-                .at(random.range(-half.x, half.x), -0.05f, random.range(-half.y, half.y))
-                .glowing(0.8f);
+        for (int column = 0; column < kAcross; ++column) {
+            for (int row = 0; row < kDown; ++row) {
+                const Vec2 at =
+                    -half + cell * (Vec2(column, row) + Vec2(random.range(0.3f, 0.7f), random.range(0.3f, 0.7f)));
+                // The light in the middle has the middle to itself.
+                if (glm::length(at) < 2.5f) continue;
+                m.extrusion(kit::outlines::star(random.range(0.5f, 0.7f)), 0.04f, glow)
+                    .turned(-90, random.range(0.0f, 72.0f), 0)
+                    .at(at.x, -0.05f, at.y)
+                    .glowing(0.8f);
+            }
         }
         m.dome({1.6f, 0.6f, 1.6f}, palette::cream).turned(180, 0, 0).glowing(0.9f);
     });

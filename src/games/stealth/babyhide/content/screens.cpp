@@ -27,9 +27,12 @@ constexpr Vec2 kStickRest{250, 300};
 constexpr float kStickDiameter = 260;
 /// A toy that runs close by on the left, as the baby chases it, still passes under the stick: it shows through.
 constexpr float kStickOpacity = 0.6f;
-/// The stick takes touches up to a little below the middle of the view, and a thumb pressed there gets the ring low
-/// enough that it never stands over the band halfway up where the toys being chased run.
-constexpr Vec2 kStickReach{0.36f, 0.45f};
+/// The stick takes every touch on the left half of the view, where the opening hint tells the left thumb to walk, short
+/// of the very middle, where a right thumb may start a drag: a thumb pressed to walk higher up, or nearer the middle,
+/// had the view turn under it instead. A thumb pressed high gets the
+/// ring no higher than `kHighestRing`, low enough that it never stands over the band halfway up where the toys being
+/// chased run.
+constexpr Vec2 kStickReach{0.49f, 1};
 constexpr float kHighestRing = 340;
 /// Once this few toys are left, an arrow at the edge of the view points the way to each that is out of sight: the last
 /// ones are the hardest to find, hidden in a corner of the map behind the baby. With more left, only a baby that has
@@ -656,6 +659,10 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     auto& controls = ui::box(hud, "Controls");
     manager.stickHolder = controls.object();
     manager.touchPad = shell::touchPad(controls);
+    // A drag turns the view by its whole length, however fast it is made and whatever the frame rate: a quick one
+    // lost the moves made as it came down and as it lifted, so that one stroke turned the view about round in one
+    // level and a quarter round in another.
+    manager.touchPad->countsEveryMove = true;
     auto& stick = shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, kStickReach),
                                                                .ringAt = kStickRest,
                                                                .diameter = kStickDiameter,
