@@ -923,8 +923,9 @@ Hud& addScreens(GameManager& game) {
         kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-135, 418}, {250, 76}), palette::violet).object().parent();
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
-    // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end.
-    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -180}, {680, 84}), palette::coral);
+    // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end, and low
+    // enough to clear the captions under the counts, which it hid once moved left.
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -196}, {680, 84}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
     screens.hideButton = input.hideButton->object();
