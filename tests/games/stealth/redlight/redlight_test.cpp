@@ -923,6 +923,30 @@ TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {
     EXPECT_GT(band.position().z, kFinishZ);
 }
 
+TEST_F(RedLight, SaysOneMoreStepOnlyJustShortOfTheLineAndOnGreen) {
+    constexpr const char* kLastStep = "ONE MORE STEP!";
+    open();
+    play("start; wait 1");
+    struct Case {
+        float shortOfTheLine;
+        bool isLooking, isSaid;
+    };
+    for (const Case& c : {Case{6, false, false}, Case{2, false, true}, Case{0.2f, false, true}, Case{1, true, false}}) {
+        Vec3 at = player().object().position();
+        at.z = kFinishZ - c.shortOfTheLine;
+        player().object().setPosition(at);
+        level().isLooking = c.isLooking;
+        play("wait 0.05");
+        EXPECT_EQ(testing::Value(texts(), Contains(kLastStep)), c.isSaid)
+            << c.shortOfTheLine << " short of the line, the doll looking: " << c.isLooking;
+    }
+    level().isLooking = false;
+    for (int i = 0; i < 100 && !player().isComplete; ++i) runFor(0.05f);
+    ASSERT_TRUE(player().isComplete);
+    play("wait 0.05");
+    EXPECT_THAT(texts(), Not(Contains(kLastStep))) << "gone once across";
+}
+
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
     constexpr const char* kFinished = "FINISHED!";
     open();
@@ -1147,6 +1171,18 @@ TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
     play("tap skill; start");
     EXPECT_NEAR(timeLeft(), 60, 0.1f);
     EXPECT_EQ(setting("my_skill_hideseek"), "");
+}
+
+TEST_F(RedLight, MoreTimeShowsTheSecondsGivenRisingWhereTheClockStands) {
+    openHolding(BoosterId::MoreTime);
+    play("tap skill; wait 0.1");
+    ASSERT_THAT(texts(), Contains("+15")) << "at once, before the race shows the clock";
+    const Object& bonus = Screens::instance->timer->bonusWord->object();
+    const float from = bonus.position().y;
+    play("wait 0.5");
+    EXPECT_GT(bonus.position().y, from + 10) << "it rises";
+    play("wait 1");
+    EXPECT_THAT(texts(), Not(Contains("+15"))) << "and goes";
 }
 
 TEST_F(RedLight, TheBoostersButtonSaysWhatItIsForUntilABoosterIsHeld) {
