@@ -1534,6 +1534,37 @@ TEST_P(RedLightOnScreen, TheWordsOverTheGapsKeepOffTheRunnerAndItsArrow) {
     EXPECT_GT(shown, 5);
 }
 
+// Run straight into the third layout's first row of barrels, on green only: BLOCKED! DRAG SIDEWAYS TO GET ROUND stood
+// over GAP: RUN THROUGH, which both read as neither.
+TEST_P(RedLightOnScreen, TheHintToSteerAndTheWordsOverTheFieldKeepOffEachOther) {
+    play(fmt::format("device {}", GetParam()));
+    open(3);
+    play("start");
+    const Camera& camera = *Camera::main();
+    const Timer& timer = *Screens::instance->timer;
+    const auto words =
+        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive);
+    ASSERT_EQ(words.size(), 1u);
+    const Object& steer = *Screens::instance->steerHint;
+    int steersSaid = 0;
+    bool isHeld = false;
+    for (int i = 0; i < 160 && !player().isDown; ++i) {
+        const bool isSafe = timer.isGoShown() && !timer.isWarning();
+        if (isSafe != isHeld) play(isSafe ? "press 0 540 500" : "release 0");
+        isHeld = isSafe;
+        play("wait 0.05");
+        if (!steer.isActive()) continue;
+        ++steersSaid;
+        const Rect steerAt = steer.getInChildren<ui::Label>()->box().screenRect();
+        for (const Object* word : {&words.front()->object(), player().bumpWord.get()}) {
+            const std::optional<Rect> at = fieldWordShownAt(camera, *word);
+            ASSERT_FALSE(at && at->overlaps(steerAt)) << word->get<ui::Label>()->text << ", at step " << i;
+        }
+    }
+    if (isHeld) play("release 0");
+    EXPECT_GT(steersSaid, 5);
+}
+
 // Run straight into the fourth layout's first row of presents, with the crowd about: GAP: RUN THROUGH lay over the
 // runners' names, and BUMP! over both, where the view is a strip in a window on its side.
 TEST_P(RedLightOnScreen, TheWordsOverTheFieldKeepOffTheNamesAndEachOther) {

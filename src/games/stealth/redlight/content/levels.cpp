@@ -8,6 +8,7 @@
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/player.h"
+#include "games/stealth/redlight/screens.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
 #include "kit/places/way_marks.h"
@@ -272,6 +273,9 @@ private:
         word->setActive(false);
         const Ref<Camera> camera = Camera::main();
         if (isDone_ || !camera || !LevelLife::instance->isPlaying()) return;
+        // The hint to steer, shown while the runner is held up, stands over the runner where these words would: they
+        // wait for it to go, where over each other the two read as neither.
+        if (Screens::instance && Screens::instance->steerHint->isActive()) return;
         const Vec3 runner = GameManager::instance->player->object().position();
         // Past the row it was first said over, it has been read, or run past.
         if (shownRow_ && runner.z > *shownRow_ + kPast) {
