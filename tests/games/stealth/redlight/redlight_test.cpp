@@ -441,6 +441,30 @@ TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNear
     play("release 0");
 }
 
+TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
+    constexpr const char* kLevel = "LEVEL WITH YOU";
+    open(2);
+    play("start");
+    const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
+    Bounds box;
+    for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
+    const auto standAt = [&](Vec3 at, float seconds) {
+        player().object().setPosition(at);
+        player().body->setVelocity({});
+        play(fmt::format("wait {}", seconds));
+    };
+    const Vec3 beside(box.max.x + 1, 0, box.centre().z);
+    standAt(beside - Vec3(0, 0, 4), 0.1f);
+    EXPECT_THAT(texts(), Not(Contains(kLevel))) << "before any ring lights";
+    standAt(beside, 0.1f);
+    EXPECT_THAT(texts(), Contains(kLevel)) << "as the first ring lights";
+    standAt(beside, 3);
+    EXPECT_THAT(texts(), Not(Contains(kLevel))) << "said for a moment";
+    standAt(beside - Vec3(0, 0, 4), 0.1f);
+    standAt(beside, 0.1f);
+    EXPECT_THAT(texts(), Not(Contains(kLevel))) << "and not again";
+}
+
 /// The least light of their own that the runners carry, the player's among them, once the race is on.
 float leastOwnLight() {
     float least = 1;

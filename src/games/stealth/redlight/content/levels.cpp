@@ -164,18 +164,54 @@ public:
         Vec2 min, max;
     };
     std::vector<Mark> marks;
+    /// Says once what a lit ring means, over the first one to light: a ring that lit and went out beside the runner
+    /// read as a decoration, or as something the runner had done.
+    Ref<Object> word;
 
 private:
+    static constexpr float kSaySeconds = 2.5f;
+    static constexpr float kOverRing = 2.2f;
+
     void onFrame() override {
         const Player& player = *GameManager::instance->player;
         const bool isRacing = LevelLife::instance->isPlaying() && !player.isDown && !player.isComplete;
         const Vec3 at = player.object().position();
+        const Mark* firstLit = nullptr;
         for (const Mark& mark : marks) {
             const float aside = std::max({mark.min.x - at.x, at.x - mark.max.x, 0.0f});
             const bool isLevel = at.z >= mark.min.y && at.z <= mark.max.y && aside <= kLevelReach;
             mark.ring->setActive(isRacing && isLevel);
+            if (isRacing && isLevel && !firstLit) firstLit = &mark;
         }
+        say(firstLit);
     }
+
+    void say(const Mark* lit) {
+        word->setActive(false);
+        if (isSaid_) return;
+        if (!lit) {
+            // Once said, it has been read when its ring goes out.
+            isSaid_ = saidFor_ > 0;
+            return;
+        }
+        // Only while nothing else is said over the field, where words over each other read as none.
+        if (isAnotherWordShown()) return;
+        const Vec2 middle = (lit->min + lit->max) * 0.5f;
+        word->setPosition({middle.x, kOverRing, middle.y});
+        word->setActive(true);
+        saidFor_ += Time::delta();
+        isSaid_ = saidFor_ >= kSaySeconds;
+    }
+
+    bool isAnotherWordShown() const {
+        if (Screens::instance && Screens::instance->steerHint->isActive()) return true;
+        return std::ranges::any_of(GameManager::instance->fieldWords, [&](const Ref<Object>& other) {
+            return other && other != word && other->isActiveInTree();
+        });
+    }
+
+    float saidFor_ = 0;
+    bool isSaid_ = false;
 };
 
 /// By night the runners carry a little light of their own, the player's among them: lit by the moon and the night's
@@ -217,6 +253,14 @@ void addFootprints(Object& parent, const Object& obstacles) {
     });
     Object& footprints = parent.addChild("Footprints");
     auto& level = footprints.add<LevelWithTheRunner>();
+    // In the rings' own yellow.
+    level.word =
+        kit::worldText(parent, "LEVEL WITH YOU", {.size = 0.5f, .colour = palette::sun, .onTop = true}).object();
+    level.word->setActive(false);
+    if (GameManager::instance) {
+        std::erase_if(GameManager::instance->fieldWords, [](const Ref<Object>& word) { return !word; });
+        GameManager::instance->fieldWords.push_back(level.word);
+    }
     for (const auto& obstacle : obstacles.children()) {
         Bounds box;
         for (const auto& renderer : obstacle->getAllInChildren<MeshRenderer>()) box.include(renderer->bounds());
