@@ -171,6 +171,8 @@ public:
 private:
     static constexpr float kSaySeconds = 2.5f;
     static constexpr float kOverRing = 2.2f;
+    /// How far from the middle of the view, in parts of its width, the words may stand.
+    static constexpr float kInView = 0.2f;
 
     void onFrame() override {
         const Player& player = *GameManager::instance->player;
@@ -197,7 +199,17 @@ private:
         // Only while nothing else is said over the field, where words over each other read as none.
         if (isAnotherWordShown()) return;
         const Vec2 middle = (lit->min + lit->max) * 0.5f;
-        word->setPosition({middle.x, kOverRing, middle.y});
+        const Vec3 over(middle.x, kOverRing, middle.y);
+        word->setPosition(over);
+        // As near over the ring as keeps the words whole inside the view, where over an obstacle at the edge of the
+        // view they were cut by the screen's side.
+        if (const Ref<Camera> camera = Camera::main()) {
+            Vec3 seen = camera->worldToViewport(over);
+            if (seen.z > 0) {
+                seen.x = std::clamp(seen.x, 0.5f - kInView, 0.5f + kInView);
+                word->setPosition(camera->viewportToWorld(seen));
+            }
+        }
         word->setActive(true);
         saidFor_ += Time::delta();
         isSaid_ = saidFor_ >= kSaySeconds;
