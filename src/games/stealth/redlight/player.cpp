@@ -43,6 +43,9 @@ constexpr float kLitFlash = 0.9f;
 /// The jolt of a hit, harder than a bump's, and over by the time the lose panel comes.
 constexpr Vec3 kHitSquash{0.4f, -0.35f, 0.4f};
 constexpr float kHitSeconds = 0.28f;
+/// How far short of the line the runner is told it still has a step to take: a stride or two, where its body already
+/// stands over the band.
+constexpr float kLastStepReach = 2.5f;
 /// Where a roll that would leave the field is aimed instead.
 constexpr float kInsideEdge = 17;
 
@@ -89,6 +92,15 @@ void Player::onPhysicsStep() {
     } else {
         Input::isHeld() ? runOn() : rest();
     }
+    showLastStep();
+}
+
+void Player::showLastStep() {
+    const float short_ = kFinishZ - object().position().z;
+    const bool isRacing = LevelLife::instance->isPlaying() && !isDown && !isComplete;
+    // Told to step while the doll looks, a player would move on red: the word waits for green.
+    const bool isGreen = !LevelManager::instance->isLooking;
+    lastStepWord->setActive(isRacing && isGreen && short_ >= 0 && short_ < kLastStepReach);
 }
 
 void Player::runOn() {

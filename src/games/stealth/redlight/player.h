@@ -27,6 +27,9 @@ public:
     /// A word over the puff, since the runner's legs keep going while a finger is down and the puff alone did not say
     /// that the run got nowhere.
     Ref<Object> bumpWord;
+    /// Over the runner while it stands just short of the line: seen from behind and above, its body stood drawn over
+    /// the chequered band while its feet, which are what count, had not reached it.
+    Ref<Object> lastStepWord;
     /// The burst of a cork's hit on the runner, as large as a computer runner's, over its stars: the lose panel comes
     /// soon after, and the hit must read before it.
     Ref<ParticleSystem> hitFx;
@@ -67,6 +70,7 @@ private:
     void bump();
     void rest();
     void rollOut();
+    void showLastStep();
     Routine dropShield();
 
     Vec3 startPoint_{0};

@@ -116,6 +116,33 @@ void Timer::countLimit() {
     if (isRunningOut != source->isPlaying()) isRunningOut ? source->play() : source->stop();
 }
 
+void Timer::addTime(float time) {
+    totalTime += time;
+    showTime();
+    bonusWord->text = fmt::format("+{}", static_cast<int>(std::round(time)));
+    run(riseBonus());
+}
+
+Routine Timer::riseBonus() {
+    constexpr float kRiseSeconds = 1.2f;
+    constexpr float kRise = 60;
+    // A second gift restarts the rise, and the first one's stops.
+    const int rise = ++bonusRises_;
+    Object& word = bonusWord->object();
+    ui::Box& box = *word.parent()->get<ui::Box>();
+    word.parent()->setActive(true);
+    for (float t = 0; t < kRiseSeconds; t += Time::delta()) {
+        const float done = t / kRiseSeconds;
+        ui::Place place = bonusPlace;
+        place.at.y += kRise * done;
+        box.setPlace(place);
+        bonusWord->colour = bonusWord->colour.withAlpha(std::min(1.0f, 3 * (1 - done)));
+        co_await endOfFrame();
+        if (rise != bonusRises_) co_return;
+    }
+    word.parent()->setActive(false);
+}
+
 void Timer::showTime() {
     showClock(*wholeSeconds, *fraction, totalTime, 100);
     // A runner across the line has nothing more to hurry for.

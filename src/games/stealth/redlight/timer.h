@@ -48,7 +48,13 @@ public:
 
     void start();
     /// Time that is added before the start comes on top of the limit.
-    void addTime(float time) { totalTime += time; }
+    /// Shows on the clock at once, with the seconds given rising from it, even before the race starts, when the clock
+    /// does not otherwise count.
+    void addTime(float time);
+    /// The seconds just given, beside the clock; it rises and fades.
+    Ref<ui::Label> bonusWord;
+    /// Where it starts from.
+    ui::Place bonusPlace;
     /// The light's label and its bar, which say nothing more to a runner across the line, where the light and its
     /// label may stand frozen apart.
     void showLight(bool shown);
@@ -70,6 +76,7 @@ private:
     void showTime();
     void changeLight(bool isRed);
     Routine turnWord(bool isRed);
+    Routine riseBonus();
     static bool isRedLight();
     void showSignal();
     void drainRed();
@@ -80,6 +87,7 @@ private:
     bool isRedWorded_ = false;
     Gaze gaze_ = Gaze::Away;
     float moveTime_ = 0;
+    int bonusRises_ = 0;
     float killTime_ = 0;
     /// How long the light has been red, counted while the game is playing.
     float redFor_ = 0;

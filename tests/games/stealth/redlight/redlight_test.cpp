@@ -441,6 +441,30 @@ TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNear
     play("release 0");
 }
 
+TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
+    constexpr const char* kLevel = "LEVEL WITH YOU";
+    open(2);
+    play("start");
+    const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
+    Bounds box;
+    for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
+    const auto standAt = [&](Vec3 at, float seconds) {
+        player().object().setPosition(at);
+        player().body->setVelocity({});
+        play(fmt::format("wait {}", seconds));
+    };
+    const Vec3 beside(box.max.x + 1, 0, box.centre().z);
+    standAt(beside - Vec3(0, 0, 4), 0.1f);
+    EXPECT_THAT(texts(), Not(Contains(kLevel))) << "before any ring lights";
+    standAt(beside, 0.1f);
+    EXPECT_THAT(texts(), Contains(kLevel)) << "as the first ring lights";
+    standAt(beside, 3);
+    EXPECT_THAT(texts(), Not(Contains(kLevel))) << "said for a moment";
+    standAt(beside - Vec3(0, 0, 4), 0.1f);
+    standAt(beside, 0.1f);
+    EXPECT_THAT(texts(), Not(Contains(kLevel))) << "and not again";
+}
+
 /// The least light of their own that the runners carry, the player's among them, once the race is on.
 float leastOwnLight() {
     float least = 1;
@@ -923,6 +947,30 @@ TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {
     EXPECT_GT(band.position().z, kFinishZ);
 }
 
+TEST_F(RedLight, SaysOneMoreStepOnlyJustShortOfTheLineAndOnGreen) {
+    constexpr const char* kLastStep = "ONE MORE STEP!";
+    open();
+    play("start; wait 1");
+    struct Case {
+        float shortOfTheLine;
+        bool isLooking, isSaid;
+    };
+    for (const Case& c : {Case{6, false, false}, Case{2, false, true}, Case{0.2f, false, true}, Case{1, true, false}}) {
+        Vec3 at = player().object().position();
+        at.z = kFinishZ - c.shortOfTheLine;
+        player().object().setPosition(at);
+        level().isLooking = c.isLooking;
+        play("wait 0.05");
+        EXPECT_EQ(testing::Value(texts(), Contains(kLastStep)), c.isSaid)
+            << c.shortOfTheLine << " short of the line, the doll looking: " << c.isLooking;
+    }
+    level().isLooking = false;
+    for (int i = 0; i < 100 && !player().isComplete; ++i) runFor(0.05f);
+    ASSERT_TRUE(player().isComplete);
+    play("wait 0.05");
+    EXPECT_THAT(texts(), Not(Contains(kLastStep))) << "gone once across";
+}
+
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
     constexpr const char* kFinished = "FINISHED!";
     open();
@@ -1147,6 +1195,18 @@ TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
     play("tap skill; start");
     EXPECT_NEAR(timeLeft(), 60, 0.1f);
     EXPECT_EQ(setting("my_skill_hideseek"), "");
+}
+
+TEST_F(RedLight, MoreTimeShowsTheSecondsGivenRisingWhereTheClockStands) {
+    openHolding(BoosterId::MoreTime);
+    play("tap skill; wait 0.1");
+    ASSERT_THAT(texts(), Contains("+15")) << "at once, before the race shows the clock";
+    const Object& bonus = Screens::instance->timer->bonusWord->object();
+    const float from = bonus.position().y;
+    play("wait 0.5");
+    EXPECT_GT(bonus.position().y, from + 10) << "it rises";
+    play("wait 1");
+    EXPECT_THAT(texts(), Not(Contains("+15"))) << "and goes";
 }
 
 TEST_F(RedLight, TheBoostersButtonSaysWhatItIsForUntilABoosterIsHeld) {
@@ -1496,6 +1556,37 @@ TEST_P(RedLightOnScreen, TheWordsOverTheGapsKeepOffTheRunnerAndItsArrow) {
         ASSERT_FALSE(words.overlaps(*drawn)) << "at step " << i;
     }
     EXPECT_GT(shown, 5);
+}
+
+// Run straight into the third layout's first row of barrels, on green only: BLOCKED! DRAG SIDEWAYS TO GET ROUND stood
+// over GAP: RUN THROUGH, which both read as neither.
+TEST_P(RedLightOnScreen, TheHintToSteerAndTheWordsOverTheFieldKeepOffEachOther) {
+    play(fmt::format("device {}", GetParam()));
+    open(3);
+    play("start");
+    const Camera& camera = *Camera::main();
+    const Timer& timer = *Screens::instance->timer;
+    const auto words =
+        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive);
+    ASSERT_EQ(words.size(), 1u);
+    const Object& steer = *Screens::instance->steerHint;
+    int steersSaid = 0;
+    bool isHeld = false;
+    for (int i = 0; i < 160 && !player().isDown; ++i) {
+        const bool isSafe = timer.isGoShown() && !timer.isWarning();
+        if (isSafe != isHeld) play(isSafe ? "press 0 540 500" : "release 0");
+        isHeld = isSafe;
+        play("wait 0.05");
+        if (!steer.isActive()) continue;
+        ++steersSaid;
+        const Rect steerAt = steer.getInChildren<ui::Label>()->box().screenRect();
+        for (const Object* word : {&words.front()->object(), player().bumpWord.get()}) {
+            const std::optional<Rect> at = fieldWordShownAt(camera, *word);
+            ASSERT_FALSE(at && at->overlaps(steerAt)) << word->get<ui::Label>()->text << ", at step " << i;
+        }
+    }
+    if (isHeld) play("release 0");
+    EXPECT_GT(steersSaid, 5);
 }
 
 // Run straight into the fourth layout's first row of presents, with the crowd about: GAP: RUN THROUGH lay over the

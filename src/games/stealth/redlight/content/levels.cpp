@@ -8,6 +8,7 @@
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 #include "games/stealth/redlight/player.h"
+#include "games/stealth/redlight/screens.h"
 #include "games/stealth/redlight/shadow_in_view.h"
 #include "kit/places/places.h"
 #include "kit/places/way_marks.h"
@@ -163,18 +164,66 @@ public:
         Vec2 min, max;
     };
     std::vector<Mark> marks;
+    /// Says once what a lit ring means, over the first one to light: a ring that lit and went out beside the runner
+    /// read as a decoration, or as something the runner had done.
+    Ref<Object> word;
 
 private:
+    static constexpr float kSaySeconds = 2.5f;
+    static constexpr float kOverRing = 2.2f;
+    /// How far from the middle of the view, in parts of its width, the words may stand.
+    static constexpr float kInView = 0.2f;
+
     void onFrame() override {
         const Player& player = *GameManager::instance->player;
         const bool isRacing = LevelLife::instance->isPlaying() && !player.isDown && !player.isComplete;
         const Vec3 at = player.object().position();
+        const Mark* firstLit = nullptr;
         for (const Mark& mark : marks) {
             const float aside = std::max({mark.min.x - at.x, at.x - mark.max.x, 0.0f});
             const bool isLevel = at.z >= mark.min.y && at.z <= mark.max.y && aside <= kLevelReach;
             mark.ring->setActive(isRacing && isLevel);
+            if (isRacing && isLevel && !firstLit) firstLit = &mark;
         }
+        say(firstLit);
     }
+
+    void say(const Mark* lit) {
+        word->setActive(false);
+        if (isSaid_) return;
+        if (!lit) {
+            // Once said, it has been read when its ring goes out.
+            isSaid_ = saidFor_ > 0;
+            return;
+        }
+        // Only while nothing else is said over the field, where words over each other read as none.
+        if (isAnotherWordShown()) return;
+        const Vec2 middle = (lit->min + lit->max) * 0.5f;
+        const Vec3 over(middle.x, kOverRing, middle.y);
+        word->setPosition(over);
+        // As near over the ring as keeps the words whole inside the view, where over an obstacle at the edge of the
+        // view they were cut by the screen's side.
+        if (const Ref<Camera> camera = Camera::main()) {
+            Vec3 seen = camera->worldToViewport(over);
+            if (seen.z > 0) {
+                seen.x = std::clamp(seen.x, 0.5f - kInView, 0.5f + kInView);
+                word->setPosition(camera->viewportToWorld(seen));
+            }
+        }
+        word->setActive(true);
+        saidFor_ += Time::delta();
+        isSaid_ = saidFor_ >= kSaySeconds;
+    }
+
+    bool isAnotherWordShown() const {
+        if (Screens::instance && Screens::instance->steerHint->isActive()) return true;
+        return std::ranges::any_of(GameManager::instance->fieldWords, [&](const Ref<Object>& other) {
+            return other && other != word && other->isActiveInTree();
+        });
+    }
+
+    float saidFor_ = 0;
+    bool isSaid_ = false;
 };
 
 /// By night the runners carry a little light of their own, the player's among them: lit by the moon and the night's
@@ -216,6 +265,14 @@ void addFootprints(Object& parent, const Object& obstacles) {
     });
     Object& footprints = parent.addChild("Footprints");
     auto& level = footprints.add<LevelWithTheRunner>();
+    // In the rings' own yellow.
+    level.word =
+        kit::worldText(parent, "LEVEL WITH YOU", {.size = 0.5f, .colour = palette::sun, .onTop = true}).object();
+    level.word->setActive(false);
+    if (GameManager::instance) {
+        std::erase_if(GameManager::instance->fieldWords, [](const Ref<Object>& word) { return !word; });
+        GameManager::instance->fieldWords.push_back(level.word);
+    }
     for (const auto& obstacle : obstacles.children()) {
         Bounds box;
         for (const auto& renderer : obstacle->getAllInChildren<MeshRenderer>()) box.include(renderer->bounds());
@@ -272,6 +329,9 @@ private:
         word->setActive(false);
         const Ref<Camera> camera = Camera::main();
         if (isDone_ || !camera || !LevelLife::instance->isPlaying()) return;
+        // The hint to steer, shown while the runner is held up, stands over the runner where these words would: they
+        // wait for it to go, where over each other the two read as neither.
+        if (Screens::instance && Screens::instance->steerHint->isActive()) return;
         const Vec3 runner = GameManager::instance->player->object().position();
         // Past the row it was first said over, it has been read, or run past.
         if (shownRow_ && runner.z > *shownRow_ + kPast) {

@@ -37,6 +37,7 @@ void build(Object& root) {
     level.player = game.player = addPlayer(root);
     game.camera = addCamera(root, game.player->object());
     game.fieldWords.push_back(game.player->bumpWord);
+    game.fieldWords.push_back(game.player->lastStepWord);
     addCrowd(game, level);
     addField(game, level);
     addScreens(game);

@@ -352,6 +352,15 @@ Player& addPlayer(Object& root) {
                                      .colour = palette::sun,
                                      .onTop = true})
                          .object();
+    // A little over where the YOU tag stood, which has gone by the time the runner is near the line, clear of the
+    // arrow's top as it bobs.
+    player.lastStepWord = kit::worldText(object, "ONE MORE STEP!",
+                                         {.at = player.nameTag->localPosition() + axis::up * 0.2f,
+                                          .size = 0.6f,
+                                          .colour = palette::sun,
+                                          .onTop = true})
+                              .object();
+    player.lastStepWord->setActive(false);
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");

@@ -31,6 +31,13 @@ Timer& addTimer(ui::Parent hud) {
     timer.colon = clock.colon;
     timer.fraction = clock.fraction;
 
+    // To the right of the clock's digits, in the green of the time it gives, clear of the count of runners. Beside the
+    // clock's face rather than on it, since before the race, when a booster may be used, the face is not yet shown.
+    timer.bonusPlace = ui::top({210, -150}, {180, 90});
+    auto& bonus = ui::box(timer, "Bonus", timer.bonusPlace);
+    timer.bonusWord = kit::text(bonus, "", ui::fill(), 76, palette::leaf);
+    bonus.object().setActive(false);
+
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
     timer.amber = palette::sun;
