@@ -66,6 +66,31 @@ protected:
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
     }
 
+    /// Every doorway's frame on the map, once each and in the order of their places, which holds from run to run.
+    static std::vector<const Object*> doorways() {
+        std::vector<const Object*> frames;
+        for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+            frames.push_back(volume->object().parent().get());
+        }
+        std::ranges::sort(frames, [](const Object* a, const Object* b) {
+            return std::pair(a->position().x, a->position().z) < std::pair(b->position().x, b->position().z);
+        });
+        frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+        return frames;
+    }
+    /// The player stood at `start` and walked 60 frames along `heading`, 0.15 a frame: gives where it came to, or
+    /// nothing where it could not stand at `start`.
+    std::optional<Vec3> walkedFrom(Vec3 start, Vec3 heading) {
+        Player& player = *game().player;
+        player.object().setPosition({start.x, player.walkHeight, start.z});
+        play("wait 0.05");
+        if (maths::flatDistance(player.object().position(), start) > 0.05f) return std::nullopt;
+        for (int frame = 0; frame < 60; ++frame) {
+            player.characterController->move(heading * 0.15f);
+            play("wait 0.02");
+        }
+        return player.object().position();
+    }
     /// Level 1 with the bots away: gives the boss's body, whose fading a test watches.
     Ref<MeshRenderer> openToWatchTheBossFade() {
         open(1, false);
@@ -3186,28 +3211,18 @@ TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrou
     constexpr float kAside = 0.25f;
     open(GetParam());
     leaveThePlayerAlone();
-    Player& player = *game().player;
-    std::set<const Object*> frames;
-    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
-        frames.insert(volume->object().parent().get());
-    }
     int walked = 0;
-    for (const Object* frame : frames) {
+    for (const Object* frame : doorways()) {
         const Vec3 middle = maths::flat(frame->position());
         const Vec3 along = maths::normalised(maths::flat(frame->right())),
                    through = maths::normalised(maths::flat(frame->forward()));
         for (const float side : {1.0f, -1.0f}) {
             for (const float way : {1.0f, -1.0f}) {
                 const Vec3 start = middle + along * side * (kDoorHalf + kAside) - through * way * 3.0f;
-                player.object().setPosition({start.x, player.walkHeight, start.z});
-                play("wait 0.05");
-                if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
-                for (int frameNumber = 0; frameNumber < 60; ++frameNumber) {
-                    player.characterController->move(through * way * 0.15f);
-                    play("wait 0.02");
-                }
+                const std::optional<Vec3> end = walkedFrom(start, through * way);
+                if (!end) continue;
                 ++walked;
-                const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
+                const float past = glm::dot(maths::flat(*end) - middle, through * way);
                 EXPECT_GT(past, 1.5f) << fmt::format("level {}, doorway at {}, {}, side {}, way {}", GetParam(),
                                                      middle.x, middle.z, side, way);
             }
@@ -3223,14 +3238,9 @@ TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) 
     constexpr float kDoorHalf = 2;
     open(GetParam());
     leaveThePlayerAlone();
-    Player& player = *game().player;
-    std::set<const Object*> frames;
-    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
-        frames.insert(volume->object().parent().get());
-    }
     int walked = 0;
     std::string stuck;
-    for (const Object* frame : frames) {
+    for (const Object* frame : doorways()) {
         const Vec3 middle = maths::flat(frame->position());
         const Vec3 along = maths::normalised(maths::flat(frame->right())),
                    through = maths::normalised(maths::flat(frame->forward()));
@@ -3242,16 +3252,10 @@ TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) 
                         const Vec3 crossing = middle + along * side * (kDoorHalf + aside);
                         const float a = glm::radians(slant);
                         const Vec3 heading = through * way * std::cos(a) - along * side * std::sin(a);
-                        const Vec3 start = crossing - heading * 3.0f;
-                        player.object().setPosition({start.x, player.walkHeight, start.z});
-                        play("wait 0.05");
-                        if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
-                        for (int step = 0; step < 60; ++step) {
-                            player.characterController->move(heading * 0.15f);
-                            play("wait 0.02");
-                        }
+                        const std::optional<Vec3> end = walkedFrom(crossing - heading * 3.0f, heading);
+                        if (!end) continue;
                         ++walked;
-                        const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
+                        const float past = glm::dot(maths::flat(*end) - middle, through * way);
                         if (past < 1.5f) {
                             stuck += fmt::format(" ({}, {}) side {} way {} aside {} slant {};", middle.x, middle.z,
                                                  side, way, aside, slant);
@@ -4454,18 +4458,9 @@ TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
     open(GetParam());
     sendBotsAway();
     Boss& boss = *level().currentBoss;
-    // Each doorway once, in an order of their places, which the test keeps from run to run.
-    std::vector<const Object*> frames;
-    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
-        frames.push_back(volume->object().parent().get());
-    }
-    std::ranges::sort(frames, [](const Object* a, const Object* b) {
-        return std::pair(a->position().x, a->position().z) < std::pair(b->position().x, b->position().z);
-    });
-    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
     game().inputHandle->toggleDisguise();
     ASSERT_TRUE(game().player->isDisguised());
-    for (const Object* frame : frames) {
+    for (const Object* frame : doorways()) {
         const Vec3 middle = maths::flat(frame->position()), through = maths::normalised(maths::flat(frame->forward()));
         game().player->object().setPosition({middle.x, game().player->walkHeight, middle.z});
         play("wait 0.1");
