@@ -996,6 +996,25 @@ TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries
 /// On a phone held upright, and on its side, where the game stands letterboxed.
 class RedLightOnScreen : public RedLight, public testing::WithParamInterface<std::string_view> {
 protected:
+    /// Opens a layout on this shape and starts it: gives the layout's one word over its way through the obstacles.
+    const Object& startAtTheGapWord(int layout) {
+        play(fmt::format("device {}", GetParam()));
+        open(layout);
+        play("start");
+        const auto words =
+            level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive);
+        EXPECT_EQ(words.size(), 1u);
+        return words.front()->object();
+    }
+    /// A twentieth of a second run straight on while the light is safely green, the runner standing otherwise;
+    /// `isHeld` says whether the press is down, before and after.
+    void stepOnGreenOnly(bool& isHeld) {
+        const Timer& timer = *Screens::instance->timer;
+        const bool isSafe = timer.isGoShown() && !timer.isWarning();
+        if (isSafe != isHeld) play(isSafe ? "press 0 540 500" : "release 0");
+        isHeld = isSafe;
+        play("wait 0.05");
+    }
     /// Runs to the line holding a booster, or with a shield taken, and checks FINISHED! against every control and the
     /// shield's words.
     void expectFinishedClear(BoosterId held, bool isTaken) {
@@ -1561,26 +1580,17 @@ TEST_P(RedLightOnScreen, TheWordsOverTheGapsKeepOffTheRunnerAndItsArrow) {
 // Run straight into the third layout's first row of barrels, on green only: BLOCKED! DRAG SIDEWAYS TO GET ROUND stood
 // over GAP: RUN THROUGH, which both read as neither.
 TEST_P(RedLightOnScreen, TheHintToSteerAndTheWordsOverTheFieldKeepOffEachOther) {
-    play(fmt::format("device {}", GetParam()));
-    open(3);
-    play("start");
+    const Object& gap = startAtTheGapWord(3);
     const Camera& camera = *Camera::main();
-    const Timer& timer = *Screens::instance->timer;
-    const auto words =
-        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive);
-    ASSERT_EQ(words.size(), 1u);
     const Object& steer = *Screens::instance->steerHint;
     int steersSaid = 0;
     bool isHeld = false;
     for (int i = 0; i < 160 && !player().isDown; ++i) {
-        const bool isSafe = timer.isGoShown() && !timer.isWarning();
-        if (isSafe != isHeld) play(isSafe ? "press 0 540 500" : "release 0");
-        isHeld = isSafe;
-        play("wait 0.05");
+        stepOnGreenOnly(isHeld);
         if (!steer.isActive()) continue;
         ++steersSaid;
         const Rect steerAt = steer.getInChildren<ui::Label>()->box().screenRect();
-        for (const Object* word : {&words.front()->object(), player().bumpWord.get()}) {
+        for (const Object* word : std::initializer_list<const Object*>{&gap, player().bumpWord.get()}) {
             const std::optional<Rect> at = fieldWordShownAt(camera, *word);
             ASSERT_FALSE(at && at->overlaps(steerAt)) << word->get<ui::Label>()->text << ", at step " << i;
         }
@@ -1592,15 +1602,8 @@ TEST_P(RedLightOnScreen, TheHintToSteerAndTheWordsOverTheFieldKeepOffEachOther) 
 // Run straight into the fourth layout's first row of presents, with the crowd about: GAP: RUN THROUGH lay over the
 // runners' names, and BUMP! over both, where the view is a strip in a window on its side.
 TEST_P(RedLightOnScreen, TheWordsOverTheFieldKeepOffTheNamesAndEachOther) {
-    play(fmt::format("device {}", GetParam()));
-    open(4);
-    play("start");
+    const Object& gap = startAtTheGapWord(4);
     const Camera& camera = *Camera::main();
-    const Timer& timer = *Screens::instance->timer;
-    const auto words =
-        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive);
-    ASSERT_EQ(words.size(), 1u);
-    const Object& gap = words.front()->object();
     const Object& bump = *player().bumpWord;
     int gapsSaid = 0, bumpsSaid = 0, namesShown = 0;
     bool isHeld = false;
@@ -1608,10 +1611,7 @@ TEST_P(RedLightOnScreen, TheWordsOverTheFieldKeepOffTheNamesAndEachOther) {
     for (int i = 0; i < 240 && !player().isDown; ++i) {
         // Straight on, on green only, into the presents; then as the pilot plays, through the gap and on.
         if (i < kStraightSteps) {
-            const bool isSafe = timer.isGoShown() && !timer.isWarning();
-            if (isSafe != isHeld) play(isSafe ? "press 0 540 500" : "release 0");
-            isHeld = isSafe;
-            play("wait 0.05");
+            stepOnGreenOnly(isHeld);
         } else {
             if (std::exchange(isHeld, false)) play("release 0");
             play("pilot 0.05");
