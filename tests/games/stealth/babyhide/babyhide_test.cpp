@@ -85,6 +85,13 @@ protected:
         game().playerManager->playerMovement->lookAngles = {0, 0, 0};
         game().playerManager->playerMovement->rotateView(Vec3(0));
     }
+    /// The nursery in play, the baby facing its long wall with its three toys about: gives the signs to the toys.
+    Ref<kit::EdgeMarkers> playFacingTheLongWall() {
+        open();
+        playButton();
+        faceTheLongWall();
+        return game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    }
     /// A place this far ahead of the baby and this far to its right.
     static Vec3 beforeTheBaby(float ahead, float across = 0) {
         return baby().position() + baby().forward() * ahead + baby().right() * across;
@@ -1684,12 +1691,9 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
 // However many toys are left, one a few strides off beside or behind the baby, out of the view, gets its sign at once,
 // on its side, or saying that it is behind, where one that ran past the baby's side had none for seconds.
 TEST_F(BabyHide, AToyCloseByBesideOrBehindGetsItsSignAtOnce) {
-    open();
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = playFacingTheLongWall();
     ASSERT_TRUE(arrows);
     ASSERT_EQ(runners().size(), 3u);
-    faceTheLongWall();
     const Vec3 out = baby().position() + baby().forward() * 3.0f;
     baby().setPosition(out);
     for (Runner* runner : runners()) runner->speed = 0;
@@ -1722,12 +1726,9 @@ TEST_F(BabyHide, AToyCloseByBesideOrBehindGetsItsSignAtOnce) {
 // With three toys left, a baby that has had none in plain sight for a few seconds gets one sign, to the nearest, with
 // its face; one toy come into sight takes it away, and the wait starts again.
 TEST_F(BabyHide, WithManyToysLeftTheNearestGetsASignOnceNoneHasShownForAWhile) {
-    open();
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = playFacingTheLongWall();
     ASSERT_TRUE(arrows);
     ASSERT_EQ(runners().size(), 3u);
-    faceTheLongWall();
     // Square to the baby's right, the nearest, and further off on its right and on its left; all in the room, the
     // back wall being a step behind the baby.
     const auto putOutOfSight = [] {
