@@ -208,6 +208,25 @@ protected:
         }
     }
 
+    /// With the key at each of the later rounds' places in turn, the walk to it from the start and, with it in hand,
+    /// from there to the way out: `each` is given the place's number, whether the key is held and the stands along
+    /// that walk. The key is dropped again after each place.
+    template <typename Each>
+    void alongEachLaterWalk(Each&& each) {
+        const float height = player().object().position().y;
+        atEachKeyPlace([&](std::size_t spot) {
+            if (spot == 0) return;
+            for (const bool isKeyHeld : {false, true}) {
+                const Vec3 from = isKeyHeld ? house().keySpots[spot]->position() : house().startSpot->position();
+                player().object().setPosition({from.x, height, from.z});
+                if (isKeyHeld) player().equip(*house().mainKey);
+                play("wait 0.1");
+                each(spot, isKeyHeld, standsAlongTheWalk());
+            }
+            player().dropItem();
+        });
+    }
+
     /// The stalker after the player, come out of hiding this far off them and held there, turned towards them.
     Stalker& stalkerChasingStillAt(Vec3 offset) {
         Stalker& stalker = *game().agent;
@@ -660,35 +679,25 @@ TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     int signs = 0;
     int views = 0;
     const float height = player().object().position().y;
-    // With the key at each of the later rounds' places in turn, walked to from the start and from there to the way out.
-    atEachKeyPlace([&](std::size_t spot) {
-        if (spot == 0) return;
-        for (const bool isKeyHeld : {false, true}) {
-            const Vec3 from = isKeyHeld ? house().keySpots[spot]->position() : house().startSpot->position();
-            player().object().setPosition({from.x, height, from.z});
-            if (isKeyHeld) player().equip(*house().mainKey);
-            play("wait 0.1");
-            // Along the walk, at each of its turns and halfway between, turned every way round.
-            const std::vector<Vec3> stands = standsAlongTheWalk();
-            for (int at = 0; at < std::ssize(stands) * 12; ++at) {
-                const int bearing = (at % 12) * 30;
-                if (at % 12 == 0) player().object().setPosition({stands[at / 12].x, height, stands[at / 12].z});
-                player().lookAngles = {0, static_cast<float>(bearing), 0};
-                play("wait 0.2");
-                bool isWayInView = false;
-                for (const Ref<Object>& mark : WayTrail::instance->marks) {
-                    if (mark->isActiveInTree() && isOnScreen(mark->position())) isWayInView = true;
-                }
-                bool isSignShown = false;
-                for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
-                EXPECT_FALSE(isSignShown && isWayInView)
-                    << "key place " << spot << ", stand " << at / 12 << ", bearing " << bearing
-                    << (isKeyHeld ? ", key in hand" : "");
-                signs += isSignShown ? 1 : 0;
-                views += isWayInView ? 1 : 0;
+    // With the key at each of the later rounds' places in turn, walked to from the start and from there to the way out:
+    // along the walk, at each of its turns and halfway between, turned every way round.
+    alongEachLaterWalk([&](std::size_t spot, bool isKeyHeld, const std::vector<Vec3>& stands) {
+        for (int at = 0; at < std::ssize(stands) * 12; ++at) {
+            const int bearing = (at % 12) * 30;
+            if (at % 12 == 0) player().object().setPosition({stands[at / 12].x, height, stands[at / 12].z});
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.2");
+            bool isWayInView = false;
+            for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                if (mark->isActiveInTree() && isOnScreen(mark->position())) isWayInView = true;
             }
+            bool isSignShown = false;
+            for (const Ref<ui::Box>& arrow : wayArrows().arrows) isSignShown |= arrow->object().isActiveInTree();
+            EXPECT_FALSE(isSignShown && isWayInView) << "key place " << spot << ", stand " << at / 12 << ", bearing "
+                                                     << bearing << (isKeyHeld ? ", key in hand" : "");
+            signs += isSignShown ? 1 : 0;
+            views += isWayInView ? 1 : 0;
         }
-        player().dropItem();
     });
     EXPECT_GT(signs, 0) << "turned from the way, no sign showed";
     EXPECT_GT(views, 0) << "the marks never showed";
@@ -747,46 +756,37 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
     // With the key at each of the later rounds' places in turn, along the walk to it from the start and with it in hand
     // to the way out, at each turn, turned every way round.
     const float height = player().object().position().y;
-    atEachKeyPlace([&](std::size_t spot) {
-        if (spot == 0) return;
-        for (const bool isKeyHeld : {false, true}) {
-            const Vec3 from = isKeyHeld ? house().keySpots[spot]->position() : house().startSpot->position();
-            player().object().setPosition({from.x, height, from.z});
-            if (isKeyHeld) player().equip(*house().mainKey);
-            play("wait 0.1");
-            std::vector<Vec3> stands = standsAlongTheWalk();
-            // And off the walk, in the rooms, before each wardrobe.
-            for (HidingPlace* wardrobe : all<HidingPlace>()) stands.push_back(wardrobe->outsideSpot->position());
-            for (std::size_t stand = 0; stand < stands.size(); ++stand) {
-                player().object().setPosition({stands[stand].x, height, stands[stand].z});
-                for (int bearing = 0; bearing < 360; bearing += 30) {
-                    player().lookAngles = {0, static_cast<float>(bearing), 0};
-                    play("wait 0.2");
-                    // With the key a step or two away, the line says where to look for it, and there is no way to
-                    // point.
-                    const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye.object().position());
-                    if (isSignShown() || !next) continue;
-                    // The key, or the way out's door by its middle.
-                    const Vec3 goal = WayTrail::instance->goal()->position() + Vec3(0, isKeyHeld ? 1.1f : 0.1f, 0);
-                    bool isWaySeen = isSeen(goal);
-                    for (const Ref<Object>& mark : WayTrail::instance->marks) {
-                        isWaySeen |= mark->isActiveInTree() && isSeen(mark->position());
-                    }
-                    isWaySeen |= isSeen(*next + Vec3(0, 0.5f, 0));
-                    // A door that the walk goes through, shut before the marks beyond it, is the way on, seen by its
-                    // middle or beside either of its posts.
-                    for (Door* door : all<Door>()) {
-                        if (!WayTrail::instance->leadsThrough(door->object())) continue;
-                        const Vec3 middle = door->object().position() + Vec3(0, 1.1f, 0);
-                        for (const float aside : {0.0f, -0.8f, 0.8f})
-                            isWaySeen |= isSeen(middle + door->object().right() * aside);
-                    }
-                    EXPECT_TRUE(isWaySeen) << "key place " << spot << ", stand " << stand << ", bearing " << bearing
-                                           << ": no sign and the way unseen" << (isKeyHeld ? ", key in hand" : "");
+    alongEachLaterWalk([&](std::size_t spot, bool isKeyHeld, std::vector<Vec3> stands) {
+        // And off the walk, in the rooms, before each wardrobe.
+        for (HidingPlace* wardrobe : all<HidingPlace>()) stands.push_back(wardrobe->outsideSpot->position());
+        for (std::size_t stand = 0; stand < stands.size(); ++stand) {
+            player().object().setPosition({stands[stand].x, height, stands[stand].z});
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.2");
+                // With the key a step or two away, the line says where to look for it, and there is no way to
+                // point.
+                const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye.object().position());
+                if (isSignShown() || !next) continue;
+                // The key, or the way out's door by its middle.
+                const Vec3 goal = WayTrail::instance->goal()->position() + Vec3(0, isKeyHeld ? 1.1f : 0.1f, 0);
+                bool isWaySeen = isSeen(goal);
+                for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                    isWaySeen |= mark->isActiveInTree() && isSeen(mark->position());
                 }
+                isWaySeen |= isSeen(*next + Vec3(0, 0.5f, 0));
+                // A door that the walk goes through, shut before the marks beyond it, is the way on, seen by its
+                // middle or beside either of its posts.
+                for (Door* door : all<Door>()) {
+                    if (!WayTrail::instance->leadsThrough(door->object())) continue;
+                    const Vec3 middle = door->object().position() + Vec3(0, 1.1f, 0);
+                    for (const float aside : {0.0f, -0.8f, 0.8f})
+                        isWaySeen |= isSeen(middle + door->object().right() * aside);
+                }
+                EXPECT_TRUE(isWaySeen) << "key place " << spot << ", stand " << stand << ", bearing " << bearing
+                                       << ": no sign and the way unseen" << (isKeyHeld ? ", key in hand" : "");
             }
         }
-        player().dropItem();
     });
 }
 
