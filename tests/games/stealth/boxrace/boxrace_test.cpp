@@ -66,8 +66,12 @@ protected:
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
     }
 
-    /// Every doorway's frame on the map, once each and in the order of their places, which holds from run to run.
-    static std::vector<const Object*> doorways() {
+    /// A doorway on the floor: its middle, the way along its line and the way through it.
+    struct Doorway {
+        Vec3 middle, along, through;
+    };
+    /// Every doorway on the map, once each and in the order of their places, which holds from run to run.
+    static std::vector<Doorway> doorways() {
         std::vector<const Object*> frames;
         for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
             frames.push_back(volume->object().parent().get());
@@ -76,7 +80,12 @@ protected:
             return std::pair(a->position().x, a->position().z) < std::pair(b->position().x, b->position().z);
         });
         frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-        return frames;
+        std::vector<Doorway> ways;
+        for (const Object* frame : frames) {
+            ways.push_back({maths::flat(frame->position()), maths::normalised(maths::flat(frame->right())),
+                            maths::normalised(maths::flat(frame->forward()))});
+        }
+        return ways;
     }
     /// The player stood at `start` and walked 60 frames along `heading`, 0.15 a frame: gives where it came to, or
     /// nothing where it could not stand at `start`.
@@ -3212,10 +3221,7 @@ TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrou
     open(GetParam());
     leaveThePlayerAlone();
     int walked = 0;
-    for (const Object* frame : doorways()) {
-        const Vec3 middle = maths::flat(frame->position());
-        const Vec3 along = maths::normalised(maths::flat(frame->right())),
-                   through = maths::normalised(maths::flat(frame->forward()));
+    for (const auto& [middle, along, through] : doorways()) {
         for (const float side : {1.0f, -1.0f}) {
             for (const float way : {1.0f, -1.0f}) {
                 const Vec3 start = middle + along * side * (kDoorHalf + kAside) - through * way * 3.0f;
@@ -3240,10 +3246,7 @@ TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) 
     leaveThePlayerAlone();
     int walked = 0;
     std::string stuck;
-    for (const Object* frame : doorways()) {
-        const Vec3 middle = maths::flat(frame->position());
-        const Vec3 along = maths::normalised(maths::flat(frame->right())),
-                   through = maths::normalised(maths::flat(frame->forward()));
+    for (const auto& [middle, along, through] : doorways()) {
         for (const float side : {1.0f, -1.0f}) {
             for (const float way : {1.0f, -1.0f}) {
                 for (const float aside : {-0.4f, 0.0f, 0.25f}) {
@@ -4460,8 +4463,7 @@ TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
     Boss& boss = *level().currentBoss;
     game().inputHandle->toggleDisguise();
     ASSERT_TRUE(game().player->isDisguised());
-    for (const Object* frame : doorways()) {
-        const Vec3 middle = maths::flat(frame->position()), through = maths::normalised(maths::flat(frame->forward()));
+    for (const auto& [middle, along, through] : doorways()) {
         game().player->object().setPosition({middle.x, game().player->walkHeight, middle.z});
         play("wait 0.1");
         boss.agent->warp(middle - through * 6.0f);
