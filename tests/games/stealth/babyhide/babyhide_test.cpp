@@ -92,6 +92,13 @@ protected:
         faceTheLongWall();
         return game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     }
+    /// At the map's start point with the view turned back to straight down the map, a moment on.
+    void faceDownTheMap() {
+        baby().setPosition(map().startPoint->position());
+        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        play("wait 0.05");
+    }
     /// A place this far ahead of the baby and this far to its right.
     static Vec3 beforeTheBaby(float ahead, float across = 0) {
         return baby().position() + baby().forward() * ahead + baby().right() * across;
@@ -1137,12 +1144,6 @@ TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoes) {
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     BabyMovement& movement = *game().playerManager->playerMovement;
-    const auto faceDownTheMap = [&] {
-        baby().setPosition(map().startPoint->position());
-        movement.lookAngles = {0, 0, 0};
-        movement.rotateView(Vec3(0));
-        play("wait 0.05");
-    };
     const Vec2 pad(1350, 600);
     for (int step = 0; step < 8; ++step) {
         const Vec2 way(std::cos(glm::radians(45.0f * step)), std::sin(glm::radians(45.0f * step)));
@@ -2903,12 +2904,6 @@ TEST_F(BabyHide, ALeftThumbAnywhereOnTheLeftWalksAndADragOfOneLengthTurnsAlike) 
     open(2);
     playButton();
     BabyMovement& movement = *game().playerManager->playerMovement;
-    const auto faceDownTheMap = [&] {
-        baby().setPosition(map().startPoint->position());
-        movement.lookAngles = {0, 0, 0};
-        movement.rotateView(Vec3(0));
-        play("wait 0.05");
-    };
     for (const Vec2& thumb : {Vec2(300, 600), Vec2(850, 300), Vec2(700, 800)}) {
         SCOPED_TRACE(fmt::format("thumb at {} {}", thumb.x, thumb.y));
         faceDownTheMap();
