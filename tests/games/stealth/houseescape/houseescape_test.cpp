@@ -227,6 +227,17 @@ protected:
         });
     }
 
+    /// The door shut again, then opened by the player standing a step off it on the side `from` (-1 or 1) of it,
+    /// its swing done.
+    void openFrom(Door& door, float from) {
+        door.resetState();
+        const Vec3 opener = door.object().toWorld({0, 0, from * 1.2f});
+        player().object().setPosition({opener.x, house().startSpot->position().y, opener.z});
+        play("wait 0.05");
+        door.useBy(&player());
+        play("wait 0.7");
+    }
+
     /// The stalker after the player, come out of hiding this far off them and held there, turned towards them.
     Stalker& stalkerChasingStillAt(Vec3 offset) {
         Stalker& stalker = *game().agent;
@@ -4726,12 +4737,7 @@ TEST_F(HouseEscape, AnOpenDoorwayIsWalkedThroughWithTheViewKeepingUp) {
                 for (const float slant : {-35.0f, 0.0f, 35.0f}) {
                     const std::string where = fmt::format("the door at ({}, {}) from {}, by {} at {} degrees",
                                                           frame.position().x, frame.position().z, from, side, slant);
-                    door->resetState();
-                    const Vec3 opener = frame.toWorld({0, 0, from * 1.2f});
-                    player().object().setPosition({opener.x, floor, opener.z});
-                    play("wait 0.05");
-                    door->useBy(&player());
-                    play("wait 0.7");
+                    openFrom(*door, from);
                     const Vec3 across = maths::flat(frame.forward()) * -from;
                     const Vec3 way = glm::angleAxis(glm::radians(slant), Vec3(0, 1, 0)) * across;
                     const Vec3 start = frame.toWorld({side, 0, 0}) - way * 1.8f;
@@ -4775,13 +4781,7 @@ TEST_F(HouseEscape, ADoorWalkedAtFromASlantAndALittleAsideIsWalkedInto) {
                             fmt::format("the door at ({}, {}) {}, from {}, aimed {} at {} degrees", frame.position().x,
                                         frame.position().z, isOpen ? "open" : "shut", from, aside, slant);
                         door->resetState();
-                        if (isOpen) {
-                            const Vec3 opener = frame.toWorld({0, 0, from * 1.2f});
-                            player().object().setPosition({opener.x, floor, opener.z});
-                            play("wait 0.05");
-                            door->useBy(&player());
-                            play("wait 0.7");
-                        }
+                        if (isOpen) openFrom(*door, from);
                         // Drifting outwards, past the door, towards the corner beside it.
                         const Vec3 across = maths::flat(frame.forward()) * -from;
                         const Vec3 way = glm::angleAxis(glm::radians(-slant * aside * from), Vec3(0, 1, 0)) * across;
