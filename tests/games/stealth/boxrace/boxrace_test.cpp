@@ -181,6 +181,13 @@ protected:
         sendBotsAway();
         level().currentBoss->object().setActive(false);
     }
+    /// The level opened and its countdown run, the player left alone in it: gives the view, which tests of walking and
+    /// turning watch.
+    CameraRig& openAlone(int number) {
+        open(number);
+        leaveThePlayerAlone();
+        return *game().cameraHandle;
+    }
     /// Plays a thumb's `moves` on the screen, then lets `frames` frames of 0.03 s go by: whether the player still runs.
     bool runsAfter(const std::string& moves, int frames) {
         play(moves);
@@ -1202,9 +1209,7 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewA
 }
 
 TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
-    open(1);
-    leaveThePlayerAlone();
-    CameraRig& view = *game().cameraHandle;
+    CameraRig& view = openAlone(1);
     const Joystick& stick = *game().player->inputHandle->joystick;
     const float heading = view.lookAngle;
     // Up and to the right, then down and to the left: the thumb wanders over the stick as it walks.
@@ -1224,9 +1229,7 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
 // A drag over the rooms, well right of the middle, walks and leaves the view still; the view turns by a drag on the
 // pad that says LOOK.
 TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
-    open(1);
-    leaveThePlayerAlone();
-    CameraRig& view = *game().cameraHandle;
+    CameraRig& view = openAlone(1);
     const float heading = view.lookAngle;
     EXPECT_TRUE(runsAfter("press 0 1250 500; move 0 1250 600; move 0 1300 700", 20));
     play("release 0; wait 0.1");
@@ -1788,9 +1791,7 @@ TEST_F(BoxRace, TheLevelsTitleLeavesTheRoomsClearEarlyInTheCountdown) {
 // A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
 // does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
-    open(1);
-    leaveThePlayerAlone();
-    CameraRig& view = *game().cameraHandle;
+    CameraRig& view = openAlone(1);
     const float heading = view.lookAngle;
     EXPECT_TRUE(
         runsAfter("press 0 330 340; move 0 450 340; move 0 700 345; move 0 1000 350; move 0 1400 360; "
@@ -4104,9 +4105,7 @@ INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));
 // A newcomer felt the view turn as they walked: walking on the arrow keys, this way and that, leaves the view's yaw
 // where it was, and the point on the ring at the player's feet shows the way that the player faces, which is the walk.
 TEST_F(BoxRace, WalkingOnTheKeysLeavesTheViewStillAndThePointOnTheRingShowsTheWayThePlayerFaces) {
-    open(1);
-    leaveThePlayerAlone();
-    CameraRig& view = *game().cameraHandle;
+    CameraRig& view = openAlone(1);
     const Player& player = *game().player;
     const float heading = view.lookAngle;
     const float seen = maths::yawOf(view.mainCamera->forward());
@@ -4130,9 +4129,7 @@ TEST_F(BoxRace, WalkingOnTheKeysLeavesTheViewStillAndThePointOnTheRingShowsTheWa
 // Pressed aside, a key walked the figure that way with a flip of its body, which read as the view swinging round: the
 // figure comes round to its walk over a few frames, and the view stays.
 TEST_F(BoxRace, AKeyPressedAsideTurnsTheFigureRoundToItsWalkOverAFewFramesAndLeavesTheViewStill) {
-    open(1);
-    leaveThePlayerAlone();
-    CameraRig& view = *game().cameraHandle;
+    CameraRig& view = openAlone(1);
     const Player& player = *game().player;
     const float heading = view.lookAngle;
     for (const auto& [key, turn] : {std::pair{"left", -90.0f}, std::pair{"down", 180.0f}}) {
