@@ -16,6 +16,8 @@ public:
     /// never says otherwise than the word. The gaze turns evenly over both, and the figure, under a GREEN LIGHT,
     /// faced the runners at the start of a green and long before its end.
     Ref<Object> body;
+    /// The middle of its head, where the gaze that catches a runner starts.
+    Ref<Object> eyes;
     Ref<Animator> animator;
     Ref<AudioSource> source;
     /// A song for each length of green light.

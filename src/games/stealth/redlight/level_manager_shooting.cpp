@@ -30,6 +30,10 @@ void LevelManager::setRed() {
     for (const auto& each : gun) each->ready(true, player->object().position());
     // A runner who let go before the red would still be told to drag.
     Screens::instance->showSteerHint(false);
+    // Those the plan has doomed are caught now, and marked so at once: their shots follow within the second.
+    for (const auto& runner : rivals) {
+        if (runner->isDead && runner->isOnTheField()) runner->markCaught(doll->eyes->position());
+    }
     run(shootMovers());
 }
 

@@ -1,5 +1,6 @@
 #include "games/stealth/redlight/rival.h"
 
+#include "engine/render/camera.h"
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
@@ -16,12 +17,18 @@ constexpr float kFarHitSeconds = 0.28f;
 constexpr float kMostWander = 0.5f;
 constexpr float kWanderChance = 0.8f;
 constexpr float kFeelerSpread = 0.21f;
+/// Where the doll's gaze meets a runner: its chest, where the shot lands.
+constexpr float kGazeAtHeight = 0.5f;
+/// Nearer the camera than this, MOVED! shrinks to keep its size on the screen, down to a least scale.
+constexpr float kCaughtWordFullSizeAt = 14;
+constexpr float kCaughtWordLeast = 0.35f;
 
 }  // namespace
 
 void Rival::onEnable() {
     clearPlan();
     runSpeed = difficulty().runnerSpeed;
+    clearCaughtMark();
     // Back from the pool: on its feet again.
     if (variant_) showVariant(*variant_);
 }
@@ -92,14 +99,44 @@ std::string Rival::nextIdleState() {
     return variant == 0 ? "Idle" : fmt::format("Idle_{}", variant);
 }
 
+void Rival::markCaught(Vec3 eyes) {
+    caughtBy_ = eyes;
+    caughtWordLeft_ = kCaughtWordAfterFall;
+    caughtWord->setActive(true);
+    gaze->object().setActive(true);
+    onLateFrame();
+}
+
+void Rival::onLateFrame() {
+    if (!caughtWord->isActive()) return;
+    if (isDown) {
+        gaze->object().setActive(false);
+        caughtWordLeft_ -= Time::delta();
+        if (caughtWordLeft_ <= 0) clearCaughtMark();
+        return;
+    }
+    gaze->points = {caughtBy_, object().position() + axis::up * kGazeAtHeight};
+    // As large on the screen near the camera as far off, where a runner close by showed a word too wide to read.
+    if (const Ref<Camera> camera = Camera::main()) {
+        const float away = glm::distance(camera->object().position(), caughtWord->position());
+        caughtWord->setLocalScale(Vec3(std::clamp(away / kCaughtWordFullSizeAt, kCaughtWordLeast, 1.0f)));
+    }
+}
+
+void Rival::clearCaughtMark() {
+    caughtWord->setActive(false);
+    gaze->object().setActive(false);
+}
+
 void Rival::die() {
     shotAt = Time::now();
     const Player& player = *GameManager::instance->player;
     const bool isFar = glm::distance(object().position(), player.object().position()) > kFarFromThePlayer;
     fallDead(isFar && farDeathFx ? farDeathFx.get() : nullptr);
     if (isFar) tween::punchScale(model(), kFarHitSquash, kFarHitSeconds);
-    // Its name goes down with it, from this frame on.
+    // Its name goes down with it, from this frame on, and so does the doll's gaze: the shot has taken its place.
     nameText->object().parent()->setActive(false);
+    gaze->object().setActive(false);
     run(leaveTheField());
 }
 

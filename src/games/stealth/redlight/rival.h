@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/stealth/redlight/character.h"
@@ -22,6 +23,14 @@ public:
     /// How far from the player's runner a shot counts as well away.
     static constexpr float kFarFromThePlayer = 3;
     Ref<ui::Image> flag;
+    /// MOVED! over it, from the red light that catches it until a moment after it falls: the doll's reason, which
+    /// the fall alone did not give, a dozen runners going down at once for nothing to be seen.
+    Ref<Object> caughtWord;
+    /// The doll's gaze, from its eyes to the runner caught, over the same time as the word's, so that a burst of
+    /// falls reads as the doll's catch.
+    Ref<LineRenderer> gaze;
+    /// How long MOVED! stays once the runner is down.
+    static constexpr float kCaughtWordAfterFall = 1.2f;
 
     /// Doomed: it will overrun the green light, and be shot `killDelay` seconds into the shooting.
     bool isDead = false;
@@ -32,6 +41,9 @@ public:
 
     /// Waits `delayMoveDuration` seconds and then runs for `moveDuration`.
     void planMove(float moveDuration, float delayMoveDuration, bool isDie);
+    /// The doll has seen it move under red, from `eyes`: it shows MOVED! and the gaze until just after its fall.
+    void markCaught(Vec3 eyes);
+    bool isMarkedCaught() const { return caughtWord->isActive(); }
     /// Falls, and goes back to the pool a little later.
     void die();
     void putBack() override;
@@ -44,6 +56,8 @@ private:
     void onPhysicsStep() override;
     std::string nextIdleState() override;
 
+    void onLateFrame() override;
+    void clearCaughtMark();
     void move();
     void wander();
     /// Whether the way is blocked. A greater `distance` looks straighter ahead.
@@ -61,6 +75,9 @@ private:
     bool isBlocked_ = false;
     /// Its model of `characters`, chosen once it first runs.
     std::optional<int> variant_;
+    Vec3 caughtBy_{0};
+    /// Counts down from the fall of a runner marked caught; its mark goes at zero.
+    float caughtWordLeft_ = 0;
 };
 
 }  // namespace funfair::redlight

@@ -688,6 +688,47 @@ TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
         << "the count and its caption";
 }
 
+TEST_F(RedLight, EachRunnerCaughtIsMarkedMovedWithTheDollsGazeFromTheRedLightUntilJustAfterItFalls) {
+    open();
+    play("start");
+    std::set<const Rival*> doomed;
+    for (const auto& runner : level().rivals) {
+        if (runner->isDead) doomed.insert(runner.get());
+    }
+    ASSERT_FALSE(doomed.empty());
+    const auto marked = [] {
+        std::set<const Rival*> seen;
+        for (const auto& runner : level().rivals) {
+            if (runner->isMarkedCaught()) seen.insert(runner.get());
+        }
+        return seen;
+    };
+    for (int i = 0; i < 80 && !level().isLooking; ++i) {
+        EXPECT_THAT(marked(), testing::IsEmpty()) << "nobody is caught on green, at step " << i;
+        play("wait 0.05");
+    }
+    ASSERT_TRUE(level().isLooking);
+    EXPECT_EQ(marked(), doomed) << "those to be shot are marked from the red light, before the first shot";
+    const Vec3 eyes = level().doll->eyes->position();
+    for (const Rival* runner : doomed) {
+        ASSERT_TRUE(runner->gaze->object().isActive());
+        EXPECT_LT(glm::distance(runner->gaze->points.front(), eyes), 0.01f) << "the gaze starts at the doll";
+        EXPECT_LT(glm::distance(runner->gaze->points.back(), runner->object().position()), 1.0f) << "and ends on it";
+    }
+    for (int i = 0; i < 40; ++i) {
+        play("wait 0.05");
+        for (const Rival* runner : doomed) {
+            const bool isMarked = runner->isMarkedCaught(), isGazedAt = runner->gaze->object().isActive();
+            EXPECT_TRUE(runner->isDown || isMarked) << "standing, at step " << i;
+            EXPECT_TRUE(!runner->isDown || !isGazedAt) << "the gaze goes with the shot, at step " << i;
+        }
+    }
+    for (const Rival* runner : doomed) EXPECT_TRUE(runner->isDown);
+    EXPECT_FALSE(marked().empty()) << "the last to fall keep their word a moment";
+    play(fmt::format("wait {}", Rival::kCaughtWordAfterFall));
+    EXPECT_THAT(marked(), testing::IsEmpty());
+}
+
 TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
     open();
     play("start");

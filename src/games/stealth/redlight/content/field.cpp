@@ -151,6 +151,7 @@ Doll& addDoll(Object& parent, Vec3 at) {
     figure.blinks = false;
     figure.renderer().ownMaterial().fogged = false;
     doll.body = figure.object();
+    doll.eyes = figure.object().addChild("Eyes", {.at = figure.anatomy().head.centre});
     doll.animator = figure.animator();
     doll.animator->addState("Empty", kit::clips::wave()).onUpperLayer();
     doll.animator->addState("RotateForward", kit::clips::sing()).onUpperLayer();

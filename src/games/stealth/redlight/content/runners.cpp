@@ -253,6 +253,16 @@ void buildRunner(Object& object, Colour fur) {
     runner.flag = ui::picture(tag, Sprite(), ui::centre({-40, 0}, {40, 40}));
     runner.nameText = kit::text(tag, "", ui::centre({-14, 0}, {120, 0}).pivoted({0, 0.5f}), 36);
     runner.nameText->style.align = ui::Align::Start;
+
+    // Over the name, where the eyes already are, in the light's red on its ink rim; through the crowd in front.
+    runner.caughtWord =
+        kit::worldText(object, "MOVED!",
+                       {.at = {0, kTagHeight + 0.45f, 0}, .size = 0.42f, .colour = palette::coral, .onTop = true})
+            .object();
+    runner.caughtWord->setActive(false);
+    Object& gaze = object.addChild("Gaze");
+    runner.gaze = gaze.add<LineRenderer>({.width = 0.08f, .colour = palette::coral.withAlpha(0.8f)});
+    gaze.setActive(false);
 }
 
 /// The player's arrow is larger than the kit's, for a crowd of figures as tall as the player, seen from behind.
