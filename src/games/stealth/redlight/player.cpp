@@ -92,15 +92,16 @@ void Player::onPhysicsStep() {
     } else {
         Input::isHeld() ? runOn() : rest();
     }
-    showLastStep();
+    showStepWords();
 }
 
-void Player::showLastStep() {
+void Player::showStepWords() {
     const float short_ = kFinishZ - object().position().z;
     const bool isRacing = LevelLife::instance->isPlaying() && !isDown && !isComplete;
     // Told to step while the doll looks, a player would move on red: the word waits for green.
     const bool isGreen = !LevelManager::instance->isLooking;
     lastStepWord->setActive(isRacing && isGreen && short_ >= 0 && short_ < kLastStepReach);
+    stillWord->setActive(isRacing && !isGreen && !isMoving);
 }
 
 void Player::runOn() {

@@ -30,6 +30,9 @@ public:
     /// Over the runner while it stands just short of the line: seen from behind and above, its body stood drawn over
     /// the chequered band while its feet, which are what count, had not reached it.
     Ref<Object> lastStepWord;
+    /// Over the runner while the doll looks and no finger is down: only a runner held on is caught, blocked or not,
+    /// and a runner let go is told at once that it is safe, which the absence of a shot alone did not say.
+    Ref<Object> stillWord;
     /// The burst of a cork's hit on the runner, as large as a computer runner's, over its stars: the lose panel comes
     /// soon after, and the hit must read before it.
     Ref<ParticleSystem> hitFx;
@@ -70,7 +73,7 @@ private:
     void bump();
     void rest();
     void rollOut();
-    void showLastStep();
+    void showStepWords();
     Routine dropShield();
 
     Vec3 startPoint_{0};

@@ -1012,6 +1012,34 @@ TEST_F(RedLight, SaysOneMoreStepOnlyJustShortOfTheLineAndOnGreen) {
     EXPECT_THAT(texts(), Not(Contains(kLastStep))) << "gone once across";
 }
 
+// Only a finger held on is caught, whether the runner gets anywhere or stands against a crate: let go, it is told at
+// once, and all through the red, that it is safe; held on, it is told nothing of the kind, and is caught.
+class RedLightStill : public RedLight, public testing::WithParamInterface<bool> {};
+
+TEST_P(RedLightStill, SaysStillSafeOnRedOnlyWithNoFingerDown) {
+    constexpr const char* kSafe = "STILL: SAFE";
+    const bool isLetGo = GetParam();
+    open(2);  // A crate stands straight ahead of the start, met before the first red.
+    play("start; press 0 540 500; wait 2.9");
+    EXPECT_THAT(texts(), Not(Contains(kSafe))) << "on green";
+    if (isLetGo) play("release 0");
+    int redSteps = 0;
+    for (int step = 0; step < 60 && !player().isDown && redSteps < 40; ++step) {
+        play("wait 0.05");
+        if (!level().isLooking) continue;
+        ++redSteps;
+        EXPECT_EQ(testing::Value(texts(), Contains(kSafe)), isLetGo) << "at step " << step;
+    }
+    EXPECT_EQ(player().isDown, !isLetGo) << "held against the crate, it is caught";
+    if (!isLetGo) return;
+    EXPECT_GT(redSteps, 30);
+    for (int i = 0; i < 40 && level().isLooking; ++i) play("wait 0.05");
+    play("wait 0.05");
+    EXPECT_THAT(texts(), Not(Contains(kSafe))) << "back on green";
+}
+
+INSTANTIATE_TEST_SUITE_P(LetGoOrHeld, RedLightStill, testing::Bool());
+
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
     constexpr const char* kFinished = "FINISHED!";
     open();

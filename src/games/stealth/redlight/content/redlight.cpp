@@ -38,6 +38,7 @@ void build(Object& root) {
     game.camera = addCamera(root, game.player->object());
     game.fieldWords.push_back(game.player->bumpWord);
     game.fieldWords.push_back(game.player->lastStepWord);
+    game.fieldWords.push_back(game.player->stillWord);
     addCrowd(game, level);
     addField(game, level);
     addScreens(game);

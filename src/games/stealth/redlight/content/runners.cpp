@@ -371,6 +371,14 @@ Player& addPlayer(Object& root) {
                                           .onTop = true})
                               .object();
     player.lastStepWord->setActive(false);
+    // Where ONE MORE STEP! stands, which shows only on green, in the green of safety.
+    player.stillWord = kit::worldText(object, "STILL: SAFE",
+                                      {.at = player.nameTag->localPosition() + axis::up * 0.2f,
+                                       .size = 0.55f,
+                                       .colour = palette::grass,
+                                       .onTop = true})
+                           .object();
+    player.stillWord->setActive(false);
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");
