@@ -5,9 +5,13 @@
 namespace funfair::redlight {
 namespace {
 
-/// How far it tilts up once it holds, by the time the runner reaches the line, which keeps the doll's crown clear of
-/// the light's bar over it.
+/// How far it tilts up by the time the runner reaches the line, which keeps the doll's crown clear of the light's bar
+/// over it.
 constexpr float kHeldTilt = 5;
+/// How far short of the line the tilt begins: well before the camera holds, and eased in and out over the whole way,
+/// since all of it over the last stretch, at an even rate that began and ended at once, tipped the view up late in a
+/// race as the camera stopped.
+constexpr float kTiltFrom = 18;
 /// How much of the runner's way aside the camera follows: all of it, since the camera turns towards the doll by half
 /// the angle between the two (`turnAside`); standing nearer the middle, it saw the runner, close below it, further
 /// aside, and near the line the two did not fit in the view together.
@@ -36,10 +40,11 @@ void RaceCamera::onLateFrame() {
     if (at.z <= kFinishZ) lineX_ = at.x;
     FollowCamera::onLateFrame();
     if (!isFollowing()) return;
-    const float held = maths::clamp01((at.z - kFinishZ + kHoldShortOfLine) / kHoldShortOfLine);
+    const float near = maths::clamp01((at.z - kFinishZ + kTiltFrom) / kTiltFrom);
+    const float tilt = near * near * (3 - 2 * near);
     // A runner across the line rolls on aslant, and the picture stays put.
     const Vec3 runner = at.z > kFinishZ ? Vec3(lineX_, at.y, kFinishZ) : at;
-    object().setEuler(playAngles + Vec3(-kHeldTilt * held, turnAside(runner), 0));
+    object().setEuler(playAngles + Vec3(-kHeldTilt * tilt, turnAside(runner), 0));
 }
 
 float RaceCamera::turnAside(Vec3 runner) const {

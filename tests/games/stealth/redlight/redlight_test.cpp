@@ -1241,6 +1241,26 @@ TEST_F(RedLight, TheCameraHoldsStillShortOfTheLineAndTheDoll) {
     EXPECT_GT(farthest, nearest - 1) << "it followed the runner up to where it holds";
 }
 
+// The camera tilts up as the runner nears the line, to keep the doll's crown clear of the light's bar: all of it over
+// the last stretch, as the camera stopped, tipped the view up late in the race.
+TEST_F(RedLight, TheCameraTiltsUpGentlyAsTheRunnerNearsTheLine) {
+    open(2);
+    play("start");
+    const Object& camera = RaceCamera::instance->object();
+    const float playing = RaceCamera::instance->playAngles.x;
+    float steepest = 0;
+    Vec2 last(player().object().position().z, camera.euler().x);
+    for (int i = 0; i < 400 && !player().isComplete; ++i) {
+        play("pilot 0.1");
+        const Vec2 now(player().object().position().z, camera.euler().x);
+        if (now.x > last.x + 0.05f) steepest = std::max(steepest, std::abs(now.y - last.y) / (now.x - last.x));
+        last = now;
+    }
+    ASSERT_TRUE(player().isComplete);
+    EXPECT_LT(steepest, 0.45f) << "degrees of tilt for each unit of the runner's way";
+    EXPECT_NEAR(camera.euler().x, playing - 5, 0.2f) << "and as far up at the line as before";
+}
+
 TEST_F(RedLight, OnlyTheFewNearestRunnersAheadShowTheirNames) {
     open();
     play("start; press 0 540 500");
