@@ -708,7 +708,8 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
     for (const Vec3& stand : stands) {
         game().player->object().setPosition({stand.x, game().player->walkHeight, stand.z});
         for (float degrees = 0; degrees < 360; degrees += 30) {
-            for (const float apart : {7.0f, 12.0f, 16.0f}) {
+            // And a room off, where the warning lingers until the boss has gone, and a wall may hide it from the view.
+            for (const float apart : {7.0f, 12.0f, 16.0f, 22.0f}) {
                 const Vec3 player = game().player->object().position();
                 boss.setPosition({player.x + std::sin(glm::radians(degrees)) * apart, 0,
                                   player.z + std::cos(glm::radians(degrees)) * apart});
@@ -1345,6 +1346,33 @@ TEST_F(BoxRace, TheBossHasGoneOnlyOnceATurnOnTheSpotCouldNotBringItsPatchOverThe
     bossWithPatchGap(boss, Hud::kPointedReach + 6);
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
     EXPECT_TRUE(saysGone()) << "out of reach";
+}
+
+// A newcomer read that the boss had gone while the screen still reddened round them on its side: it has gone once it
+// is no longer pointed to, and the red glow with the arrow goes as the news says so.
+TEST_F(BoxRace, TheBossHasGoneOnlyOnceTheScreenNoLongerGlowsRedOnItsSide) {
+    Object& boss = openAloneWithAStillBoss();
+    const kit::EdgeMarkers& markers = bossArrows();
+    const Vec3 behind = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const auto pointed = [&] { return !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree(); };
+    play("tap hide");
+    ASSERT_TRUE(game().player->isHidden);
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 2, behind);
+    play("wait 0.2");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    const auto standOff = [&](float apart) {
+        const Vec3 at = maths::flat(game().player->object().position()) + behind * apart;
+        boss.setPosition({at.x, boss.position().y, at.z});
+        play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.5f));
+    };
+    standOff(Hud::kPointedReach - 3);
+    ASSERT_GT(hud().patchGap(), Hud::kPatchNearGap + Hud::kGoneMargin);
+    ASSERT_TRUE(pointed()) << "the screen glows on its side";
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "said gone while pointed to";
+    EXPECT_TRUE(hud().dangerMark->isActive());
+    standOff(Hud::kPointedReach + 3);
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 1);
+    EXPECT_FALSE(pointed());
 }
 
 // Walking sideways, a newcomer saw the rooms swing round, and steered by the minimap alone, though the view kept its
@@ -2991,9 +3019,11 @@ TEST_P(BoxRaceOnScreen, TheInPlayOffersButtonsStandOffThePlayerAndTheWarning) {
 TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {
     play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
-    // Under the disguise, out of the boss's reach: the clock, not the boss, is to end this level.
-    game().inputHandle->toggleDisguise();
-    play("wait 14");
+    // Alone, out of the boss's reach: the clock, not the boss, is to end this level. Not under the disguise, under
+    // which the offer waits.
+    play("wait 10.5");
+    leaveThePlayerAlone();
+    play("wait 3.5");
     ASSERT_TRUE(hud().boosterOffer->object().isActive());
     play("tap no_thanks; wait 0.5");
     hud().boostersOffered = {kMoreBots};
@@ -3096,6 +3126,32 @@ TEST_F(BoxRace, TheInPlayOfferWaitsWhileThePlayerWalksAndOpensOnceTheyStand) {
     EXPECT_FALSE(hud().boosterOffer->object().isActive()) << "opened under the walking thumb";
     play("release 1; wait 0.2");
     EXPECT_TRUE(hud().boosterOffer->object().isActive());
+}
+
+// The in-play offer opened over the rooms while a newcomer hid from the boss: it waits while the player hides or the
+// boss is near, and opens once neither holds.
+TEST_F(BoxRace, TheInPlayOfferWaitsWhileThePlayerHidesOrTheBossIsNearAndOpensOnceSafe) {
+    play("set timeShowAds int 3");
+    Object& boss = openAloneWithAStillBoss();
+    const BoosterOffer& offer = *hud().boosterOffer;
+    bossWithPatchGap(boss, Hud::kPointedReach + 6);
+    play("tap hide; wait 4");
+    ASSERT_TRUE(game().player->isHidden);
+    EXPECT_FALSE(offer.object().isActive()) << "opened while hidden";
+    play("tap hide; wait 0.3");
+    ASSERT_FALSE(game().player->isHidden);
+    ASSERT_TRUE(offer.object().isActive());
+    play("tap no_thanks; wait 0.3");
+    ASSERT_FALSE(offer.object().isActive());
+
+    bossWithPatchGap(boss, 1);
+    play("wait 4");
+    ASSERT_TRUE(hud().isBossNear);
+    EXPECT_FALSE(offer.object().isActive()) << "opened with the boss near";
+    bossWithPatchGap(boss, Hud::kPointedReach + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.5f));
+    ASSERT_FALSE(hud().isBossNear);
+    EXPECT_TRUE(offer.object().isActive());
 }
 
 TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAndFiveMinutes) {
