@@ -44,6 +44,12 @@ void MysteryBox::pickUp(bool endsMarker) {
     if (minimap.markedBox == marker) minimap.markedBox = {};
 }
 
+void MysteryBox::refuse() {
+    if (refusal.isRunning() || !meshRenderer) return;
+    // A shake of the head, about its foot: no, not now.
+    refusal = tween::shakeRotation(meshRenderer->object(), kRefusalSeconds, {.strength = {0, 25, 10}, .perSecond = 9});
+}
+
 void MysteryBox::dropOnMap(Object& parent) {
     Object& box = object();
     box.setParent(parent);

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "prelude/prelude.h"
 
 namespace funfair::boxrace {
@@ -38,6 +39,11 @@ public:
     void pickUp(bool endsMarker);
     /// Puts a carried box back down on the map at its x and z.
     void dropOnMap(Object& parent);
+    /// A touch that takes nothing, while the player carries all they may or hides: the box shakes where it lies, so
+    /// that a box walked over and left is seen to be left, not missed.
+    void refuse();
+    static constexpr float kRefusalSeconds = 0.45f;
+    Tween refusal;
 
 private:
     void onFirstFrame() override;

@@ -180,7 +180,12 @@ void Player::onTriggerEnter(Collider& other) {
         return;
     }
     if (const Ref<MysteryBox> box = other.object().get<MysteryBox>()) {
-        if (&other == box->collider.get() && !box->isTaken && !isFull && !isHidden) take(*box);
+        if (&other != box->collider.get() || box->isTaken) return;
+        if (!isFull && !isHidden) {
+            take(*box);
+        } else {
+            refuse(*box);
+        }
         return;
     }
     if (other.object().get<GreenArea>()) deliverAll();
@@ -215,6 +220,16 @@ void Player::take(MysteryBox& box) {
     isFull = gameManager->carriedCount == 2 || !gameManager->isDoubleCarry;
     notify("You found a mystery box");
     AudioController::instance->playOneShot("Pick");
+}
+
+void Player::refuse(MysteryBox& box) {
+    box.refuse();
+    const double now = Time::sinceSceneLoad();
+    if (now - refusalNewsAt < kRefusalNewsSeconds) return;
+    refusalNewsAt = now;
+    notify(isHidden                     ? "HIDDEN: COME OUT TO TAKE A BOX"
+           : gameManager->isDoubleCarry ? "YOU CARRY TWO ALREADY: TAKE THEM TO THE GREEN AREA"
+                                        : "YOU CARRY ONE ALREADY: TAKE IT TO THE GREEN AREA");
 }
 
 void Player::deliverAll() {

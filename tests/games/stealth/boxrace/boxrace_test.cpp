@@ -3264,6 +3264,61 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     EXPECT_FALSE(player.heldBox->isActive());
 }
 
+// A newcomer walked over a box and on without it: a box is taken before the body touches its drawn side, and one that
+// the rules leave, while a box is carried already or the player hides, shakes where it lies and the news says why,
+// once in a while rather than at every touch.
+TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
+    open();
+    sendBotsAway();
+    Player& player = *game().player;
+    const float body = player.characterController->radius();
+    const float side = 0.6f;
+    const auto refusals = [] { return newsSaying("YOU CARRY ONE ALREADY") + newsSaying("COME OUT TO TAKE"); };
+    // Walked at the box from the open side of it, a step a frame: how far the body's edge stood from the box's side
+    // when it was taken, or nothing if it never was.
+    const auto walkInto = [&](const MysteryBox& box) -> std::optional<float> {
+        // Where it lies: once taken, it is carried.
+        const Vec3 lying = box.object().position();
+        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
+            const Vec3 at = lying + way * 3.0f;
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            play("wait 0.05");
+            if (box.isTaken || maths::flatDistance(player.object().position(), at) > 0.05f) continue;
+            for (int frame = 0; frame < 40 && !box.isTaken && !box.refusal.isRunning(); ++frame) {
+                player.characterController->move(-way * 0.05f);
+                play("wait 0.02");
+            }
+            const float gap = maths::flatDistance(player.object().position(), lying) - side - body;
+            if (box.isTaken) return gap;
+            return std::nullopt;
+        }
+        ADD_FAILURE() << "no open side";
+        return std::nullopt;
+    };
+    const Ref<MysteryBox> first = level().currentMap->boxes.at(0);
+    const Ref<MysteryBox> second = level().currentMap->boxes.at(1);
+    const std::optional<float> taken = walkInto(*first);
+    ASSERT_TRUE(taken) << "walked into it untaken";
+    EXPECT_GE(*taken, 0) << "taken only once the body was inside the box";
+    EXPECT_EQ(refusals(), 0);
+
+    EXPECT_FALSE(walkInto(*second));
+    EXPECT_TRUE(second->refusal.isRunning()) << "left without a shake";
+    EXPECT_EQ(newsSaying("YOU CARRY ONE ALREADY"), 1);
+    play("wait 1");
+    EXPECT_FALSE(walkInto(*second));
+    EXPECT_EQ(refusals(), 1) << "the news said so again at once";
+
+    // Hidden, after the delivery, with nothing carried.
+    player.object().setPosition({kGreenAreaPoint.x, player.walkHeight, kGreenAreaPoint.z});
+    play(fmt::format("wait {}", Player::kRefusalNewsSeconds));
+    ASSERT_EQ(game().carriedCount, 0);
+    game().inputHandle->toggleDisguise();
+    EXPECT_FALSE(walkInto(*second));
+    EXPECT_TRUE(second->refusal.isRunning());
+    EXPECT_EQ(newsSaying("COME OUT TO TAKE"), 1);
+}
+
 class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
