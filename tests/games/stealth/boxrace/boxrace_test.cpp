@@ -1264,9 +1264,10 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerByItsPatchInTimeToHide) {
     play("tap hide");
     EXPECT_TRUE(isWarned(Hud::kPatchNearGap - 1));
     EXPECT_EQ(hud().dangerText->text, "⚠ BOSS NEAR: STAY HIDDEN");
-    // Once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone.
+    // Once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone, and
+    // beyond where the screen glows red on its side.
     stillBoss();
-    isWarned(20);
+    isWarned(Hud::kPointedReach);
     EXPECT_TRUE(hud().dangerMark->isActive()) << "gone at once";
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_FALSE(hud().dangerMark->isActive());
@@ -1278,7 +1279,9 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerByItsPatchInTimeToHide) {
     constexpr float kStep = 1.0f / 60;
     boss.setPosition(at + Vec3(13, 0, -6));
     boss.setForward({0, 0, 1});
-    // Put there at a leap, it came on for a moment.
+    // Put there at a leap, which is no walk: it came on for a moment, and as it now stays near until it is a room off,
+    // the leap is not taken for its coming on.
+    hud().lastPatchGap.reset();
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 1));
     ASSERT_FALSE(hud().dangerMark->isActive());
     for (float t = 0; t < 1.5f; t += kStep) {
@@ -1409,7 +1412,8 @@ TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongE
             return text.find("THE BOSS HAS GONE") != std::string::npos;
         });
     };
-    const float off = Hud::kPatchNearGap + Hud::kGoneMargin + 8;
+    // Off beyond where the screen glows red on its side, where it has gone.
+    const float off = Hud::kPointedReach;
     const float near = Hud::kPatchNearGap - 1;
     const float hold = Hud::kGoneHoldSeconds + 0.3f;
     const struct {
@@ -3103,6 +3107,8 @@ TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTh
     for (const Ref<Bot>& bot : level().livingBots) EXPECT_EQ(bot->agent->speed, 0);
 
     play("tap play; wait 8");
+    // The boss out of play and far off, so that the offer does not wait for it to go.
+    bossWithPatchGap(stillBoss(), Hud::kPointedReach + 6);
     EXPECT_FALSE(game().isStartGame);
     EXPECT_FALSE(hud().boosterOffer->object().isActive()) << "the offer's timer ran during the countdown";
     play("wait 5");
@@ -3117,7 +3123,9 @@ TEST_F(BoxRace, TheInPlayOfferWaitsWhileThePlayerWalksAndOpensOnceTheyStand) {
     play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
     play("wait 11");
     sendBotsAway();
-    level().currentBoss->object().setActive(false);
+    // Out of play and far off, so that the offer does not wait for it to go.
+    bossWithPatchGap(stillBoss(), Hud::kPointedReach + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
     ASSERT_TRUE(game().isStartGame);
     play("press 1 330 340; move 1 330 420; move 1 330 480");
     for (int frame = 0; frame < 150; ++frame) play("wait 0.03");
