@@ -1,5 +1,7 @@
 #include "games/stealth/boxrace/items.h"
 
+#include <cctype>
+
 #include "engine/tween/motion.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -86,8 +88,9 @@ void GreenArea::prepare(int boxes) {
     }
 }
 
-void GreenArea::stackBox(Ref<MysteryBox> cube) {
+void GreenArea::stackBox(Ref<MysteryBox> cube, std::string_view carrier) {
     if (!cube || nextSlot >= slotCount()) return;
+    if (carrier == kYou) ++byPlayer;
     Object& box = cube->object();
     box.setActive(true);
     box.setParent(slotPoints[nextSlot]);
@@ -102,6 +105,14 @@ void GreenArea::stackBox(Ref<MysteryBox> cube) {
     if (nextSlot < slotCount()) return;
     if (gameManager->isOver()) return;
     AudioController::instance->playOneShot("Win");
+    // What the team did: a level won by friends while the player hid felt flat, the win unexplained.
+    if (!carrier.empty()) {
+        std::string who(carrier);
+        for (char& letter : who) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        Hud::instance->showNotification(
+            fmt::format("{} BROUGHT THE LAST BOX: THE TEAM WINS! YOU BROUGHT {} OF {}", who, byPlayer, nextSlot), 1, 1,
+            1, 1);
+    }
     gameManager->finish(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/colour.h"
@@ -64,8 +65,12 @@ public:
     Ref<GameManager> gameManager;
 
     void prepare(int boxes);
-    /// Stacks a delivered box in the next slot; the last slot filled wins the level.
-    void stackBox(Ref<MysteryBox> cube);
+    /// Stacks a delivered box in the next slot; the last slot filled wins the level. The carrier, the player's kYou or
+    /// a friend's name, is named in the news of the win.
+    void stackBox(Ref<MysteryBox> cube, std::string_view carrier = {});
+    static constexpr std::string_view kYou = "YOU";
+    /// How many of the boxes stacked the player brought.
+    int byPlayer = 0;
     void showGhosts(bool isShow);
     int slotCount() const { return static_cast<int>(slotPoints.size()); }
 };

@@ -244,7 +244,7 @@ void Player::deliverAll() {
         notify(fmt::format("You put the box in the green area ({}/{})", green.nextSlot + 1, ui.boxesAtStart));
         const Ref<MysteryBox> second = secondBox;
         secondBox = {};
-        green.stackBox(second);
+        green.stackBox(second, GreenArea::kYou);
         if (gameManager->isOver()) return;
         deliver();
     } else if (gameManager->carriedCount == 1) {
@@ -261,7 +261,7 @@ void Player::deliver() {
     const Ref<MysteryBox> box = firstBox;
     firstBox = {};
     AudioController::instance->playOneShot("Deliver");
-    green.stackBox(box);
+    green.stackBox(box, GreenArea::kYou);
 }
 
 void Player::caught() {

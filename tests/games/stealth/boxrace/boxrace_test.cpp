@@ -3327,6 +3327,41 @@ TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
     EXPECT_EQ(newsSaying("COME OUT TO TAKE"), 1);
 }
 
+// A level won by friends while the player hid felt flat: the news of the win says who brought the last box, and how
+// many the player brought.
+TEST_F(BoxRace, TheWinSaysWhoBroughtTheLastBoxAndHowManyThePlayerBrought) {
+    open();
+    Player& player = *game().player;
+    level().currentBoss->object().setActive(false);
+    // The player brings one, and the rest but one are stacked.
+    const Ref<MysteryBox> first = level().currentMap->boxes.at(0);
+    player.object().setPosition({first->object().position().x + 0.9f, player.walkHeight, first->object().position().z});
+    play("wait 0.2");
+    ASSERT_TRUE(first->isTaken);
+    player.object().setPosition({kGreenAreaPoint.x, player.walkHeight, kGreenAreaPoint.z});
+    play("wait 0.2");
+    GreenArea& green = *level().currentMap->greenArea;
+    ASSERT_EQ(green.byPlayer, 1);
+    const std::vector<Ref<MysteryBox>> lying = level().currentMap->boxes;
+    for (std::size_t i = 0; i + 1 < lying.size(); ++i) {
+        level().currentMap->remove(*lying[i]);
+        green.stackBox(lying[i]);
+    }
+    // Friends fetch the rest, while the player hides out of the way.
+    game().inputHandle->toggleDisguise();
+    player.object().setPosition(Player::kStart);
+    for (int second = 0; second < 90 && !game().isOver(); ++second) play("wait 1");
+    ASSERT_TRUE(game().isOver() && game().isWon);
+    int named = 0;
+    for (const Ref<Bot>& bot : level().livingBots) {
+        std::string loud = bot->botName;
+        for (char& letter : loud) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        named += newsSaying(
+            fmt::format("{} BROUGHT THE LAST BOX: THE TEAM WINS! YOU BROUGHT 1 OF {}", loud, hud().boxesAtStart));
+    }
+    EXPECT_EQ(named, 1);
+}
+
 class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
