@@ -246,9 +246,10 @@ bool Hud::isBossInReach() const {
     const Player& player = *Player::instance;
     const Boss& boss = *levelManager->currentBoss;
     const float breadth = player.characterController ? player.characterController->radius() : 0;
-    // Near enough that a turn on the spot would sweep its patch over the player.
+    // Near enough that a turn on the spot would sweep its patch over the player; or that the screen still reddens on
+    // its side, where the news said that it had gone while the red glow stood round the player.
     return maths::flatDistance(boss.object().position(), player.object().position()) <=
-           boss.sightReach(breadth) + kGoneMargin;
+           std::max(boss.sightReach(breadth) + kGoneMargin, kPointedReach);
 }
 
 bool Hud::isBossBehindAWall() const {
@@ -319,7 +320,9 @@ void Hud::runClock() {
     if (secondsSinceOffer >= static_cast<float>(SharedSettings::timeShowAds.get())) {
         // It waits while the player walks: opened under the thumb, it took the stick from them, and the thumb still
         // held after it closed walked no more.
-        if (const Player* player = Player::instance.get(); player && player->isRunning) return;
+        // And while the player hides or the boss is near: opened then, it took the eyes off the boss.
+        const Player* player = Player::instance.get();
+        if (isBossNear || (player && (player->isRunning || player->isHidden))) return;
         secondsSinceOffer = 0;
         if (isOfferDue()) {
             boosterOffer->object().setActive(true);

@@ -205,7 +205,8 @@ private:
     void showHiding();
     void showDanger(bool isPlaying);
     /// A wall stands between the player and the boss.
-    /// Whether the boss stands near enough that its patch could come over the player by its turning alone.
+    /// Whether the boss stands near enough that its patch could come over the player by its turning alone, or that it
+    /// is pointed to, the screen reddening on its side.
     bool isBossInReach() const;
     bool isBossBehindAWall() const;
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.

@@ -1,5 +1,7 @@
 #include "games/stealth/boxrace/items.h"
 
+#include <cctype>
+
 #include "engine/tween/motion.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -44,6 +46,12 @@ void MysteryBox::pickUp(bool endsMarker) {
     if (minimap.markedBox == marker) minimap.markedBox = {};
 }
 
+void MysteryBox::refuse() {
+    if (refusal.isRunning() || !meshRenderer) return;
+    // A shake of the head, about its foot: no, not now.
+    refusal = tween::shakeRotation(meshRenderer->object(), kRefusalSeconds, {.strength = {0, 25, 10}, .perSecond = 9});
+}
+
 void MysteryBox::dropOnMap(Object& parent) {
     Object& box = object();
     box.setParent(parent);
@@ -80,8 +88,9 @@ void GreenArea::prepare(int boxes) {
     }
 }
 
-void GreenArea::stackBox(Ref<MysteryBox> cube) {
+void GreenArea::stackBox(Ref<MysteryBox> cube, std::string_view carrier) {
     if (!cube || nextSlot >= slotCount()) return;
+    if (carrier == kYou) ++byPlayer;
     Object& box = cube->object();
     box.setActive(true);
     box.setParent(slotPoints[nextSlot]);
@@ -96,6 +105,14 @@ void GreenArea::stackBox(Ref<MysteryBox> cube) {
     if (nextSlot < slotCount()) return;
     if (gameManager->isOver()) return;
     AudioController::instance->playOneShot("Win");
+    // What the team did: a level won by friends while the player hid felt flat, the win unexplained.
+    if (!carrier.empty()) {
+        std::string who(carrier);
+        for (char& letter : who) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        Hud::instance->showNotification(
+            fmt::format("{} BROUGHT THE LAST BOX: THE TEAM WINS! YOU BROUGHT {} OF {}", who, byPlayer, nextSlot), 1, 1,
+            1, 1);
+    }
     gameManager->finish(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/colour.h"
@@ -7,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "prelude/prelude.h"
 
 namespace funfair::boxrace {
@@ -38,6 +40,11 @@ public:
     void pickUp(bool endsMarker);
     /// Puts a carried box back down on the map at its x and z.
     void dropOnMap(Object& parent);
+    /// A touch that takes nothing, while the player carries all they may or hides: the box shakes where it lies, so
+    /// that a box walked over and left is seen to be left, not missed.
+    void refuse();
+    static constexpr float kRefusalSeconds = 0.45f;
+    Tween refusal;
 
 private:
     void onFirstFrame() override;
@@ -58,8 +65,12 @@ public:
     Ref<GameManager> gameManager;
 
     void prepare(int boxes);
-    /// Stacks a delivered box in the next slot; the last slot filled wins the level.
-    void stackBox(Ref<MysteryBox> cube);
+    /// Stacks a delivered box in the next slot; the last slot filled wins the level. The carrier, the player's kYou or
+    /// a friend's name, is named in the news of the win.
+    void stackBox(Ref<MysteryBox> cube, std::string_view carrier = {});
+    static constexpr std::string_view kYou = "YOU";
+    /// How many of the boxes stacked the player brought.
+    int byPlayer = 0;
     void showGhosts(bool isShow);
     int slotCount() const { return static_cast<int>(slotPoints.size()); }
 };

@@ -180,7 +180,12 @@ void Player::onTriggerEnter(Collider& other) {
         return;
     }
     if (const Ref<MysteryBox> box = other.object().get<MysteryBox>()) {
-        if (&other == box->collider.get() && !box->isTaken && !isFull && !isHidden) take(*box);
+        if (&other != box->collider.get() || box->isTaken) return;
+        if (!isFull && !isHidden) {
+            take(*box);
+        } else {
+            refuse(*box);
+        }
         return;
     }
     if (other.object().get<GreenArea>()) deliverAll();
@@ -217,6 +222,16 @@ void Player::take(MysteryBox& box) {
     AudioController::instance->playOneShot("Pick");
 }
 
+void Player::refuse(MysteryBox& box) {
+    box.refuse();
+    const double now = Time::sinceSceneLoad();
+    if (now - refusalNewsAt < kRefusalNewsSeconds) return;
+    refusalNewsAt = now;
+    notify(isHidden                     ? "HIDDEN: COME OUT TO TAKE A BOX"
+           : gameManager->isDoubleCarry ? "YOU CARRY TWO ALREADY: TAKE THEM TO THE GREEN AREA"
+                                        : "YOU CARRY ONE ALREADY: TAKE IT TO THE GREEN AREA");
+}
+
 void Player::deliverAll() {
     if (!gameManager->isDoubleCarry) {
         if (isFull) deliver();
@@ -229,7 +244,7 @@ void Player::deliverAll() {
         notify(fmt::format("You put the box in the green area ({}/{})", green.nextSlot + 1, ui.boxesAtStart));
         const Ref<MysteryBox> second = secondBox;
         secondBox = {};
-        green.stackBox(second);
+        green.stackBox(second, GreenArea::kYou);
         if (gameManager->isOver()) return;
         deliver();
     } else if (gameManager->carriedCount == 1) {
@@ -246,7 +261,7 @@ void Player::deliver() {
     const Ref<MysteryBox> box = firstBox;
     firstBox = {};
     AudioController::instance->playOneShot("Deliver");
-    green.stackBox(box);
+    green.stackBox(box, GreenArea::kYou);
 }
 
 void Player::caught() {

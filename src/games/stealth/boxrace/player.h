@@ -101,6 +101,8 @@ public:
     bool isCaught = false;
     /// A HIDE pressed once the boss has the player has been answered.
     bool isTooLateSaid = false;
+    /// The news says why a box touched was left no more often than this.
+    static constexpr double kRefusalNewsSeconds = 4;
 
     void initialize(GameManager& manager);
     void startGame();
@@ -121,6 +123,9 @@ private:
     void fleeIntoHiding();
     void walk();
     void take(MysteryBox& box);
+    /// A box touched that the player may not take: it shakes, and the news says why, once in a while.
+    void refuse(MysteryBox& box);
+    double refusalNewsAt = -kRefusalNewsSeconds;
     void deliverAll();
     void deliver();
 

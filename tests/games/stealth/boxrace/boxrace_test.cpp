@@ -708,7 +708,8 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
     for (const Vec3& stand : stands) {
         game().player->object().setPosition({stand.x, game().player->walkHeight, stand.z});
         for (float degrees = 0; degrees < 360; degrees += 30) {
-            for (const float apart : {7.0f, 12.0f, 16.0f}) {
+            // And a room off, where the warning lingers until the boss has gone, and a wall may hide it from the view.
+            for (const float apart : {7.0f, 12.0f, 16.0f, 22.0f}) {
                 const Vec3 player = game().player->object().position();
                 boss.setPosition({player.x + std::sin(glm::radians(degrees)) * apart, 0,
                                   player.z + std::cos(glm::radians(degrees)) * apart});
@@ -1263,9 +1264,10 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerByItsPatchInTimeToHide) {
     play("tap hide");
     EXPECT_TRUE(isWarned(Hud::kPatchNearGap - 1));
     EXPECT_EQ(hud().dangerText->text, "⚠ BOSS NEAR: STAY HIDDEN");
-    // Once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone.
+    // Once it has stayed gone long enough to be sure: standing still there, as one that walks back has not gone, and
+    // beyond where the screen glows red on its side.
     stillBoss();
-    isWarned(20);
+    isWarned(Hud::kPointedReach);
     EXPECT_TRUE(hud().dangerMark->isActive()) << "gone at once";
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds));
     EXPECT_FALSE(hud().dangerMark->isActive());
@@ -1277,7 +1279,9 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerByItsPatchInTimeToHide) {
     constexpr float kStep = 1.0f / 60;
     boss.setPosition(at + Vec3(13, 0, -6));
     boss.setForward({0, 0, 1});
-    // Put there at a leap, it came on for a moment.
+    // Put there at a leap, which is no walk: it came on for a moment, and as it now stays near until it is a room off,
+    // the leap is not taken for its coming on.
+    hud().lastPatchGap.reset();
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 1));
     ASSERT_FALSE(hud().dangerMark->isActive());
     for (float t = 0; t < 1.5f; t += kStep) {
@@ -1347,6 +1351,33 @@ TEST_F(BoxRace, TheBossHasGoneOnlyOnceATurnOnTheSpotCouldNotBringItsPatchOverThe
     EXPECT_TRUE(saysGone()) << "out of reach";
 }
 
+// A newcomer read that the boss had gone while the screen still reddened round them on its side: it has gone once it
+// is no longer pointed to, and the red glow with the arrow goes as the news says so.
+TEST_F(BoxRace, TheBossHasGoneOnlyOnceTheScreenNoLongerGlowsRedOnItsSide) {
+    Object& boss = openAloneWithAStillBoss();
+    const kit::EdgeMarkers& markers = bossArrows();
+    const Vec3 behind = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const auto pointed = [&] { return !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree(); };
+    play("tap hide");
+    ASSERT_TRUE(game().player->isHidden);
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 2, behind);
+    play("wait 0.2");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    const auto standOff = [&](float apart) {
+        const Vec3 at = maths::flat(game().player->object().position()) + behind * apart;
+        boss.setPosition({at.x, boss.position().y, at.z});
+        play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.5f));
+    };
+    standOff(Hud::kPointedReach - 3);
+    ASSERT_GT(hud().patchGap(), Hud::kPatchNearGap + Hud::kGoneMargin);
+    ASSERT_TRUE(pointed()) << "the screen glows on its side";
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "said gone while pointed to";
+    EXPECT_TRUE(hud().dangerMark->isActive());
+    standOff(Hud::kPointedReach + 3);
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 1);
+    EXPECT_FALSE(pointed());
+}
+
 // Walking sideways, a newcomer saw the rooms swing round, and steered by the minimap alone, though the view kept its
 // heading: the walls that ran away from a wide lens close by leant over as they slid past. The lens is narrow enough,
 // from further back, that such a line a few steps beside the player leans little on the screen.
@@ -1381,7 +1412,8 @@ TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongE
             return text.find("THE BOSS HAS GONE") != std::string::npos;
         });
     };
-    const float off = Hud::kPatchNearGap + Hud::kGoneMargin + 8;
+    // Off beyond where the screen glows red on its side, where it has gone.
+    const float off = Hud::kPointedReach;
     const float near = Hud::kPatchNearGap - 1;
     const float hold = Hud::kGoneHoldSeconds + 0.3f;
     const struct {
@@ -2991,9 +3023,11 @@ TEST_P(BoxRaceOnScreen, TheInPlayOffersButtonsStandOffThePlayerAndTheWarning) {
 TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {
     play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
-    // Under the disguise, out of the boss's reach: the clock, not the boss, is to end this level.
-    game().inputHandle->toggleDisguise();
-    play("wait 14");
+    // Alone, out of the boss's reach: the clock, not the boss, is to end this level. Not under the disguise, under
+    // which the offer waits.
+    play("wait 10.5");
+    leaveThePlayerAlone();
+    play("wait 3.5");
     ASSERT_TRUE(hud().boosterOffer->object().isActive());
     play("tap no_thanks; wait 0.5");
     hud().boostersOffered = {kMoreBots};
@@ -3073,6 +3107,8 @@ TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTh
     for (const Ref<Bot>& bot : level().livingBots) EXPECT_EQ(bot->agent->speed, 0);
 
     play("tap play; wait 8");
+    // The boss out of play and far off, so that the offer does not wait for it to go.
+    bossWithPatchGap(stillBoss(), Hud::kPointedReach + 6);
     EXPECT_FALSE(game().isStartGame);
     EXPECT_FALSE(hud().boosterOffer->object().isActive()) << "the offer's timer ran during the countdown";
     play("wait 5");
@@ -3087,7 +3123,9 @@ TEST_F(BoxRace, TheInPlayOfferWaitsWhileThePlayerWalksAndOpensOnceTheyStand) {
     play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
     play("wait 11");
     sendBotsAway();
-    level().currentBoss->object().setActive(false);
+    // Out of play and far off, so that the offer does not wait for it to go.
+    bossWithPatchGap(stillBoss(), Hud::kPointedReach + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
     ASSERT_TRUE(game().isStartGame);
     play("press 1 330 340; move 1 330 420; move 1 330 480");
     for (int frame = 0; frame < 150; ++frame) play("wait 0.03");
@@ -3096,6 +3134,32 @@ TEST_F(BoxRace, TheInPlayOfferWaitsWhileThePlayerWalksAndOpensOnceTheyStand) {
     EXPECT_FALSE(hud().boosterOffer->object().isActive()) << "opened under the walking thumb";
     play("release 1; wait 0.2");
     EXPECT_TRUE(hud().boosterOffer->object().isActive());
+}
+
+// The in-play offer opened over the rooms while a newcomer hid from the boss: it waits while the player hides or the
+// boss is near, and opens once neither holds.
+TEST_F(BoxRace, TheInPlayOfferWaitsWhileThePlayerHidesOrTheBossIsNearAndOpensOnceSafe) {
+    play("set timeShowAds int 3");
+    Object& boss = openAloneWithAStillBoss();
+    const BoosterOffer& offer = *hud().boosterOffer;
+    bossWithPatchGap(boss, Hud::kPointedReach + 6);
+    play("tap hide; wait 4");
+    ASSERT_TRUE(game().player->isHidden);
+    EXPECT_FALSE(offer.object().isActive()) << "opened while hidden";
+    play("tap hide; wait 0.3");
+    ASSERT_FALSE(game().player->isHidden);
+    ASSERT_TRUE(offer.object().isActive());
+    play("tap no_thanks; wait 0.3");
+    ASSERT_FALSE(offer.object().isActive());
+
+    bossWithPatchGap(boss, 1);
+    play("wait 4");
+    ASSERT_TRUE(hud().isBossNear);
+    EXPECT_FALSE(offer.object().isActive()) << "opened with the boss near";
+    bossWithPatchGap(boss, Hud::kPointedReach + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.5f));
+    ASSERT_FALSE(hud().isBossNear);
+    EXPECT_TRUE(offer.object().isActive());
 }
 
 TEST_F(BoxRace, BeyondTheAuthoredMapsAnyMapComesWithNineToEighteenBoxesTenBotsAndFiveMinutes) {
@@ -3206,6 +3270,96 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 1);
     EXPECT_EQ(game().carriedCount, 0);
     EXPECT_FALSE(player.heldBox->isActive());
+}
+
+// A newcomer walked over a box and on without it: a box is taken before the body touches its drawn side, and one that
+// the rules leave, while a box is carried already or the player hides, shakes where it lies and the news says why,
+// once in a while rather than at every touch.
+TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
+    open();
+    sendBotsAway();
+    Player& player = *game().player;
+    const float body = player.characterController->radius();
+    const float side = 0.6f;
+    const auto refusals = [] { return newsSaying("YOU CARRY ONE ALREADY") + newsSaying("COME OUT TO TAKE"); };
+    // Walked at the box from the open side of it, a step a frame: how far the body's edge stood from the box's side
+    // when it was taken, or nothing if it never was.
+    const auto walkInto = [&](const MysteryBox& box) -> std::optional<float> {
+        // Where it lies: once taken, it is carried.
+        const Vec3 lying = box.object().position();
+        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
+            const Vec3 at = lying + way * 3.0f;
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            play("wait 0.05");
+            if (box.isTaken || maths::flatDistance(player.object().position(), at) > 0.05f) continue;
+            for (int frame = 0; frame < 40 && !box.isTaken && !box.refusal.isRunning(); ++frame) {
+                player.characterController->move(-way * 0.05f);
+                play("wait 0.02");
+            }
+            const float gap = maths::flatDistance(player.object().position(), lying) - side - body;
+            if (box.isTaken) return gap;
+            return std::nullopt;
+        }
+        ADD_FAILURE() << "no open side";
+        return std::nullopt;
+    };
+    const Ref<MysteryBox> first = level().currentMap->boxes.at(0);
+    const Ref<MysteryBox> second = level().currentMap->boxes.at(1);
+    const std::optional<float> taken = walkInto(*first);
+    ASSERT_TRUE(taken) << "walked into it untaken";
+    EXPECT_GE(*taken, 0) << "taken only once the body was inside the box";
+    EXPECT_EQ(refusals(), 0);
+
+    EXPECT_FALSE(walkInto(*second));
+    EXPECT_TRUE(second->refusal.isRunning()) << "left without a shake";
+    EXPECT_EQ(newsSaying("YOU CARRY ONE ALREADY"), 1);
+    play("wait 1");
+    EXPECT_FALSE(walkInto(*second));
+    EXPECT_EQ(refusals(), 1) << "the news said so again at once";
+
+    // Hidden, after the delivery, with nothing carried.
+    player.object().setPosition({kGreenAreaPoint.x, player.walkHeight, kGreenAreaPoint.z});
+    play(fmt::format("wait {}", Player::kRefusalNewsSeconds));
+    ASSERT_EQ(game().carriedCount, 0);
+    game().inputHandle->toggleDisguise();
+    EXPECT_FALSE(walkInto(*second));
+    EXPECT_TRUE(second->refusal.isRunning());
+    EXPECT_EQ(newsSaying("COME OUT TO TAKE"), 1);
+}
+
+// A level won by friends while the player hid felt flat: the news of the win says who brought the last box, and how
+// many the player brought.
+TEST_F(BoxRace, TheWinSaysWhoBroughtTheLastBoxAndHowManyThePlayerBrought) {
+    open();
+    Player& player = *game().player;
+    level().currentBoss->object().setActive(false);
+    // The player brings one, and the rest but one are stacked.
+    const Ref<MysteryBox> first = level().currentMap->boxes.at(0);
+    player.object().setPosition({first->object().position().x + 0.9f, player.walkHeight, first->object().position().z});
+    play("wait 0.2");
+    ASSERT_TRUE(first->isTaken);
+    player.object().setPosition({kGreenAreaPoint.x, player.walkHeight, kGreenAreaPoint.z});
+    play("wait 0.2");
+    GreenArea& green = *level().currentMap->greenArea;
+    ASSERT_EQ(green.byPlayer, 1);
+    const std::vector<Ref<MysteryBox>> lying = level().currentMap->boxes;
+    for (std::size_t i = 0; i + 1 < lying.size(); ++i) {
+        level().currentMap->remove(*lying[i]);
+        green.stackBox(lying[i]);
+    }
+    // Friends fetch the rest, while the player hides out of the way.
+    game().inputHandle->toggleDisguise();
+    player.object().setPosition(Player::kStart);
+    for (int second = 0; second < 90 && !game().isOver(); ++second) play("wait 1");
+    ASSERT_TRUE(game().isOver() && game().isWon);
+    int named = 0;
+    for (const Ref<Bot>& bot : level().livingBots) {
+        std::string loud = bot->botName;
+        for (char& letter : loud) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        named += newsSaying(
+            fmt::format("{} BROUGHT THE LAST BOX: THE TEAM WINS! YOU BROUGHT 1 OF {}", loud, hud().boxesAtStart));
+    }
+    EXPECT_EQ(named, 1);
 }
 
 class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};

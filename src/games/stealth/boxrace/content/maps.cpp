@@ -133,8 +133,10 @@ const Layout kLayouts[] = {
         #############################)"},
     // The playroom by night-light: fewer doors, so the way round is longer, yet two ways out of every room; lamps by the
     // doors.
+    // Its floor a deeper lilac than the walls' light tops: in a paler one, as light as they, the tops did not stand out
+    // as lines, and where a wall ended and a doorway began was hard to read.
     {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0x8ee3cf), palette::leaf,
-      Colour::hex(0xc9b8f0)},
+      Colour::hex(0xae9ae6)},
      {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
         #############################
         #g.....#..H........g.#....b.#
@@ -249,7 +251,10 @@ MeshPtr doorLeaf(Colour colour) {
 /// the green area's.
 /// Across its middle a threshold in the wall's colour, rimmed white and flat on the mat: the wall's line runs on
 /// through the doorway, so that a way through a wall is not taken for the end of a wall at a junction, and it reads as
-/// a way over the floor, where raised and rimmed dark it read as a bench across the doorway.
+/// a way over the floor, where raised and rimmed dark it read as a bench across the doorway. On each side of it, white
+/// chevrons point on through: from the camera's height a doorway whose leaf stood across it, or whose posts stood in
+/// line with the wall's cap, was hard to tell from a wall; the chevrons say that the way goes on, as a wardrobe's mat
+/// says where one walks in.
 MeshPtr doorMat(Colour wall) {
     constexpr float kRim = 0.32f;
     constexpr float kThreshold = 0.6f;
@@ -259,6 +264,17 @@ MeshPtr doorMat(Colour wall) {
         m.block({kWide - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, kDoorBlue, 0.02f);
         m.block({kWide, 0.07f, kThreshold}, palette::white, 0.02f);
         m.block({kWide - 0.2f, 0.075f, kThreshold - 0.2f}, wall, 0.02f);
+        constexpr float kBar = 1.0f;
+        constexpr float kAngle = 35;
+        for (const float side : {1.0f, -1.0f}) {
+            // Their points away from the threshold, on through the doorway.
+            const float z = side * (kThreshold / 2 + 0.6f);
+            for (const float x : {-1.0f, 1.0f}) {
+                m.block({kBar, 0.085f, 0.22f}, palette::white, 0.04f)
+                    .turned(0, side * x * kAngle, 0)
+                    .at(x * 0.4f, 0, z);
+            }
+        }
     });
 }
 
