@@ -1797,8 +1797,9 @@ TEST_F(SeekViews, ASignAtTheEdgeOfFadingHoldsItsFadeAMoment) {
     EXPECT_GT(sign.fade->alpha, 0.9f) << "and comes back once clear";
 }
 
-// A newcomer saw the sign of the place they walked to fade just as they reached it.
-TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
+// A newcomer saw the sign of the place they walked to fade just as they reached it; a later one saw the other signs
+// fade as they walked by: a sign fades only over the player's toy, whichever place it names.
+TEST_F(SeekViews, TheSignsThePlayerWalksByStayReadable) {
     open(kNormal);
     startHiding();
     play("wait 1");
@@ -1809,6 +1810,8 @@ TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
         player().becomeItem(item);
         kinds.push_back(player().itemModel->zoneState);
     }
+    // Near enough that a sign once faded for the player passing by.
+    constexpr float kNear = 4.5f;
     int walkedTo = 0;
     for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
         const auto mine = std::ranges::find(kinds, sign->zone),
@@ -1825,7 +1828,7 @@ TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
                 // Long enough for a board faded a moment before to have come back.
                 play("wait 1.5");
                 const Vec3 now = player().object().position();
-                if (maths::flatDistance(now, at) > SignBoard::kPlayerClearance) break;
+                if (maths::flatDistance(now, at) > kNear) break;
                 if (!sign->board->isActiveInTree() || sign->isCut() || sign->isUnderWords()) break;
                 const Rect board = *shownRect(*sign->board);
                 if (const auto you = player().lessonUi->getInChildren<TagOnScreen>()->screenRect()) {
@@ -1840,7 +1843,7 @@ TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
             if (alphas.size() < 2) continue;
             const std::string name = sign->board->getInChildren<ui::Label>()->text;
             EXPECT_GT(alphas[0], 0.9f) << name << ": where the player's toy belongs";
-            EXPECT_LT(alphas[1], 0.5f) << name << ": passed by";
+            EXPECT_GT(alphas[1], 0.9f) << name << ": passed by";
             ++walkedTo;
             break;
         }
