@@ -723,6 +723,45 @@ TEST_F(PropHide, SeeMeSaysWhatItDoesTheFirstTime) {
     EXPECT_FALSE(screen.seeMeHint->isActiveInTree());
 }
 
+// A newcomer met I'M HIDDEN! new on the second lesson with nothing to say what it was for: once the player has walked
+// and let go, a hint says so, with its hand on the button, for a few seconds in all; only on the level that brings it.
+class EndHideHint : public PropHide, public testing::WithParamInterface<Level> {
+protected:
+    /// Drags the stick a little way and lets go.
+    void walkAndLetGo() {
+        play("press 0 540 500; move 0 560 560; wait 0.3; move 0 600 700; wait 0.5; release 0; wait 0.3");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(LessonAndNormal, EndHideHint, testing::Values(kSecondTutorial, kNormal));
+
+TEST_P(EndHideHint, SaysWhatIAmHiddenIsForOnTheLevelThatBringsIt) {
+    open(GetParam());
+    startHiding();
+    InGameScreen& screen = inGame();
+    ASSERT_TRUE(screen.endHideButton->object().isActiveInTree());
+    EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "not over the walk hint";
+    walkAndLetGo();
+    ASSERT_TRUE(screen.endHideButton->object().isActiveInTree());
+    if (GetParam() == kNormal) {
+        EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "a button met before";
+        return;
+    }
+    ASSERT_TRUE(screen.endHideHint->isActiveInTree());
+    EXPECT_EQ(screen.endHideHint->getInChildren<ui::Label>()->text, "HIDDEN RIGHT? TAP I'M HIDDEN!");
+    EXPECT_TRUE(kit::overlaps(screen.endHideHint->child(0).get<ui::Box>()->screenRect(),
+                              screen.endHideButton->object().get<ui::Box>()->screenRect()))
+        << "its hand on the button";
+    // Walking again hides it with the button; it comes back with it, for what is left of its time.
+    play("press 0 540 500; move 0 560 560; wait 0.3");
+    EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "while walking";
+    play("release 0; wait 0.1");
+    EXPECT_TRUE(screen.endHideHint->isActiveInTree()) << "back with the button";
+    play(fmt::format("wait {}", InGameScreen::kEndHideHintSeconds));
+    EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "gone after a few seconds";
+    walkAndLetGo();
+    EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "and it does not come back";
+}
+
 // A newcomer saw the allies that hid in their pool crowd round their toy and cover it and its puff, and a sailboat
 // settle over their duck. An ally over the player's toy on the screen is drawn faint; one beyond it, or away, is not.
 TEST_F(PropHide, AnAllyOverThePlayersToyIsDrawnFaint) {

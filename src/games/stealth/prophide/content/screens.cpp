@@ -265,6 +265,13 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                           .parent();
     kit::pulse(newPlate, 0.08f);
     screen.newMark = newPlate;
+    // Where the walk hint stood, over the player's toy: it comes once the walk hint has gone.
+    ui::Label& endHideLine = kit::hint(screen, "HIDDEN RIGHT? TAP I'M HIDDEN!",
+                                       {.place = ui::bottom({0, 1000}),
+                                        .hidesOnTouch = false,
+                                        .handPlace = ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})});
+    screen.endHideHint = endHideLine.object().parent();
+    screen.endHideHint->setActive(false);
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
     screen.tapHand = kit::hand(screen, ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is; its words
@@ -394,6 +401,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // And off the words the player reads as the hide begins, where it stood over the walk hint's last letters.
     way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>(),
                        screen.walkHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
+                       screen.endHideHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
                        screen.reminder->get<ui::Box>()};
     keepArrowsClearOfSigns(way);
     screen.wayToHidingPlace = way.object();
