@@ -2570,7 +2570,7 @@ TEST_F(PropHide, APlayerIsACharacterOnlyWhileTheStickIsHeld) {
     EXPECT_FALSE(player().isRunningSound);
 }
 
-// A newcomer told "You are a rubber duck now!" saw a bunny walk, and took the disguise for gone.
+// A newcomer told they were a rubber duck saw a bunny walk, and took the disguise for gone.
 TEST_F(PropHide, AWalkingPlayerWearsABadgeOfItsDisguise) {
     open(kNormal);
     startHiding();

@@ -128,7 +128,10 @@ void addSpin(MenuScreen& menu) {
 void addTutorialPanel(MenuScreen& menu) {
     // Sized to its two lines, in large words: a tall panel left them small in the middle of bare cream.
     const kit::Popup popup = kit::popup(menu, "Tutorial", {.title = "HIDE AND SEEK!", .size = {860, 640}});
-    kit::paragraph(popup.panel, "You are a rubber duck now!\nFollow the dots and jump into the splash pool.",
+    // What the toy does as it walks and stands: told it was a duck, a newcomer saw a bunny walk and thought the
+    // disguise gone. The duck beside YOU while it walks says the same.
+    kit::paragraph(popup.panel,
+                   "Stand still and you turn into a rubber duck!\nFollow the dots and jump into the splash pool.",
                    ui::centre({0, 50}, {780, 300}), 56);
     menu.closeTutorialButton = kit::button(popup.panel, "got_it", "GOT IT", ui::bottom({0, 130}), kit::Role::Go);
     menu.newGameLesson = popup.root;
