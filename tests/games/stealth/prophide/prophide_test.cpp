@@ -2440,6 +2440,38 @@ TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
     EXPECT_GT(checked, 3);
 }
 
+// A newcomer saw the room's signs fade as they walked: the reminder of where to hide, which moves with the toy, faded
+// the boards it came near as well as those it lay over. A board beside it, clear of it, stays whole.
+TEST_F(PropHide, OnlyASignUnderTheReminderGivesWayToIt) {
+    open(kNormal);
+    startHiding();
+    const Rect clock = inGame().timeGroup->get<ui::Box>()->screenRect().grown(40);
+    int beside = 0, under = 0;
+    for (float x = -20; x <= 20; x += 5) {
+        for (float z = -5; z <= 45; z += 5) {
+            player().object().setPosition({x, 0, z});
+            play("wait 0.25");
+            if (!inGame().reminder->isActiveInTree()) continue;
+            const Rect pill = inGame().reminder->get<ui::Box>()->screenRect();
+            for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                if (!sign->board->isActiveInTree()) continue;
+                const Rect board = sign->board->get<ui::Box>()->screenRect();
+                if (board.overlaps(clock)) continue;
+                if (board.overlaps(pill.grown(-8))) {
+                    ++under;
+                    EXPECT_TRUE(sign->isUnderWords()) << "at " << x << " " << z;
+                } else if (!board.overlaps(pill.grown(8)) && board.overlaps(pill.grown(16))) {
+                    ++beside;
+                    EXPECT_FALSE(sign->isUnderWords())
+                        << sign->board->getInChildren<ui::Label>()->text << " at " << x << " " << z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(beside, 0) << "no sign came near the reminder";
+    EXPECT_GT(under, 0) << "no sign came under the reminder";
+}
+
 // A newcomer read ARDEN on the GARDEN sign cut by the home button in the corner.
 TEST_P(Rooms, NoSignReadsCutByTheHomeButton) {
     open(GetParam());
