@@ -49,6 +49,21 @@ void InGameScreen::activate() {
     hasHintedSeeMe_ = isSeeMeHintDue_ = false;
     if (seeMeHint) seeMeHint->setActive(false);
     if (newMark) newMark->setActive(GameManager::isTutorial() && GameManager::decoysVisited.get() == 1);
+    endHideHintSeconds_ = 0;
+    if (endHideHint) endHideHint->setActive(false);
+}
+
+void InGameScreen::stepEndHideHint() {
+    if (!endHideHint) return;
+    // Not over the walk hint, which the level starts with: once the player has walked and let go, the button that
+    // comes back up is the one to read about.
+    const bool isDue = newMark && newMark->isActiveInTree() && isActive && endHideHintSeconds_ < kEndHideHintSeconds;
+    const bool isShown = isDue && endHideButton->object().isActiveInTree() && walkHint && !walkHint->isActiveInTree();
+    endHideHint->setActive(isShown);
+    if (!isShown) return;
+    endHideHintSeconds_ += Time::delta();
+    // The lesson in the pool brings its own hand to the button.
+    endHideHint->child(0).setActive(!tapHand->isActiveInTree());
 }
 
 bool InGameScreen::isPlayersToyInView() const {
@@ -76,6 +91,7 @@ void InGameScreen::stepSeeMeHint() {
 void InGameScreen::onFrame() {
     stepSeekCount();
     stepSeeMeHint();
+    stepEndHideHint();
     dragTowardsHidingPlace();
     if (!isActive) return;
     hideSecondsLeft -= Time::delta();

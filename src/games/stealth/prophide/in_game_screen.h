@@ -25,6 +25,11 @@ public:
     /// Beside the end-hide button on the one level that brings it, the second lesson's, since the first ended the hide
     /// where the player let go in the pool: here a player who lets go is still hiding until the tap.
     Ref<Object> newMark;
+    /// On that level too, the first times the button comes up after the player has walked and let go, for a few
+    /// seconds in all: what the tap is for, in the hint's own words and with its hand on the button. The button came
+    /// up new, and its small line under the reminder went unread.
+    Ref<Object> endHideHint;
+    static constexpr float kEndHideHintSeconds = 5;
     Ref<ui::Button> showPlayerButton, showBossButton;
     /// Under SEE ME the first time it comes up in each of a newcomer's first levels, for a few seconds or until it is
     /// tapped, while the view is away from the player's toy: what the button does, which its two words left unsaid.
@@ -165,6 +170,8 @@ private:
     bool isSeeMeHintDue_ = false;
     float seeMeHintSeconds_ = 0;
     void stepSeeMeHint();
+    float endHideHintSeconds_ = 0;
+    void stepEndHideHint();
     /// Whether the middle of the player's toy is in the picture.
     bool isPlayersToyInView() const;
 };

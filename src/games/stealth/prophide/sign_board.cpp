@@ -57,8 +57,11 @@ bool SignBoard::isUnderNotice(const GameManager& game) const {
     for (const Ref<Object>& words : {screen->seekingNotice, screen->caughtNotice, screen->passedNotice,
                                      screen->lostText->object().parent(), screen->timeGroup, screen->reminder}) {
         if (!words || !words->isActiveInTree()) continue;
+        // The reminder moves with the player, and stands where it stands on this screen: a board it only came near
+        // faded for nothing, just above or below it, as the player walked.
+        const float margin = words == screen->reminder ? 0.0f : kWordsMargin;
         for (const Ref<ui::Box>& part : words->getAllInChildren<ui::Box>()) {
-            if (sign.overlaps(part->screenRect().grown(kWordsMargin))) return true;
+            if (sign.overlaps(part->screenRect().grown(margin))) return true;
         }
     }
     return false;
@@ -155,12 +158,9 @@ void SignBoard::onLateFrame() {
     }
     const GameManager* game = GameManager::instance.get();
     if (!fade || !game) return;
-    // The sign of the place where the player's toy belongs stays to be read as the player walks up to it: it fades
-    // only where it would stand over the toy, as any sign does. A newcomer saw it go just as they reached it.
-    const PlayerController* player = game->playerController.get();
-    const bool isWalkedTo = player && player->itemModel && player->itemModel->zoneState == zone;
-    const bool isPassed = player && !isWalkedTo &&
-                          maths::flatDistance(player->object().position(), object().position()) < kPlayerClearance;
+    // A sign stays to be read as the player walks by it, or up to it: it fades only where it would stand over the
+    // player's toy, or under the words and marks below. Faded for a player who only passed near, the room's names
+    // went out one by one as the player walked about.
     isUnderWords_ = isUnderNotice(*game);
     // Once the level is told to the shell, its panel stands over the room: a board drawn over its dimmer showed
     // through the panel's corner.
@@ -180,7 +180,7 @@ void SignBoard::onLateFrame() {
     // that walks by it fades, as it does for the player passing, so that the ally shows through and the board is
     // still read.
     float wanted = isOverBody ? 0.0f
-                   : isPassed || isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) || isUnderTheTag ||
+                   : isUnderWords_ || isOverTheLoss || isUnderViewButton(*game) || isUnderTheTag ||
                            (!isRead && isOverAWalkingAlly(*game))
                        ? kFadedAlpha
                        : 1.0f;

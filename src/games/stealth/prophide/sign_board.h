@@ -9,17 +9,15 @@ namespace funfair::prophide {
 class GameManager;
 
 /// Shows its board only while the main camera looks down from at least `cameraHeight` above it, so that a sign over
-/// a zone labels the room seen from above without crowding the low view of the player in the start menu. It fades
-/// while the player walks by, unless it names the place the player's toy belongs in, so that the board never hides the
-/// player under it, and while it lies under the buttons that switch the seek's view, so that they read over the room,
-/// under the seek's words, and while it stands in front of the dino and the player's toy through the hide and the seek,
-/// or of the dino and the found player through the loss, when it goes whole, and while it is cut by the screen's edge
-/// or the banner's strip. It fades while it stands in front of an ally that walks by, or under the reminder of where to
-/// hide, and goes whole under the shell's panel at the level's end. While the wait's line says to read the signs, it
-/// stays whole over the allies walking in, drawn over them.
+/// a zone labels the room seen from above without crowding the low view of the player in the start menu. It stays
+/// whole while the player walks by, and fades while it lies under the buttons that switch the seek's view, so that they
+/// read over the room, under the seek's words, and while it stands in front of the dino and the player's toy through
+/// the hide and the seek, or of the dino and the found player through the loss, when it goes whole, and while it is cut
+/// by the screen's edge or the banner's strip. It fades while it stands in front of an ally that walks by, or under the
+/// reminder of where to hide, and goes whole under the shell's panel at the level's end. While the wait's line says to
+/// read the signs, it stays whole over the allies walking in, drawn over them.
 class SignBoard : public Component {
 public:
-    static constexpr float kPlayerClearance = 4.5f;
     static constexpr float kFadedAlpha = 0.2f;
     static constexpr float kFadePerSecond = 8;
     /// How long a faded board waits, clear, before it comes back.

@@ -723,6 +723,45 @@ TEST_F(PropHide, SeeMeSaysWhatItDoesTheFirstTime) {
     EXPECT_FALSE(screen.seeMeHint->isActiveInTree());
 }
 
+// A newcomer met I'M HIDDEN! new on the second lesson with nothing to say what it was for: once the player has walked
+// and let go, a hint says so, with its hand on the button, for a few seconds in all; only on the level that brings it.
+class EndHideHint : public PropHide, public testing::WithParamInterface<Level> {
+protected:
+    /// Drags the stick a little way and lets go.
+    void walkAndLetGo() {
+        play("press 0 540 500; move 0 560 560; wait 0.3; move 0 600 700; wait 0.5; release 0; wait 0.3");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(LessonAndNormal, EndHideHint, testing::Values(kSecondTutorial, kNormal));
+
+TEST_P(EndHideHint, SaysWhatIAmHiddenIsForOnTheLevelThatBringsIt) {
+    open(GetParam());
+    startHiding();
+    InGameScreen& screen = inGame();
+    ASSERT_TRUE(screen.endHideButton->object().isActiveInTree());
+    EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "not over the walk hint";
+    walkAndLetGo();
+    ASSERT_TRUE(screen.endHideButton->object().isActiveInTree());
+    if (GetParam() == kNormal) {
+        EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "a button met before";
+        return;
+    }
+    ASSERT_TRUE(screen.endHideHint->isActiveInTree());
+    EXPECT_EQ(screen.endHideHint->getInChildren<ui::Label>()->text, "HIDDEN RIGHT? TAP I'M HIDDEN!");
+    EXPECT_TRUE(kit::overlaps(screen.endHideHint->child(0).get<ui::Box>()->screenRect(),
+                              screen.endHideButton->object().get<ui::Box>()->screenRect()))
+        << "its hand on the button";
+    // Walking again hides it with the button; it comes back with it, for what is left of its time.
+    play("press 0 540 500; move 0 560 560; wait 0.3");
+    EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "while walking";
+    play("release 0; wait 0.1");
+    EXPECT_TRUE(screen.endHideHint->isActiveInTree()) << "back with the button";
+    play(fmt::format("wait {}", InGameScreen::kEndHideHintSeconds));
+    EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "gone after a few seconds";
+    walkAndLetGo();
+    EXPECT_FALSE(screen.endHideHint->isActiveInTree()) << "and it does not come back";
+}
+
 // A newcomer saw the allies that hid in their pool crowd round their toy and cover it and its puff, and a sailboat
 // settle over their duck. An ally over the player's toy on the screen is drawn faint; one beyond it, or away, is not.
 TEST_F(PropHide, AnAllyOverThePlayersToyIsDrawnFaint) {
@@ -1797,8 +1836,9 @@ TEST_F(SeekViews, ASignAtTheEdgeOfFadingHoldsItsFadeAMoment) {
     EXPECT_GT(sign.fade->alpha, 0.9f) << "and comes back once clear";
 }
 
-// A newcomer saw the sign of the place they walked to fade just as they reached it.
-TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
+// A newcomer saw the sign of the place they walked to fade just as they reached it; a later one saw the other signs
+// fade as they walked by: a sign fades only over the player's toy, whichever place it names.
+TEST_F(SeekViews, TheSignsThePlayerWalksByStayReadable) {
     open(kNormal);
     startHiding();
     play("wait 1");
@@ -1809,6 +1849,8 @@ TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
         player().becomeItem(item);
         kinds.push_back(player().itemModel->zoneState);
     }
+    // Near enough that a sign once faded for the player passing by.
+    constexpr float kNear = 4.5f;
     int walkedTo = 0;
     for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
         const auto mine = std::ranges::find(kinds, sign->zone),
@@ -1825,7 +1867,7 @@ TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
                 // Long enough for a board faded a moment before to have come back.
                 play("wait 1.5");
                 const Vec3 now = player().object().position();
-                if (maths::flatDistance(now, at) > SignBoard::kPlayerClearance) break;
+                if (maths::flatDistance(now, at) > kNear) break;
                 if (!sign->board->isActiveInTree() || sign->isCut() || sign->isUnderWords()) break;
                 const Rect board = *shownRect(*sign->board);
                 if (const auto you = player().lessonUi->getInChildren<TagOnScreen>()->screenRect()) {
@@ -1840,7 +1882,7 @@ TEST_F(SeekViews, TheSignOfThePlaceThePlayerWalksToStaysReadable) {
             if (alphas.size() < 2) continue;
             const std::string name = sign->board->getInChildren<ui::Label>()->text;
             EXPECT_GT(alphas[0], 0.9f) << name << ": where the player's toy belongs";
-            EXPECT_LT(alphas[1], 0.5f) << name << ": passed by";
+            EXPECT_GT(alphas[1], 0.9f) << name << ": passed by";
             ++walkedTo;
             break;
         }
@@ -2398,6 +2440,38 @@ TEST_P(Rooms, TheReminderKeepsClearOfThePlayersToy) {
     EXPECT_GT(checked, 3);
 }
 
+// A newcomer saw the room's signs fade as they walked: the reminder of where to hide, which moves with the toy, faded
+// the boards it came near as well as those it lay over. A board beside it, clear of it, stays whole.
+TEST_F(PropHide, OnlyASignUnderTheReminderGivesWayToIt) {
+    open(kNormal);
+    startHiding();
+    const Rect clock = inGame().timeGroup->get<ui::Box>()->screenRect().grown(40);
+    int beside = 0, under = 0;
+    for (float x = -20; x <= 20; x += 5) {
+        for (float z = -5; z <= 45; z += 5) {
+            player().object().setPosition({x, 0, z});
+            play("wait 0.25");
+            if (!inGame().reminder->isActiveInTree()) continue;
+            const Rect pill = inGame().reminder->get<ui::Box>()->screenRect();
+            for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
+                if (!sign->board->isActiveInTree()) continue;
+                const Rect board = sign->board->get<ui::Box>()->screenRect();
+                if (board.overlaps(clock)) continue;
+                if (board.overlaps(pill.grown(-8))) {
+                    ++under;
+                    EXPECT_TRUE(sign->isUnderWords()) << "at " << x << " " << z;
+                } else if (!board.overlaps(pill.grown(8)) && board.overlaps(pill.grown(16))) {
+                    ++beside;
+                    EXPECT_FALSE(sign->isUnderWords())
+                        << sign->board->getInChildren<ui::Label>()->text << " at " << x << " " << z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(beside, 0) << "no sign came near the reminder";
+    EXPECT_GT(under, 0) << "no sign came under the reminder";
+}
+
 // A newcomer read ARDEN on the GARDEN sign cut by the home button in the corner.
 TEST_P(Rooms, NoSignReadsCutByTheHomeButton) {
     open(GetParam());
@@ -2528,7 +2602,7 @@ TEST_F(PropHide, APlayerIsACharacterOnlyWhileTheStickIsHeld) {
     EXPECT_FALSE(player().isRunningSound);
 }
 
-// A newcomer told "You are a rubber duck now!" saw a bunny walk, and took the disguise for gone.
+// A newcomer told they were a rubber duck saw a bunny walk, and took the disguise for gone.
 TEST_F(PropHide, AWalkingPlayerWearsABadgeOfItsDisguise) {
     open(kNormal);
     startHiding();

@@ -128,7 +128,10 @@ void addSpin(MenuScreen& menu) {
 void addTutorialPanel(MenuScreen& menu) {
     // Sized to its two lines, in large words: a tall panel left them small in the middle of bare cream.
     const kit::Popup popup = kit::popup(menu, "Tutorial", {.title = "HIDE AND SEEK!", .size = {860, 640}});
-    kit::paragraph(popup.panel, "You are a rubber duck now!\nFollow the dots and jump into the splash pool.",
+    // What the toy does as it walks and stands: told it was a duck, a newcomer saw a bunny walk and thought the
+    // disguise gone. The duck beside YOU while it walks says the same.
+    kit::paragraph(popup.panel,
+                   "Stand still and you turn into a rubber duck!\nFollow the dots and jump into the splash pool.",
                    ui::centre({0, 50}, {780, 300}), 56);
     menu.closeTutorialButton = kit::button(popup.panel, "got_it", "GOT IT", ui::bottom({0, 130}), kit::Role::Go);
     menu.newGameLesson = popup.root;
@@ -265,6 +268,13 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                           .parent();
     kit::pulse(newPlate, 0.08f);
     screen.newMark = newPlate;
+    // Where the walk hint stood, over the player's toy: it comes once the walk hint has gone.
+    ui::Label& endHideLine = kit::hint(screen, "HIDDEN RIGHT? TAP I'M HIDDEN!",
+                                       {.place = ui::bottom({0, 1000}),
+                                        .hidesOnTouch = false,
+                                        .handPlace = ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})});
+    screen.endHideHint = endHideLine.object().parent();
+    screen.endHideHint->setActive(false);
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
     screen.tapHand = kit::hand(screen, ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is; its words
@@ -394,6 +404,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     // And off the words the player reads as the hide begins, where it stood over the walk hint's last letters.
     way.keepClearOf = {screen.endHideButton->object().get<ui::Box>(), screen.timeGroup->get<ui::Box>(),
                        screen.walkHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
+                       screen.endHideHint->getInChildren<ui::Label>()->object().get<ui::Box>(),
                        screen.reminder->get<ui::Box>()};
     keepArrowsClearOfSigns(way);
     screen.wayToHidingPlace = way.object();
