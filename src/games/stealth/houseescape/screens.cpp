@@ -489,12 +489,17 @@ void PlayScreen::announceRound(int round) {
 std::pair<std::string, std::string> PlayScreen::routeWords() {
     const WayTrail* trail = WayTrail::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
-    if (!trail || !player || !roomNameAt) return {};
+    if (!trail || !player || !roomNameAt || !roomStoodInAt) return {};
+    // Kept only across the doorway itself, where the body is between two rooms, and only from the step before: kept
+    // over a time when nothing was to be found, a round's change or a hiding, it named a room left long ago.
+    if (const std::optional<std::string> here = roomStoodInAt(player->object().position())) standingIn_ = here;
     const Ref<Object> goal = trail->goal();
-    if (!goal) return {};
+    if (!goal) {
+        standingIn_.reset();
+        return {};
+    }
     const std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
     if (!goalIn) return {};
-    if (const std::optional<std::string> here = roomNameAt(player->object().position())) standingIn_ = here;
     const auto upper = [](std::string name) {
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
         return name;

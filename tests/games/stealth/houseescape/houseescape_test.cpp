@@ -1797,6 +1797,107 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
     EXPECT_EQ(screen.goalRoomLine->text, said) << "hidden";
 }
 
+// The route card read against where the body stands at every step of a walk: from the start through the doorways to
+// the key, with it in hand on to the way out, and again in the rounds after a win and after a catch, from their first
+// frame. It never sends the player to the room they stand in, nor says the goal is in this room while it is not.
+TEST_F(HouseEscape, TheRouteCardFitsTheRoomStoodInAtEveryStepOfAWalk) {
+    open();
+    const PlayScreen& screen = playScreen();
+    const auto upper = [](std::string_view name) {
+        std::string words(name);
+        std::ranges::transform(words, words.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return words;
+    };
+    // Where the body stands: in a room, or in the mouth of a doorway on the room's side of it, which looks as much
+    // the room as its floor does; in the doorway itself it is between the two.
+    const auto roomStoodIn = [&](Vec3 feet) -> std::optional<Room> {
+        if (const std::optional<Room> room = roomAt(feet)) return room;
+        for (Door* door : all<Door>()) {
+            const Vec3 middle = door->object().position();
+            if (maths::flatDistance(middle, feet) > 1.25f) continue;
+            for (const Vec3& across : {door->object().forward(), door->object().right()}) {
+                const float along = glm::dot(maths::flat(feet - middle), maths::normalised(maths::flat(across)));
+                if (std::abs(along) < 0.4f) continue;
+                if (const std::optional<Room> side =
+                        roomAt(middle + maths::normalised(maths::flat(across)) * (along > 0 ? 1.5f : -1.5f)))
+                    return side;
+            }
+        }
+        return std::nullopt;
+    };
+    int checked = 0, inDoorways = 0;
+    const auto expectTheCardFits = [&](const std::string& where) {
+        const std::optional<Room> here = roomStoodIn(player().object().position());
+        if (here && !roomAt(player().object().position())) ++inDoorways;
+        if (!here || !WayTrail::instance->goal() || !screen.route->isActiveInTree()) return;
+        const std::optional<Room> goalIn = roomStoodIn(WayTrail::instance->goalPoint());
+        ASSERT_TRUE(goalIn) << where;
+        const bool isGoalHere = goalIn->name == here->name;
+        const std::string in = fmt::format("{}: standing in the {}, goal in the {}, the card says {} / {}", where,
+                                           here->name, goalIn->name, screen.goalRoomLine->text,
+                                           screen.nextRoomLine->text);
+        EXPECT_EQ(screen.goalRoomLine->text.ends_with("IN THIS ROOM"), isGoalHere) << in;
+        if (!isGoalHere) {
+            EXPECT_TRUE(screen.goalRoomLine->text.ends_with("IN THE " + upper(goalIn->name))) << in;
+            EXPECT_NE(screen.nextRoomLine->text, "GO TO THE " + upper(here->name)) << in;
+        }
+        ++checked;
+    };
+    // Steps along the way trail's walk, a frame at a time, until the goal is within reach.
+    const auto walkToTheGoal = [&](const std::string& what) {
+        expectTheCardFits(what + ", before the first step");
+        for (int step = 0; step < 600; ++step) {
+            const Ref<Object> goal = WayTrail::instance->goal();
+            const std::vector<Vec3> walk = WayTrail::instance->walk();
+            if (!goal || walk.size() < 2) return;
+            const Vec3 feet = player().object().position();
+            if (maths::flatDistance(feet, WayTrail::instance->goalPoint()) < 0.5f) return;
+            // A shut door on the way is opened as the player comes up to it.
+            for (Door* door : all<Door>()) {
+                if (door->isOpen || door->object().get<VictoryDoor>() ||
+                    maths::flatDistance(door->object().position(), feet) > 1.5f ||
+                    !WayTrail::instance->leadsThrough(door->object()))
+                    continue;
+                door->useBy(&player());
+                play("wait 0.6");
+                expectTheCardFits(fmt::format("{}, opening a door", what));
+            }
+            const Vec3 to = maths::flat(walk[1] - feet);
+            const float length = glm::length(to);
+            const Vec3 stepped = length > 0.08f ? feet + to / length * 0.08f : Vec3(walk[1].x, feet.y, walk[1].z);
+            player().object().setPosition(Vec3(stepped.x, feet.y, stepped.z));
+            play("wait 0.016");
+            expectTheCardFits(fmt::format("{}, step {}", what, step));
+        }
+        ADD_FAILURE() << what << ": the goal was not reached";
+    };
+    const auto walkTheRound = [&](const std::string& round) {
+        game().agent->idleState->idleFor = 1000;
+        walkToTheGoal(round + ", to the key");
+        player().equip(*house().mainKey);
+        play("wait 0.016");
+        walkToTheGoal(round + ", with the key to the way out");
+    };
+    walkTheRound("round 1");
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 7; tap next");
+    for (int frame = 0; frame < 20; ++frame) {
+        play("wait 0.016");
+        expectTheCardFits(fmt::format("round 2, frame {}", frame));
+    }
+    walkTheRound("round 2");
+    game().agent->catchPlayer();
+    play("wait 1.5; tap retry");
+    for (int frame = 0; frame < 20; ++frame) {
+        play("wait 0.016");
+        expectTheCardFits(fmt::format("round 2 again, frame {}", frame));
+    }
+    walkTheRound("round 2 again");
+    EXPECT_GT(checked, 200);
+    EXPECT_GT(inDoorways, 20) << "steps in the mouths of doorways";
+}
+
 // The round after a win shows its number too, begun from the win screen's button as a player does.
 TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     open();

@@ -409,6 +409,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         const std::optional<Room> room = roomAt(at);
         return room ? std::optional<std::string>(room->name) : std::nullopt;
     };
+    screen.roomStoodInAt = [](Vec3 at) -> std::optional<std::string> {
+        const std::optional<Room> room = roomStoodInAt(at);
+        return room ? std::optional<std::string>(room->name) : std::nullopt;
+    };
     screen.roundTitle = title.object().add<ui::Group>();
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
