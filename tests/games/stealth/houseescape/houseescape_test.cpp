@@ -975,8 +975,8 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
 
 // Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
 // up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
-// solid, as the button is, a bright fill sweeping over a deeper ground under its whole word: a dim grey bar with a
-// faint word read as a button that was off.
+// solid, as the button is, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off.
+// It carries no word: its own NEXT, under the button's, read as NEXT drawn twice.
 TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
     open();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
@@ -991,13 +991,15 @@ TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
             EXPECT_GT(brightness(screen.nextWaitFill->colour), brightness(part->colour) + 0.2f) << "a dull fill";
         }
     }
-    for (const Ref<ui::Label>& word : screen.nextWait->getAllInChildren<ui::Label>(Search::IncludeInactive))
-        EXPECT_FLOAT_EQ(word->colour.a, 1) << "a faint word on the bar";
     float lastFill = -1;
     int waits = 0;
     for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
         play("wait 0.1");
-        if (!screen.object().isActiveInTree() || screen.reward->alpha < 0.3f) continue;
+        if (!screen.object().isActiveInTree()) continue;
+        // One NEXT at a time: the button's, once it can be pressed; the bar that fills in its place says nothing.
+        EXPECT_EQ(std::ranges::count(texts(), "NEXT"), screen.nextButton->object().isActiveInTree() ? 1 : 0)
+            << waited << " s into the win";
+        if (screen.reward->alpha < 0.3f) continue;
         if (screen.nextButton->object().isActiveInTree()) break;
         ++waits;
         EXPECT_TRUE(screen.nextWait->isActiveInTree()) << waited << " s into the win: nothing in the button's place";
