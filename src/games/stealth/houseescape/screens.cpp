@@ -734,7 +734,12 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // Near by and out of the picture, it is said where to look for it: under the view, or round about.
         const std::optional<Rect> seen = eye ? screenRectOf(drawn, *eye, true) : std::nullopt;
         if (seen && !seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return {kKeyLine, 0};
-        const bool isUnderfoot = flatDistance(key->object().position(), player.object().position()) < kKeyUnderfoot;
+        // Under the view only while it lies in front, where looking down shows it and has it offered; behind, looking
+        // down shows the floor.
+        const Vec3 toKey = maths::flat(key->object().position() - player.object().position());
+        const bool isUnderfoot =
+            glm::length(toKey) < kKeyUnderfoot &&
+            maths::angleBetween(maths::flat(player.viewDirection()), toKey) <= PlayerManager::kUnderfootFacing;
         return {isUnderfoot ? kKeyBelowLine : kKeyAboutLine, 0};
     }
     // The key comes first: with it in sight, a door under the dot is not what to walk up to.

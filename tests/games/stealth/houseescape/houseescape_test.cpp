@@ -2105,23 +2105,45 @@ TEST_F(HouseEscape, TheKeyWithinReachAndPlainlyInTheViewIsOfferedOffToOneSide) {
     EXPECT_GT(tried, 20);
 }
 
-// Stood on the key, or a step off it, it is offered whichever way the player looks: the press on PICK UP takes it up,
-// and the press on DROP lets it go for good, though it then lies at the feet.
-TEST_F(HouseEscape, TheKeyStoodOnIsOfferedWhicheverWayThePlayerLooks) {
+// Stood on the key, or a step off it, it is offered while it lies in front of the view, not once walked past, behind or
+// beside it out of the picture: the press on PICK UP takes it up, and the press on DROP lets it go for good, though it
+// then lies at the feet.
+TEST_F(HouseEscape, TheKeyStoodOnIsOfferedOnlyWhileItLiesInFront) {
     open();
     const Vec3 key = house().mainKey->object().position();
+    int offered = 0, notOffered = 0;
     for (const float distance : {0.3f, 0.9f}) {
-        for (const float turn : {90.0f, 180.0f, 270.0f}) {
+        for (const float turn : {0.0f, 20.0f, -20.0f, 90.0f, 180.0f, 270.0f}) {
+            // The key laid back where it lay: the body stood on it nudges it.
+            house().mainKey->object().setPosition(key);
+            if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
             standOffTheKey(distance);
-            play("wait 0.1");
-            face(key);
+            play("wait 0.2");
+            face(house().mainKey->object().position());
             player().lookAngles.y += turn;
             player().lookAngles.x = 0;
-            play("wait 0.3");
-            EXPECT_TRUE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP")
-                << distance << " m off, turned " << turn;
+            play("wait 0.2");
+            // Where it lies now, from the feet, off the heading.
+            const Vec3 lying = house().mainKey->object().position();
+            ASSERT_LT(maths::flatDistance(player().object().position(), lying), PlayerManager::kItemUnderfoot);
+            const float off = maths::angleBetween(maths::flat(player().viewDirection()),
+                                                  maths::flat(lying - player().object().position()));
+            if (off > 20 && off < 70) continue;
+            // Walked past, behind or beside the view and out of the picture, it is not offered.
+            const bool isInFront = off <= 20;
+            (isInFront ? offered : notOffered)++;
+            EXPECT_EQ(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP",
+                      isInFront)
+                << distance << " m off, turned " << turn << ", lying " << off << " degrees off the heading";
         }
     }
+    EXPECT_GE(offered, 2);
+    EXPECT_GE(notOffered, 4);
+    standOffTheKey(0.6f);
+    play("wait 0.1");
+    face(key);
+    player().lookAngles.x = 0;
+    play("wait 0.3");
     play("tap pickup; wait 0.2");
     ASSERT_TRUE(player().heldItem);
     play("tap pickup; wait 0.2");
@@ -2230,7 +2252,7 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
 }
 
 // Near the key with it out of the picture, the line never asks to put the dot on what cannot be seen: it says to look
-// down while the key is at the feet, and round while it lies behind.
+// down while the key is at the feet, and round while it lies behind, at the feet too, where it is not offered.
 TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
     open();
     PlayScreen& screen = playScreen();
@@ -2243,11 +2265,12 @@ TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
     ASSERT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_TRUE(screen.warningStrip->isActiveInTree());
     EXPECT_EQ(screen.warning->text, "THE KEY IS RIGHT BY YOU! LOOK ROUND");
-    // At the feet, it is offered whichever way the player faces.
+    // At the feet and behind the view, it is not offered, what cannot be seen: the line says where to look.
     standOffTheKey(0.3f);
     play("wait 0.4");
-    EXPECT_TRUE(player().pickUpControl->object().isActive());
-    EXPECT_EQ(player().pickUpControl->text->text, "PICK UP");
+    EXPECT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_EQ(screen.warning->text, "THE KEY IS RIGHT BY YOU! LOOK ROUND");
     // Looked at, it is offered, and no line stands over it.
     standOffTheKey(1.2f);
     face(key);
