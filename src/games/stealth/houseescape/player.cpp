@@ -334,8 +334,9 @@ Ref<Item> PlayerManager::itemBefore(float reach, bool orInView) const {
         const bool isInFront =
             maths::angleBetween(view, toIt) <= kUnderfootFacing &&
             maths::angleBetween(view, maths::flat(item->object().position() - seenFrom)) <= kUnderfootFacing;
-        const bool isUnderfoot = isInFront && (glm::length(toIt) < kItemUnderfoot ||
-                                               maths::flatDistance(item->object().position(), seenFrom) < kItemUnderfoot);
+        const bool isUnderfoot =
+            isInFront && (glm::length(toIt) < kItemUnderfoot ||
+                          maths::flatDistance(item->object().position(), seenFrom) < kItemUnderfoot);
         // Within reach, it is before the player while it lies near ahead, or anywhere well inside the view, as one
         // who looks down at it lying off to one side sees it.
         const bool isAhead =

@@ -1836,9 +1836,9 @@ TEST_F(HouseEscape, TheRouteCardFitsTheRoomStoodInAtEveryStepOfAWalk) {
         const std::optional<Room> goalIn = roomStoodIn(WayTrail::instance->goalPoint());
         ASSERT_TRUE(goalIn) << where;
         const bool isGoalHere = goalIn->name == here->name;
-        const std::string in = fmt::format("{}: standing in the {}, goal in the {}, the card says {} / {}", where,
-                                           here->name, goalIn->name, screen.goalRoomLine->text,
-                                           screen.nextRoomLine->text);
+        const std::string in =
+            fmt::format("{}: standing in the {}, goal in the {}, the card says {} / {}", where, here->name,
+                        goalIn->name, screen.goalRoomLine->text, screen.nextRoomLine->text);
         EXPECT_EQ(screen.goalRoomLine->text.ends_with("IN THIS ROOM"), isGoalHere) << in;
         if (!isGoalHere) {
             EXPECT_TRUE(screen.goalRoomLine->text.ends_with("IN THE " + upper(goalIn->name))) << in;

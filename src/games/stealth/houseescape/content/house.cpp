@@ -823,7 +823,9 @@ Vec2 cellAt(Vec3 at) {
 }
 }  // namespace
 
-std::optional<Room> roomAt(Vec3 at) { return roomOfCell(cellAt(at)); }
+std::optional<Room> roomAt(Vec3 at) {
+    return roomOfCell(cellAt(at));
+}
 
 std::optional<Room> roomStoodInAt(Vec3 at) {
     const Vec2 cell = cellAt(at);
