@@ -328,8 +328,15 @@ Ref<Item> PlayerManager::itemBefore(float reach, bool orInView) const {
     for (const Ref<Item>& item : manager->houseScene->pickables) {
         if (item->isHeld() || !item->interactable) continue;
         const Vec3 toIt = maths::flat(item->object().position() - feet);
-        const bool isUnderfoot = glm::length(toIt) < kItemUnderfoot ||
-                                 maths::flatDistance(item->object().position(), seenFrom) < kItemUnderfoot;
+        // Under the player, it is offered only while it lies in front of the view, within its sides, where the eye
+        // tipping down as it is walked up to shows it: walked past, behind and below the view, it was still offered,
+        // and a press took up a key that was nowhere in the picture.
+        const bool isInFront =
+            maths::angleBetween(view, toIt) <= kUnderfootFacing &&
+            maths::angleBetween(view, maths::flat(item->object().position() - seenFrom)) <= kUnderfootFacing;
+        const bool isUnderfoot =
+            isInFront && (glm::length(toIt) < kItemUnderfoot ||
+                          maths::flatDistance(item->object().position(), seenFrom) < kItemUnderfoot);
         // Within reach, it is before the player while it lies near ahead, or anywhere well inside the view, as one
         // who looks down at it lying off to one side sees it.
         const bool isAhead =

@@ -129,6 +129,8 @@ public:
     /// Nearer the feet, or the point under the view, than this, a thing lies under the player whichever way they face:
     /// as far as a step and a half, where one who has walked up onto it stands.
     static constexpr float kItemUnderfoot = 1.1f;
+    /// How far off the heading, on the ground, a thing under the player may lie and still be in front of the view.
+    static constexpr float kUnderfootFacing = 45;
     /// Where the middle ray meets nothing to use, rays this far off it, in degrees, round the dot, are looked along
     /// too: the dot on a door's edge, its post or beside the key still finds it.
     static constexpr std::array<float, 2> kAroundDegrees{3, 6};

@@ -489,12 +489,17 @@ void PlayScreen::announceRound(int round) {
 std::pair<std::string, std::string> PlayScreen::routeWords() {
     const WayTrail* trail = WayTrail::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
-    if (!trail || !player || !roomNameAt) return {};
+    if (!trail || !player || !roomNameAt || !roomStoodInAt) return {};
+    // Kept only across the doorway itself, where the body is between two rooms, and only from the step before: kept
+    // over a time when nothing was to be found, a round's change or a hiding, it named a room left long ago.
+    if (const std::optional<std::string> here = roomStoodInAt(player->object().position())) standingIn_ = here;
     const Ref<Object> goal = trail->goal();
-    if (!goal) return {};
+    if (!goal) {
+        standingIn_.reset();
+        return {};
+    }
     const std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
     if (!goalIn) return {};
-    if (const std::optional<std::string> here = roomNameAt(player->object().position())) standingIn_ = here;
     const auto upper = [](std::string name) {
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
         return name;
@@ -729,7 +734,12 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // Near by and out of the picture, it is said where to look for it: under the view, or round about.
         const std::optional<Rect> seen = eye ? screenRectOf(drawn, *eye, true) : std::nullopt;
         if (seen && !seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return {kKeyLine, 0};
-        const bool isUnderfoot = flatDistance(key->object().position(), player.object().position()) < kKeyUnderfoot;
+        // Under the view only while it lies in front, where looking down shows it and has it offered; behind, looking
+        // down shows the floor.
+        const Vec3 toKey = maths::flat(key->object().position() - player.object().position());
+        const bool isUnderfoot =
+            glm::length(toKey) < kKeyUnderfoot &&
+            maths::angleBetween(maths::flat(player.viewDirection()), toKey) <= PlayerManager::kUnderfootFacing;
         return {isUnderfoot ? kKeyBelowLine : kKeyAboutLine, 0};
     }
     // The key comes first: with it in sight, a door under the dot is not what to walk up to.

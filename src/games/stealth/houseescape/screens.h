@@ -135,6 +135,9 @@ public:
     std::pair<std::string, std::string> routeWords();
     /// The name of the room that a point on the floor lies in, if any, as the house is laid out.
     std::function<std::optional<std::string>(Vec3)> roomNameAt;
+    /// The room that one standing at a point is in to their own eyes: in the mouth of a doorway, the room it opens
+    /// into; none in the doorway itself.
+    std::function<std::optional<std::string>(Vec3)> roomStoodInAt;
     /// The round's number, small in a corner, for as long as the round is played.
     Ref<ui::Label> roundCorner;
     /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red

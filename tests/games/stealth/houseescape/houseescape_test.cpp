@@ -975,8 +975,8 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
 
 // Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
 // up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
-// solid, as the button is, a bright fill sweeping over a deeper ground under its whole word: a dim grey bar with a
-// faint word read as a button that was off.
+// solid, as the button is, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off.
+// It carries no word: its own NEXT, under the button's, read as NEXT drawn twice.
 TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
     open();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
@@ -991,13 +991,15 @@ TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
             EXPECT_GT(brightness(screen.nextWaitFill->colour), brightness(part->colour) + 0.2f) << "a dull fill";
         }
     }
-    for (const Ref<ui::Label>& word : screen.nextWait->getAllInChildren<ui::Label>(Search::IncludeInactive))
-        EXPECT_FLOAT_EQ(word->colour.a, 1) << "a faint word on the bar";
     float lastFill = -1;
     int waits = 0;
     for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.1f) {
         play("wait 0.1");
-        if (!screen.object().isActiveInTree() || screen.reward->alpha < 0.3f) continue;
+        if (!screen.object().isActiveInTree()) continue;
+        // One NEXT at a time: the button's, once it can be pressed; the bar that fills in its place says nothing.
+        EXPECT_EQ(std::ranges::count(texts(), "NEXT"), screen.nextButton->object().isActiveInTree() ? 1 : 0)
+            << waited << " s into the win";
+        if (screen.reward->alpha < 0.3f) continue;
         if (screen.nextButton->object().isActiveInTree()) break;
         ++waits;
         EXPECT_TRUE(screen.nextWait->isActiveInTree()) << waited << " s into the win: nothing in the button's place";
@@ -1797,6 +1799,107 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
     EXPECT_EQ(screen.goalRoomLine->text, said) << "hidden";
 }
 
+// The route card read against where the body stands at every step of a walk: from the start through the doorways to
+// the key, with it in hand on to the way out, and again in the rounds after a win and after a catch, from their first
+// frame. It never sends the player to the room they stand in, nor says the goal is in this room while it is not.
+TEST_F(HouseEscape, TheRouteCardFitsTheRoomStoodInAtEveryStepOfAWalk) {
+    open();
+    const PlayScreen& screen = playScreen();
+    const auto upper = [](std::string_view name) {
+        std::string words(name);
+        std::ranges::transform(words, words.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return words;
+    };
+    // Where the body stands: in a room, or in the mouth of a doorway on the room's side of it, which looks as much
+    // the room as its floor does; in the doorway itself it is between the two.
+    const auto roomStoodIn = [&](Vec3 feet) -> std::optional<Room> {
+        if (const std::optional<Room> room = roomAt(feet)) return room;
+        for (Door* door : all<Door>()) {
+            const Vec3 middle = door->object().position();
+            if (maths::flatDistance(middle, feet) > 1.25f) continue;
+            for (const Vec3& across : {door->object().forward(), door->object().right()}) {
+                const float along = glm::dot(maths::flat(feet - middle), maths::normalised(maths::flat(across)));
+                if (std::abs(along) < 0.4f) continue;
+                if (const std::optional<Room> side =
+                        roomAt(middle + maths::normalised(maths::flat(across)) * (along > 0 ? 1.5f : -1.5f)))
+                    return side;
+            }
+        }
+        return std::nullopt;
+    };
+    int checked = 0, inDoorways = 0;
+    const auto expectTheCardFits = [&](const std::string& where) {
+        const std::optional<Room> here = roomStoodIn(player().object().position());
+        if (here && !roomAt(player().object().position())) ++inDoorways;
+        if (!here || !WayTrail::instance->goal() || !screen.route->isActiveInTree()) return;
+        const std::optional<Room> goalIn = roomStoodIn(WayTrail::instance->goalPoint());
+        ASSERT_TRUE(goalIn) << where;
+        const bool isGoalHere = goalIn->name == here->name;
+        const std::string in =
+            fmt::format("{}: standing in the {}, goal in the {}, the card says {} / {}", where, here->name,
+                        goalIn->name, screen.goalRoomLine->text, screen.nextRoomLine->text);
+        EXPECT_EQ(screen.goalRoomLine->text.ends_with("IN THIS ROOM"), isGoalHere) << in;
+        if (!isGoalHere) {
+            EXPECT_TRUE(screen.goalRoomLine->text.ends_with("IN THE " + upper(goalIn->name))) << in;
+            EXPECT_NE(screen.nextRoomLine->text, "GO TO THE " + upper(here->name)) << in;
+        }
+        ++checked;
+    };
+    // Steps along the way trail's walk, a frame at a time, until the goal is within reach.
+    const auto walkToTheGoal = [&](const std::string& what) {
+        expectTheCardFits(what + ", before the first step");
+        for (int step = 0; step < 600; ++step) {
+            const Ref<Object> goal = WayTrail::instance->goal();
+            const std::vector<Vec3> walk = WayTrail::instance->walk();
+            if (!goal || walk.size() < 2) return;
+            const Vec3 feet = player().object().position();
+            if (maths::flatDistance(feet, WayTrail::instance->goalPoint()) < 0.5f) return;
+            // A shut door on the way is opened as the player comes up to it.
+            for (Door* door : all<Door>()) {
+                if (door->isOpen || door->object().get<VictoryDoor>() ||
+                    maths::flatDistance(door->object().position(), feet) > 1.5f ||
+                    !WayTrail::instance->leadsThrough(door->object()))
+                    continue;
+                door->useBy(&player());
+                play("wait 0.6");
+                expectTheCardFits(fmt::format("{}, opening a door", what));
+            }
+            const Vec3 to = maths::flat(walk[1] - feet);
+            const float length = glm::length(to);
+            const Vec3 stepped = length > 0.08f ? feet + to / length * 0.08f : Vec3(walk[1].x, feet.y, walk[1].z);
+            player().object().setPosition(Vec3(stepped.x, feet.y, stepped.z));
+            play("wait 0.016");
+            expectTheCardFits(fmt::format("{}, step {}", what, step));
+        }
+        ADD_FAILURE() << what << ": the goal was not reached";
+    };
+    const auto walkTheRound = [&](const std::string& round) {
+        game().agent->idleState->idleFor = 1000;
+        walkToTheGoal(round + ", to the key");
+        player().equip(*house().mainKey);
+        play("wait 0.016");
+        walkToTheGoal(round + ", with the key to the way out");
+    };
+    walkTheRound("round 1");
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 7; tap next");
+    for (int frame = 0; frame < 20; ++frame) {
+        play("wait 0.016");
+        expectTheCardFits(fmt::format("round 2, frame {}", frame));
+    }
+    walkTheRound("round 2");
+    game().agent->catchPlayer();
+    play("wait 1.5; tap retry");
+    for (int frame = 0; frame < 20; ++frame) {
+        play("wait 0.016");
+        expectTheCardFits(fmt::format("round 2 again, frame {}", frame));
+    }
+    walkTheRound("round 2 again");
+    EXPECT_GT(checked, 200);
+    EXPECT_GT(inDoorways, 20) << "steps in the mouths of doorways";
+}
+
 // The round after a win shows its number too, begun from the win screen's button as a player does.
 TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     open();
@@ -2002,23 +2105,45 @@ TEST_F(HouseEscape, TheKeyWithinReachAndPlainlyInTheViewIsOfferedOffToOneSide) {
     EXPECT_GT(tried, 20);
 }
 
-// Stood on the key, or a step off it, it is offered whichever way the player looks: the press on PICK UP takes it up,
-// and the press on DROP lets it go for good, though it then lies at the feet.
-TEST_F(HouseEscape, TheKeyStoodOnIsOfferedWhicheverWayThePlayerLooks) {
+// Stood on the key, or a step off it, it is offered while it lies in front of the view, not once walked past, behind or
+// beside it out of the picture: the press on PICK UP takes it up, and the press on DROP lets it go for good, though it
+// then lies at the feet.
+TEST_F(HouseEscape, TheKeyStoodOnIsOfferedOnlyWhileItLiesInFront) {
     open();
     const Vec3 key = house().mainKey->object().position();
+    int offered = 0, notOffered = 0;
     for (const float distance : {0.3f, 0.9f}) {
-        for (const float turn : {90.0f, 180.0f, 270.0f}) {
+        for (const float turn : {0.0f, 20.0f, -20.0f, 90.0f, 180.0f, 270.0f}) {
+            // The key laid back where it lay: the body stood on it nudges it.
+            house().mainKey->object().setPosition(key);
+            if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
             standOffTheKey(distance);
-            play("wait 0.1");
-            face(key);
+            play("wait 0.2");
+            face(house().mainKey->object().position());
             player().lookAngles.y += turn;
             player().lookAngles.x = 0;
-            play("wait 0.3");
-            EXPECT_TRUE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP")
-                << distance << " m off, turned " << turn;
+            play("wait 0.2");
+            // Where it lies now, from the feet, off the heading.
+            const Vec3 lying = house().mainKey->object().position();
+            ASSERT_LT(maths::flatDistance(player().object().position(), lying), PlayerManager::kItemUnderfoot);
+            const float off = maths::angleBetween(maths::flat(player().viewDirection()),
+                                                  maths::flat(lying - player().object().position()));
+            if (off > 20 && off < 70) continue;
+            // Walked past, behind or beside the view and out of the picture, it is not offered.
+            const bool isInFront = off <= 20;
+            (isInFront ? offered : notOffered)++;
+            EXPECT_EQ(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP",
+                      isInFront)
+                << distance << " m off, turned " << turn << ", lying " << off << " degrees off the heading";
         }
     }
+    EXPECT_GE(offered, 2);
+    EXPECT_GE(notOffered, 4);
+    standOffTheKey(0.6f);
+    play("wait 0.1");
+    face(key);
+    player().lookAngles.x = 0;
+    play("wait 0.3");
     play("tap pickup; wait 0.2");
     ASSERT_TRUE(player().heldItem);
     play("tap pickup; wait 0.2");
@@ -2127,7 +2252,7 @@ TEST_F(HouseEscape, TheLineThatPointsOutTheKeyNearByLeavesTheKeyInSight) {
 }
 
 // Near the key with it out of the picture, the line never asks to put the dot on what cannot be seen: it says to look
-// down while the key is at the feet, and round while it lies behind.
+// down while the key is at the feet, and round while it lies behind, at the feet too, where it is not offered.
 TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
     open();
     PlayScreen& screen = playScreen();
@@ -2140,11 +2265,12 @@ TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
     ASSERT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_TRUE(screen.warningStrip->isActiveInTree());
     EXPECT_EQ(screen.warning->text, "THE KEY IS RIGHT BY YOU! LOOK ROUND");
-    // At the feet, it is offered whichever way the player faces.
+    // At the feet and behind the view, it is not offered, what cannot be seen: the line says where to look.
     standOffTheKey(0.3f);
     play("wait 0.4");
-    EXPECT_TRUE(player().pickUpControl->object().isActive());
-    EXPECT_EQ(player().pickUpControl->text->text, "PICK UP");
+    EXPECT_FALSE(player().pickUpControl->object().isActive());
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_EQ(screen.warning->text, "THE KEY IS RIGHT BY YOU! LOOK ROUND");
     // Looked at, it is offered, and no line stands over it.
     standOffTheKey(1.2f);
     face(key);

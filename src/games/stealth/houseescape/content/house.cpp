@@ -813,11 +813,32 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
 
 }  // namespace
 
-std::optional<Room> roomAt(Vec3 at) {
+namespace {
+/// A point of the floor in the map's columns and rows, each cell's middle on whole numbers.
+Vec2 cellAt(Vec3 at) {
     const std::vector<std::string_view> rows = rowsOf(kHouse);
     const auto widest = std::ranges::max(rows, {}, &std::string_view::size).size();
     const Vec2 half = Vec2(static_cast<float>(widest), static_cast<float>(rows.size())) * kCell / 2.0f;
-    return roomOfCell({(at.x + half.x) / kCell - 0.5f, (half.y - at.z) / kCell - 0.5f});
+    return {(at.x + half.x) / kCell - 0.5f, (half.y - at.z) / kCell - 0.5f};
+}
+}  // namespace
+
+std::optional<Room> roomAt(Vec3 at) {
+    return roomOfCell(cellAt(at));
+}
+
+std::optional<Room> roomStoodInAt(Vec3 at) {
+    const Vec2 cell = cellAt(at);
+    if (const std::optional<Room> room = roomOfCell(cell)) return room;
+    // In a door's cell, out of the doorway itself: the room on that side, which the floor there runs on into.
+    const Vec2 middle = glm::round(cell);
+    const Vec2 off = cell - middle;
+    for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)}) {
+        const float along = glm::dot(off, axis);
+        if (std::abs(along) * kCell <= kDoorwayDepth / 2) continue;
+        if (const std::optional<Room> room = roomOfCell(middle + axis * (along > 0 ? 1.0f : -1.0f))) return room;
+    }
+    return std::nullopt;
 }
 
 House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& patrolPoints) {

@@ -83,5 +83,8 @@ inline constexpr Colour kWardrobeColour = palette::blue;
 
 /// The room that a point on the floor lies in, if any: not a wall, a doorway or the garden.
 std::optional<Room> roomAt(Vec3 at);
+/// The room that one standing at a point takes themselves to be in: as `roomAt`, and on either side of a doorway, in
+/// the mouth of it, the room that the floor there opens into; none in the doorway itself, between the two.
+std::optional<Room> roomStoodInAt(Vec3 at);
 
 }  // namespace funfair::houseescape

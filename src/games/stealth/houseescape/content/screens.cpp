@@ -409,6 +409,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         const std::optional<Room> room = roomAt(at);
         return room ? std::optional<std::string>(room->name) : std::nullopt;
     };
+    screen.roomStoodInAt = [](Vec3 at) -> std::optional<std::string> {
+        const std::optional<Room> room = roomStoodInAt(at);
+        return room ? std::optional<std::string>(room->name) : std::nullopt;
+    };
     screen.roundTitle = title.object().add<ui::Group>();
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
@@ -563,19 +567,18 @@ WinScreen& addWin(ui::Parent hud) {
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
-    // Where the next button will stand, as the card comes up with it: the button itself, solid, a shade deeper, with
+    // Where the next button will stand, as the card comes up with it: the button's shape, solid, a shade deeper, with
     // its own bright green sweeping across it up to the moment it can be pressed, so that it reads as filling and not
-    // as a button that is off.
+    // as a button that is off. It has no word of its own: NEXT is said once, by the button, when it can be pressed;
+    // the bar's own NEXT, half lit and fading in with the card, read as a second button drawn over the first.
     auto& wait = ui::box(reward, "NextWait", ui::bottom({kWinCardAt, 115}, kNextButton));
     const Colour go = kit::colourOf(kit::Role::Go);
-    // The button's own roundness, and its words' size and room, as it draws them.
+    // The button's own roundness, as it draws it.
     const float round = kNextButton.y * 0.32f;
-    const float height = std::min(kNextButton.y, 170.0f);
-    auto& ground = kit::style::slab(wait, ui::fill(), go.mixed(palette::ink, 0.35f), round);
+    kit::style::slab(wait, ui::fill(), go.mixed(palette::ink, 0.35f), round);
     screen.nextWaitFill = kit::style::slab(wait, ui::fill(), go, round);
     screen.nextWaitFill->fill = ui::Fill::FromLeft;
     screen.nextWaitFill->fillAmount = 0;
-    kit::text(wait, "NEXT", kit::style::onSlab(ground, height * 0.22f), height * 0.44f);
     screen.nextWait = wait.object();
     screen.reward = reward.object().add<ui::Group>();
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
