@@ -517,6 +517,11 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     EXPECT_FALSE(coversAny(shown, others)) << GetParam();
     // The warning stood under it, its end hidden.
     EXPECT_FALSE(kit::overlaps(shown, hud().dangerMark->get<ui::Box>()->screenRect())) << "the warning";
+    // Under the map's frame and no wider, one piece with it, where beside it a second panel stood over the far rooms.
+    const Rect frame = game().miniMapCamera->playerDot->parent()->get<ui::Box>()->screenRect();
+    EXPECT_LE(shown.max.y, frame.min.y) << "under the map";
+    EXPECT_LT(frame.min.y - shown.max.y, 20.0f) << "right under the map";
+    EXPECT_TRUE(shown.min.x >= frame.min.x && shown.max.x <= frame.max.x) << "as wide as the map at most";
     // It stands through the start of the hunt, and then leaves the corner to the rooms, where it took a quarter of it.
     leaveThePlayerAlone();
     play(fmt::format("wait {}", Hud::kKeySeconds - 1));
@@ -641,9 +646,25 @@ TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShow
     EXPECT_LT(std::abs(sign.centre().x - head.x), 60.0f);
     EXPECT_GT(sign.min.y, head.y) << "above the player";
 
+    // Along the top with the counts and the minimap, out of the corner that HIDE and LOOK share.
     const Rect button = hud().findBoxButton->box().screenRect();
-    EXPECT_LT(button.max.y, Screen::size().y * 0.13f);
+    EXPECT_GT(button.min.y, Screen::size().y * 0.87f);
     EXPECT_GT(button.min.x, Screen::size().x * 0.5f);
+    EXPECT_FALSE(kit::overlaps(button, hud().clockGroup->get<ui::Box>()->screenRect())) << "the clock";
+}
+
+// HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
+// ahead: they keep to the low right corner.
+TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
+    open(2, true, GetParam());
+    const Vec2 size = Screen::size();
+    for (const Ref<ui::Box>& piece : std::vector<Ref<ui::Box>>{
+             game().inputHandle->hideButton->box(), hud().hideCaption->box(), hud().lookSign->get<ui::Box>()}) {
+        const Rect at = piece->screenRect();
+        ASSERT_FALSE(at.isEmpty()) << piece->object().name;
+        EXPECT_LT(at.max.y, size.y * 0.3f) << piece->object().name << ", " << GetParam();
+        EXPECT_GT(at.min.x, size.x * 0.7f) << piece->object().name << ", " << GetParam();
+    }
 }
 
 TEST_F(BoxRace, TheNewsShowsTwoLinesAtMostClearOfTheStickAndTheCountdown) {
@@ -1219,7 +1240,7 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
 
     // A drag that starts beside the stick and strays over it turns the view, and the stick neither walks nor shows.
-    play("press 0 1500 400; move 0 1200 400; move 0 800 380; move 0 400 360; move 0 300 340; wait 0.1");
+    play("press 0 1545 210; move 0 1200 300; move 0 800 340; move 0 400 360; move 0 300 340; wait 0.1");
     EXPECT_NE(view.lookAngle, heading);
     EXPECT_EQ(stick.direction(), Vec2(0));
     EXPECT_FALSE(stick.background->object().isActive());
@@ -1236,7 +1257,7 @@ TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
     const std::vector<std::string> texts = Journey::texts();
     EXPECT_NE(std::ranges::find(texts, "LOOK"), texts.end());
-    play("press 0 1500 400; move 0 1450 400; move 0 1400 400; wait 0.1; release 0; wait 0.1");
+    play("press 0 1545 210; move 0 1495 210; move 0 1445 210; wait 0.1; release 0; wait 0.1");
     EXPECT_NE(view.lookAngle, heading);
 }
 
