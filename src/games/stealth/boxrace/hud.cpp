@@ -274,12 +274,14 @@ void Hud::countDown() {
     countdownLeft -= Time::delta();
     const int now = static_cast<int>(std::ceil(countdownLeft));
     if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
-    countdownGroup->setActive(true);
+    // The level's title is read in a moment, and then leaves the rooms to be read before the boss wakes; the
+    // countdown's lines come only as it goes, so that the two never stand over the rooms at once.
+    const bool isTitleRead = countdownLeft <= kCountdownSeconds - kTitleSeconds;
+    countdownGroup->setActive(isTitleRead);
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
-    // The level's title is read in a moment, and then leaves the rooms to be read before the boss wakes.
-    if (countdownLeft <= kCountdownSeconds - kTitleSeconds) ShellUi::instance->inGameUi->closeText();
+    if (isTitleRead) ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
     countdownGroup->setActive(false);

@@ -1803,6 +1803,7 @@ TEST_F(BoxRace, TheLevelsTitleLeavesTheRoomsClearEarlyInTheCountdown) {
     const Object& title = ShellUi::instance->levelText->object();
     play("wait 1");
     EXPECT_TRUE(title.isActiveInTree());
+    EXPECT_FALSE(hud().countdownGroup->isActive()) << "the title and the countdown's lines at once";
     play(fmt::format("wait {}", Hud::kTitleSeconds));
     EXPECT_FALSE(title.isActiveInTree());
     EXPECT_TRUE(hud().countdownGroup->isActive());
@@ -4274,9 +4275,9 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
                                    [&](const std::string& text) { return text.find(words) != std::string::npos; });
     };
     EXPECT_NE(hud().goalText->text.find("IF THE BOSS CATCHES YOU, YOU LOSE"), std::string::npos) << "the opening";
-    play("wait 1");
+    play("wait 2");
     EXPECT_TRUE(isShown("IF THE BOSS CATCHES YOU, YOU LOSE")) << "the countdown";
-    play("wait 9.5");
+    play("wait 8.5");
     ASSERT_GE(level().livingBots.size(), 2u);
     level().livingBots[0]->die();
     play("wait 0.6");
