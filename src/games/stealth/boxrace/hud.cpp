@@ -113,14 +113,14 @@ void Hud::showHiding() {
     const Player* player = Player::instance.get();
     const bool isPlaying = gameManager && !gameManager->isOver() && player;
     if (hiddenMark) hiddenMark->setActive(isPlaying && player->isHidden);
-    // In a wardrobe the player is hidden already, and the button would put the box on as well: it says so, rather
-    // than offer to hide one who is hidden.
+    // In a wardrobe the player is hidden already, and a tap would put the box on as well: it says so, in the words of
+    // what a tap does, rather than offer to hide one who is hidden.
     // It follows the player after the level's end too, while the button still shows lit: under the end panel a lit
     // button over HIDE said that the box was off.
     if (hideCaption) {
         const bool isDisguised = player && player->isDisguised();
         const bool isInWardrobe = player && player->isHidden && !isDisguised;
-        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "BOX ON" : "HIDE";
+        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "PUT ON BOX" : "HIDE";
     }
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
     showDanger(isPlaying && gameManager->isStartGame);
