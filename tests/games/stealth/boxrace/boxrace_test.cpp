@@ -4016,6 +4016,17 @@ TEST_P(EveryMap, AWallOrWardrobeFadedInTheWayShowsOnlyItsNearestFaces) {
     EXPECT_GT(faded, 20);
 }
 
+/// A wall's cap and foot stay solid when it fades in the camera's way, and hid the player's feet behind it: the ring at
+/// the player's feet, its point and the arrow over the head show through whatever stands in front of them.
+TEST_F(BoxRace, ThePlayersRingAndArrowShowThroughTheWallsInFrontOfThem) {
+    open(1);
+    const Ref<Object> marker = game().player->object().findBelow("Marker");
+    ASSERT_TRUE(marker);
+    const std::vector<Ref<MeshRenderer>> parts = marker->getAllInChildren<MeshRenderer>();
+    ASSERT_GE(parts.size(), 3u) << "ring, point and arrow";
+    for (const Ref<MeshRenderer>& part : parts) EXPECT_TRUE(part->shownMaterial().onTop) << part->object().name;
+}
+
 /// A wall, or a hedge, that fades in the camera's way keeps a solid part along its whole length, from its foot line to
 /// its cap: faded whole, it read as a ghost, and a player walked at it as at a way through.
 TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
