@@ -97,7 +97,7 @@ constexpr float kTagBerth = 28;
 /// its head alone peeping over the bottom edge under the stick, or a glimpse past a wall, was not seen.
 constexpr int kBossSeenParts = 2;
 /// The news: lines as wide as their words, up to this, down the left under the countdown.
-constexpr float kNewsWidth = 780;
+constexpr float kNewsWidth = 900;
 constexpr float kNewsHeight = 64;
 constexpr float kNewsTextSize = 36;
 constexpr float kNewsMargin = 16;
