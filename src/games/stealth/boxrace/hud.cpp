@@ -113,14 +113,14 @@ void Hud::showHiding() {
     const Player* player = Player::instance.get();
     const bool isPlaying = gameManager && !gameManager->isOver() && player;
     if (hiddenMark) hiddenMark->setActive(isPlaying && player->isHidden);
-    // In a wardrobe the player is hidden already, and the button would put the box on as well: it says so, rather
-    // than offer to hide one who is hidden.
+    // In a wardrobe the player is hidden already, and a tap would put the box on as well: it says so, in the words of
+    // what a tap does, rather than offer to hide one who is hidden.
     // It follows the player after the level's end too, while the button still shows lit: under the end panel a lit
     // button over HIDE said that the box was off.
     if (hideCaption) {
         const bool isDisguised = player && player->isDisguised();
         const bool isInWardrobe = player && player->isHidden && !isDisguised;
-        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "BOX ON" : "HIDE";
+        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "PUT ON BOX" : "HIDE";
     }
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
     showDanger(isPlaying && gameManager->isStartGame);
@@ -275,12 +275,14 @@ void Hud::countDown() {
     countdownLeft -= Time::delta();
     const int now = static_cast<int>(std::ceil(countdownLeft));
     if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
-    countdownGroup->setActive(true);
+    // The level's title is read in a moment, and then leaves the rooms to be read before the boss wakes; the
+    // countdown's lines come only as it goes, so that the two never stand over the rooms at once.
+    const bool isTitleRead = countdownLeft <= kCountdownSeconds - kTitleSeconds;
+    countdownGroup->setActive(isTitleRead);
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
-    // The level's title is read in a moment, and then leaves the rooms to be read before the boss wakes.
-    if (countdownLeft <= kCountdownSeconds - kTitleSeconds) ShellUi::instance->inGameUi->closeText();
+    if (isTitleRead) ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
     countdownGroup->setActive(false);

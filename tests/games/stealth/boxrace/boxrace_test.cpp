@@ -517,6 +517,11 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     EXPECT_FALSE(coversAny(shown, others)) << GetParam();
     // The warning stood under it, its end hidden.
     EXPECT_FALSE(kit::overlaps(shown, hud().dangerMark->get<ui::Box>()->screenRect())) << "the warning";
+    // Under the map's frame and no wider, one piece with it, where beside it a second panel stood over the far rooms.
+    const Rect frame = game().miniMapCamera->playerDot->parent()->get<ui::Box>()->screenRect();
+    EXPECT_LE(shown.max.y, frame.min.y) << "under the map";
+    EXPECT_LT(frame.min.y - shown.max.y, 20.0f) << "right under the map";
+    EXPECT_TRUE(shown.min.x >= frame.min.x && shown.max.x <= frame.max.x) << "as wide as the map at most";
     // It stands through the start of the hunt, and then leaves the corner to the rooms, where it took a quarter of it.
     leaveThePlayerAlone();
     play(fmt::format("wait {}", Hud::kKeySeconds - 1));
@@ -641,9 +646,25 @@ TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShow
     EXPECT_LT(std::abs(sign.centre().x - head.x), 60.0f);
     EXPECT_GT(sign.min.y, head.y) << "above the player";
 
+    // Along the top with the counts and the minimap, out of the corner that HIDE and LOOK share.
     const Rect button = hud().findBoxButton->box().screenRect();
-    EXPECT_LT(button.max.y, Screen::size().y * 0.13f);
+    EXPECT_GT(button.min.y, Screen::size().y * 0.87f);
     EXPECT_GT(button.min.x, Screen::size().x * 0.5f);
+    EXPECT_FALSE(kit::overlaps(button, hud().clockGroup->get<ui::Box>()->screenRect())) << "the clock";
+}
+
+// HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
+// ahead: they keep to the low right corner.
+TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
+    open(2, true, GetParam());
+    const Vec2 size = Screen::size();
+    for (const Ref<ui::Box>& piece : std::vector<Ref<ui::Box>>{
+             game().inputHandle->hideButton->box(), hud().hideCaption->box(), hud().lookSign->get<ui::Box>()}) {
+        const Rect at = piece->screenRect();
+        ASSERT_FALSE(at.isEmpty()) << piece->object().name;
+        EXPECT_LT(at.max.y, size.y * 0.3f) << piece->object().name << ", " << GetParam();
+        EXPECT_GT(at.min.x, size.x * 0.7f) << piece->object().name << ", " << GetParam();
+    }
 }
 
 TEST_F(BoxRace, TheNewsShowsTwoLinesAtMostClearOfTheStickAndTheCountdown) {
@@ -1220,7 +1241,7 @@ TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurns
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
 
     // A drag that starts beside the stick and strays over it turns the view, and the stick neither walks nor shows.
-    play("press 0 1500 400; move 0 1200 400; move 0 800 380; move 0 400 360; move 0 300 340; wait 0.1");
+    play("press 0 1545 210; move 0 1200 300; move 0 800 340; move 0 400 360; move 0 300 340; wait 0.1");
     EXPECT_NE(view.lookAngle, heading);
     EXPECT_EQ(stick.direction(), Vec2(0));
     EXPECT_FALSE(stick.background->object().isActive());
@@ -1237,7 +1258,7 @@ TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
     const std::vector<std::string> texts = Journey::texts();
     EXPECT_NE(std::ranges::find(texts, "LOOK"), texts.end());
-    play("press 0 1500 400; move 0 1450 400; move 0 1400 400; wait 0.1; release 0; wait 0.1");
+    play("press 0 1545 210; move 0 1495 210; move 0 1445 210; wait 0.1; release 0; wait 0.1");
     EXPECT_NE(view.lookAngle, heading);
 }
 
@@ -1814,6 +1835,7 @@ TEST_F(BoxRace, TheLevelsTitleLeavesTheRoomsClearEarlyInTheCountdown) {
     const Object& title = ShellUi::instance->levelText->object();
     play("wait 1");
     EXPECT_TRUE(title.isActiveInTree());
+    EXPECT_FALSE(hud().countdownGroup->isActive()) << "the title and the countdown's lines at once";
     play(fmt::format("wait {}", Hud::kTitleSeconds));
     EXPECT_FALSE(title.isActiveInTree());
     EXPECT_TRUE(hud().countdownGroup->isActive());
@@ -2126,14 +2148,14 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysTh
     play("wait 1");
     ASSERT_TRUE(player.isHidden);
     EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
-    EXPECT_EQ(hud().hideCaption->text, "BOX ON");
+    EXPECT_EQ(hud().hideCaption->text, "PUT ON BOX");
     EXPECT_FALSE(player.isDisguised()) << "walking in hides without the box";
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isDisguised());
     EXPECT_EQ(hud().hideCaption->text, "COME OUT");
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isHidden) << "out of the box, still in the wardrobe";
-    EXPECT_EQ(hud().hideCaption->text, "BOX ON");
+    EXPECT_EQ(hud().hideCaption->text, "PUT ON BOX");
     player.object().setPosition(Player::kStart);
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
@@ -4148,6 +4170,17 @@ TEST_P(EveryMap, AWallOrWardrobeFadedInTheWayShowsOnlyItsNearestFaces) {
     EXPECT_GT(faded, 20);
 }
 
+/// A wall's cap and foot stay solid when it fades in the camera's way, and hid the player's feet behind it: the ring at
+/// the player's feet, its point and the arrow over the head show through whatever stands in front of them.
+TEST_F(BoxRace, ThePlayersRingAndArrowShowThroughTheWallsInFrontOfThem) {
+    open(1);
+    const Ref<Object> marker = game().player->object().findBelow("Marker");
+    ASSERT_TRUE(marker);
+    const std::vector<Ref<MeshRenderer>> parts = marker->getAllInChildren<MeshRenderer>();
+    ASSERT_GE(parts.size(), 3u) << "ring, point and arrow";
+    for (const Ref<MeshRenderer>& part : parts) EXPECT_TRUE(part->shownMaterial().onTop) << part->object().name;
+}
+
 /// A wall, or a hedge, that fades in the camera's way keeps a solid part along its whole length, from its foot line to
 /// its cap: faded whole, it read as a ghost, and a player walked at it as at a way through.
 TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
@@ -4407,9 +4440,9 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
                                    [&](const std::string& text) { return text.find(words) != std::string::npos; });
     };
     EXPECT_NE(hud().goalText->text.find("IF THE BOSS CATCHES YOU, YOU LOSE"), std::string::npos) << "the opening";
-    play("wait 1");
+    play("wait 2");
     EXPECT_TRUE(isShown("IF THE BOSS CATCHES YOU, YOU LOSE")) << "the countdown";
-    play("wait 9.5");
+    play("wait 8.5");
     ASSERT_GE(level().livingBots.size(), 2u);
     level().livingBots[0]->die();
     play("wait 0.6");

@@ -493,6 +493,9 @@ Player& addPlayer(Object& root, GameManager& game) {
             m.extrusion({{-0.28f, 0}, {0.28f, 0}, {0, 0.42f}}, 0.03f, palette::white).turned(-90, 0, 0).glowing();
         });
         kit::place(*ring, "Facing", pointer, {.at = {0, 0.03f, kPointerOut}});
+        // The ring, its point and the arrow show through a wall's solid cap and foot, which stay when the wall fades in
+        // the camera's way and hid the player's feet: where the player stands always reads.
+        for (const Ref<MeshRenderer>& drawn : ring->getAllInChildren<MeshRenderer>()) drawn->ownMaterial().onTop = true;
     }
     if (const Ref<Object> over = figure.object().findBelow("Arrow")) object.add<MarkerClearOfTheEye>().marker = over;
     // Small on the screen, behind it.

@@ -51,15 +51,19 @@ constexpr float kViewFanSize = 230;
 /// The minimap's frame, from the screen's top right corner.
 constexpr float kMiniMapRight = 30;
 constexpr float kMiniMapTop = 24;
-/// The key under the minimap: two lines, as wide as their words, right under the frame.
-constexpr float kKeyGap = 8;
-constexpr float kKeyLineHeight = 42;
-constexpr float kKeyPadding = 10;
-constexpr float kKeySwatch = 30;
-constexpr float kKeySpacing = 22;
-constexpr float kKeyTextSize = 36;
+/// The key under the minimap, in the same frame's width: two short lines of two marks each, small, right under the
+/// frame, where beside it a second panel stood over the far rooms.
+constexpr float kKeyGap = 6;
+constexpr float kKeyLineHeight = 34;
+constexpr float kKeyPadding = 6;
+constexpr float kKeySwatch = 24;
+constexpr float kKeySpacing = 12;
+constexpr float kKeyTextSize = 26;
+/// FIND A BOX, left of the minimap along the top.
+const Vec2 kFindBoxSize(320, 92);
+constexpr float kFindBoxGap = 24;
 /// The middle of the wells of the boxes carried, under the key, from the top.
-constexpr float kCarriedTop = 440;
+constexpr float kCarriedTop = 520;
 const Vec2 kPill(230, 84);
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
@@ -68,7 +72,7 @@ const Vec2 kStickAreaTop(1, 0.75f);
 /// The view's pad, low on the right beside HIDE, and its caption under it, from the screen's bottom right, no larger
 /// than a thumb needs, as it stands over the rooms: only a drag that starts on it turns the view, so that the view
 /// turns only when the player means it to, and the same drag keeps walking the same way.
-const Vec2 kLookPadAt(-390, 290);
+const Vec2 kLookPadAt(-400, 195);
 constexpr float kLookPadDiameter = 200;
 constexpr float kLookCaption = 50;
 /// Where the green area's sign stands, over its stack.
@@ -114,6 +118,8 @@ constexpr float kCaptionPad = 14;
 constexpr float kCountdownBottom = 72;
 constexpr float kCountdownWidth = 1120;
 constexpr float kCountdownHeight = 132;
+/// A little left of the middle, clear of LOOK's caption, low in the corner beside it.
+constexpr float kCountdownShift = -120;
 /// The in-play offer's panel, from the middle of the screen.
 const Vec2 kOfferAt(-540, -50);
 
@@ -423,9 +429,8 @@ void addCarried(ui::Parent hud, Hud& screens) {
         kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText).object();
 }
 
-/// Beside the minimap, over the far wall, what its marks are: the player's dot, the boss, the boxes and the green area.
-/// A short column on a dark strip, as wide as its words, so that it covers little of the view and leaves the column
-/// under the map to what the player carries and the buttons.
+/// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
+/// a dark strip, as wide as their words and no wider than the map, so that map and key read as one piece.
 Object& addMiniMapKey(ui::Parent hud) {
     const Sprite you = kit::style::sharedPicture("boxrace you", 96, playerDotAt);
     const Sprite boss =
@@ -433,18 +438,19 @@ Object& addMiniMapKey(ui::Parent hud) {
     const Sprite box =
         kit::style::sharedPicture("boxrace key box", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::sun); });
     const Sprite green = kit::style::sharedPicture("boxrace key green", 48, squareMarkAt);
-    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{
-        {{"YOU", you}}, {{"BOSS", boss}}, {{"BOXES", box}}, {{"GREEN AREA", green}}};
+    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{{{"YOU", you}, {"BOSS", boss}},
+                                                                              {{"BOXES", box}, {"GREEN AREA", green}}};
 
     const float height = 2 * kKeyPadding + std::ssize(lines) * kKeyLineHeight;
     auto& key =
         ui::box(hud, "MiniMapKey",
-                ui::topRight({-kMiniMapRight - kMiniMapSize - kKeyGap, -kMiniMapTop}, {0, height}).pivoted({1, 1}));
+                ui::topRight({-kMiniMapRight - kMiniMapSize / 2, -kMiniMapTop - kMiniMapSize - kKeyGap}, {0, height})
+                    .pivoted({0.5f, 1}));
     float widest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto& line = ui::row(
-            key, ui::topRight({-kKeyPadding, -kKeyPadding - i * kKeyLineHeight}, {0, kKeyLineHeight}).pivoted({1, 1}),
-            {.spacing = kKeySpacing, .align = ui::Align::End});
+        auto& line =
+            ui::row(key, ui::top({0, -kKeyPadding - i * kKeyLineHeight}, {0, kKeyLineHeight}).pivoted({0.5f, 1}),
+                    {.spacing = kKeySpacing});
         float width = -kKeySpacing;
         for (const auto& [words, swatch] : lines[i]) {
             auto& entry = ui::box(line, std::string(words), ui::sized({0, kKeyLineHeight}));
@@ -890,8 +896,9 @@ Hud& addScreens(GameManager& game) {
     // second line says so, or the countdown would seem to count down to nothing, and friends who set off and found
     // boxes during it seemed to have jumped the start. It says too that the red patch does nothing until then: told to
     // keep out of it, and led by the way's arrows through it, a newcomer went round it while it was harmless.
-    auto& countdown = ui::panel(hud, ui::bottom({0, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
-                                palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
+    auto& countdown =
+        ui::panel(hud, ui::bottom({kCountdownShift, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
+                  palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
     kit::text(countdown, "🏃 MOVE NOW: THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
               ui::bottom({0, 60}, {kCountdownWidth - 40, 40}), 34, palette::sun);
@@ -912,15 +919,17 @@ Hud& addScreens(GameManager& game) {
     screens.notificationTemplate = notificationTemplate();
     addCarried(hud, screens);
 
-    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-135, 285}, {175, 175}), kit::Role::Special);
-    screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -36}, {220, 46}), 38);
+    // HIDE low in the corner, LOOK beside it, both as low as their captions let them: the band of the screen that the
+    // buttons cover is the corner alone, where it reached up a third of the screen's height over the rooms.
+    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-130, 200}, {165, 165}), kit::Role::Special);
+    screens.hideCaption = kit::text(*input.hideButton, "HIDE", ui::bottom({0, -36}, {240, 46}), 38);
     // Its words say what a tap does, COME OUT above all, and a tap on them does it: beneath the round face, they took
     // none, and the player under the box tapped twice to come out.
     screens.hideCaption->box().blocksTouches = true;
     backCaption(*screens.hideCaption);
     // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
     screens.hiddenMark =
-        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-135, 418}, {250, 76}), palette::violet).object().parent();
+        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-130, 326}, {250, 76}), palette::violet).object().parent();
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end, and low
@@ -931,14 +940,18 @@ Hud& addScreens(GameManager& game) {
     screens.hideButton = input.hideButton->object();
     // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
     kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
-    // Low in the corner, under HIDE's caption, clear of the floor ahead where boxes lie.
-    screens.findBoxButton =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-230, 56}, {330, 96}), kit::Role::Ad);
+    // Along the top, right of the clock and left of the minimap, with the counts: a tap asks for a marker, seldom
+    // and not in a hurry, and low in the corner under HIDE it covered the floor where the boss came from.
+    screens.findBoxButton = kit::button(hud, "find_box", "FIND A BOX",
+                                        ui::topRight({-kMiniMapRight - kMiniMapSize - kFindBoxGap - kFindBoxSize.x / 2,
+                                                      -kMiniMapTop - kFindBoxSize.y / 2},
+                                                     kFindBoxSize),
+                                        kit::Role::Ad);
 
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.
     const kit::HintOptions roam{.gesture = kit::Gesture::Roam,
-                                .place = ui::bottom({0, 200}, kHintStrip),
+                                .place = ui::bottom({kCountdownShift, 200}, kHintStrip),
                                 .handPlace = ui::bottomLeft(kStickRest),
                                 .stripTextSize = kit::kSmallText};
     const Ref<Object> hint =
