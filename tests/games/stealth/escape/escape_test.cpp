@@ -2384,6 +2384,42 @@ TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
     EXPECT_GE(rises, 2);
 }
 
+// The pad's red glow looked like one more red thing, as the spinning bar is red, and newcomers learnt only from the
+// lose panel that the points had followed it: short points grow up out of the glow, which comes on a moment before the
+// points' tops come up to the floor, long enough to react and not long before, with the pad calm before it.
+TEST_F(EscapeTest, ASpikePadWarnsWithGrowingPointsAMomentBeforeItsPointsComeUp) {
+    const std::vector<Ref<SpikeStatic>> pads = startAmongSpikePads();
+    ASSERT_FALSE(pads.empty());
+    std::vector<float> warnedFor(pads.size(), 0), tipsHeight(pads.size(), 0);
+    std::vector<bool> wasUp(pads.size(), true);
+    int rises = 0;
+    for (int step = 0; step < 400; ++step) {
+        const double before = Time::sinceStart();
+        play("wait 0.02");
+        const auto kStep = static_cast<float>(Time::sinceStart() - before);
+        for (std::size_t i = 0; i < pads.size(); ++i) {
+            SCOPED_TRACE(fmt::format("pad {} at {}", i, step));
+            const SpikeStatic& pad = *pads[i];
+            const bool isUp = pad.object().localPosition().y + kPointHeight > 0;
+            const bool isWarning = pad.warning->isActive();
+            EXPECT_EQ(pad.tips->isActive(), isWarning);
+            if (isWarning) {
+                EXPECT_GE(pad.tips->localScale().y, tipsHeight[i]) << "the points only grow";
+            }
+            tipsHeight[i] = isWarning ? pad.tips->localScale().y : 0;
+            warnedFor[i] = isWarning ? warnedFor[i] + kStep : 0;
+            if (isUp && !wasUp[i]) {
+                ++rises;
+                EXPECT_GE(warnedFor[i], 0.7f) << "long enough to react";
+                EXPECT_LE(warnedFor[i], 0.9f) << "not long before";
+                EXPECT_GT(tipsHeight[i], 0.8f) << "grown";
+            }
+            wasUp[i] = isUp;
+        }
+    }
+    EXPECT_GE(rises, 2);
+}
+
 // Spikes rose under a player who stood on their pad with no warning seen: the pad's glow lay under the figure, and the
 // ring flashed as it does on any mark. Before the points come up under the feet, for longer than a person takes to
 // react, the ring is a steady red and the words say that the spikes are rising; while the pad lies calm they do not.
