@@ -128,9 +128,20 @@ bool UIController::isRingOnTrap() const {
     const Ref<Object> traps = mapController->currentMap->findBelow("Traps");
     if (!traps) return false;
     const Vec3 feet = player->object().position();
+    // The ring as drawn at rest, without its beat: a lane is said to be under it as soon as the ring reaches over it,
+    // where one said only once the feet stood in it came a step after the ring was seen on the box's lane. A lane is
+    // drawn as wide as all that it hurts, so this is said before the feet are hurt; the pads, bases and circle, drawn
+    // to where the legs are hurt from, are said from where they hurt, so that the words do not hang on beside them.
+    const float ringRadius = player->feetRing && player->feetRing->mesh ? player->feetRing->mesh->bounds().max.x *
+                                                          player->feetRing->object().parent()->worldScale().x
+                                                    : 0;
     for (const Ref<MeshRenderer>& part : traps->getAllInChildren<MeshRenderer>()) {
         if (std::ranges::find(kFloorMarks, part->object().name) == std::end(kFloorMarks)) continue;
-        const Bounds mark = part->bounds();
+        Bounds mark = part->bounds();
+        if (part->object().name == "Lane") {
+            mark.min -= Vec3(ringRadius, 0, ringRadius);
+            mark.max += Vec3(ringRadius, 0, ringRadius);
+        }
         // A circle is tested as one, not as the square round it.
         if (part->object().name == "Sweep") {
             if (maths::flatDistance(mark.centre(), feet) <= mark.size().x / 2) return true;

@@ -1857,6 +1857,35 @@ TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
     EXPECT_FALSE(saidAtStart);
 }
 
+// The words came a step after the ring was seen on the box's lane, once the feet stood in it: they come as the ring as
+// drawn first reaches over the lane, and not while it is still clear of it.
+TEST_F(EscapeTest, TheRingIsSaidToBeOnALaneAsSoonAsItReachesOverIt) {
+    open(3);
+    start();
+    player().isRevive = true;
+    const Ref<Object> rail = game().currentMap->findBelow("SliderRail");
+    const Bounds lane = rail->find("Lane")->get<MeshRenderer>()->bounds();
+    const float y = player().object().position().y;
+    // Beside the far end of the lane, below it, where nothing else lies: the ring's smallest reach over its beat.
+    const float x = rail->position().x + 9;
+    player().object().setPosition({x, y, lane.min.z - 3});
+    float ringRadius = std::numeric_limits<float>::max();
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.05");
+        ringRadius = std::min(ringRadius, player().feetRing->bounds().size().z / 2);
+    }
+    for (const auto& [short_, isSaid] : {std::pair{0.1f, false}, std::pair{-0.1f, true}}) {
+        SCOPED_TRACE(short_);
+        player().object().setPosition({x, y, lane.min.z - ringRadius - short_});
+        bool said = false;
+        for (int step = 0; step < 4; ++step) {
+            play("wait 0.05");
+            said = said || std::ranges::count(texts(), std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0;
+        }
+        EXPECT_EQ(said, isSaid);
+    }
+}
+
 // The ring still flashed a step after the feet left a spike pad: beside what stays below the head it flashes only as
 // far as the legs are hurt from, and the pad's rim is drawn that far, so that the warning ends as the feet step off it.
 TEST_F(EscapeTest, TheRingBesideASpikePadFlashesAsFarAsItsRimAndItsPointsReach) {
