@@ -1731,6 +1731,54 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
     }
 }
 
+// The spiked ball's words stayed up while the feet walked on to the spikes beside its lane, and once the feet had come
+// near a trap its kind counted as met, told or not: walking straight at any trap of a kind not yet told, its kind's
+// words show before the feet come within reach of what hurts. Not the traps that bite, whose glowing rim is named
+// as it comes up.
+TEST_F(EscapeTest, EachNewKindOfTrapIsNamedBeforeTheWalkReachesWhatHurts) {
+    int walks = 0;
+    for (const int level : {3, 4}) {
+        open(level);
+        for (std::size_t k = 0; k < game().trapTags.size(); ++k) {
+            open(level);
+            start();
+            player().isRevive = true;
+            const TrapTag& named = *game().trapTags[k]->get<TrapTag>();
+            if (named.trap->getInChildren<SnapTell>()) continue;
+            const std::string words = named.object().getInChildren<ui::Label>()->text;
+            SCOPED_TRACE(fmt::format("{} {}", level, words));
+            const auto hurtsNow = [&] {
+                Bounds hurts;
+                for (const Ref<Collider>& part : named.trap->getAllInChildren<Collider>()) {
+                    if (part->object().hasTag("trap")) hurts.include(part->bounds());
+                }
+                return hurts;
+            };
+            const Bounds hurts = hurtsNow();
+            const Vec3 from = player().object().position();
+            const Vec3 goal(std::clamp(hurts.centre().x, -6.0f, 6.0f), from.y, hurts.min.z);
+            Vec3 at(goal.x, from.y, std::max(from.z, goal.z - 8));
+            bool isNamed = false;
+            // At a walk, until the feet are within reach of what hurts as it stands.
+            while (glm::distance(at, goal) > 0.3f) {
+                at += glm::normalize(goal - at) * 0.3f;
+                player().object().setPosition(at);
+                play("wait 0.05");
+                isNamed = isNamed || std::ranges::any_of(shownTags(), [&](const Ref<TrapTag>& tag) {
+                              return tag->object().getInChildren<ui::Label>()->text == words;
+                          });
+                const Bounds now = hurtsNow();
+                if (maths::flatDistance(glm::clamp(at, now.min, now.max), at) < 0.7f) {
+                    ++walks;
+                    EXPECT_TRUE(isNamed) << "reached unnamed";
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GE(walks, 5);
+}
+
 // With the feet in one bear trap, the other's tag came up saying the same over the far side of the map, a copy of the
 // tag just met: once the feet have reached a trap of a kind, no trap of that kind is told again.
 TEST_F(EscapeTest, ATrapsKindMetIsNotToldAgainByAnotherTrapOfIt) {
@@ -1761,8 +1809,8 @@ TEST_F(EscapeTest, ATrapsKindMetIsNotToldAgainByAnotherTrapOfIt) {
                 // Where another trap is told there instead, this pair shows nothing.
                 if (!isToldBefore) continue;
                 ++pairs;
-                // The feet at the first, then before the other again.
-                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                // The feet at the first, then before the other again: the kind has just been told, and not yet for
+                // long.
                 player().object().setPosition(
                     {drawnOf(*met->get<TrapTag>()).centre().x, from.y, drawnOf(*met->get<TrapTag>()).centre().z});
                 play("wait 0.1");
