@@ -10,8 +10,11 @@ namespace {
 /// The spikes' warning swells to this and back, this fast.
 constexpr float kThrob = 1.12f;
 constexpr float kThrobSeconds = 0.12f;
-/// How long before the spikes start up the warning comes on.
-constexpr float kWarningLead = 0.3f;
+/// How far the spikes sink, below their own place, and how they ease down and up.
+constexpr float kSunk = -2;
+constexpr Ease kSpikesEase = Ease::OutQuad;
+/// The short points of the warning come up from this share of their height.
+constexpr float kTipsAtFirst = 0.05f;
 /// The sliding block's shake over its rest, in units and shakes a second.
 constexpr float kRestShake = 0.07f;
 constexpr float kRestShakesPerSecond = 24;
@@ -191,10 +194,21 @@ void SpikeBall::onFirstFrame() {
     if (isRolling && body) body->setVelocity({0, 0, speed});
 }
 
+float SpikeStatic::tipsUpAfter() const {
+    // Where the eased rise brings the tops up to the floor, found by halving: the ease only climbs.
+    const float share = std::clamp(1 - pointHeight / -kSunk, 0.0f, 1.0f);
+    float low = 0, high = 1;
+    for (int i = 0; i < 20; ++i) {
+        const float middle = (low + high) / 2;
+        (eased(kSpikesEase, middle) < share ? low : high) = middle;
+    }
+    return high * speed;
+}
+
 void SpikeStatic::lower() {
-    tween::moveLocalY(object(), -2, speed).delay(delay).onComplete({this, &SpikeStatic::raise});
+    tween::moveLocalY(object(), kSunk, speed).delay(delay).ease(kSpikesEase).onComplete({this, &SpikeStatic::raise});
     // The points are under the floor by then, and the warning stays on until they are up again.
-    if (warning) after(std::max(delay + speed - kWarningLead, 0.0f), [this] { warn(); });
+    if (warning) after(std::max(delay + speed + tipsUpAfter() - kWarnAhead, 0.0f), [this] { warn(); });
     if (fuse) after(delay, [this] { burnFuse(); });
 }
 
@@ -210,17 +224,25 @@ void SpikeStatic::warn() {
     warning->setLocalScale(Vec3(1));
     throbbing_.kill();
     throbbing_ = tween::scale(*warning, kThrob, kThrobSeconds).loops(-1, Loop::BackAndForth);
+    if (!tips) return;
+    // Whole as the points themselves come up to the floor, which they then take over.
+    tips->setActive(true);
+    tips->setLocalScale({1, kTipsAtFirst, 1});
+    growing_.kill();
+    growing_ = tween::scale(*tips, Vec3(1), kWarnAhead).ease(Ease::Linear);
 }
 
 void SpikeStatic::raise() {
     burning_.kill();
     if (fuse) fuse->setActive(false);
-    tween::moveLocalY(object(), 0, speed).onComplete({this, &SpikeStatic::risen});
+    tween::moveLocalY(object(), 0, speed).ease(kSpikesEase).onComplete({this, &SpikeStatic::risen});
 }
 
 void SpikeStatic::risen() {
     throbbing_.kill();
+    growing_.kill();
     if (warning) warning->setActive(false);
+    if (tips) tips->setActive(false);
     lower();
 }
 

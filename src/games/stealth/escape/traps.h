@@ -180,11 +180,23 @@ public:
     /// A rim round the pad, shown from the moment the spikes start down and shrinking to its middle until they start
     /// up again, so that the short time that the pad lies flat reads as running out and the player can time it.
     Ref<Object> fuse;
+    /// Short points on the plate that grow up out of it with the warning, so that the red reads as the spikes coming
+    /// and not as one more red thing: the plate alone glowed red much as the spinning bar is red, and newcomers were
+    /// killed by the points that followed it, learning only from the lose panel what the red had meant.
+    Ref<Object> tips;
+    /// How high the points stand above the spikes' own place: they hurt from when their tops come up to the floor.
+    float pointHeight = 0;
+    /// How long before the points' tops come up to the floor the warning shows: longer than a person takes to react,
+    /// and short of the pad's whole flat time, so that the pad still lies calm between the rim and the warning.
+    static constexpr float kWarnAhead = 0.8f;
+    /// Seconds into the spikes' rise at which their tops come up to the floor.
+    float tipsUpAfter() const;
 
 private:
     void onFirstFrame() override {
         if (warning) warning->setActive(false);
         if (fuse) fuse->setActive(false);
+        if (tips) tips->setActive(false);
         if (!isStatic) lower();
     }
     void lower();
@@ -192,7 +204,7 @@ private:
     void warn();
     void raise();
     void risen();
-    Tween throbbing_, burning_;
+    Tween throbbing_, burning_, growing_;
 };
 
 /// Turns about one of its own axes (1 x, 2 y, 3 z); with `isReversed`, it swings between about 2 and 180 degrees.

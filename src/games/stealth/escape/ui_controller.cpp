@@ -21,11 +21,15 @@ constexpr float kWarningSeconds = 10;
 /// In play, a trap's tag shows while the player is this near it, in the world, and it is not well behind the player.
 constexpr float kTellReach = 9;
 constexpr float kTellBehind = 1;
-/// Nor once the player's feet are this near it.
+/// Nor once the player's feet are this near it, when it has been told: one not yet told shows all the same, so that
+/// the name of each kind is met before it can hurt.
 constexpr float kTellMet = 1.5f;
 /// Another trap must be this much nearer than the one told for its tag to take over, so that two traps about as near
 /// do not swap tags at every step.
 constexpr float kTellSwap = 1.5f;
+/// Feet this near what hurts of a trap whose kind has not been told are about to be hurt unnamed: its tag takes the
+/// place of any other.
+constexpr float kTellUrgent = 3;
 /// How long a tag shows in play, in all, before it shows no more: long enough to read it twice, where one that stood
 /// the whole way up to its trap stayed over the guards by it.
 constexpr float kTellSeconds = 2.5f;
@@ -128,9 +132,21 @@ bool UIController::isRingOnTrap() const {
     const Ref<Object> traps = mapController->currentMap->findBelow("Traps");
     if (!traps) return false;
     const Vec3 feet = player->object().position();
+    // The ring as drawn at rest, without its beat: a lane is said to be under it as soon as the ring reaches over it,
+    // where one said only once the feet stood in it came a step after the ring was seen on the box's lane. A lane is
+    // drawn as wide as all that it hurts, so this is said before the feet are hurt; the pads, bases and circle, drawn
+    // to where the legs are hurt from, are said from where they hurt, so that the words do not hang on beside them.
+    const float ringRadius =
+        player->feetRing && player->feetRing->mesh
+            ? player->feetRing->mesh->bounds().max.x * player->feetRing->object().parent()->worldScale().x
+            : 0;
     for (const Ref<MeshRenderer>& part : traps->getAllInChildren<MeshRenderer>()) {
         if (std::ranges::find(kFloorMarks, part->object().name) == std::end(kFloorMarks)) continue;
-        const Bounds mark = part->bounds();
+        Bounds mark = part->bounds();
+        if (part->object().name == "Lane") {
+            mark.min -= Vec3(ringRadius, 0, ringRadius);
+            mark.max += Vec3(ringRadius, 0, ringRadius);
+        }
         // A circle is tested as one, not as the square round it.
         if (part->object().name == "Sweep") {
             if (maths::flatDistance(mark.centre(), feet) <= mark.size().x / 2) return true;
@@ -212,10 +228,12 @@ void UIController::showTrapTags() {
         const Ref<ui::Label> words = tag.object().getInChildren<ui::Label>();
         return words ? words->text : std::string();
     };
+    // Only a kind that has been told: feet that came near a trap before its words showed met the trap and never its
+    // name, and were then hurt by it unnamed.
     if (!isOverview && !isDone) {
         for (const Ref<Object>& tag : mapController->trapTags) {
             const Ref<TrapTag> told = tag ? tag->get<TrapTag>() : nullptr;
-            if (!told || !told->trap || told->shownInPlay >= kTellSeconds) continue;
+            if (!told || !told->trap || told->shownInPlay <= 0 || told->shownInPlay >= kTellSeconds) continue;
             Bounds drawn;
             for (const Ref<MeshRenderer>& part : told->trap->getAllInChildren<MeshRenderer>())
                 drawn.include(part->bounds());
@@ -243,14 +261,15 @@ void UIController::showTrapTags() {
             drawn.include(part->bounds());
         if (drawn.isEmpty()) continue;
         const Vec3 nearestPoint = glm::clamp(feet, drawn.min, drawn.max);
-        const float apart = maths::flatDistance(nearestPoint, feet);
-        // In play: near, not yet passed, and not yet met, as once the player is at it a tag has nothing left to warn
-        // of and could only stand over the player.
-        if (!isOverview && (apart > kTellReach || apart < kTellMet || drawn.max.z < feet.z - kTellBehind ||
-                            told->shownInPlay >= kTellSeconds)) {
+        const float drawnApart = maths::flatDistance(nearestPoint, feet);
+        // In play: near, not yet passed, and not yet met, as once the player is at a trap whose name it has read a tag
+        // has nothing left to warn of and could only stand over the player.
+        if (!isOverview && (drawnApart > kTellReach || (drawnApart < kTellMet && told->shownInPlay > 0) ||
+                            drawn.max.z < feet.z - kTellBehind || told->shownInPlay >= kTellSeconds)) {
             continue;
         }
-        if (isOverview) overviewOrder.emplace_back(apart, told);
+        const float apart = drawnApart;
+        overviewOrder.emplace_back(apart, told);
         if (told == toldTag_) toldApart = apart;
         if (apart < nearestApart) {
             nearestApart = apart;
@@ -258,7 +277,10 @@ void UIController::showTrapTags() {
         }
     }
     if (toldApart < std::numeric_limits<float>::max() && toldApart <= nearestApart + kTellSwap) nearest = toldTag_;
-    if (isOverview && !(toldTag_ && toldApart < std::numeric_limits<float>::max() && placeTrapTag(*toldTag_))) {
+    // In play too, where the trap at the feet, not yet told, has no side clear of the player: the next trap's tag
+    // shows in its stead.
+    const bool isToldPlaced = toldTag_ && toldApart < std::numeric_limits<float>::max() && placeTrapTag(*toldTag_);
+    if (isOverview ? !isToldPlaced : nearest && !placeTrapTag(*nearest)) {
         std::ranges::stable_sort(overviewOrder, {}, &std::pair<float, Ref<TrapTag>>::first);
         nearest = nullptr;
         for (const auto& [apart, told] : overviewOrder) {
@@ -267,6 +289,28 @@ void UIController::showTrapTags() {
                 break;
             }
         }
+    }
+    // No tag to show, or one of a kind already told, while the feet come at a trap whose kind has not been told: the
+    // nearest such trap that has a clear side is told instead, where the spiked ball's words stayed up while the feet
+    // walked to the spikes beside its lane.
+    if (!isOverview && !isDone && (!nearest || nearest->shownInPlay > 0 || !placeTrapTag(*nearest))) {
+        Ref<TrapTag> urgent;
+        float urgentApart = kTellUrgent;
+        for (const Ref<Object>& tag : mapController->trapTags) {
+            const Ref<TrapTag> told = tag ? tag->get<TrapTag>() : nullptr;
+            if (!told || !told->trap || told->shownInPlay > 0) continue;
+            Bounds hurts;
+            for (const Ref<Collider>& part : told->trap->getAllInChildren<Collider>()) {
+                if (part->object().hasTag("trap")) hurts.include(part->bounds());
+            }
+            if (hurts.isEmpty()) continue;
+            const float apart = maths::flatDistance(glm::clamp(feet, hurts.min, hurts.max), feet);
+            if (apart < urgentApart && placeTrapTag(*told)) {
+                urgentApart = apart;
+                urgent = told;
+            }
+        }
+        if (urgent) nearest = urgent;
     }
     toldTag_ = nearest;
     for (const Ref<Object>& tag : mapController->trapTags) {
@@ -738,7 +782,10 @@ bool UIController::placeTrapTag(TrapTag& told) {
         }
     }
     // It keeps its side while that is about as cheap and as clear, so that it does not hop about as the camera moves.
-    if (told.side >= 0 && costOf(static_cast<std::size_t>(told.side)) <= bestCost * 1.2f + 1 &&
+    // The sides it may take change in number with where the trap stands on the screen: one kept from before may be
+    // gone.
+    if (told.side >= 0 && static_cast<std::size_t>(told.side) < sides.size() &&
+        costOf(static_cast<std::size_t>(told.side)) <= bestCost * 1.2f + 1 &&
         clearness(static_cast<std::size_t>(told.side)) >= bestClear) {
         best = static_cast<std::size_t>(told.side);
     }

@@ -1731,6 +1731,54 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
     }
 }
 
+// The spiked ball's words stayed up while the feet walked on to the spikes beside its lane, and once the feet had come
+// near a trap its kind counted as met, told or not: walking straight at any trap of a kind not yet told, its kind's
+// words show before the feet come within reach of what hurts. Not the traps that bite, whose glowing rim is named
+// as it comes up.
+TEST_F(EscapeTest, EachNewKindOfTrapIsNamedBeforeTheWalkReachesWhatHurts) {
+    int walks = 0;
+    for (const int level : {3, 4}) {
+        open(level);
+        for (std::size_t k = 0; k < game().trapTags.size(); ++k) {
+            open(level);
+            start();
+            player().isRevive = true;
+            const TrapTag& named = *game().trapTags[k]->get<TrapTag>();
+            if (named.trap->getInChildren<SnapTell>()) continue;
+            const std::string words = named.object().getInChildren<ui::Label>()->text;
+            SCOPED_TRACE(fmt::format("{} {}", level, words));
+            const auto hurtsNow = [&] {
+                Bounds hurts;
+                for (const Ref<Collider>& part : named.trap->getAllInChildren<Collider>()) {
+                    if (part->object().hasTag("trap")) hurts.include(part->bounds());
+                }
+                return hurts;
+            };
+            const Bounds hurts = hurtsNow();
+            const Vec3 from = player().object().position();
+            const Vec3 goal(std::clamp(hurts.centre().x, -6.0f, 6.0f), from.y, hurts.min.z);
+            Vec3 at(goal.x, from.y, std::max(from.z, goal.z - 8));
+            bool isNamed = false;
+            // At a walk, until the feet are within reach of what hurts as it stands.
+            while (glm::distance(at, goal) > 0.3f) {
+                at += glm::normalize(goal - at) * 0.3f;
+                player().object().setPosition(at);
+                play("wait 0.05");
+                isNamed = isNamed || std::ranges::any_of(shownTags(), [&](const Ref<TrapTag>& tag) {
+                              return tag->object().getInChildren<ui::Label>()->text == words;
+                          });
+                const Bounds now = hurtsNow();
+                if (maths::flatDistance(glm::clamp(at, now.min, now.max), at) < 0.7f) {
+                    ++walks;
+                    EXPECT_TRUE(isNamed) << "reached unnamed";
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GE(walks, 5);
+}
+
 // With the feet in one bear trap, the other's tag came up saying the same over the far side of the map, a copy of the
 // tag just met: once the feet have reached a trap of a kind, no trap of that kind is told again.
 TEST_F(EscapeTest, ATrapsKindMetIsNotToldAgainByAnotherTrapOfIt) {
@@ -1761,8 +1809,8 @@ TEST_F(EscapeTest, ATrapsKindMetIsNotToldAgainByAnotherTrapOfIt) {
                 // Where another trap is told there instead, this pair shows nothing.
                 if (!isToldBefore) continue;
                 ++pairs;
-                // The feet at the first, then before the other again.
-                for (const Ref<Object>& tag : game().trapTags) tag->get<TrapTag>()->shownInPlay = 0;
+                // The feet at the first, then before the other again: the kind has just been told, and not yet for
+                // long.
                 player().object().setPosition(
                     {drawnOf(*met->get<TrapTag>()).centre().x, from.y, drawnOf(*met->get<TrapTag>()).centre().z});
                 play("wait 0.1");
@@ -1855,6 +1903,35 @@ TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
     const auto [atStart, saidAtStart] = watch(feet);
     EXPECT_THAT(atStart, ElementsAre(false));
     EXPECT_FALSE(saidAtStart);
+}
+
+// The words came a step after the ring was seen on the box's lane, once the feet stood in it: they come as the ring as
+// drawn first reaches over the lane, and not while it is still clear of it.
+TEST_F(EscapeTest, TheRingIsSaidToBeOnALaneAsSoonAsItReachesOverIt) {
+    open(3);
+    start();
+    player().isRevive = true;
+    const Ref<Object> rail = game().currentMap->findBelow("SliderRail");
+    const Bounds lane = rail->find("Lane")->get<MeshRenderer>()->bounds();
+    const float y = player().object().position().y;
+    // Beside the far end of the lane, below it, where nothing else lies: the ring's smallest reach over its beat.
+    const float x = rail->position().x + 9;
+    player().object().setPosition({x, y, lane.min.z - 3});
+    float ringRadius = std::numeric_limits<float>::max();
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.05");
+        ringRadius = std::min(ringRadius, player().feetRing->bounds().size().z / 2);
+    }
+    for (const auto& [short_, isSaid] : {std::pair{0.1f, false}, std::pair{-0.1f, true}}) {
+        SCOPED_TRACE(short_);
+        player().object().setPosition({x, y, lane.min.z - ringRadius - short_});
+        bool said = false;
+        for (int step = 0; step < 4; ++step) {
+            play("wait 0.05");
+            said = said || std::ranges::count(texts(), std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0;
+        }
+        EXPECT_EQ(said, isSaid);
+    }
 }
 
 // The ring still flashed a step after the feet left a spike pad: beside what stays below the head it flashes only as
@@ -2377,6 +2454,42 @@ TEST_F(EscapeTest, SpikesGiveWarningBeforeTheirPointsComeUp) {
             }
             if (y == 0) {
                 EXPECT_FALSE(pads[i]->warning->isActive()) << "pad " << i << " at " << step;
+            }
+            wasUp[i] = isUp;
+        }
+    }
+    EXPECT_GE(rises, 2);
+}
+
+// The pad's red glow looked like one more red thing, as the spinning bar is red, and newcomers learnt only from the
+// lose panel that the points had followed it: short points grow up out of the glow, which comes on a moment before the
+// points' tops come up to the floor, long enough to react and not long before, with the pad calm before it.
+TEST_F(EscapeTest, ASpikePadWarnsWithGrowingPointsAMomentBeforeItsPointsComeUp) {
+    const std::vector<Ref<SpikeStatic>> pads = startAmongSpikePads();
+    ASSERT_FALSE(pads.empty());
+    std::vector<float> warnedFor(pads.size(), 0), tipsHeight(pads.size(), 0);
+    std::vector<bool> wasUp(pads.size(), true);
+    int rises = 0;
+    for (int step = 0; step < 400; ++step) {
+        const double before = Time::sinceStart();
+        play("wait 0.02");
+        const auto kStep = static_cast<float>(Time::sinceStart() - before);
+        for (std::size_t i = 0; i < pads.size(); ++i) {
+            SCOPED_TRACE(fmt::format("pad {} at {}", i, step));
+            const SpikeStatic& pad = *pads[i];
+            const bool isUp = pad.object().localPosition().y + kPointHeight > 0;
+            const bool isWarning = pad.warning->isActive();
+            EXPECT_EQ(pad.tips->isActive(), isWarning);
+            if (isWarning) {
+                EXPECT_GE(pad.tips->localScale().y, tipsHeight[i]) << "the points only grow";
+            }
+            tipsHeight[i] = isWarning ? pad.tips->localScale().y : 0;
+            warnedFor[i] = isWarning ? warnedFor[i] + kStep : 0;
+            if (isUp && !wasUp[i]) {
+                ++rises;
+                EXPECT_GE(warnedFor[i], 0.7f) << "long enough to react";
+                EXPECT_LE(warnedFor[i], 0.9f) << "not long before";
+                EXPECT_GT(tipsHeight[i], 0.8f) << "grown";
             }
             wasUp[i] = isUp;
         }

@@ -220,14 +220,19 @@ Object& addSpikes(Object& parent, Vec3 at, float delay) {
                 }
             }),
         {.at = {0, 0.06f, 0}});
+    // With the warning, short points grow up out of the glow where the spikes will come, in their red and white.
+    Object& tips = kit::place(pit, "Tips", spikeRow(kCell - 0.2f, 0.35f), {.at = {0, 0.05f, 0}});
+    constexpr float kPoints = 0.9f;
     Object& spikes = pit.addChild("Spikes");
-    spikes.add<MeshRenderer>({.mesh = spikeRow(kCell - 0.2f, 0.9f)});
-    deadly(spikes, "Points", {kCell - 0.3f, 0.9f, kCell - 0.3f}, {0, 0.45f, 0});
+    spikes.add<MeshRenderer>({.mesh = spikeRow(kCell - 0.2f, kPoints)});
+    deadly(spikes, "Points", {kCell - 0.3f, kPoints, kCell - 0.3f}, {0, kPoints / 2, 0});
     auto& cycle = spikes.add<SpikeStatic>();
     cycle.speed = 1.1f;
     cycle.delay = delay;
     cycle.warning = warning;
     cycle.fuse = fuse;
+    cycle.tips = tips;
+    cycle.pointHeight = kPoints;
     return pit;
 }
 
