@@ -754,14 +754,14 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
 
 // The toys on the nursery's floor and the lamps, balloons and flowers on the meadow's lawn stop nobody, so that the
 // baby walks through them: each fades as the eye comes into it, rather than fill the view with one flat colour, and
-// stands whole again a few steps off, to be known by.
+// stands whole again a step off, to be known by.
 struct WalkedThrough {
     int level;
     const char* holder;
 };
 class BabyHideWalkedThrough : public BabyHide, public testing::WithParamInterface<WalkedThrough> {};
 
-TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAFewStepsOff) {
+TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAStepOff) {
     open(GetParam().level);
     const Ref<Object> props = map().object().find(GetParam().holder);
     ASSERT_TRUE(props);
@@ -773,7 +773,7 @@ TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAF
         }
         return alpha;
     };
-    int walkedInto = 0;
+    int walkedInto = 0, stepOff = 0;
     for (const Ref<Object>& prop : props->children()) {
         // Not a rug, which lies flat under the baby's feet, nor what the baby is stopped at.
         if (prop->getInChildren<Collider>(Search::IncludeInactive) || drawnBounds(*prop).size().y < 0.2f) continue;
@@ -794,15 +794,31 @@ TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAF
         ASSERT_TRUE(isIn) << prop->name;
         play("wait 0.3");
         EXPECT_LT(mostShown(*prop), 0.3f) << prop->name << " with the eye in it";
-        baby().setPosition(middle - maths::flat(eye.forward()) * 3.5f);
+        const Vec3 ahead = maths::flat(eye.forward());
+        baby().setPosition(middle - ahead * 3.5f);
         play("wait 0.4");
         EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " a few steps off";
+        // Walked back towards it until the eye is a step from what it draws: still whole, as the baby walks by it.
+        const Bounds drawn = drawnBounds(*prop);
+        const auto eyeOff = [&] {
+            return glm::distance(glm::clamp(eye.position(), drawn.min, drawn.max), eye.position());
+        };
+        for (float off = 3.5f; eyeOff() > 1.1f && off > 0; off -= 0.1f) {
+            baby().setPosition(middle - ahead * off);
+            play("wait 0.3");
+        }
+        // Not where the eye, drawing back off a wall or a toy box ahead, jumped from further off to nearer.
+        if (eyeOff() < 0.9f) continue;
+        ++stepOff;
+        play("wait 0.1");
+        EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " a step off";
     }
     EXPECT_GT(walkedInto, 3);
+    EXPECT_GT(stepOff, 3);
 }
 
 // The nursery's shelves, drawers and bed stop the baby, yet the baby sliding along the wall past one had it fill the
-// side of the view: beside the eye, it fades, enough to see the room past it; from across the room it stands whole.
+// side of the view: beside the eye, it fades, enough to see the room past it; a step or two off it stands whole.
 TEST_F(BabyHide, FurnitureBesideTheEyeFadesAndStandsWholeFromAcrossTheRoom) {
     open(1);
     playButton();
@@ -834,6 +850,10 @@ TEST_F(BabyHide, FurnitureBesideTheEyeFadesAndStandsWholeFromAcrossTheRoom) {
         if (glm::distance(glm::clamp(eye, box.min, box.max), eye) > 1) continue;
         ++passed;
         EXPECT_LT(mostShown(*prop), 0.6f) << prop->name;
+        // A step or two out into the room, it stands whole: one that stayed half see-through there read as a ghost.
+        baby().setPosition(middle + inward * (depth / 2 + 2.2f));
+        play("wait 0.4");
+        EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " a step or two off";
         baby().setPosition(middle + inward * (depth / 2 + 5.0f));
         play("wait 0.4");
         EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " from across the room";
