@@ -754,14 +754,14 @@ TEST_F(BabyHide, TheNurserysFurnitureHidesNoToy) {
 
 // The toys on the nursery's floor and the lamps, balloons and flowers on the meadow's lawn stop nobody, so that the
 // baby walks through them: each fades as the eye comes into it, rather than fill the view with one flat colour, and
-// stands whole again a few steps off, to be known by.
+// stands whole again a step off, to be known by.
 struct WalkedThrough {
     int level;
     const char* holder;
 };
 class BabyHideWalkedThrough : public BabyHide, public testing::WithParamInterface<WalkedThrough> {};
 
-TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAFewStepsOff) {
+TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAStepOff) {
     open(GetParam().level);
     const Ref<Object> props = map().object().find(GetParam().holder);
     ASSERT_TRUE(props);
@@ -773,7 +773,7 @@ TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAF
         }
         return alpha;
     };
-    int walkedInto = 0;
+    int walkedInto = 0, stepOff = 0;
     for (const Ref<Object>& prop : props->children()) {
         // Not a rug, which lies flat under the baby's feet, nor what the baby is stopped at.
         if (prop->getInChildren<Collider>(Search::IncludeInactive) || drawnBounds(*prop).size().y < 0.2f) continue;
@@ -794,15 +794,31 @@ TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAF
         ASSERT_TRUE(isIn) << prop->name;
         play("wait 0.3");
         EXPECT_LT(mostShown(*prop), 0.3f) << prop->name << " with the eye in it";
-        baby().setPosition(middle - maths::flat(eye.forward()) * 3.5f);
+        const Vec3 ahead = maths::flat(eye.forward());
+        baby().setPosition(middle - ahead * 3.5f);
         play("wait 0.4");
         EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " a few steps off";
+        // Walked back towards it until the eye is a step from what it draws: still whole, as the baby walks by it.
+        const Bounds drawn = drawnBounds(*prop);
+        const auto eyeOff = [&] {
+            return glm::distance(glm::clamp(eye.position(), drawn.min, drawn.max), eye.position());
+        };
+        for (float off = 3.5f; eyeOff() > 1.1f && off > 0; off -= 0.1f) {
+            baby().setPosition(middle - ahead * off);
+            play("wait 0.3");
+        }
+        // Not where the eye, drawing back off a wall or a toy box ahead, jumped from further off to nearer.
+        if (eyeOff() < 0.9f) continue;
+        ++stepOff;
+        play("wait 0.1");
+        EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " a step off";
     }
     EXPECT_GT(walkedInto, 3);
+    EXPECT_GT(stepOff, 3);
 }
 
 // The nursery's shelves, drawers and bed stop the baby, yet the baby sliding along the wall past one had it fill the
-// side of the view: beside the eye, it fades, enough to see the room past it; from across the room it stands whole.
+// side of the view: beside the eye, it fades, enough to see the room past it; a step or two off it stands whole.
 TEST_F(BabyHide, FurnitureBesideTheEyeFadesAndStandsWholeFromAcrossTheRoom) {
     open(1);
     playButton();
@@ -834,6 +850,10 @@ TEST_F(BabyHide, FurnitureBesideTheEyeFadesAndStandsWholeFromAcrossTheRoom) {
         if (glm::distance(glm::clamp(eye, box.min, box.max), eye) > 1) continue;
         ++passed;
         EXPECT_LT(mostShown(*prop), 0.6f) << prop->name;
+        // A step or two out into the room, it stands whole: one that stayed half see-through there read as a ghost.
+        baby().setPosition(middle + inward * (depth / 2 + 2.2f));
+        play("wait 0.4");
+        EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " a step or two off";
         baby().setPosition(middle + inward * (depth / 2 + 5.0f));
         play("wait 0.4");
         EXPECT_FLOAT_EQ(mostShown(*prop), 1) << prop->name << " from across the room";
@@ -2704,30 +2724,31 @@ TEST_F(BabyHide, ASignsWordsAndWayHoldAMomentBeforeTheyChange) {
     EXPECT_EQ(words(), "");
 }
 
-TEST_F(BabyHide, ASignsWayRoundHoldsAMomentBeforeItTurnsToTheOtherSide) {
+TEST_F(BabyHide, ASignsWayRoundHoldsWhileTheOtherIsHardlyShorterAndTurnsAtOnceWhenItIsMuchShorter) {
     ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
     const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
     ASSERT_TRUE(arrows && arrows->wayTowards);
     for (Runner* runner : runners()) runner->speed = 0;
-    // Both in the pen's middle, up the map from where the baby starts, which faces away from them, down the map: while
-    // they show over the hedge, the way round holds on longer (the test after).
+    // Both in the pen's middle, up the map from where the baby starts, facing them over the pen's hedge.
     const Vec3 pen(0, 0, -kCellSide / 2);
     runners()[0]->object().setPosition(pen);
     runners()[1]->object().setPosition(pen + Vec3(0.7f, 0, 0));
     const Vec3 start = map().startPoint->position();
     baby().setPosition(start);
-    game().playerManager->playerMovement->lookAngles = {0, 180, 0};
+    game().playerManager->playerMovement->lookAngles = {0, 0, 0};
     game().playerManager->playerMovement->rotateView(Vec3(0));
     play("wait 0.3");
     const Vec3 place = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
     const auto side = [&] { return arrows->wayTowards(place).x > 0 ? 1 : -1; };
     const int first = side();
-    // Far over on the other side, where the other way round is much the shorter.
+    // A step over to the other side, where the other way round is hardly shorter, the sign keeps its side; far over,
+    // where it is much the shorter, it turns at once: held there, it sent the baby the long way round the pen.
+    baby().setPosition(start + Vec3(-first * 0.6f, 0, 0));
+    play("wait 1.5");
+    EXPECT_EQ(side(), first) << "a step over";
     baby().setPosition(start + Vec3(-first * 2.0f * kCellSide, 0, 0));
-    play("wait 0.3");
-    EXPECT_EQ(side(), first) << "held a moment";
-    play("wait 1");
-    EXPECT_EQ(side(), -first);
+    play("wait 0.05");
+    EXPECT_EQ(side(), -first) << "far over";
 }
 
 // A toy seen over the hedge of the meadow's pen keeps its sign to go round on one side while the baby steps from side
@@ -2746,8 +2767,8 @@ TEST_F(BabyHide, ASignToAToySeenOverAHedgeHoldsItsSideAsTheBabyStepsAbout) {
     std::vector<int> sides;
     for (int sweep = 0; sweep < 4; ++sweep) {
         for (int step = 0; step <= 30; ++step) {
-            // A cell and more to either side, well short of where the way round by the other side is far shorter.
-            const float across = (sweep % 2 == 0 ? -2.4f : 2.4f) * (1 - static_cast<float>(step) / 15);
+            // A step or two to either side, where neither way round is much the shorter.
+            const float across = (sweep % 2 == 0 ? -0.8f : 0.8f) * (1 - static_cast<float>(step) / 15);
             baby().setPosition(start + Vec3(across, 0, 0));
             game().playerManager->playerMovement->lookAngles = {0, 0, 0};
             game().playerManager->playerMovement->rotateView(Vec3(0));
@@ -2762,6 +2783,115 @@ TEST_F(BabyHide, ASignToAToySeenOverAHedgeHoldsItsSideAsTheBabyStepsAbout) {
     }
     EXPECT_EQ(std::ranges::count(sides, sides.front()), std::ssize(sides)) << "the sign kept to one side";
 }
+
+// Each map, the baby walking along the middle of every row and every column of its floor with a toy standing at each
+// of the map's wander points: at every step the way that the toy's sign points along runs over open floor from the
+// baby straight to where it turns, and leads on to the toy by a walk hardly longer than the shortest, round a hedge or
+// a wall the short way rather than through it or back the way the baby came.
+class BabyHideSignWays : public BabyHide, public testing::WithParamInterface<int> {};
+
+TEST_P(BabyHideSignWays, ASignPointsAlongAWalkableWayTowardsItsToy) {
+    // Round the long way by more than this is away from the toy.
+    constexpr float kLonger = 2.5f;
+    // At the baby's walking pace, a step each time the signs are looked at.
+    constexpr float kStep = 0.2f;
+    constexpr float kCornerOff = 0.6f;
+    constexpr float kBodyWidth = 1.1f;
+    // The floor as a toy walks it keeps this far from a wall, a hedge or cover; a way that grazes a corner nearer
+    // still passes it, sliding by.
+    constexpr float kGraze = 0.4f;
+    open(GetParam());
+    playButton();
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows && arrows->wayTowards);
+    // The toys out of the way: only the places asked about count.
+    for (Runner* runner : runners()) runner->object().setActive(false);
+    const auto isFloor = [](Vec3 at, float within = 0.05f) {
+        // On the ground, not on the top of a wall or a hedge.
+        const std::optional<Vec3> near = navigation::nearestPoint(maths::flat(at), 1);
+        return near && glm::distance(*near, maths::flat(at)) < within;
+    };
+    // From the floor nearest the baby, which may stand closer to a wall than a toy would walk, and a body's width past
+    // where it stands, at a corner of a hedge, where it slides off the corner as it goes; up to where the toy stands,
+    // which may be against a wall.
+    const auto isOpenLine = [&](Vec3 baby, Vec3 to) {
+        const std::optional<Vec3> from = navigation::nearestPoint(maths::flat(baby), 1);
+        if (!from) return false;
+        const int steps = std::max(1, static_cast<int>(maths::flatDistance(*from, to) / 0.1f));
+        for (int i = 1; i < steps; ++i) {
+            const Vec3 at = glm::mix(*from, to, static_cast<float>(i) / steps);
+            const bool isByAnEnd =
+                maths::flatDistance(at, *from) <= kBodyWidth || maths::flatDistance(at, to) <= kCornerOff;
+            if (!isByAnEnd && !isFloor(at, kGraze)) return false;
+        }
+        return true;
+    };
+    const auto walk = [](Vec3 from, Vec3 to) {
+        const navigation::Path way = navigation::findPath(maths::flat(from), maths::flat(to));
+        return way.complete ? way.length() : std::numeric_limits<float>::infinity();
+    };
+    const Bounds floor = drawnBounds(*map().object().find("Walls"));
+    std::vector<std::pair<Vec3, Vec3>> lines;
+    for (float z = map().startPoint->position().z; z < floor.max.z; z += kCellSide)
+        lines.push_back({{floor.min.x, 0, z}, {floor.max.x, 0, z}});
+    for (float z = map().startPoint->position().z - kCellSide; z > floor.min.z; z -= kCellSide)
+        lines.push_back({{floor.min.x, 0, z}, {floor.max.x, 0, z}});
+    for (float x = map().startPoint->position().x; x < floor.max.x; x += kCellSide)
+        lines.push_back({{x, 0, floor.min.z}, {x, 0, floor.max.z}});
+    for (float x = map().startPoint->position().x - kCellSide; x > floor.min.x; x -= kCellSide)
+        lines.push_back({{x, 0, floor.min.z}, {x, 0, floor.max.z}});
+    int asked = 0, wrong = 0;
+    for (const Ref<Object>& point : map().wanderPoints) {
+        const Vec3 toy = maths::flat(point->position());
+        const Vec3 place = toy + Vec3(0, 0.8f, 0);
+        for (const auto& [from, to] : lines) {
+            bool wasOn = false;
+            const int steps = static_cast<int>(maths::flatDistance(from, to) / kStep);
+            for (int i = 0; i <= steps; ++i) {
+                const Vec3 step = glm::mix(from, to, static_cast<float>(i) / steps);
+                if (!isFloor(step) || maths::flatDistance(step, toy) < 1.5f) {
+                    wasOn = false;
+                    continue;
+                }
+                baby().setPosition(step);
+                if (!wasOn) {
+                    // A new walk along the line, past a wall or the toy: the way shown before is forgotten.
+                    map().secondsLeft = 60;
+                    play("wait 1.1");
+                    baby().setPosition(step);
+                }
+                wasOn = true;
+                play("wait 0.04");
+                const Vec3 at = maths::flat(baby().position());
+                // Put against a wall, the baby may stand a little off where it was put, as it would walking there.
+                if (maths::flatDistance(at, step) > 0.3f) continue;
+                const Vec3 aim = maths::flat(arrows->wayTowards(place));
+                ++asked;
+                const float shortest = walk(at, toy);
+                if (!std::isfinite(shortest)) continue;
+                const bool isOpen = isOpenLine(at, aim);
+                const bool isOnTheWay = walk(at, aim) + walk(aim, toy) <= shortest + kLonger;
+                if (isOpen && isOnTheWay) continue;
+                if (++wrong > 8) continue;
+                std::string way;
+                for (const Vec3& corner : navigation::findPath(at, toy).corners)
+                    way += fmt::format(" ({:.1f}, {:.1f})", corner.x, corner.z);
+                ADD_FAILURE() << fmt::format(
+                    "the baby at ({:.1f}, {:.1f}), the toy at ({:.1f}, {:.1f}): the sign points at "
+                    "({:.1f}, {:.1f}){}{}; the shortest way{}",
+                    at.x, at.z, toy.x, toy.z, aim.x, aim.z, isOpen ? "" : ", not straight over open floor",
+                    isOnTheWay ? ""
+                               : fmt::format(", {:.1f} round where the shortest is {:.1f}",
+                                             walk(at, aim) + walk(aim, toy), shortest),
+                    way);
+            }
+        }
+    }
+    EXPECT_GT(asked, 500);
+    EXPECT_EQ(wrong, 0) << "of " << asked;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, BabyHideSignWays, testing::Range(1, 7));
 
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at
 // the edge pointing away from it; out of the view, it gets one.

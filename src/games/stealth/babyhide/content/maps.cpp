@@ -57,21 +57,30 @@ constexpr float kFloorToyScale = 0.6f;
 constexpr float kFloorToyHeight = 0.6f;
 
 /// A prop that the baby may walk into, such as a toy on the floor, a lamp post or balloons on the lawn: nothing stops
-/// the baby at it, so that the eye passes through it. It fades from a little way off as the eye comes up to it, and is
-/// all but gone while the eye is in it, so that one flat shape of it never fills the view. It fades only near: seen
-/// from across the map it stays whole, to be known by.
-constexpr float kWalkedIntoFadedWithin = 0.5f;
-constexpr float kWalkedIntoWholeBeyond = 2.5f;
+/// the baby at it, so that the eye passes through it. It fades only in the last step as the eye comes up to it, and is
+/// all but gone while the eye is in it, so that one flat shape of it never fills the view. A step off and further it
+/// stays whole, to be known by: one that turned half see-through from two steps off, as the baby walked past it, read
+/// as a ghost of itself.
+constexpr float kWalkedIntoFadedWithin = 0.3f;
+constexpr float kWalkedIntoWholeBeyond = 1;
 constexpr float kWalkedIntoFaded = 0.15f;
 
+/// How a prop fades as the eye comes up to it: wholly faded within `within`, whole from `beyond`.
+struct NearFade {
+    float within, beyond, faded;
+};
+constexpr NearFade kWalkedInto{kWalkedIntoFadedWithin, kWalkedIntoWholeBeyond, kWalkedIntoFaded};
 /// Furniture against a wall stops the baby, whose eye keeps off it, yet walked up to, or slid along the wall past, a
-/// shelf filled a third of the view or its side: it fades the same way.
-Object& fadesNearTheEye(Object& prop) {
+/// shelf filled a third of the view or its side: it fades too, but only beside the eye and only part of the way, so
+/// that it still reads as the shelf it is rather than as a ghost of one.
+constexpr NearFade kFurniture{0.5f, 1.6f, 0.35f};
+
+Object& fadesNearTheEye(Object& prop, const NearFade& fade = kWalkedInto) {
     auto& seeThrough = prop.add<SeeThrough>();
     seeThrough.hiding = SeeThrough::Hiding::Never;
-    seeThrough.fadedAlpha = kWalkedIntoFaded;
-    seeThrough.nearReach = kWalkedIntoFadedWithin;
-    seeThrough.solidBeyond = kWalkedIntoWholeBeyond;
+    seeThrough.fadedAlpha = fade.faded;
+    seeThrough.nearReach = fade.within;
+    seeThrough.solidBeyond = fade.beyond;
     return prop;
 }
 
@@ -82,7 +91,8 @@ void againstWall(Object& parent, const kit::Prop& kind, Vec3 face, Vec3 inward, 
     const float depth = kit::propBounds(kind).size().z * scale;
     const float yaw = glm::degrees(std::atan2(inward.x, inward.z));
     fadesNearTheEye(
-        kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true}));
+        kit::prop(parent, kind, {.at = face + inward * (depth / 2), .yaw = yaw, .scale = scale, .solid = true}),
+        kFurniture);
 }
 
 /// The nursery's rugs, shelves, bed and toys on the floor, none of them a figure that could pass for one to catch, so

@@ -121,8 +121,8 @@ bool isInPicture(const Camera& eye, Vec3 point);
 bool isInSight(const Camera& eye, Vec3 point);
 bool isHeadInSight(const Camera& eye, Vec3 middle);
 
-/// A sign keeps its words, and the way round that it points, this long before it may change them: a sign that swapped
-/// sides and words within a second was not trusted.
+/// A sign keeps its words this long before it may change them: a sign that swapped its words within a second was not
+/// trusted.
 constexpr float kSignHoldSeconds = 1;
 /// A toy nearly straight ahead but walled off keeps its sign on its side until it comes this far round past ahead.
 constexpr float kAheadSideHold = 20;
@@ -319,19 +319,17 @@ std::vector<Vec3> lastToys() {
 }
 
 /// Where the walk to a last toy first turns, round the hedges and walls between, so that its sign points the way a baby
-/// can walk rather than straight through a hedge: the first turn of the way that stands off the baby, or the toy
-/// itself where the way runs straight or leads only part of the way there. A baby about as far from the toy by either
-/// way round keeps the turn that it was shown, rather than have the sign swap sides as it steps; while the toy itself
-/// shows over the hedge, it keeps it until the other way is far shorter, since a sign that swapped sides under a toy
-/// in view, as the baby stepped about before the hedge, was not trusted. Asked for each toy several times a frame, it
-/// finds each way once a frame.
+/// can walk rather than straight through a hedge: the first turn of the shortest way that stands off the baby, or the
+/// toy itself where the way runs straight or leads only part of the way there. A baby about as far from the toy by
+/// either way round keeps the turn that it was shown, rather than have the sign swap sides as it steps, but only while
+/// that turn can still be walked to straight and the way by it is hardly longer: a turn held for a second, or while the
+/// toy showed over the hedge, pointed back to a corner already walked past, or the long way round the meadow's pen.
+/// Asked for each toy several times a frame, it finds each way once a frame.
 Vec3 wayTowards(Vec3 place) {
     constexpr float kCornerOff = 0.6f;
-    /// The way shown is kept until another is this much shorter, or this much while the toy shows over what stands
-    /// between: about the width of the meadow's pen, so that only a baby gone well round by the other side sees it
-    /// turn.
+    constexpr float kPastTurn = 1.5f;
+    /// The way shown is kept until another is this much shorter: a step or two to either side before a hedge.
     constexpr float kWayHold = 2;
-    constexpr float kSeenWayHold = 8;
     /// A toy this near where one stood the frame before is taken for that one.
     constexpr float kSameToy = 1;
     /// A turn shown is remembered this long while its toy is not asked about, as while the toy stands in the open and
@@ -339,15 +337,18 @@ Vec3 wayTowards(Vec3 place) {
     constexpr double kRemembered = 1;
     struct Turn {
         Vec3 place, aim;
-        /// When the way first showed this turn, and when it was last asked for.
-        double since = 0, asked = 0;
+        /// When it was last asked for.
+        double asked = 0;
     };
     static std::int64_t frame = -1;
     static std::vector<Turn> found, before;
     const double now = Time::sinceStart();
     if (frame != Time::frameCount()) {
         frame = Time::frameCount();
-        std::vector<Turn> kept = std::exchange(found, {});
+        // Those found when last asked, which may be long ago, and those remembered from before them.
+        std::vector<Turn> kept;
+        std::ranges::copy_if(std::exchange(found, {}), std::back_inserter(kept),
+                             [&](const Turn& turn) { return now - turn.asked < kRemembered && now >= turn.asked; });
         for (const Turn& old : before) {
             const bool isAskedSince = std::ranges::any_of(
                 kept, [&](const Turn& turn) { return maths::flatDistance(turn.place, old.place) < kSameToy; });
@@ -363,40 +364,45 @@ Vec3 wayTowards(Vec3 place) {
     if (game && game->playerManager) {
         const Vec3 baby = maths::flat(game->playerManager->object().position());
         const Vec3 toy = maths::flat(place);
+        // Whether the baby walks to a point in a straight line, nothing standing in the way.
+        const auto isStraight = [&](Vec3 to) {
+            const navigation::Path there = navigation::findPath(baby, maths::flat(to));
+            return there.complete && there.corners.size() <= 2;
+        };
         const navigation::Path way = navigation::findPath(baby, toy);
-        // Only a turn between counts: the way's last corner is the toy, or the nearest that the way comes to it.
+        // Only a turn between counts: the way's last corner is the toy, or the nearest that the way comes to it. A
+        // turn right by the baby is as good as passed, unless what stands beyond it hides the next from the baby.
         if (way.complete && way.corners.size() > 2) {
             const auto turns = std::span(way.corners).subspan(1, way.corners.size() - 2);
             const auto corner =
                 std::ranges::find_if(turns, [&](Vec3 at) { return glm::distance(maths::flat(at), baby) > kCornerOff; });
-            if (corner != turns.end()) aim = Vec3(corner->x, place.y, corner->z);
+            if (corner != turns.end()) {
+                const bool isNextInSight = corner == turns.begin() || isStraight(*corner);
+                const Vec3 turn = isNextInSight ? *corner : *std::prev(corner);
+                aim = Vec3(turn.x, place.y, turn.z);
+            } else if (!isStraight(toy)) {
+                // Every turn right by the baby, and the toy round the last of them: a step along the way past it,
+                // where the toy itself lay through the corner of a box that the baby stood at.
+                const Vec3 last = maths::flat(turns.back());
+                const Vec3 along = last + maths::normalised(toy - last) * std::min(kPastTurn, glm::distance(last, toy));
+                aim = Vec3(along.x, place.y, along.z);
+            }
         }
-        const Ref<Camera> eye = Camera::main();
-        const bool isToyShown = eye && (isInPicture(*eye, place) || isInPicture(*eye, place + Vec3(0, kToyHead, 0))) &&
-                                (isInSight(*eye, place) || isHeadInSight(*eye, place));
         const auto shown = std::ranges::find_if(
             before, [&](const Turn& turn) { return maths::flatDistance(turn.place, place) < kSameToy; });
-        if (shown != before.end() && shown->aim != shown->place && maths::flatDistance(shown->aim, aim) > kCornerOff &&
-            maths::flatDistance(shown->aim, baby) > kCornerOff && way.complete) {
-            const navigation::Path rest = navigation::findPath(maths::flat(shown->aim), toy);
-            const navigation::Path there = navigation::findPath(baby, maths::flat(shown->aim));
-            const float roundThere = there.length() + rest.length();
-            if (there.complete && rest.complete && roundThere < way.length() + (isToyShown ? kSeenWayHold : kWayHold))
-                aim = Vec3(shown->aim.x, place.y, shown->aim.z);
-        }
-        // A way just shown is kept a moment, even where another is now as short, so that the sign does not flip from
-        // one side to the other, or from round a wall to straight on, within a second.
-        if (shown != before.end()) {
-            const bool isChanged = maths::flatDistance(shown->aim, aim) > kCornerOff;
-            const bool isPassed = maths::flatDistance(shown->aim, baby) <= kCornerOff;
-            if (!isChanged || (!isPassed && now - shown->since < kSignHoldSeconds)) {
-                aim = shown->aim == shown->place ? place : Vec3(shown->aim.x, place.y, shown->aim.z);
-                found.push_back({place, aim, shown->since, now});
-                return aim;
+        if (shown != before.end() && way.complete && maths::flatDistance(shown->aim, aim) > kCornerOff) {
+            // Straight to the toy the way shown was: kept only while that is still so.
+            const bool wasStraight = maths::flatDistance(shown->aim, shown->place) <= kCornerOff;
+            const Vec3 held = wasStraight ? toy : maths::flat(shown->aim);
+            const bool isPassed = !wasStraight && glm::distance(held, baby) <= kCornerOff;
+            if (!isPassed && isStraight(held)) {
+                const float round =
+                    glm::distance(baby, held) + (wasStraight ? 0 : navigation::findPath(held, toy).length());
+                if (round < way.length() + kWayHold) aim = wasStraight ? place : Vec3(held.x, place.y, held.z);
             }
         }
     }
-    found.push_back({place, aim, now, now});
+    found.push_back({place, aim, now});
     return aim;
 }
 
