@@ -3,6 +3,7 @@
 #include "ads/ads_helper.h"
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -500,10 +501,6 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
     }
     const std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
     if (!goalIn) return {};
-    const auto upper = [](std::string name) {
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
-        return name;
-    };
     const std::string what = goal->get<VictoryDoor>() ? "EXIT" : "KEY";
     if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? "LOOK ROUND" : ""};
     // The first room that the walk there comes into beyond the one the player stands in: the door to it is the one to
@@ -520,7 +517,8 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
             if (room && room != standingIn_) next = room;
         }
     }
-    return {what + " IN THE " + upper(*goalIn), "GO TO THE " + upper(next.value_or(*goalIn))};
+    return {what + " IN THE " + engine::strings::upper(*goalIn),
+            "GO TO THE " + engine::strings::upper(next.value_or(*goalIn))};
 }
 
 std::string PlayScreen::keyRoomWords() const {
@@ -530,9 +528,7 @@ std::string PlayScreen::keyRoomWords() const {
     const std::optional<std::string> keyIn = roomNameAt(game->houseScene->mainKey->object().position());
     if (!keyIn) return {};
     if (roomNameAt(game->houseScene->startSpot->position()) == keyIn) return "THE KEY IS IN THIS ROOM";
-    std::string name = *keyIn;
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return "THE KEY IS IN THE " + name;
+    return "THE KEY IS IN THE " + engine::strings::upper(*keyIn);
 }
 
 Routine PlayScreen::showRoundTitle() {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -1155,12 +1156,9 @@ TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
             const std::optional<Room> beyond = roomAt(middle - side * 1.5f);
             const std::optional<Room> here = roomAt(middle + side * 1.5f);
             ASSERT_TRUE(beyond && here);
-            std::string name(beyond->name);
-            std::ranges::transform(name, name.begin(),
-                                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
             const Ref<ui::Label> label = child->getInChildren<ui::Label>();
             ASSERT_TRUE(label);
-            EXPECT_EQ(label->text, name);
+            EXPECT_EQ(label->text, engine::strings::upper(beyond->name));
             if (here->name == "bedroom") bedroomWays.insert(label->text);
         }
         EXPECT_EQ(plaques, 2) << "a plaque on each face";
@@ -1690,9 +1688,7 @@ TEST_F(HouseEscape, EachRoundBeginsBySayingWhichRoomTheKeyLiesIn) {
         const std::optional<Room> startIn = roomAt(house().startSpot->position());
         if (!keyIn) return std::string("no room");
         if (startIn && startIn->name == keyIn->name) return std::string("THE KEY IS IN THIS ROOM");
-        std::string name(keyIn->name);
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
-        return "THE KEY IS IN THE " + name;
+        return "THE KEY IS IN THE " + engine::strings::upper(keyIn->name);
     };
     EXPECT_EQ(screen.keyRoomLine->text, "THE KEY IS IN THIS ROOM") << "the first round's key lies by the start";
     std::set<std::string> rooms;
@@ -1720,12 +1716,7 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
     open(2);
     game().agent->idleState->idleFor = 1000;
     const PlayScreen& screen = playScreen();
-    const auto upper = [](std::string_view name) {
-        std::string words(name);
-        std::ranges::transform(words, words.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return words;
-    };
+    using engine::strings::upper;
     // The two rooms that each plain door stands between.
     std::vector<std::pair<Door*, std::set<std::string>>> doors;
     for (Door* door : all<Door>()) {
@@ -1805,12 +1796,7 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
 TEST_F(HouseEscape, TheRouteCardFitsTheRoomStoodInAtEveryStepOfAWalk) {
     open();
     const PlayScreen& screen = playScreen();
-    const auto upper = [](std::string_view name) {
-        std::string words(name);
-        std::ranges::transform(words, words.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return words;
-    };
+    using engine::strings::upper;
     // Where the body stands: in a room, or in the mouth of a doorway on the room's side of it, which looks as much
     // the room as its floor does; in the doorway itself it is between the two.
     const auto roomStoodIn = [&](Vec3 feet) -> std::optional<Room> {

@@ -1,6 +1,6 @@
-#include <cctype>
 #include <ranges>
 
+#include "engine/core/strings.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -173,9 +173,7 @@ void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
                                        kPlaqueSize, kPlaqueUnit);
         ui::panel(plaque.box(), ui::fill(), beyond->paper,
                   {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.85f)});
-        std::string name(beyond->name);
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        kit::inkText(plaque.box(), std::move(name), ui::fill(4), 26);
+        kit::inkText(plaque.box(), engine::strings::upper(beyond->name), ui::fill(4), 26);
     }
 }
 
