@@ -1040,6 +1040,17 @@ TEST_P(RedLightStill, SaysStillSafeOnRedOnlyWithNoFingerDown) {
 
 INSTANTIATE_TEST_SUITE_P(LetGoOrHeld, RedLightStill, testing::Bool());
 
+// It stood on a frame or two under GREEN LIGHT, in the frames after the light turned green that had no physics step.
+TEST_F(RedLight, StillSafeGoesInTheFrameTheLightTurnsGreen) {
+    open();
+    play("start; wait 3.5");
+    ASSERT_TRUE(level().isLooking);
+    ASSERT_THAT(texts(), Contains("STILL: SAFE"));
+    for (int frame = 0; frame < 400 && level().isLooking; ++frame) play("wait 0.01");
+    ASSERT_FALSE(level().isLooking);
+    EXPECT_THAT(texts(), Not(Contains("STILL: SAFE"))) << "in the first frame of green";
+}
+
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
     constexpr const char* kFinished = "FINISHED!";
     open();
