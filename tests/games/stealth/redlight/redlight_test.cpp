@@ -729,6 +729,52 @@ TEST_F(RedLight, EachRunnerCaughtIsMarkedMovedWithTheDollsGazeFromTheRedLightUnt
     EXPECT_THAT(marked(), testing::IsEmpty());
 }
 
+// MOVED! over a runner behind stood on the player's runner, under its STILL: SAFE, and read as the player's; others
+// piled up over each other, or were cut at the screen's edge.
+TEST_F(RedLight, NoMovedWordStandsOverThePlayersRunnerOrItsWordsOrAnotherOrOffTheScreen) {
+    open();
+    play("start");
+    const Camera& camera = *Camera::main();
+    const Rect screen = camera.pixelRect();
+    const Player& runner = player();
+    int wordsSeen = 0, reds = 0;
+    bool wasLooking = false;
+    for (int step = 0; step < 300 && reds < 3 && !runner.isDown; ++step) {
+        // Runs on green, stands still on red, among the crowd.
+        play(level().isLooking || Screens::instance->timer->isWarning() ? "wait 0.05"
+                                                                        : "press 0 540 500; wait 0.05; release 0");
+        reds += level().isLooking && !wasLooking;
+        wasLooking = level().isLooking;
+        Bounds body;
+        for (const auto& mesh : runner.object().getAllInChildren<MeshRenderer>()) {
+            if (!mesh->object().isWithin(*runner.levelLine)) body.include(mesh->bounds());
+        }
+        std::vector<Rect> players{*camera.screenRectOf(body)};
+        for (const Ref<Object>& word : {runner.nameTag, runner.stillWord, runner.lastStepWord, runner.bumpWord}) {
+            if (const auto at = fieldWordShownAt(camera, *word)) players.push_back(*at);
+        }
+        std::vector<Rect> words;
+        for (const auto& rival : level().rivals) {
+            if (rival->gaze->object().isActiveInTree() && rival->gaze->points.size() == 2) {
+                const Vec2 from(camera.worldToScreen(rival->gaze->points[0]));
+                const Vec2 to(camera.worldToScreen(rival->gaze->points[1]));
+                for (float f = 0; f <= 1; f += 0.05f) {
+                    ASSERT_FALSE(players[0].contains(glm::mix(from, to, f))) << "a gaze over the runner, step " << step;
+                }
+            }
+            const std::optional<Rect> at = fieldWordShownAt(camera, *rival->caughtWord);
+            if (!at) continue;
+            ++wordsSeen;
+            EXPECT_TRUE(at->min.x >= screen.min.x && at->max.x <= screen.max.x) << "cut at the edge, step " << step;
+            for (const Rect& other : players) EXPECT_FALSE(at->overlaps(other)) << "over the player's, step " << step;
+            for (const Rect& other : words) EXPECT_FALSE(at->overlaps(other)) << "over another, step " << step;
+            words.push_back(*at);
+        }
+    }
+    EXPECT_EQ(reds, 3);
+    EXPECT_GT(wordsSeen, 20) << "the words still show where they are clear";
+}
+
 TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
     open();
     play("start");
