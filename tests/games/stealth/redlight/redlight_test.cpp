@@ -465,6 +465,31 @@ TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
     EXPECT_THAT(texts(), Not(Contains(kLevel))) << "and not again";
 }
 
+// Over a ring just beside the runner, drawn in towards the middle of the view, it lay over the runner's head.
+TEST_F(RedLight, LevelWithYouStandsClearOfThePlayersRunner) {
+    open(2);
+    play("start");
+    const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
+    Bounds box;
+    for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
+    player().object().setPosition({box.max.x + 0.5f, 0, box.centre().z});
+    player().body->setVelocity({});
+    play("wait 0.3");
+    const Camera& camera = *Camera::main();
+    std::optional<Rect> said;
+    level().currentLevel->walk(Search::ActiveOnly, [&](Object& thing) {
+        const Ref<ui::Label> label = thing.get<ui::Label>();
+        if (label && label->text == "LEVEL WITH YOU") said = fieldWordShownAt(camera, thing);
+    });
+    ASSERT_TRUE(said);
+    Bounds body;
+    for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) {
+        if (!mesh->object().isWithin(*player().levelLine)) body.include(mesh->bounds());
+    }
+    EXPECT_FALSE(said->overlaps(*camera.screenRectOf(body)));
+    EXPECT_LE(said->max.y, camera.pixelRect().max.y) << "and inside the view";
+}
+
 /// The least light of their own that the runners carry, the player's among them, once the race is on.
 float leastOwnLight() {
     float least = 1;
