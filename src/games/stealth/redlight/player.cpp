@@ -57,6 +57,9 @@ void Player::onCreate() {
 }
 
 void Player::onLateFrame() {
+    // Again late, since the light turns green by a delayed call, often in a frame with no physics step, where the
+    // words it ends stood on under GREEN LIGHT.
+    showStepWords();
     fadeLitBlocker();
     // Across the lane, whichever way the runner turns, as the rows of obstacles lie.
     levelLine->setRotation(Quat(1, 0, 0, 0));

@@ -19,9 +19,6 @@ constexpr float kWanderChance = 0.8f;
 constexpr float kFeelerSpread = 0.21f;
 /// Where the doll's gaze meets a runner: its chest, where the shot lands.
 constexpr float kGazeAtHeight = 0.5f;
-/// Nearer the camera than this, MOVED! shrinks to keep its size on the screen, down to a least scale.
-constexpr float kCaughtWordFullSizeAt = 14;
-constexpr float kCaughtWordLeast = 0.35f;
 
 }  // namespace
 
@@ -102,13 +99,14 @@ std::string Rival::nextIdleState() {
 void Rival::markCaught(Vec3 eyes) {
     caughtBy_ = eyes;
     caughtWordLeft_ = kCaughtWordAfterFall;
+    isCaught_ = true;
     caughtWord->setActive(true);
     gaze->object().setActive(true);
     onLateFrame();
 }
 
 void Rival::onLateFrame() {
-    if (!caughtWord->isActive()) return;
+    if (!isCaught_) return;
     if (isDown) {
         gaze->object().setActive(false);
         caughtWordLeft_ -= Time::delta();
@@ -116,14 +114,10 @@ void Rival::onLateFrame() {
         return;
     }
     gaze->points = {caughtBy_, object().position() + axis::up * kGazeAtHeight};
-    // As large on the screen near the camera as far off, where a runner close by showed a word too wide to read.
-    if (const Ref<Camera> camera = Camera::main()) {
-        const float away = glm::distance(camera->object().position(), caughtWord->position());
-        caughtWord->setLocalScale(Vec3(std::clamp(away / kCaughtWordFullSizeAt, kCaughtWordLeast, 1.0f)));
-    }
 }
 
 void Rival::clearCaughtMark() {
+    isCaught_ = false;
     caughtWord->setActive(false);
     gaze->object().setActive(false);
 }

@@ -43,7 +43,8 @@ public:
     void planMove(float moveDuration, float delayMoveDuration, bool isDie);
     /// The doll has seen it move under red, from `eyes`: it shows MOVED! and the gaze until just after its fall.
     void markCaught(Vec3 eyes);
-    bool isMarkedCaught() const { return caughtWord->isActive(); }
+    /// Caught, until a moment after its fall: its word may yet stand aside, for the player's runner or another word.
+    bool isMarkedCaught() const { return isCaught_; }
     /// Falls, and goes back to the pool a little later.
     void die();
     void putBack() override;
@@ -76,6 +77,7 @@ private:
     /// Its model of `characters`, chosen once it first runs.
     std::optional<int> variant_;
     Vec3 caughtBy_{0};
+    bool isCaught_ = false;
     /// Counts down from the fall of a runner marked caught; its mark goes at zero.
     float caughtWordLeft_ = 0;
 };

@@ -465,6 +465,31 @@ TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
     EXPECT_THAT(texts(), Not(Contains(kLevel))) << "and not again";
 }
 
+// Over a ring just beside the runner, drawn in towards the middle of the view, it lay over the runner's head.
+TEST_F(RedLight, LevelWithYouStandsClearOfThePlayersRunner) {
+    open(2);
+    play("start");
+    const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
+    Bounds box;
+    for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
+    player().object().setPosition({box.max.x + 0.5f, 0, box.centre().z});
+    player().body->setVelocity({});
+    play("wait 0.3");
+    const Camera& camera = *Camera::main();
+    std::optional<Rect> said;
+    level().currentLevel->walk(Search::ActiveOnly, [&](Object& thing) {
+        const Ref<ui::Label> label = thing.get<ui::Label>();
+        if (label && label->text == "LEVEL WITH YOU") said = fieldWordShownAt(camera, thing);
+    });
+    ASSERT_TRUE(said);
+    Bounds body;
+    for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) {
+        if (!mesh->object().isWithin(*player().levelLine)) body.include(mesh->bounds());
+    }
+    EXPECT_FALSE(said->overlaps(*camera.screenRectOf(body)));
+    EXPECT_LE(said->max.y, camera.pixelRect().max.y) << "and inside the view";
+}
+
 /// The least light of their own that the runners carry, the player's among them, once the race is on.
 float leastOwnLight() {
     float least = 1;
@@ -727,6 +752,52 @@ TEST_F(RedLight, EachRunnerCaughtIsMarkedMovedWithTheDollsGazeFromTheRedLightUnt
     EXPECT_FALSE(marked().empty()) << "the last to fall keep their word a moment";
     play(fmt::format("wait {}", Rival::kCaughtWordAfterFall));
     EXPECT_THAT(marked(), testing::IsEmpty());
+}
+
+// MOVED! over a runner behind stood on the player's runner, under its STILL: SAFE, and read as the player's; others
+// piled up over each other, or were cut at the screen's edge.
+TEST_F(RedLight, NoMovedWordStandsOverThePlayersRunnerOrItsWordsOrAnotherOrOffTheScreen) {
+    open();
+    play("start");
+    const Camera& camera = *Camera::main();
+    const Rect screen = camera.pixelRect();
+    const Player& runner = player();
+    int wordsSeen = 0, reds = 0;
+    bool wasLooking = false;
+    for (int step = 0; step < 300 && reds < 3 && !runner.isDown; ++step) {
+        // Runs on green, stands still on red, among the crowd.
+        play(level().isLooking || Screens::instance->timer->isWarning() ? "wait 0.05"
+                                                                        : "press 0 540 500; wait 0.05; release 0");
+        reds += level().isLooking && !wasLooking;
+        wasLooking = level().isLooking;
+        Bounds body;
+        for (const auto& mesh : runner.object().getAllInChildren<MeshRenderer>()) {
+            if (!mesh->object().isWithin(*runner.levelLine)) body.include(mesh->bounds());
+        }
+        std::vector<Rect> players{*camera.screenRectOf(body)};
+        for (const Ref<Object>& word : {runner.nameTag, runner.stillWord, runner.lastStepWord, runner.bumpWord}) {
+            if (const auto at = fieldWordShownAt(camera, *word)) players.push_back(*at);
+        }
+        std::vector<Rect> words;
+        for (const auto& rival : level().rivals) {
+            if (rival->gaze->object().isActiveInTree() && rival->gaze->points.size() == 2) {
+                const Vec2 from(camera.worldToScreen(rival->gaze->points[0]));
+                const Vec2 to(camera.worldToScreen(rival->gaze->points[1]));
+                for (float f = 0; f <= 1; f += 0.05f) {
+                    ASSERT_FALSE(players[0].contains(glm::mix(from, to, f))) << "a gaze over the runner, step " << step;
+                }
+            }
+            const std::optional<Rect> at = fieldWordShownAt(camera, *rival->caughtWord);
+            if (!at) continue;
+            ++wordsSeen;
+            EXPECT_TRUE(at->min.x >= screen.min.x && at->max.x <= screen.max.x) << "cut at the edge, step " << step;
+            for (const Rect& other : players) EXPECT_FALSE(at->overlaps(other)) << "over the player's, step " << step;
+            for (const Rect& other : words) EXPECT_FALSE(at->overlaps(other)) << "over another, step " << step;
+            words.push_back(*at);
+        }
+    }
+    EXPECT_EQ(reds, 3);
+    EXPECT_GT(wordsSeen, 20) << "the words still show where they are clear";
 }
 
 TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
@@ -1039,6 +1110,17 @@ TEST_P(RedLightStill, SaysStillSafeOnRedOnlyWithNoFingerDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LetGoOrHeld, RedLightStill, testing::Bool());
+
+// It stood on a frame or two under GREEN LIGHT, in the frames after the light turned green that had no physics step.
+TEST_F(RedLight, StillSafeGoesInTheFrameTheLightTurnsGreen) {
+    open();
+    play("start; wait 3.5");
+    ASSERT_TRUE(level().isLooking);
+    ASSERT_THAT(texts(), Contains("STILL: SAFE"));
+    for (int frame = 0; frame < 400 && level().isLooking; ++frame) play("wait 0.01");
+    ASSERT_FALSE(level().isLooking);
+    EXPECT_THAT(texts(), Not(Contains("STILL: SAFE"))) << "in the first frame of green";
+}
 
 TEST_F(RedLight, SaysFinishedTheMomentTheLineIsCrossedAndTheClockNoLongerHurries) {
     constexpr const char* kFinished = "FINISHED!";

@@ -153,6 +153,15 @@ kit::MapSymbol symbolOf(const Obstacle& obstacle) {
     return kit::symbols::prop(obstacle.kind, {.yaw = 180, .scale = scale, .colour = obstacle.colour, .solid = true});
 }
 
+/// The player's runner and all it wears, its marker's arrow and ring among them.
+Bounds runnerBounds() {
+    Bounds box;
+    for (const auto& mesh : GameManager::instance->player->object().getAllInChildren<MeshRenderer>()) {
+        box.include(mesh->bounds());
+    }
+    return box;
+}
+
 /// Lights the ring round the foot of each obstacle that stands level with the player's runner, near enough beside it
 /// to be met by steering aside now, as the line across the runner's feet reaches it: the camera looks low over the
 /// runner's shoulder, so that an obstacle beside it looked already passed, and a runner steered aside into it.
@@ -173,6 +182,11 @@ private:
     static constexpr float kOverRing = 2.2f;
     /// How far from the middle of the view, in parts of its width, the words may stand.
     static constexpr float kInView = 0.2f;
+    /// Steps up the view, in parts of its height, by which the words rise clear of the runner, and the screen's
+    /// pixels they keep from it.
+    static constexpr float kLift = 0.01f;
+    static constexpr int kMostLifts = 40;
+    static constexpr float kClearOfTheRunner = 8;
 
     void onFrame() override {
         const Player& player = *GameManager::instance->player;
@@ -208,6 +222,16 @@ private:
             if (seen.z > 0) {
                 seen.x = std::clamp(seen.x, 0.5f - kInView, 0.5f + kInView);
                 word->setPosition(camera->viewportToWorld(seen));
+                // Drawn in towards the middle, over a ring just beside the runner, it lay over the runner's head: it
+                // rises clear of the runner and its arrow.
+                word->setActive(true);
+                const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
+                for (int step = 0; drawn && step < kMostLifts; ++step) {
+                    const std::optional<Rect> shown = fieldWordShownAt(*camera, *word);
+                    if (!shown || !shown->overlaps(drawn->grown(kClearOfTheRunner))) break;
+                    seen.y += kLift;
+                    word->setPosition(camera->viewportToWorld(seen));
+                }
             }
         }
         word->setActive(true);
@@ -362,15 +386,6 @@ private:
             seen.y += kLift;
             word->setPosition(camera->viewportToWorld(seen));
         }
-    }
-
-    /// The player's runner and all it wears, its marker's arrow and ring among them.
-    static Bounds runnerBounds() {
-        Bounds box;
-        for (const auto& mesh : GameManager::instance->player->object().getAllInChildren<MeshRenderer>()) {
-            box.include(mesh->bounds());
-        }
-        return box;
     }
 
     /// Whether the words stand over the player's runner, drawn at `runner`, or over the word of a bump it makes: both

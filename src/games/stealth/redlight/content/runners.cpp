@@ -100,10 +100,15 @@ private:
         const std::optional<Rect> mine = shownAt(*runner);
         if (!camera || !mine) return false;
         const Rect clear = mine->grown(kTagClearance);
-        return std::ranges::any_of(GameManager::instance->fieldWords, [&](const Ref<Object>& word) {
+        const auto isUnder = [&](const Ref<Object>& word) {
             const std::optional<Rect> said = word ? fieldWordShownAt(*camera, *word) : std::nullopt;
             return said && said->overlaps(clear);
-        });
+        };
+        // A runner's own MOVED! stands just over its name, clear of it.
+        return std::ranges::any_of(GameManager::instance->fieldWords, isUnder) ||
+               std::ranges::any_of(LevelManager::instance->rivals, [&](const Ref<Rival>& other) {
+                   return other != runner && isUnder(other->caughtWord);
+               });
     }
 
     /// Where a box of the world shows on the screen; none when any of it is behind the camera.
@@ -199,6 +204,135 @@ private:
     }
 };
 
+/// Places each caught runner's MOVED! and the doll's gaze to it, late in each frame, so that none reads as the
+/// player's: a word that would stand over the player's runner or its own words moves aside while it still stands over
+/// its runner, and is left out otherwise, and so is a gaze that crosses the player's runner on its way; a word stays
+/// inside the screen and off the other words, lifted over one it would cover, or left out.
+class CaughtMarks : public Component {
+public:
+    /// Over its runner's name, in metres from its feet.
+    static constexpr float kHeight = 2.55f;
+
+private:
+    /// Nearer the camera than this, MOVED! shrinks to keep its size on the screen, down to a least scale.
+    static constexpr float kFullSizeAt = 14;
+    static constexpr float kLeast = 0.35f;
+    /// Screen pixels kept between a word and the player's runner, its words, another word and the screen's edge.
+    static constexpr float kApart = 14;
+    /// A word lifted more than once over the others stood in a column of the same word, over nobody.
+    static constexpr int kMostLifts = 1;
+
+    void onLateFrame() override {
+        const Ref<Camera> camera = Camera::main();
+        if (!camera) return;
+        const std::vector<Rect> players = playersRects(*camera);
+        std::vector<Rect> kept;
+        std::vector<Rival*> caught;
+        for (const auto& runner : LevelManager::instance->rivals) {
+            if (runner->isMarkedCaught() && runner->object().isActive()) caught.push_back(runner.get());
+        }
+        // The nearest first, whose words are the largest and the first read.
+        const Vec3 eye = camera->object().position();
+        std::ranges::sort(caught, std::less{},
+                          [&](const Rival* r) { return glm::distance(eye, r->object().position()); });
+        for (Rival* runner : caught) {
+            if (runner->isDown) {
+                // The word stays a moment where it stood, unless it would now lie over the player.
+                if (const auto at = fieldWordShownAt(*camera, *runner->caughtWord)) {
+                    const bool isClear = !isOver(*at, players) && !isOver(*at, kept);
+                    runner->caughtWord->setActive(isClear);
+                    if (isClear) kept.push_back(*at);
+                }
+                continue;
+            }
+            runner->gaze->object().setActive(!isGazeOver(*camera, *runner, players.front()));
+            if (const auto at = place(*camera, *runner, players, kept)) kept.push_back(*at);
+        }
+    }
+
+    /// The player's runner, first, and then its words.
+    static std::vector<Rect> playersRects(const Camera& camera) {
+        const Player& player = *GameManager::instance->player;
+        Bounds body;
+        for (const auto& mesh : player.object().getAllInChildren<MeshRenderer>()) {
+            // The line across its feet reaches far aside on the ground, where the crowd's words may stand.
+            if (!mesh->object().isWithin(*player.levelLine)) body.include(mesh->bounds());
+        }
+        std::vector<Rect> rects{camera.screenRectOf(body).value_or(Rect{Vec2(-1e6f), Vec2(-1e6f)})};
+        for (const Ref<Object>& word : {player.nameTag, player.stillWord, player.lastStepWord, player.bumpWord}) {
+            if (const auto at = fieldWordShownAt(camera, *word)) rects.push_back(*at);
+        }
+        return rects;
+    }
+
+    static bool isOver(const Rect& rect, const std::vector<Rect>& others) {
+        const Rect clear = rect.grown(kApart);
+        return std::ranges::any_of(others, [&](const Rect& other) { return other.overlaps(clear); });
+    }
+
+    /// Whether the doll's gaze to this runner passes over the player's runner on the screen.
+    static bool isGazeOver(const Camera& camera, const Rival& runner, const Rect& player) {
+        const LineRenderer& gaze = *runner.gaze;
+        if (gaze.points.size() < 2) return false;
+        const Vec3 from = camera.worldToScreen(gaze.points.front());
+        const Vec3 to = camera.worldToScreen(gaze.points.back());
+        if (from.z <= 0 || to.z <= 0) return false;
+        constexpr int kSteps = 24;
+        for (int i = 0; i <= kSteps; ++i) {
+            if (player.contains(glm::mix(Vec2(from), Vec2(to), static_cast<float>(i) / kSteps))) return true;
+        }
+        return false;
+    }
+
+    /// Puts the word where it is clear, and says where it shows; none when it is left out.
+    static std::optional<Rect> place(const Camera& camera, Rival& runner, const std::vector<Rect>& players,
+                                     const std::vector<Rect>& kept) {
+        Object& word = *runner.caughtWord;
+        word.setActive(true);
+        word.setLocalPosition(axis::up * kHeight);
+        const float away = glm::distance(camera.object().position(), word.position());
+        word.setLocalScale(Vec3(std::clamp(away / kFullSizeAt, kLeast, 1.0f)));
+        std::optional<Rect> at = fieldWordShownAt(camera, word);
+        if (!at) return leaveOut(word);
+        const Vec3 over = camera.worldToScreen(word.position());
+        const Vec2 half = at->size() / 2.0f;
+        Vec2 middle(over);
+        const Rect screen = camera.pixelRect();
+        const auto rectAt = [&](Vec2 m) { return Rect{m - half, m + half}; };
+
+        // Aside from the player's runner and its words, only while some of the word still stands over its runner.
+        for (const Rect& player : players) {
+            const Rect mine = rectAt(middle);
+            if (!player.overlaps(mine.grown(kApart))) continue;
+            const float side = over.x < (player.min.x + player.max.x) / 2 ? -1 : 1;
+            const float shift = side < 0 ? player.min.x - kApart - mine.max.x : player.max.x + kApart - mine.min.x;
+            if (std::abs(middle.x + shift - over.x) > half.x) return leaveOut(word);
+            middle.x += shift;
+        }
+        // Inside the screen, still over its runner; a runner at the edge or beyond it has its word left out.
+        middle.x = std::clamp(middle.x, screen.min.x + kApart + half.x,
+                              std::max(screen.min.x + kApart + half.x, screen.max.x - kApart - half.x));
+        if (std::abs(middle.x - over.x) > half.x || isOver(rectAt(middle), players)) return leaveOut(word);
+        // Over the words already placed, or left out.
+        for (int lift = 0; isOver(rectAt(middle), kept); ++lift) {
+            if (lift == kMostLifts) return leaveOut(word);
+            float top = middle.y;
+            for (const Rect& other : kept) {
+                if (other.overlaps(rectAt(middle).grown(kApart))) top = std::max(top, other.max.y + kApart + half.y);
+            }
+            middle.y = top;
+            if (middle.y + half.y > screen.max.y || isOver(rectAt(middle), players)) return leaveOut(word);
+        }
+        word.setPosition(camera.screenToWorld(Vec3(middle, over.z)));
+        return rectAt(middle);
+    }
+
+    static std::optional<Rect> leaveOut(Object& word) {
+        word.setActive(false);
+        return std::nullopt;
+    }
+};
+
 void addBody(Character& runner) {
     Object& object = runner.object();
     object.setLayer(kRunnerLayer);
@@ -257,7 +391,7 @@ void buildRunner(Object& object, Colour fur) {
     // Over the name, where the eyes already are, in the light's red on its ink rim; through the crowd in front.
     runner.caughtWord =
         kit::worldText(object, "MOVED!",
-                       {.at = {0, kTagHeight + 0.45f, 0}, .size = 0.42f, .colour = palette::coral, .onTop = true})
+                       {.at = {0, CaughtMarks::kHeight, 0}, .size = 0.42f, .colour = palette::coral, .onTop = true})
             .object();
     runner.caughtWord->setActive(false);
     Object& gaze = object.addChild("Gaze");
@@ -395,6 +529,7 @@ void addCrowd(GameManager& game, LevelManager& level) {
     game.names.assign(std::begin(kNames), std::end(kNames));
     for (const char* country : kCountries) game.flags.push_back(text::flag(country));
     level.root = addStartingPlaces(level.object());
+    level.object().add<CaughtMarks>();
 
     Object& store = level.object().addChild("Pool");
     auto& catalogue = store.add<ResourceData>().characterData;
