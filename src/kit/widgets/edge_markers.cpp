@@ -415,6 +415,14 @@ bool EdgeMarkers::isBehind(Vec3 place) const {
     return isSaidBehind(place, false);
 }
 
+float EdgeMarkers::offAhead(Vec3 place) const {
+    const Object& eye = camera->object();
+    const Vec3 towards = maths::flat(aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position()));
+    const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
+    if (glm::length(towards) < 1e-3f || glm::length(heading) < 1e-3f) return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(towards), heading), -1.0f, 1.0f)));
+}
+
 bool EdgeMarkers::isSaidBehind(Vec3 place, bool wasBehind) const {
     const Object& eye = camera->object();
     const Vec3 towards = maths::flat(aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position()));
@@ -512,6 +520,7 @@ void EdgeMarkers::onLateFrame() {
         // A place gone (a toy caught) shifts those after it: what was held for one would go to another.
         if (heldSides_.size() != all.size()) {
             heldSides_.assign(all.size(), 0);
+            heldStraightOn_.assign(all.size(), false);
             heldBehind_.assign(all.size(), false);
             heldHeights_.assign(all.size(), std::nullopt);
             chosenBehind_.reset();
@@ -546,6 +555,7 @@ void EdgeMarkers::onLateFrame() {
             if (!isBehind(place) && !mark) {
                 heldSides_[i] = 0;
                 heldBehind_[i] = false;
+                heldStraightOn_[i] = false;
             }
             if (!mark) {
                 heldHeights_[i].reset();
@@ -583,7 +593,9 @@ void EdgeMarkers::onLateFrame() {
                         glyph.sprite = turnSprite_;
                         glyph.object().setLocalScale(turnScale_);
                     }
-                    glyph.object().setLocalEuler({0, 0, isDown ? 180.0f : turn});
+                    const float within = heldStraightOn_[i] ? 2 * straightOnDegrees : straightOnDegrees;
+                    heldStraightOn_[i] = straightOnDegrees > 0 && !isBehindNow && offAhead(place) < within;
+                    glyph.object().setLocalEuler({0, 0, isDown ? 180.0f : heldStraightOn_[i] ? 0.0f : turn});
                 }
             } else {
                 shape.object().setLocalEuler({0, 0, turn});

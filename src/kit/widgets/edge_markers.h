@@ -112,6 +112,11 @@ public:
     /// on until the place comes round more than this past straight ahead, so that a little turn about it does not
     /// flip the sign from one edge to the other.
     float sideHoldAheadDegrees = 0;
+    /// Above 0, a turn sign for a place not behind whose bearing lies within this of straight ahead keeps to its edge
+    /// with its arrow pointing up, straight on: one that still said to turn once the view had come round to the way
+    /// sent the player on past it and then back, the sign swinging from side to side as it followed. Held until the
+    /// bearing comes this much again further off, so that it does not come and go as the view sways.
+    float straightOnDegrees = 0;
     /// A turn sign slid along its edge to keep clear of a control that moves, such as a stick whose ring comes to the
     /// thumb, stays at the height it was slid to while that is clear, and when it must move again, moves to the
     /// nearest clear height from there, rather than go back to the middle of the edge and jump again at the next touch.
@@ -210,6 +215,10 @@ private:
     std::optional<std::size_t> chosenBehind_;
     /// Whether a place is said to be behind in its sign's words, held about the line by `behindHoldDegrees`.
     bool isSaidBehind(Vec3 place, bool wasBehind) const;
+    /// How far round from straight ahead, on the level, the bearing to a place lies, in degrees.
+    float offAhead(Vec3 place) const;
+    /// Whether each place's turn sign last pointed straight on.
+    std::vector<bool> heldStraightOn_;
     /// Whether the arrows stand round `bearingFrom` rather than at the edge, and where round it they turn.
     bool isAround() const;
     Vec2 aroundCentre() const;

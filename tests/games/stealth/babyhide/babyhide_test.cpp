@@ -2893,6 +2893,107 @@ TEST_P(BabyHideSignWays, ASignPointsAlongAWalkableWayTowardsItsToy) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, BabyHideSignWays, testing::Range(1, 7));
 
+// The baby walking to a toy from the map's start as a player does, on the up key, turning the view a little at a time
+// the way the toy's sign points, or at the toy once it shows: the sign never swings back to a side (left, right or
+// behind) that it left a moment before. One that went from "this way" left to behind and back within two steps, or
+// from left to right and back, sent the baby round in circles.
+class BabyHideSignSides : public BabyHide, public testing::WithParamInterface<int> {};
+
+TEST_P(BabyHideSignSides, ASignsSideHoldsAsTheBabyWalksToTheToyTurningAsItSays) {
+    constexpr float kStepSeconds = 0.1f;
+    constexpr float kTurn = 12;
+    constexpr float kWalkSeconds = 25;
+    // A side come back to within this long of leaving it is a swing.
+    constexpr float kMoment = 1.5f;
+    constexpr float kSameAim = 1;
+    open(GetParam());
+    playButton();
+    while (runners().size() > 2) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 2u);
+    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    ASSERT_TRUE(arrows);
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    int walks = 0, arrived = 0, swings = 0;
+    for (const Ref<Object>& point : map().wanderPoints) {
+        const Vec3 toy = maths::flat(point->position());
+        const Vec3 start = maths::flat(map().startPoint->position());
+        const navigation::Path way = navigation::findPath(start, toy);
+        if (!way.complete || way.corners.size() < 3 || runners().size() < 2) continue;
+        ++walks;
+        // Both toys where the walk goes.
+        for (Runner* runner : runners()) {
+            runner->speed = 0;
+            runner->object().setPosition(toy);
+        }
+        baby().setPosition(start);
+        movement.lookAngles = {0, 0, 0};
+        movement.rotateView(Vec3(0));
+        map().secondsLeft = 60;
+        play("wait 1.1");
+        // Each side shown in turn, and the way it pointed along and when, as it was last shown.
+        struct Shown {
+            int side;
+            Vec3 aim;
+            float time;
+        };
+        std::vector<Shown> shownSides;
+        engine::input_feed::key("up", true);
+        // Short of the toy, which would be caught.
+        for (float time = 0; time < kWalkSeconds && maths::flatDistance(baby().position(), toy) > 2.5f;
+             time += kStepSeconds) {
+            play(fmt::format("wait {}", kStepSeconds));
+            map().secondsLeft = 60;
+            const std::vector<std::size_t> shown = shownSigns(*arrows);
+            float turn = 0;
+            if (shown.empty()) {
+                const Vec3 to = toy - maths::flat(baby().position());
+                const float bearing = glm::degrees(std::atan2(to.x, to.z));
+                turn = std::clamp(std::remainder(bearing - movement.lookAngles.y, 360.0f), -kTurn, kTurn);
+            } else {
+                const Ref<ui::Label>& words = arrows->captions()[shown[0]];
+                const bool isBehind = words && words->text == "A TOY IS BEHIND YOU";
+                const bool isLeft = arrows->arrows[shown[0]]->screenRect().centre().x < Screen::size().x / 2;
+                const int side = isBehind ? 0 : isLeft ? -1 : 1;
+                // Its arrow pointing up, straight on, the baby walks on.
+                const bool isStraightOn =
+                    !isBehind &&
+                    std::abs(std::remainder(arrows->heads()[shown[0]]->object().localEuler().z, 360.0f)) < 1;
+                turn = isStraightOn ? 0 : (isLeft ? -kTurn : kTurn) * (isBehind ? 2.0f : 1.0f);
+                const Vec3 aim = maths::flat(arrows->wayTowards(runners()[0]->object().position() + Vec3(0, 0.8f, 0)));
+                if (shownSides.empty() || shownSides.back().side != side) {
+                    // Back to a side left a moment before, pointing along the same way as then.
+                    const auto left = std::ranges::find_if(
+                        shownSides.rbegin(), shownSides.rend(),
+                        [&](const Shown& was) { return was.side == side && glm::distance(was.aim, aim) < kSameAim; });
+                    if (left != shownSides.rend() && time - left->time < kMoment && ++swings <= 6) {
+                        const Vec3 at = baby().position();
+                        ADD_FAILURE() << fmt::format(
+                            "to the toy at ({:.1f}, {:.1f}), at ({:.1f}, {:.1f}): the sign "
+                            "came back to side {} {:.1f} s after leaving it",
+                            toy.x, toy.z, at.x, at.z, side, time - left->time);
+                    }
+                }
+                if (shownSides.empty() || shownSides.back().side != side) shownSides.push_back({side, aim, time});
+                shownSides.back().aim = aim;
+                shownSides.back().time = time;
+            }
+            movement.lookAngles.y += turn;
+            movement.rotateView(Vec3(0));
+        }
+        engine::input_feed::key("up", false);
+        if (maths::flatDistance(baby().position(), toy) <= 2.5f) ++arrived;
+        play("wait 0.1");
+    }
+    EXPECT_GT(walks, 0);
+    EXPECT_EQ(arrived, walks) << "walks that came to the toy";
+    EXPECT_EQ(swings, 0) << "of " << walks << " walks";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, BabyHideSignSides, testing::Range(1, 7));
+
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at
 // the edge pointing away from it; out of the view, it gets one.
 TEST_F(BabyHide, AToyFarOffInTheOpenOnTheScreenGetsNoSign) {

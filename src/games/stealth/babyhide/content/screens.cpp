@@ -126,6 +126,10 @@ bool isHeadInSight(const Camera& eye, Vec3 middle);
 constexpr float kSignHoldSeconds = 1;
 /// A toy nearly straight ahead but walled off keeps its sign on its side until it comes this far round past ahead.
 constexpr float kAheadSideHold = 20;
+/// A way round that lies within this of straight ahead has its sign point straight on: one that still said to turn
+/// once the baby had turned to the way sent it on round past the way, and then back, the sign swinging from side to
+/// side at each step.
+constexpr float kStraightOnDegrees = 15;
 /// The toy that has the sign keeps it until another is this much nearer by the walk, looked at this often.
 constexpr float kNearerByWalk = 3;
 constexpr float kChooseEverySeconds = 0.5f;
@@ -771,6 +775,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.signsOnlyNearestBehind = true;
     arrows.sideHoldDegrees = kBehindSideHold;
     arrows.sideHoldAheadDegrees = kAheadSideHold;
+    arrows.straightOnDegrees = kStraightOnDegrees;
     arrows.behindHoldDegrees = kBehindWordsHold;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
     // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
