@@ -2946,6 +2946,10 @@ TEST_P(BabyHideSignSides, ASignsSideHoldsAsTheBabyWalksToTheToyTurningAsItSays) 
              time += kStepSeconds) {
             play(fmt::format("wait {}", kStepSeconds));
             map().secondsLeft = 60;
+            // Sliding along the walls and round the corners, the view keeps the heading that the player gave it.
+            const Vec3 looking = Camera::main()->object().forward();
+            ASSERT_NEAR(std::remainder(glm::degrees(std::atan2(looking.x, looking.z)) - movement.lookAngles.y, 360.0f),
+                        0, 0.5f);
             const std::vector<std::size_t> shown = shownSigns(*arrows);
             float turn = 0;
             if (shown.empty()) {
