@@ -565,6 +565,41 @@ TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
     EXPECT_FALSE(count.object().isActiveInTree());
 }
 
+// A cone whose rays sloped down from high over the guard hung over the floor beside the feet that it saw, and a
+// newcomer whose figure stood in it, feet just outside, was never seen: the cone lies on the floor where feet are seen,
+// and reddens from the first frame that it sees them as its gauge fills, back to its own colour once they leave.
+TEST_F(EscapeTest, AGuardsConeLiesWhereItSeesTheFeetAndReddensAsItsGaugeFills) {
+    open();
+    start();
+    Guard& guard = *game().guards.back();
+    guard.speed = 0;
+    play("wait 0.1");
+    const MeshRenderer& cone = *guard.coneRenderer;
+    const Colour calm = cone.tint;
+    for (const Vertex& vertex : cone.mesh->data().vertices) {
+        EXPECT_LT(cone.object().toWorld(vertex.position).y, 0.2f) << "drawn over the floor";
+    }
+    // Just inside its edge, beyond the bite's reach: the feet are seen at once.
+    const float yaw = glm::radians(maths::yawOf(guard.object().forward()) - guard.viewAngle + 4);
+    player().object().setPosition(guard.object().position() + Vec3(std::sin(yaw), 0, std::cos(yaw)) * 6.0f);
+    float redness = 0;
+    const auto rednessNow = [&] { return (cone.tint.r - cone.tint.g) - (calm.r - calm.g); };
+    for (int frame = 0; frame < 6; ++frame) {
+        play("wait 0.02");
+        if (!guard.isDetected) continue;
+        EXPECT_GT(rednessNow(), 0.2f) << "red from the first frame of sight";
+        EXPECT_GE(rednessNow(), redness - 1e-4f) << "and redder as it fills";
+        redness = rednessNow();
+    }
+    ASSERT_TRUE(guard.isDetected);
+    play("wait 0.4");
+    EXPECT_GT(rednessNow(), redness) << "redder as it fills";
+    player().object().setPosition(guard.object().position() + guard.object().right() * 6.5f);
+    play("wait 0.04");
+    EXPECT_FALSE(guard.isDetected);
+    EXPECT_NEAR(rednessNow(), 0, 1e-4f) << "its own colour once the feet leave";
+}
+
 // Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
 TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
     open(3);
