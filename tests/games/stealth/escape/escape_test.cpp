@@ -1700,6 +1700,21 @@ TEST_F(EscapeTest, ATrapTagsWordsAsDrawnStandWholeOnTheScreen) {
     EXPECT_GT(looked, 10);
 }
 
+// A tag that faded in from nothing was grey words on the floor for its first quarter second: it comes up nearly whole.
+TEST_F(EscapeTest, ATrapTagIsNearlyWholeFromItsFirstFrame) {
+    open(3);
+    play("wait 0.5");
+    const std::vector<Ref<TrapTag>> shown = shownTags();
+    ASSERT_FALSE(shown.empty());
+    // Put out as the screens put out a tag that they do not show, so that it comes up afresh in the next frame.
+    for (const Ref<TrapTag>& tag : shown) {
+        for (const Ref<ui::Group>& words : tag->object().getAllInChildren<ui::Group>()) words->alpha = 0;
+        tag->object().setActive(false);
+    }
+    play("wait 0.016");
+    ASSERT_EQ(shownTags(), shown);
+    for (const Ref<TrapTag>& tag : shown) EXPECT_GE(tag->object().getInChildren<ui::Group>()->alpha, 0.75f);
+}
 // A trap's words were printed over the warning that the ring stands on a trap's mark: while the warning shows, no tag
 // lies over it.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
