@@ -1433,6 +1433,24 @@ TEST_F(EscapeTest, ALossToATrapNamesTheTrapThatHit) {
         play("wait 0.1");
         ASSERT_TRUE(player().isDead);
         EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Contains(each.name)));
+        // What hit is marked red through the frames of the loss, and no other trap is.
+        const auto isMarked = [](const Object& part) {
+            const std::vector<Ref<MeshRenderer>> drawn = part.getAllInChildren<MeshRenderer>();
+            return !drawn.empty() && std::ranges::all_of(drawn, [](const Ref<MeshRenderer>& one) {
+                const Colour tint = one->tint;
+                const Colour mark = PlayerController::kHitMark;
+                return glm::length(Vec3(tint.r - mark.r, tint.g - mark.g, tint.b - mark.b)) < 0.05f;
+            });
+        };
+        const Object& struck =
+            deadly->object().getAllInChildren<MeshRenderer>().empty() ? *deadly->object().parent() : deadly->object();
+        EXPECT_TRUE(isMarked(struck));
+        for (const Ref<Collider>& other : game().currentMap->findBelow("Traps")->getAllInChildren<Collider>()) {
+            const Ref<TrapName> owner = other->object().getInParents<TrapName>();
+            if (other->object().hasTag("trap") && owner != trap->getInParents<TrapName>()) {
+                EXPECT_FALSE(isMarked(other->object())) << other->object().name;
+            }
+        }
         play("until play_game_0_lose 3; wait 1.5");
         EXPECT_THAT(texts(), Contains(fmt::format("OUCH! A TRAP!\n{}\n{}", each.name, each.advice)));
     }
