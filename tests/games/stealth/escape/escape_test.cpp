@@ -1990,7 +1990,8 @@ TEST_F(EscapeTest, TheRingIsSaidToBeOnALaneAsSoonAsItReachesOverIt) {
         play("wait 0.05");
         ringRadius = std::min(ringRadius, player().feetRing->bounds().size().z / 2);
     }
-    for (const auto& [short_, isSaid] : {std::pair{0.1f, false}, std::pair{-0.1f, true}}) {
+    // Coming on, and going off again by the same measure: the words go as the ring leaves the lane.
+    for (const auto& [short_, isSaid] : {std::pair{0.1f, false}, std::pair{-0.1f, true}, std::pair{0.1f, false}}) {
         SCOPED_TRACE(short_);
         player().object().setPosition({x, y, lane.min.z - ringRadius - short_});
         bool said = false;
