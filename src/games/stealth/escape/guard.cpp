@@ -48,6 +48,7 @@ void Guard::onFirstFrame() {
     // As far as the bite reaches, so that the ring and not only the cone shows how near the guard the player may come
     // before it is bitten, whichever way it looks.
     if (biteRing) biteRing->setLocalScale({target->attackRange, 1, target->attackRange});
+    if (coneRenderer) coneCalm_ = coneRenderer->tint;
     setDrawLimit(0);
     if (deathMark) deathMark->setActive(false);
     // The shot takes the colour of the guard's fur, so that a catch reads as this guard's, where a white line looked
@@ -66,6 +67,7 @@ void Guard::onFrame() {
     if (isDead) return;
     aim();
     lookForTarget();
+    tintCone();
     if (mode == GuardMode::Chase) {
         patrolStep();
         advancePoint();
@@ -273,6 +275,14 @@ void Guard::hideModel() {
 
 void Guard::catchTarget() {
     target->die(Loss::Caught);
+}
+
+void Guard::tintCone() {
+    if (!coneRenderer) return;
+    const bool isSeeing = (isDetected || isChasing) && !target->isDead;
+    const float full = std::clamp(gauge / kFullGauge, 0.0f, 1.0f);
+    coneRenderer->tint =
+        isSeeing ? kSeenTint.mixed(kCaughtTint, isChasing ? 1.0f : full).withAlpha(coneCalm_.a) : coneCalm_;
 }
 
 void Guard::setDrawLimit(float value) {

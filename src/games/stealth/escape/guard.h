@@ -47,6 +47,12 @@ public:
     float aimLeft = 0;
     /// 0 standing, 1 walking, 2 running.
     float pace = 0;
+    /// The cone's own fan, which reddens from the first frame that it sees the player as the gauge fills, so that the
+    /// whole cone and not only the red creeping out over it says the player is being seen.
+    Ref<MeshRenderer> coneRenderer;
+    /// The cone's tint while it sees the player: from the first frame of sight, and when the gauge is full.
+    static constexpr Colour kSeenTint = Colour::hex(0xff9080);
+    static constexpr Colour kCaughtTint = Colour::hex(0xff3a2a);
     /// The gauge, a fan whose reach follows `gauge`.
     Ref<escape::ViewCone> viewCone;
     /// How full the gauge is, from 0 to kFullGauge.
@@ -96,10 +102,13 @@ private:
     Routine keepRunning();
     Routine strike();
     void setDrawLimit(float value);
+    /// Reddens the cone as far as the gauge has filled while the guard sees the player or chases.
+    void tintCone();
     /// Points the shot from the blaster to the player, as wide as `width` of its full width.
     void aimShot(float width);
 
     Ref<Object> model_;
+    Colour coneCalm_ = colours::white;
     Task running_, striking_;
     Tween turning_;
     /// The yaw that `turning_` turns to.

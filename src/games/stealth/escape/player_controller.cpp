@@ -325,6 +325,10 @@ Routine PlayerController::revive() {
     isRevive = true;
     isDead = false;
     striker_ = nullptr;
+    for (const auto& [part, tint] : hitMarks_) {
+        if (part) part->tint = tint;
+    }
+    hitMarks_.clear();
     shield->setActive(true);
     deathPanel->setActive(false);
     hit->object().setActive(false);
@@ -336,6 +340,16 @@ Routine PlayerController::revive() {
 
 void PlayerController::watchStrike(Ref<Object> guard) {
     striker_ = guard;
+}
+
+void PlayerController::markWhatHit(Object& part) {
+    // The part that hit, or the trap's parts about it where it is an unseen shape of its own.
+    std::vector<Ref<MeshRenderer>> drawn = part.getAllInChildren<MeshRenderer>();
+    if (drawn.empty() && part.parent()) drawn = part.parent()->getAllInChildren<MeshRenderer>();
+    for (const Ref<MeshRenderer>& each : drawn) {
+        hitMarks_.emplace_back(each, each->tint);
+        each->tint = kHitMark.withAlpha(each->tint.a);
+    }
 }
 
 void PlayerController::shakeCamera() {
@@ -418,6 +432,7 @@ void CheckTrap::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
     const Ref<TrapName> trap = other.object().getInParents<TrapName>();
     player->die(Loss::Trapped, trap ? trap->name : std::string(), trap ? trap->advice : std::string());
+    if (player->isDead) player->markWhatHit(other.object());
 }
 
 }  // namespace funfair::escape

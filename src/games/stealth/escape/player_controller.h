@@ -87,6 +87,11 @@ public:
     void shakeCamera();
     /// The camera frames the guard that strikes along with the player, until the player is revived.
     void watchStrike(Ref<Object> guard);
+    /// Turns what of a trap hit the player red until the player is revived, so that the frames of the loss show which
+    /// trap hit, where an axe that swung on away left the player lying on spikes that had not yet risen.
+    void markWhatHit(Object& part);
+    /// The red of what hit the player.
+    static constexpr Colour kHitMark = Colour::hex(0xff2a2a);
     void rideLift(Lift& lift);
 
 private:
@@ -108,6 +113,8 @@ private:
 
     Task losing_, reviving_, lunging_;
     Ref<Object> striker_;
+    /// What hit the player, marked red, with their own tints.
+    std::vector<std::pair<Ref<MeshRenderer>, Colour>> hitMarks_;
     /// How far, over the floor, the view lags behind a walk, within a small box about the player, so that the player is
     /// seen to move on the screen before the floor slides under it; and where the feet stood the frame before.
     Vec3 viewLag_{0};

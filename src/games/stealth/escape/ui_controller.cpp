@@ -33,7 +33,10 @@ constexpr float kTellUrgent = 3;
 /// How long a tag shows in play, in all, before it shows no more: long enough to read it twice, where one that stood
 /// the whole way up to its trap stayed over the guards by it.
 constexpr float kTellSeconds = 2.5f;
-constexpr float kTagFadeInSeconds = 0.25f;
+/// A tag comes up nearly whole and is whole a moment later: one that faded in from nothing over a quarter second was
+/// grey words on the floor for as long, and read as nothing.
+constexpr float kTagFadeInSeconds = 0.1f;
+constexpr float kTagFirstAlpha = 0.8f;
 /// The ring at the feet flashes this many times a second, from its yellow to this red.
 constexpr float kRingFlashes = 4;
 constexpr Colour kRingWarning = Colour::hex(0xff3030);
@@ -342,7 +345,7 @@ void UIController::showTrapTags() {
         }
         for (const Ref<ui::Group>& words : tag->getAllInChildren<ui::Group>()) {
             // Kept through a frame or two that it waits for a clear side, so that it does not start faint again.
-            words->alpha = std::min(1.0f, words->alpha + Time::delta() / kTagFadeInSeconds);
+            words->alpha = std::min(1.0f, std::max(kTagFirstAlpha, words->alpha + Time::delta() / kTagFadeInSeconds));
         }
         const float alpha = tag->getInChildren<ui::Group>()->alpha;
         for (const Ref<LineRenderer>& leader : tag->getAllInChildren<LineRenderer>()) {

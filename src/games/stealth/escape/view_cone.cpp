@@ -105,10 +105,11 @@ void ViewCone::draw() {
     }
 
     MeshData data;
-    data.vertices.push_back({.position = Vec3(0), .colour = colours::white});
+    const Vec3 drop(0, -floorDrop, 0);
+    data.vertices.push_back({.position = drop, .colour = colours::white});
     for (const Vec3& point : points) {
         data.vertices.push_back(
-            {.position = object().toLocal(point) + Vec3(0, 0, maskCutawayDistance), .colour = colours::white});
+            {.position = object().toLocal(point) + drop + Vec3(0, 0, maskCutawayDistance), .colour = colours::white});
     }
     const int count = static_cast<int>(data.vertices.size());
     for (int k = 0; k + 2 < count; ++k) {

@@ -32,6 +32,9 @@ public:
     float meshResolution = 0.1f;
     int edgeResolveIterations = 4;
     float edgeDistanceThreshold = 0.5f;
+    /// How far below the rays the fan is drawn: rays that run at the height a guard sees at are drawn on the floor
+    /// beneath, so that the fan lies just where feet are seen.
+    float floorDrop = 0;
     /// How far each rim point is pushed forward.
     float maskCutawayDistance = 0.1f;
     /// Both show `viewMesh`.

@@ -565,6 +565,41 @@ TEST_F(EscapeTest, WhileAGuardSeesThePlayerTheScreenSaysSoAndHowToGetAway) {
     EXPECT_FALSE(count.object().isActiveInTree());
 }
 
+// A cone whose rays sloped down from high over the guard hung over the floor beside the feet that it saw, and a
+// newcomer whose figure stood in it, feet just outside, was never seen: the cone lies on the floor where feet are seen,
+// and reddens from the first frame that it sees them as its gauge fills, back to its own colour once they leave.
+TEST_F(EscapeTest, AGuardsConeLiesWhereItSeesTheFeetAndReddensAsItsGaugeFills) {
+    open();
+    start();
+    Guard& guard = *game().guards.back();
+    guard.speed = 0;
+    play("wait 0.1");
+    const MeshRenderer& cone = *guard.coneRenderer;
+    const Colour calm = cone.tint;
+    for (const Vertex& vertex : cone.mesh->data().vertices) {
+        EXPECT_LT(cone.object().toWorld(vertex.position).y, 0.2f) << "drawn over the floor";
+    }
+    // Just inside its edge, beyond the bite's reach: the feet are seen at once.
+    const float yaw = glm::radians(maths::yawOf(guard.object().forward()) - guard.viewAngle + 4);
+    player().object().setPosition(guard.object().position() + Vec3(std::sin(yaw), 0, std::cos(yaw)) * 6.0f);
+    float redness = 0;
+    const auto rednessNow = [&] { return (cone.tint.r - cone.tint.g) - (calm.r - calm.g); };
+    for (int frame = 0; frame < 6; ++frame) {
+        play("wait 0.02");
+        if (!guard.isDetected) continue;
+        EXPECT_GT(rednessNow(), 0.2f) << "red from the first frame of sight";
+        EXPECT_GE(rednessNow(), redness - 1e-4f) << "and redder as it fills";
+        redness = rednessNow();
+    }
+    ASSERT_TRUE(guard.isDetected);
+    play("wait 0.4");
+    EXPECT_GT(rednessNow(), redness) << "redder as it fills";
+    player().object().setPosition(guard.object().position() + guard.object().right() * 6.5f);
+    play("wait 0.04");
+    EXPECT_FALSE(guard.isDetected);
+    EXPECT_NEAR(rednessNow(), 0, 1e-4f) << "its own colour once the feet leave";
+}
+
 // Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
 TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
     open(3);
@@ -1398,6 +1433,24 @@ TEST_F(EscapeTest, ALossToATrapNamesTheTrapThatHit) {
         play("wait 0.1");
         ASSERT_TRUE(player().isDead);
         EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Contains(each.name)));
+        // What hit is marked red through the frames of the loss, and no other trap is.
+        const auto isMarked = [](const Object& part) {
+            const std::vector<Ref<MeshRenderer>> drawn = part.getAllInChildren<MeshRenderer>();
+            return !drawn.empty() && std::ranges::all_of(drawn, [](const Ref<MeshRenderer>& one) {
+                const Colour tint = one->tint;
+                const Colour mark = PlayerController::kHitMark;
+                return glm::length(Vec3(tint.r - mark.r, tint.g - mark.g, tint.b - mark.b)) < 0.05f;
+            });
+        };
+        const Object& struck =
+            deadly->object().getAllInChildren<MeshRenderer>().empty() ? *deadly->object().parent() : deadly->object();
+        EXPECT_TRUE(isMarked(struck));
+        for (const Ref<Collider>& other : game().currentMap->findBelow("Traps")->getAllInChildren<Collider>()) {
+            const Ref<TrapName> owner = other->object().getInParents<TrapName>();
+            if (other->object().hasTag("trap") && owner != trap->getInParents<TrapName>()) {
+                EXPECT_FALSE(isMarked(other->object())) << other->object().name;
+            }
+        }
         play("until play_game_0_lose 3; wait 1.5");
         EXPECT_THAT(texts(), Contains(fmt::format("OUCH! A TRAP!\n{}\n{}", each.name, each.advice)));
     }
@@ -1665,6 +1718,21 @@ TEST_F(EscapeTest, ATrapTagsWordsAsDrawnStandWholeOnTheScreen) {
     EXPECT_GT(looked, 10);
 }
 
+// A tag that faded in from nothing was grey words on the floor for its first quarter second: it comes up nearly whole.
+TEST_F(EscapeTest, ATrapTagIsNearlyWholeFromItsFirstFrame) {
+    open(3);
+    play("wait 0.5");
+    const std::vector<Ref<TrapTag>> shown = shownTags();
+    ASSERT_FALSE(shown.empty());
+    // Put out as the screens put out a tag that they do not show, so that it comes up afresh in the next frame.
+    for (const Ref<TrapTag>& tag : shown) {
+        for (const Ref<ui::Group>& words : tag->object().getAllInChildren<ui::Group>()) words->alpha = 0;
+        tag->object().setActive(false);
+    }
+    play("wait 0.016");
+    ASSERT_EQ(shownTags(), shown);
+    for (const Ref<TrapTag>& tag : shown) EXPECT_GE(tag->object().getInChildren<ui::Group>()->alpha, 0.75f);
+}
 // A trap's words were printed over the warning that the ring stands on a trap's mark: while the warning shows, no tag
 // lies over it.
 TEST_F(EscapeTest, ATrapTagKeepsOffTheRingsWarning) {
@@ -1922,7 +1990,8 @@ TEST_F(EscapeTest, TheRingIsSaidToBeOnALaneAsSoonAsItReachesOverIt) {
         play("wait 0.05");
         ringRadius = std::min(ringRadius, player().feetRing->bounds().size().z / 2);
     }
-    for (const auto& [short_, isSaid] : {std::pair{0.1f, false}, std::pair{-0.1f, true}}) {
+    // Coming on, and going off again by the same measure: the words go as the ring leaves the lane.
+    for (const auto& [short_, isSaid] : {std::pair{0.1f, false}, std::pair{-0.1f, true}, std::pair{0.1f, false}}) {
         SCOPED_TRACE(short_);
         player().object().setPosition({x, y, lane.min.z - ringRadius - short_});
         bool said = false;

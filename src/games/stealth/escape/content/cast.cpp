@@ -30,8 +30,10 @@ constexpr float kLegsTop = 1.2f;
 constexpr float kHeadDepth = 0.5f;
 constexpr float kHeadWidth = 2 * kFigureReach;
 constexpr float kHeadHeight = 1.45f;
-/// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
-constexpr float kRayDrop = 0.2f;
+/// The cone's rays run level at the height a guard's sight does, and it is drawn just over the floor beneath them: a
+/// cone whose rays sloped down to the floor from high over the guard hung over the floor where feet are not seen, and a
+/// newcomer whose figure stood in it, with the feet just beside it, was never seen and took the cones for harmless.
+constexpr float kSightHeight = 1;
 constexpr float kConeFloorGap = 0.06f;
 /// Cool colours only, far from the player's coral: a coral, an orange or a pink guard was taken for the player.
 constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf};
@@ -93,15 +95,18 @@ escape::ViewCone& addViewFan(Object& on, MeshRenderer& renderer, const Watch& wa
     fan.obstacleMask = LayerMask{kWallLayer};
     fan.meshResolution = 0.12f;
     fan.edgeResolveIterations = 3;
+    fan.tilt = 0;
+    fan.floorDrop = kSightHeight - kConeFloorGap;
     return fan;
 }
 
 void addCone(Guard& guard, const Watch& watch) {
-    const float height = kRayDrop * watch.maxDistance + kConeFloorGap;
+    const float height = kSightHeight;
     Object& region = guard.object().addChild("AwareRegion", {.at = {0, height, 0}});
     auto& renderer = region.add<MeshRenderer>({.material = coneMaterial(kConeColour), .castsShadow = false});
     addViewFan(region, renderer, watch, watch.maxDistance);
     guard.awareRegion = region;
+    guard.coneRenderer = renderer;
 
     // The gauge: a red fan over the cone that reaches further as the guard grows sure.
     Object& gauge = region.addChild("Gauge", {.at = {0, 0.04f, 0}});
