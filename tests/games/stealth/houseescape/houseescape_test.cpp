@@ -2383,7 +2383,8 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
                 markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
         << "out of view, it is pointed out";
     EXPECT_TRUE(isToldBehind || screen.stalkerToPointOut());
-    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    // The line, or through the first chase with the player's back to it the rings' meaning in its stead.
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree());
     EXPECT_TRUE(screen.isWarning());
 
     // Shown up far off and on its rounds, as when it loses the player at once: pointed out for a while, then, still
@@ -2453,7 +2454,9 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
         row.setUp();
         play("wait 0.1");
         EXPECT_TRUE(screen.isWarning()) << row.what;
-        EXPECT_TRUE(screen.warningStrip->isActiveInTree()) << row.what;
+        // The line, or through the first chase with the player's back to it the rings' meaning in its stead.
+        EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree())
+            << row.what << ": " << screen.warning->text << " faced away " << stalker.isFacedAway();
         EXPECT_FALSE(way.isPointing()) << row.what << ": " << screen.warning->text;
     }
 }
@@ -3114,6 +3117,78 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         stalker.switchTo(*stalker.idleState);
         play("wait 0.1");
     }
+}
+
+// Faced with it all but within its grab, no turn away comes round before it takes the player: nothing says to look
+// away then, neither the line nor its arrow. Before a wardrobe the line says to hide, and hiding saves them; with none
+// at hand only how near it is. A little further off, the turn away is told as before.
+TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    for (const bool isByAWardrobe : {false, true}) {
+        if (isByAWardrobe) {
+            standBeforeAWardrobe();
+        } else {
+            player().object().setPosition(house().startSpot->position());
+        }
+        play("wait 0.1");
+        // On the side where it stands as far off as meant, not pushed by a wall.
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        const Vec3 at = player().object().position();
+        const Vec3 side = std::abs(navigation::findPath(at, at + right * 4.0f).length() - 4) < 0.2f ? right : -right;
+        for (const float apart : {4.0f, 1.8f}) {
+            stalkerChasingStillAt(side * apart);
+            stalker.chaseState->untilStrike = 100;
+            play("wait 0.1");
+            ASSERT_EQ(stalker.currentState, stalker.chaseState.get());
+            ASSERT_NEAR(glm::distance(stalker.object().position(), player().object().position()), apart, 0.2f);
+            ASSERT_TRUE(stalker.isFacedFromNear());
+            const std::string told = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+            if (apart > 2) {
+                EXPECT_EQ(told, side == right ? "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"
+                                              : "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!");
+                EXPECT_EQ(stalkerArrowWords(), "LOOK AWAY");
+                continue;
+            }
+            EXPECT_EQ(told, isByAWardrobe ? "IT'S TOO CLOSE! HIDE!" : "IT'S TOO CLOSE!")
+                << "by a wardrobe: " << isByAWardrobe;
+            EXPECT_EQ(stalkerArrowWords(), "");
+            EXPECT_TRUE(screen.ringsLesson == nullptr || !screen.ringsLesson->object().isActiveInTree());
+            if (isByAWardrobe) {
+                play("tap hide; wait 0.1");
+                EXPECT_TRUE(player().isInvincible);
+                EXPECT_TRUE(LevelLife::instance->isPlaying());
+            }
+        }
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.1");
+    }
+}
+
+// Through the first chase one thing is told at a time: with the player's back to it and the line saying only to keep
+// it so, what its rings mean, in the line's place; facing it, the line's turn, and the rings' meaning waits.
+TEST_F(HouseEscape, AChaseTellsOneThingAtATime) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+    int lessons = 0;
+    for (const Vec3& offset : {right * 4.0f, -ahead * 4.0f, right * 4.0f}) {
+        stalkerChasingStillAt(offset);
+        stalker.chaseState->untilStrike = stalker.chaseState->untilGone = 100;
+        play("wait 0.2");
+        const bool isLesson = screen.ringsLesson->object().isActiveInTree();
+        lessons += isLesson;
+        EXPECT_NE(isLesson, screen.warningStrip->isActiveInTree()) << screen.warning->text;
+        EXPECT_EQ(isLesson, stalker.isFacedAway() && screen.warning->text == "DON'T TURN ROUND! KEEP YOUR BACK TO IT!");
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.1");
+    }
+    EXPECT_EQ(lessons, 1);
 }
 
 /// A turn that a cue on the screen asks for.
@@ -5150,11 +5225,15 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                                                       player().lookAngles.y, waited);
                 const bool isShown = markers.isPointing(), isSeen = isPlainlyInView();
                 const std::string line = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
-                const bool isBehind = line.starts_with("DON'T TURN ROUND!");
+                // Through the first chase, the rings' meaning stands in the line's stead behind the back.
+                const bool isBehind =
+                    line.starts_with("DON'T TURN ROUND!") || screen.ringsLesson->object().isActiveInTree();
                 pointedOut += isShown;
                 inView += isSeen;
                 toldBehind += isBehind;
-                EXPECT_TRUE(isShown || isSeen || isBehind) << where << ": " << line;
+                // All but within its grab, where no turn away comes in time, the line says how near it is.
+                const bool isTooClose = line.starts_with("IT'S TOO CLOSE!");
+                EXPECT_TRUE(isShown || isSeen || isBehind || isTooClose) << where << ": " << line;
                 EXPECT_LE(arrowsShown(), 1) << where;
                 EXPECT_FALSE(isShown && screen.isStalkerInSight()) << where << ": an arrow beside it in view";
                 if (isBehind) {
@@ -5173,7 +5252,8 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                     screen.lookMeter->object().isActiveInTree() && screen.lookFill->fillAmount > filled;
                 if (isFilling) {
                     ++looked;
-                    EXPECT_TRUE(line.starts_with("IT SEES YOUR FACE")) << where << ": the eye fills under " << line;
+                    EXPECT_TRUE(line.starts_with("IT SEES YOUR FACE") || isTooClose)
+                        << where << ": the eye fills under " << line;
                 }
                 filled = screen.lookMeter->object().isActiveInTree() ? screen.lookFill->fillAmount : 0;
                 play("wait 0.1");
@@ -5229,6 +5309,9 @@ TEST_F(HouseEscape, TheDangersOneLineSendsThePlayerToAWardrobe) {
                     stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
                 }
                 play("wait 0.1");
+                // Through the first chase, where the line would only say to keep the back to it, the rings' meaning
+                // says so in its place.
+                if (screen.ringsLesson->object().isActiveInTree()) continue;
                 ASSERT_TRUE(screen.warningStrip->isActiveInTree()) << distance << " m off, pitch " << pitch;
                 EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << screen.warning->text;
                 EXPECT_GE(screen.warningStrip->get<ui::Box>()->screenRect().min.y, 0) << "the line went off the screen";
