@@ -3224,6 +3224,50 @@ bool isAgainst(Ask one, Ask other) {
     return pair(Ask::Left, Ask::Right) || pair(Ask::NotRound, Ask::Round);
 }
 
+// At each round's start, the way's sign at the edge asks for the turn that the walk takes first: its first bend past
+// where the player stands, to the left, the right or behind, never the other side as the way through a wall would.
+TEST_F(HouseEscape, AtEachRoundsStartTheWaysSignTurnsAsTheWalkDoes) {
+    open();
+    int signed_ = 0;
+    for (int round = 1; round < 8; ++round) {
+        if (round > 1) {
+            // As a player goes on: the round won, and NEXT on its card.
+            game().onWin();
+            play("wait 6");
+            UIManager::instance->findScreen<WinScreen>(ScreenName::Win)->goNext();
+        }
+        game().agent->idleState->idleFor = 1000;
+        play("wait 1");
+        // Turned every way where the round starts, as one looking round for the way does.
+        const float start = player().lookAngles.y;
+        for (int turn = 0; turn < 360; turn += 30) {
+            player().lookAngles = {0, start + static_cast<float>(turn), 0};
+            play("wait 0.1");
+            const WayTrail& trail = *WayTrail::instance;
+            const Vec3 feet = player().yawPivot->position();
+            const auto& walk = trail.walk();
+            ASSERT_GE(walk.size(), 2U) << "round " << round;
+            const auto bend = std::ranges::find_if(
+                walk, [&](Vec3 corner) { return maths::flatDistance(corner, feet) > WayTrail::kPassedReach; });
+            ASSERT_NE(bend, walk.end()) << "round " << round;
+            const Vec3 to = maths::normalised(maths::flat(*bend - feet));
+            const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const float bearing = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
+            const Ask asked = askOfSign(wayArrows());
+            if (asked == Ask::None) continue;
+            ++signed_;
+            const Ask walked = std::abs(bearing) > 110 ? Ask::Round : bearing < 0 ? Ask::Left : Ask::Right;
+            // Near straight behind, or near the line between a side and behind, the sign holds the word it said.
+            if (std::abs(std::abs(bearing) - 110) < 15 || std::abs(bearing) > 145) continue;
+            EXPECT_EQ(asked, walked) << "round " << round << ", turned " << turn << ": the walk bends at " << bearing
+                                     << " degrees";
+        }
+    }
+    EXPECT_GT(signed_, 20) << "the sign hardly showed at a round's start " << signed_ << " " << playScreen().isWarning()
+                           << " " << LevelLife::instance->isPlaying();
+}
+
 // Through a chase the line, the stalker's arrow, the wardrobe's sign and the way's sign tell one story: at no moment
 // do two of them ask for opposite turns, as TURN RIGHT under an arrow pointing left at it did, or DON'T TURN ROUND
 // over WARDROBE BEHIND. Across stands in every room, by each wardrobe, with the stalker round the player on every
