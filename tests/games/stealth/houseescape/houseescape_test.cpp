@@ -5440,9 +5440,10 @@ TEST_F(HouseEscape, NoSignStandsOverTheKeyInTheHand) {
 }
 
 // Turned slowly on the spot along the walk, with the key to find and in hand, the way's sign stands on the side that
-// the way lies on, but where it holds its side about straight ahead or well past straight behind: it never jumps to the
-// other edge nearer the line than that, where it jumped 20 degrees past behind, and with the key in hand, a way behind
-// on the right was signed from the left edge and jumped to the right under the same TURN BACK.
+// the way lies on, but where it holds its side about straight ahead or, for as long as it says TURN BACK, behind: it
+// never jumps to the other edge nearer the line than that, where it jumped 20 degrees past behind, and then under the
+// same TURN BACK 35 degrees past it, and with the key in hand, a way behind on the right was signed from the left edge
+// and jumped to the right under the same TURN BACK.
 TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -5458,14 +5459,36 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
                 player().lookAngles = {0, 0, 0};
                 play("wait 0.3");
                 float lastSide = 0;
+                std::string lastWords;
                 for (int step = 0; step < 130; ++step) {
                     player().lookAngles.y += turn;
                     play("wait 0.02");
                     float side = 0;
-                    for (const Ref<ui::Box>& arrow : wayArrows().arrows) {
-                        if (arrow->object().isActiveInTree())
-                            side = arrow->screenRect().centre().x < width / 2 ? -1 : 1;
+                    std::string words;
+                    const kit::EdgeMarkers& sign = wayArrows();
+                    for (std::size_t index = 0; index < sign.arrows.size(); ++index) {
+                        if (!sign.arrows[index]->object().isActiveInTree()) continue;
+                        side = sign.arrows[index]->screenRect().centre().x < width / 2 ? -1 : 1;
+                        const Rect stick = player().joystick->background->screenRect();
+                        EXPECT_TRUE(sign.arrows[index]->screenRect().intersection(stick).isEmpty())
+                            << "the sign's arrow on the stick";
+                        if (index < sign.captions().size() && sign.captions()[index]) {
+                            words = sign.captions()[index]->text;
+                            EXPECT_TRUE(sign.captions()[index]
+                                            ->object()
+                                            .get<ui::Box>()
+                                            ->screenRect()
+                                            .intersection(stick)
+                                            .isEmpty())
+                                << "the sign's words on the stick";
+                        }
                     }
+                    // Through a turn, TURN BACK stays on the edge where it was first said.
+                    if (lastSide != 0 && side != 0 && words.ends_with("TURN BACK") && lastWords == words) {
+                        EXPECT_EQ(side, lastSide) << "TURN BACK moved to the other edge at " << stand.x << ", "
+                                                  << stand.z << (isKeyHeld ? ", key in hand" : "");
+                    }
+                    lastWords = words;
                     const Vec3 eye = player().yawPivot->position();
                     const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
                     if (side == 0 || !next) {
@@ -5481,13 +5504,14 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
                                     isKeyHeld ? "key in hand" : "key to find", stand.x, stand.z, off);
                     ++signs;
                     // Outside the holds about the line ahead and behind, with a step's slack, the sign is on its side.
-                    if (std::abs(off) > 23 && std::abs(off) < 142) {
+                    if (std::abs(off) > 23 && std::abs(off) < 97) {
                         EXPECT_EQ(side, off < 0 ? -1.0f : 1.0f) << where << ": the sign is on the other edge";
                     }
                     if (lastSide != 0 && side != lastSide) {
                         ++flips;
-                        // Only once the way is well over the line: 20 past ahead, 30 past behind.
-                        EXPECT_TRUE(std::abs(off) >= 17 && std::abs(off) <= 150) << where << ": it jumped edges";
+                        // Only once the way is well over the line: 20 past ahead, and behind once it is no longer
+                        // behind.
+                        EXPECT_TRUE(std::abs(off) >= 17 && std::abs(off) <= 103) << where << ": it jumped edges";
                     }
                     lastSide = side;
                 }
