@@ -99,6 +99,12 @@ constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, o
 /// Taken by its look from out of the picture, where it saw the player's face all the same.
 constexpr std::string_view kCaughtUnseenLine =
     "It saw your face from off the screen. Keep your back to it, or hide in a wardrobe.";
+/// Facing it with it all but within its grab, no turn comes round in time: hiding is what still saves, where a
+/// wardrobe is at hand, and otherwise only how near it is, with nothing to do told.
+constexpr std::string_view kTooCloseHideLine = "IT'S TOO CLOSE! HIDE!";
+constexpr std::string_view kTooCloseLine = "IT'S TOO CLOSE!";
+/// How long a turn away from it takes at the least: closer than it comes in this time, looking away is too late.
+constexpr float kTurnAwaySeconds = 0.5f;
 constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
@@ -590,7 +596,8 @@ void PlayScreen::onFrame() {
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
-    showLook();
+    showLook(line);
+    if (ringsLesson && ringsLesson->object().isActive()) warningStrip->setActive(false);
     tellHiding(line);
     if (LevelLife::instance->isPlaying()) wasStalkerInSight_ = isStalkerInSight();
     markWardrobe();
@@ -764,9 +771,15 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
         isSendingToWardrobe_ = isWardrobeSafeToWalkTo(stalker);
         return {isSendingToWardrobe_ ? kBackTurnedToWardrobeLine : kKeepBackLine, kChaseEdge};
     }
+    const PlayerManager& player = *PlayerManager::instance;
+    // Facing it with it all but within its grab, it takes the player before any turn away is done: only hiding
+    // saves, and with no wardrobe at hand no more than its nearness is told, rather than a turn that cannot work.
+    if (stalker.isFacedFromNear() && glm::distance(stalker.object().position(), player.object().position()) <
+                                         Stalker::kGrabReach + Stalker::kChaseSpeed * kTurnAwaySeconds) {
+        return {player.hideControl->object().isActive() ? kTooCloseHideLine : kTooCloseLine, kStareEdge};
+    }
     // Facing its way: the way to turn is away from its side; near straight ahead, the shorter way round, kept as
     // told while it stays about the middle.
-    const PlayerManager& player = *PlayerManager::instance;
     const Vec3 toStalker = maths::flat(stalker.object().position() - player.object().position());
     const float across =
         glm::dot(maths::normalised(toStalker), maths::normalised(maths::flat(player.eyeCamera->right())));
@@ -1001,6 +1014,8 @@ bool PlayScreen::isWarning() const {
     // way, and only the way's sign shows it.
     if (warningStrip && warningStrip->isActive() && warning->text == kComingRunForExitLine) return false;
     if (stalkerToPointOut()) return true;
+    // The rings' meaning, told in the line's stead, speaks of the stalker as the line would.
+    if (ringsLesson && ringsLesson->object().isActive()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps
     // dimming with the key in hand, which sends the player out, with the way's sign to show where.
@@ -1165,7 +1180,7 @@ void PlayScreen::markWardrobe() {
     }
 }
 
-void PlayScreen::showLook() {
+void PlayScreen::showLook(std::string_view line) {
     // Through the whole chase, as both times add up over it; each ring is bright just while the stalker counts it.
     const Stalker* stalker = Stalker::instance.get();
     const ChaseState* chase = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
@@ -1173,8 +1188,10 @@ void PlayScreen::showLook() {
                                   ? stalker->chaseState.get()
                                   : nullptr;
     lookMeter->object().parent()->setActive(chase != nullptr);
-    // Through the first chase, what the two rings are for, until it has been read.
-    const bool isLessonShown = chase && ringsToldFor_ < kRingsLessonSeconds;
+    // Through the first chase, what the two rings are for, until it has been read: only while the line says to keep
+    // the back to it, which the lesson says too, and then in the line's place, so that one thing is told at a time.
+    // While the line tells a turn, or a wardrobe, that is what saves, and the lesson waits.
+    const bool isLessonShown = chase && ringsToldFor_ < kRingsLessonSeconds && line == kKeepBackLine;
     if (ringsLesson) ringsLesson->object().setActive(isLessonShown);
     if (isLessonShown) ringsToldFor_ += Time::delta();
     if (!chase) return;

@@ -261,7 +261,8 @@ private:
     void beat(bool isComing);
     /// Says what a wardrobe is for, once, as the first comes within reach.
     void tellHiding(std::string_view line);
-    void showLook();
+    /// The chase's two rings, and through the first chase what they mean, in place of `line` where it says the same.
+    void showLook(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.
     void markWardrobe();
     /// Which side of the player the stalker stands.

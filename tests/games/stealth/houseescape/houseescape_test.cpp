@@ -1166,6 +1166,36 @@ TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
     EXPECT_EQ(bedroomWays, (std::set<std::string>{"HALL", "LIVING ROOM"}));
 }
 
+// Walking up to a door with the view level, its plaque stays whole in the picture until the door is a few steps off:
+// higher up, it was cut at the screen's top while the door was still well ahead.
+TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    // In the middle of the view's top, clear of the round's badge and the home button in its corners.
+    const float top = funfair::Screen::size().y;
+    int seen = 0;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        for (const Ref<Object>& child : door->object().children()) {
+            if (child->name != "RoomPlaque") continue;
+            const Vec3 side = maths::normalised(maths::flat(child->position() - middle));
+            player().object().setPosition({middle.x + side.x * 2.6f, floor, middle.z + side.z * 2.6f});
+            face({middle.x, floor + 1.55f, middle.z});
+            play("wait 0.1");
+            const Rect drawn = drawnRectOf(*child, eye);
+            ++seen;
+            EXPECT_LE(drawn.max.y, top) << door->object().name << ": its plaque's top is cut off " << drawn.min.y << " "
+                                        << drawn.max.y << " " << drawn.min.x << " " << drawn.max.x << " pitch "
+                                        << player().viewDirection().y;
+            EXPECT_GE(drawn.min.y, 0) << door->object().name;
+        }
+    }
+    EXPECT_GT(seen, 4);
+}
+
 // The key lying on the floor under the stick's ring shows through it: the ring and its knob fade there, and stand
 // whole again once it is off them or in the hand.
 TEST_F(HouseEscape, TheStickLetsTheKeyUnderItShowThrough) {
@@ -2383,7 +2413,8 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
                 markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
         << "out of view, it is pointed out";
     EXPECT_TRUE(isToldBehind || screen.stalkerToPointOut());
-    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    // The line, or through the first chase with the player's back to it the rings' meaning in its stead.
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree());
     EXPECT_TRUE(screen.isWarning());
 
     // Shown up far off and on its rounds, as when it loses the player at once: pointed out for a while, then, still
@@ -2453,7 +2484,9 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
         row.setUp();
         play("wait 0.1");
         EXPECT_TRUE(screen.isWarning()) << row.what;
-        EXPECT_TRUE(screen.warningStrip->isActiveInTree()) << row.what;
+        // The line, or through the first chase with the player's back to it the rings' meaning in its stead.
+        EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree())
+            << row.what << ": " << screen.warning->text << " faced away " << stalker.isFacedAway();
         EXPECT_FALSE(way.isPointing()) << row.what << ": " << screen.warning->text;
     }
 }
@@ -3116,6 +3149,78 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     }
 }
 
+// Faced with it all but within its grab, no turn away comes round before it takes the player: nothing says to look
+// away then, neither the line nor its arrow. Before a wardrobe the line says to hide, and hiding saves them; with none
+// at hand only how near it is. A little further off, the turn away is told as before.
+TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    for (const bool isByAWardrobe : {false, true}) {
+        if (isByAWardrobe) {
+            standBeforeAWardrobe();
+        } else {
+            player().object().setPosition(house().startSpot->position());
+        }
+        play("wait 0.1");
+        // On the side where it stands as far off as meant, not pushed by a wall.
+        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        const Vec3 at = player().object().position();
+        const Vec3 side = std::abs(navigation::findPath(at, at + right * 4.0f).length() - 4) < 0.2f ? right : -right;
+        for (const float apart : {4.0f, 1.8f}) {
+            stalkerChasingStillAt(side * apart);
+            stalker.chaseState->untilStrike = 100;
+            play("wait 0.1");
+            ASSERT_EQ(stalker.currentState, stalker.chaseState.get());
+            ASSERT_NEAR(glm::distance(stalker.object().position(), player().object().position()), apart, 0.2f);
+            ASSERT_TRUE(stalker.isFacedFromNear());
+            const std::string told = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+            if (apart > 2) {
+                EXPECT_EQ(told, side == right ? "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"
+                                              : "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!");
+                EXPECT_EQ(stalkerArrowWords(), "LOOK AWAY");
+                continue;
+            }
+            EXPECT_EQ(told, isByAWardrobe ? "IT'S TOO CLOSE! HIDE!" : "IT'S TOO CLOSE!")
+                << "by a wardrobe: " << isByAWardrobe;
+            EXPECT_EQ(stalkerArrowWords(), "");
+            EXPECT_TRUE(screen.ringsLesson == nullptr || !screen.ringsLesson->object().isActiveInTree());
+            if (isByAWardrobe) {
+                play("tap hide; wait 0.1");
+                EXPECT_TRUE(player().isInvincible);
+                EXPECT_TRUE(LevelLife::instance->isPlaying());
+            }
+        }
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.1");
+    }
+}
+
+// Through the first chase one thing is told at a time: with the player's back to it and the line saying only to keep
+// it so, what its rings mean, in the line's place; facing it, the line's turn, and the rings' meaning waits.
+TEST_F(HouseEscape, AChaseTellsOneThingAtATime) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().object().setPosition(house().startSpot->position());
+    play("wait 0.1");
+    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+    int lessons = 0;
+    for (const Vec3& offset : {right * 4.0f, -ahead * 4.0f, right * 4.0f}) {
+        stalkerChasingStillAt(offset);
+        stalker.chaseState->untilStrike = stalker.chaseState->untilGone = 100;
+        play("wait 0.2");
+        const bool isLesson = screen.ringsLesson->object().isActiveInTree();
+        lessons += isLesson;
+        EXPECT_NE(isLesson, screen.warningStrip->isActiveInTree()) << screen.warning->text;
+        EXPECT_EQ(isLesson, stalker.isFacedAway() && screen.warning->text == "DON'T TURN ROUND! KEEP YOUR BACK TO IT!");
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.1");
+    }
+    EXPECT_EQ(lessons, 1);
+}
+
 /// A turn that a cue on the screen asks for.
 enum class Ask { None, Left, Right, Round, NotRound };
 
@@ -3147,6 +3252,50 @@ Ask askOfLine(const PlayScreen& screen) {
 bool isAgainst(Ask one, Ask other) {
     const auto pair = [&](Ask a, Ask b) { return (one == a && other == b) || (one == b && other == a); };
     return pair(Ask::Left, Ask::Right) || pair(Ask::NotRound, Ask::Round);
+}
+
+// At each round's start, the way's sign at the edge asks for the turn that the walk takes first: its first bend past
+// where the player stands, to the left, the right or behind, never the other side as the way through a wall would.
+TEST_F(HouseEscape, AtEachRoundsStartTheWaysSignTurnsAsTheWalkDoes) {
+    open();
+    int signed_ = 0;
+    for (int round = 1; round < 8; ++round) {
+        if (round > 1) {
+            // As a player goes on: the round won, and NEXT on its card.
+            game().onWin();
+            play("wait 6");
+            UIManager::instance->findScreen<WinScreen>(ScreenName::Win)->goNext();
+        }
+        game().agent->idleState->idleFor = 1000;
+        play("wait 1");
+        // Turned every way where the round starts, as one looking round for the way does.
+        const float start = player().lookAngles.y;
+        for (int turn = 0; turn < 360; turn += 30) {
+            player().lookAngles = {0, start + static_cast<float>(turn), 0};
+            play("wait 0.1");
+            const WayTrail& trail = *WayTrail::instance;
+            const Vec3 feet = player().yawPivot->position();
+            const auto& walk = trail.walk();
+            ASSERT_GE(walk.size(), 2U) << "round " << round;
+            const auto bend = std::ranges::find_if(
+                walk, [&](Vec3 corner) { return maths::flatDistance(corner, feet) > WayTrail::kPassedReach; });
+            ASSERT_NE(bend, walk.end()) << "round " << round;
+            const Vec3 to = maths::normalised(maths::flat(*bend - feet));
+            const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const float bearing = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
+            const Ask asked = askOfSign(wayArrows());
+            if (asked == Ask::None) continue;
+            ++signed_;
+            const Ask walked = std::abs(bearing) > 110 ? Ask::Round : bearing < 0 ? Ask::Left : Ask::Right;
+            // Near straight behind, or near the line between a side and behind, the sign holds the word it said.
+            if (std::abs(std::abs(bearing) - 110) < 15 || std::abs(bearing) > 145) continue;
+            EXPECT_EQ(asked, walked) << "round " << round << ", turned " << turn << ": the walk bends at " << bearing
+                                     << " degrees";
+        }
+    }
+    EXPECT_GT(signed_, 20) << "the sign hardly showed at a round's start " << signed_ << " " << playScreen().isWarning()
+                           << " " << LevelLife::instance->isPlaying();
 }
 
 // Through a chase the line, the stalker's arrow, the wardrobe's sign and the way's sign tell one story: at no moment
@@ -5150,11 +5299,15 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                                                       player().lookAngles.y, waited);
                 const bool isShown = markers.isPointing(), isSeen = isPlainlyInView();
                 const std::string line = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
-                const bool isBehind = line.starts_with("DON'T TURN ROUND!");
+                // Through the first chase, the rings' meaning stands in the line's stead behind the back.
+                const bool isBehind =
+                    line.starts_with("DON'T TURN ROUND!") || screen.ringsLesson->object().isActiveInTree();
                 pointedOut += isShown;
                 inView += isSeen;
                 toldBehind += isBehind;
-                EXPECT_TRUE(isShown || isSeen || isBehind) << where << ": " << line;
+                // All but within its grab, where no turn away comes in time, the line says how near it is.
+                const bool isTooClose = line.starts_with("IT'S TOO CLOSE!");
+                EXPECT_TRUE(isShown || isSeen || isBehind || isTooClose) << where << ": " << line;
                 EXPECT_LE(arrowsShown(), 1) << where;
                 EXPECT_FALSE(isShown && screen.isStalkerInSight()) << where << ": an arrow beside it in view";
                 if (isBehind) {
@@ -5173,7 +5326,8 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                     screen.lookMeter->object().isActiveInTree() && screen.lookFill->fillAmount > filled;
                 if (isFilling) {
                     ++looked;
-                    EXPECT_TRUE(line.starts_with("IT SEES YOUR FACE")) << where << ": the eye fills under " << line;
+                    EXPECT_TRUE(line.starts_with("IT SEES YOUR FACE") || isTooClose)
+                        << where << ": the eye fills under " << line;
                 }
                 filled = screen.lookMeter->object().isActiveInTree() ? screen.lookFill->fillAmount : 0;
                 play("wait 0.1");
@@ -5229,6 +5383,9 @@ TEST_F(HouseEscape, TheDangersOneLineSendsThePlayerToAWardrobe) {
                     stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
                 }
                 play("wait 0.1");
+                // Through the first chase, where the line would only say to keep the back to it, the rings' meaning
+                // says so in its place.
+                if (screen.ringsLesson->object().isActiveInTree()) continue;
                 ASSERT_TRUE(screen.warningStrip->isActiveInTree()) << distance << " m off, pitch " << pitch;
                 EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << screen.warning->text;
                 EXPECT_GE(screen.warningStrip->get<ui::Box>()->screenRect().min.y, 0) << "the line went off the screen";
@@ -5313,9 +5470,10 @@ TEST_F(HouseEscape, NoSignStandsOverTheKeyInTheHand) {
 }
 
 // Turned slowly on the spot along the walk, with the key to find and in hand, the way's sign stands on the side that
-// the way lies on, but where it holds its side about straight ahead or well past straight behind: it never jumps to the
-// other edge nearer the line than that, where it jumped 20 degrees past behind, and with the key in hand, a way behind
-// on the right was signed from the left edge and jumped to the right under the same TURN BACK.
+// the way lies on, but where it holds its side about straight ahead or, for as long as it says TURN BACK, behind: it
+// never jumps to the other edge nearer the line than that, where it jumped 20 degrees past behind, and then under the
+// same TURN BACK 35 degrees past it, and with the key in hand, a way behind on the right was signed from the left edge
+// and jumped to the right under the same TURN BACK.
 TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -5331,14 +5489,36 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
                 player().lookAngles = {0, 0, 0};
                 play("wait 0.3");
                 float lastSide = 0;
+                std::string lastWords;
                 for (int step = 0; step < 130; ++step) {
                     player().lookAngles.y += turn;
                     play("wait 0.02");
                     float side = 0;
-                    for (const Ref<ui::Box>& arrow : wayArrows().arrows) {
-                        if (arrow->object().isActiveInTree())
-                            side = arrow->screenRect().centre().x < width / 2 ? -1 : 1;
+                    std::string words;
+                    const kit::EdgeMarkers& sign = wayArrows();
+                    for (std::size_t index = 0; index < sign.arrows.size(); ++index) {
+                        if (!sign.arrows[index]->object().isActiveInTree()) continue;
+                        side = sign.arrows[index]->screenRect().centre().x < width / 2 ? -1 : 1;
+                        const Rect stick = player().joystick->background->screenRect();
+                        EXPECT_TRUE(sign.arrows[index]->screenRect().intersection(stick).isEmpty())
+                            << "the sign's arrow on the stick";
+                        if (index < sign.captions().size() && sign.captions()[index]) {
+                            words = sign.captions()[index]->text;
+                            EXPECT_TRUE(sign.captions()[index]
+                                            ->object()
+                                            .get<ui::Box>()
+                                            ->screenRect()
+                                            .intersection(stick)
+                                            .isEmpty())
+                                << "the sign's words on the stick";
+                        }
                     }
+                    // Through a turn, TURN BACK stays on the edge where it was first said.
+                    if (lastSide != 0 && side != 0 && words.ends_with("TURN BACK") && lastWords == words) {
+                        EXPECT_EQ(side, lastSide) << "TURN BACK moved to the other edge at " << stand.x << ", "
+                                                  << stand.z << (isKeyHeld ? ", key in hand" : "");
+                    }
+                    lastWords = words;
                     const Vec3 eye = player().yawPivot->position();
                     const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
                     if (side == 0 || !next) {
@@ -5354,13 +5534,14 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
                                     isKeyHeld ? "key in hand" : "key to find", stand.x, stand.z, off);
                     ++signs;
                     // Outside the holds about the line ahead and behind, with a step's slack, the sign is on its side.
-                    if (std::abs(off) > 23 && std::abs(off) < 142) {
+                    if (std::abs(off) > 23 && std::abs(off) < 97) {
                         EXPECT_EQ(side, off < 0 ? -1.0f : 1.0f) << where << ": the sign is on the other edge";
                     }
                     if (lastSide != 0 && side != lastSide) {
                         ++flips;
-                        // Only once the way is well over the line: 20 past ahead, 30 past behind.
-                        EXPECT_TRUE(std::abs(off) >= 17 && std::abs(off) <= 150) << where << ": it jumped edges";
+                        // Only once the way is well over the line: 20 past ahead, and behind once it is no longer
+                        // behind.
+                        EXPECT_TRUE(std::abs(off) >= 17 && std::abs(off) <= 103) << where << ": it jumped edges";
                     }
                     lastSide = side;
                 }

@@ -38,12 +38,14 @@ const Vec2 kNextButton(600, 180);
 /// How dark the backing behind a sign's words is.
 constexpr float kSignBacking = 0.5f;
 
-/// A way on nearly straight behind keeps its sign on one side until it comes round this far past, well over the line,
-/// so that a view swaying about it never flips the sign from edge to edge; nearly straight ahead behind a wall, this.
-constexpr float kWaySideHold = 35;
-constexpr float kWaySideHoldAhead = 20;
+/// Past this from straight ahead, the way on is behind, and its sign says to turn back; once said, until it comes
+/// round this much less.
 constexpr float kWayBehindDegrees = 110;
 constexpr float kWayBehindHold = 10;
+/// A way on behind keeps its sign on one side for as long as TURN BACK is said, so that a view turning past it never
+/// moves TURN BACK from edge to edge, as it did well inside a narrower hold; nearly straight ahead behind a wall, this.
+constexpr float kWaySideHold = 180 - kWayBehindDegrees + kWayBehindHold;
+constexpr float kWaySideHoldAhead = 20;
 /// How far in from each edge the catch's red reaches, of the view's side.
 constexpr float kBloodReach = 0.25f;
 /// At the very edge of the danger's red.
