@@ -4189,22 +4189,28 @@ TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
     constexpr float kSlack = 0.05f;
     open(GetParam(), false);
     const Object& map = level().currentMap->object();
+    // A cap fades only where it lies over the player, and is solid elsewhere.
+    const Ref<Object> caps = map.findBelow("WallCaps");
     std::vector<Bounds> solid;
     for (const Ref<MeshRenderer>& drawn : map.getAllInChildren<MeshRenderer>()) {
-        if (!drawn->object().getInParents<SeeThrough>()) solid.push_back(drawn->bounds());
+        const bool isCap = caps && drawn->object().isWithin(*caps);
+        if (isCap || !drawn->object().getInParents<SeeThrough>()) solid.push_back(drawn->bounds());
     }
     const Ref<Object> walls = map.findBelow("Walls");
     ASSERT_TRUE(walls);
     int checked = 0;
     for (const Ref<SeeThrough>& fades : walls->getAllInChildren<SeeThrough>()) {
         const Bounds wall = fades->bounds();
-        const bool kept = std::ranges::any_of(solid, [&](const Bounds& part) {
-            const bool alongItsLength = part.min.x <= wall.min.x + kSlack && part.max.x >= wall.max.x - kSlack &&
-                                        part.min.z <= wall.min.z + kSlack && part.max.z >= wall.max.z - kSlack;
-            const bool aboutIt = part.min.x >= wall.min.x - kReach && part.max.x <= wall.max.x + kReach &&
-                                 part.min.z >= wall.min.z - kReach && part.max.z <= wall.max.z + kReach;
-            return alongItsLength && aboutIt && part.min.y <= kSlack && part.max.y >= wall.max.y - kSlack;
-        });
+        const auto along = [&](bool isFoot) {
+            return std::ranges::any_of(solid, [&](const Bounds& part) {
+                const bool alongItsLength = part.min.x <= wall.min.x + kSlack && part.max.x >= wall.max.x - kSlack &&
+                                            part.min.z <= wall.min.z + kSlack && part.max.z >= wall.max.z - kSlack;
+                const bool aboutIt = part.min.x >= wall.min.x - kReach && part.max.x <= wall.max.x + kReach &&
+                                     part.min.z >= wall.min.z - kReach && part.max.z <= wall.max.z + kReach;
+                return alongItsLength && aboutIt && (isFoot ? part.min.y <= kSlack : part.max.y >= wall.max.y - kSlack);
+            });
+        };
+        const bool kept = along(true) && along(false);
         ++checked;
         EXPECT_TRUE(kept) << "a wall at " << fades->object().position().x << ", " << fades->object().position().z
                           << " fades whole";
