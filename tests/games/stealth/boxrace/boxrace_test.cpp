@@ -1311,18 +1311,8 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerByItsPatchInTimeToHide) {
         play(fmt::format("wait {}", kStep));
         EXPECT_FALSE(hud().dangerMark->isActive()) << "walking its own way, at " << t;
     }
-    // Up the corridor at the player, at its patrol pace: warned with a second and more to spare before the patch is on
-    // them.
-    std::optional<float> warnedAt;
-    for (float apart = 40; apart > 0 && !warnedAt; apart -= Boss::kPatrolSpeed * kStep) {
-        boss.setPosition(at + Vec3(apart, 0, 0));
-        boss.setForward({-1, 0, 0});
-        play(fmt::format("wait {}", kStep));
-        if (hud().dangerMark->isActive()) warnedAt = hud().patchGap();
-    }
-    ASSERT_TRUE(warnedAt);
-    EXPECT_GT(*warnedAt, Boss::kPatrolSpeed * (Hud::kReactionSeconds + 0.6f));
-    EXPECT_LT(*warnedAt, Boss::kPatrolSpeed * (Hud::kPatchLeadSeconds + 0.5f)) << "warned from too far";
+    // Coming on at the player along its way, it warns with a second and more to spare before the patch is on them:
+    // TheBossNearIsNearByItsWalkRoundTheWalls, which walks it round the walls, where this way went through them.
 }
 
 // Hidden under the box, a newcomer once had neither the boss arrow nor the warning with the boss a room away: from when
@@ -4559,6 +4549,78 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }
+}
+
+// A newcomer was told BOSS NEAR: HIDE! with the boss across the map, rooms away by its walk, its patch closing on them
+// through the walls between; and could not tell the one that truly came from it. Near is near by the boss's walk: a
+// boss behind walls whose way round them is long never warns, however its patch comes on across them, while one a room
+// off that walks its way to the player warns in time to hide.
+TEST_F(BoxRace, TheBossNearIsNearByItsWalkRoundTheWalls) {
+    Object& boss = openAloneWithAStillBoss();
+    const Vec3 at = maths::flat(game().player->object().position());
+    const float reach = level().currentBoss->sightReach(game().player->characterController->radius());
+    const auto walk = [](Vec3 from, Vec3 to) { return navigation::findPath(maths::flat(from), maths::flat(to)); };
+    const auto isFloor = [](Vec3 spot) {
+        const std::optional<Vec3> floor = navigation::nearestPoint(spot, 0.5f);
+        return floor && maths::flatDistance(*floor, spot) < 0.1f;
+    };
+    // Across walls: the patch's edge 12 off straight across, the walk round more than twice the near walk.
+    std::optional<Vec3> behindWalls;
+    // A room off: the walk a little beyond the near walk, round a wall or more.
+    std::optional<Vec3> roomOff;
+    const float nearWalk = Boss::kPatrolSpeed * Hud::kNearWalkSeconds;
+    for (float x = -27; x <= 27; x += 1) {
+        for (float z = -27; z <= 27; z += 1) {
+            const Vec3 spot(x, 0, z);
+            if (!isFloor(spot)) continue;
+            const navigation::Path way = walk(spot, at);
+            if (!way.complete) continue;
+            const float straight = maths::flatDistance(spot, at) - reach;
+            const float round = way.length() - reach;
+            if (!behindWalls && std::abs(straight - 12) < 0.5f && round > 2 * nearWalk) behindWalls = spot;
+            if (!roomOff && std::abs(round - (nearWalk + 6)) < 0.5f && round > straight + 4) roomOff = spot;
+        }
+    }
+    ASSERT_TRUE(behindWalls && roomOff);
+    constexpr float kStep = 1.0f / 60;
+    // A few steps straight at the player, at its charge's pace, its patch leading: still behind the walls.
+    constexpr float kDash = 0.2f;
+    const Vec3 towards = maths::normalised(at - *behindWalls);
+    hud().lastPatchGap.reset();
+    for (float t = 0; t < 1.2f; t += kStep) {
+        boss.setPosition(*behindWalls + towards * (Boss::kAttackSpeed * std::min(t, kDash)));
+        boss.setForward(towards);
+        play(fmt::format("wait {}", kStep));
+        EXPECT_FALSE(hud().dangerMark->isActive()) << "across the walls, at " << t;
+    }
+    ASSERT_GT(hud().bossWalk() - reach, 2 * nearWalk) << "still rooms away by its walk";
+    // A room off, along its way to the player at its patrol pace: warned with time to hide before the patch is on them.
+    boss.setPosition(*roomOff);
+    hud().lastPatchGap.reset();
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.5f));
+    ASSERT_FALSE(hud().dangerMark->isActive());
+    const std::vector<Vec3> corners = walk(*roomOff, at).corners;
+    std::optional<float> warnedAt;
+    float walkedOff = 0;
+    Vec3 was = *roomOff;
+    for (std::size_t leg = 1; leg < corners.size() && !warnedAt; ++leg) {
+        const Vec3 from = maths::flat(corners[leg - 1]);
+        const Vec3 to = maths::flat(corners[leg]);
+        for (float along = 0; along < glm::distance(from, to) && !warnedAt; along += Boss::kPatrolSpeed * kStep) {
+            const Vec3 now = from + maths::normalised(to - from) * along;
+            if (glm::distance(now, was) > 0.01f) boss.setForward(maths::normalised(now - was));
+            boss.setPosition(now);
+            was = now;
+            play(fmt::format("wait {}", kStep));
+            if (hud().dangerMark->isActive()) {
+                warnedAt = hud().patchGap();
+                walkedOff = hud().bossWalk() - reach;
+            }
+        }
+    }
+    ASSERT_TRUE(warnedAt) << "never warned";
+    EXPECT_GT(*warnedAt, Boss::kPatrolSpeed * (Hud::kReactionSeconds + 0.6f));
+    EXPECT_LE(walkedOff, nearWalk + 0.5f) << "warned from too far by its walk";
 }
 
 }  // namespace
