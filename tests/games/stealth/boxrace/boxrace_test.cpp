@@ -4179,27 +4179,88 @@ TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
     constexpr float kSlack = 0.05f;
     open(GetParam(), false);
     const Object& map = level().currentMap->object();
+    // A cap fades only where it lies over the player, and is solid elsewhere.
+    const Ref<Object> caps = map.findBelow("WallCaps");
     std::vector<Bounds> solid;
     for (const Ref<MeshRenderer>& drawn : map.getAllInChildren<MeshRenderer>()) {
-        if (!drawn->object().getInParents<SeeThrough>()) solid.push_back(drawn->bounds());
+        const bool isCap = caps && drawn->object().isWithin(*caps);
+        if (isCap || !drawn->object().getInParents<SeeThrough>()) solid.push_back(drawn->bounds());
     }
     const Ref<Object> walls = map.findBelow("Walls");
     ASSERT_TRUE(walls);
     int checked = 0;
     for (const Ref<SeeThrough>& fades : walls->getAllInChildren<SeeThrough>()) {
         const Bounds wall = fades->bounds();
-        const bool kept = std::ranges::any_of(solid, [&](const Bounds& part) {
-            const bool alongItsLength = part.min.x <= wall.min.x + kSlack && part.max.x >= wall.max.x - kSlack &&
-                                        part.min.z <= wall.min.z + kSlack && part.max.z >= wall.max.z - kSlack;
-            const bool aboutIt = part.min.x >= wall.min.x - kReach && part.max.x <= wall.max.x + kReach &&
-                                 part.min.z >= wall.min.z - kReach && part.max.z <= wall.max.z + kReach;
-            return alongItsLength && aboutIt && part.min.y <= kSlack && part.max.y >= wall.max.y - kSlack;
-        });
+        const auto along = [&](bool isFoot) {
+            return std::ranges::any_of(solid, [&](const Bounds& part) {
+                const bool alongItsLength = part.min.x <= wall.min.x + kSlack && part.max.x >= wall.max.x - kSlack &&
+                                            part.min.z <= wall.min.z + kSlack && part.max.z >= wall.max.z - kSlack;
+                const bool aboutIt = part.min.x >= wall.min.x - kReach && part.max.x <= wall.max.x + kReach &&
+                                     part.min.z >= wall.min.z - kReach && part.max.z <= wall.max.z + kReach;
+                return alongItsLength && aboutIt && (isFoot ? part.min.y <= kSlack : part.max.y >= wall.max.y - kSlack);
+            });
+        };
+        const bool kept = along(true) && along(false);
         ++checked;
         EXPECT_TRUE(kept) << "a wall at " << fades->object().position().x << ", " << fades->object().position().z
                           << " fades whole";
     }
     EXPECT_GT(checked, 10);
+}
+
+/// A newcomer just behind a wall from the camera saw only their ears and ring under the wall's wide cap, which stayed
+/// solid while the wall's faces faded: what lies between the camera and the player's middle fades, the cap as well,
+/// while the caps of the walls off to the side of that line stay solid.
+TEST_P(EveryMap, NoSolidCapOrWallLiesBetweenTheCameraAndThePlayersMiddle) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    const auto crosses = [](const Bounds& box, Vec3 from, Vec3 to) {
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float d = to[axis] - from[axis];
+            if (std::abs(d) < 1e-6f) {
+                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+                continue;
+            }
+            const float a = (box.min[axis] - from[axis]) / d;
+            const float b = (box.max[axis] - from[axis]) / d;
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter <= leave;
+    };
+    const Ref<Object> caps = level().currentMap->object().findBelow("WallCaps");
+    ASSERT_TRUE(caps);
+    int capsBetween = 0;
+    int capsAside = 0;
+    // Backed up against the wall behind, the view turned each of four ways.
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        game().cameraHandle->lookAngle = turn;
+        play("wait 0.3");
+        // Back towards the camera, up to the wall behind.
+        Player& player = *game().player;
+        const Vec3 back = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+        for (int frame = 0; frame < 90; ++frame) {
+            player.characterController->move(back * 0.15f);
+            play("wait 0.02");
+        }
+        play("wait 0.6");
+        const Vec3 eye = game().cameraHandle->mainCamera->position();
+        const Vec3 middle = game().player->object().position() + Vec3(0, -1.5f, 0);
+        const Vec3 from = eye + (middle - eye) * 0.02f;
+        for (const Ref<SeeThrough>& piece : caps->getAllInChildren<SeeThrough>()) {
+            if (crosses(piece->bounds(), from, middle)) {
+                ++capsBetween;
+                EXPECT_TRUE(piece->isFaded()) << "a cap at " << piece->object().position().x << ", "
+                                              << piece->object().position().z << " turned " << turn;
+            } else if (!piece->isFaded()) {
+                ++capsAside;
+            }
+        }
+    }
+    EXPECT_GT(capsBetween, 0) << "no wall between the camera and the player";
+    EXPECT_GT(capsAside, 10) << "the caps off the line of sight stay solid";
 }
 
 /// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present or box,
