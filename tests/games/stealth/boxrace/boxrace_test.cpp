@@ -4105,21 +4105,30 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
     const Ref<Object> walls = level().currentMap->object().findBelow("Walls");
     ASSERT_TRUE(walls);
     const auto light = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    // Its top and foot are drawn apart from its faces, which fade alone: one of them for each wall.
+    // Its foot and its top are drawn apart from its faces, which fade alone, and apart from each other, as the top
+    // fades where it lies over the player: one of each for each wall.
     std::vector<Ref<MeshRenderer>> drawn;
+    std::vector<Ref<MeshRenderer>> tops;
     for (const Ref<MeshRenderer>& part : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
         if (part->object().name == "WallTrim") drawn.push_back(part);
+        if (part->object().name == "WallCap") tops.push_back(part);
     }
     ASSERT_EQ(drawn.size(), walls->getAllInChildren<SeeThrough>().size());
+    ASSERT_EQ(tops.size(), drawn.size());
     ASSERT_GE(drawn.size(), 10u);
     for (const Ref<MeshRenderer>& wall : drawn) {
-        const MeshData& data = wall->mesh->data();
-        const float height = data.bounds().max.y;
+        const auto cap = std::ranges::find_if(tops, [&](const Ref<MeshRenderer>& t) {
+            return maths::flatDistance(t->object().position(), wall->object().position()) < 0.01f;
+        });
+        ASSERT_NE(cap, tops.end());
         float foot = 1, top = 0;
+        for (const Vertex& v : wall->mesh->data().vertices) {
+            if (v.normal.y >= 0.9f && v.position.y < 0.05f) foot = std::min(foot, light(v.colour));
+        }
+        const MeshData& data = (*cap)->mesh->data();
+        const float height = data.bounds().max.y;
         for (const Vertex& v : data.vertices) {
-            if (v.normal.y < 0.9f) continue;
-            if (v.position.y < 0.05f) foot = std::min(foot, light(v.colour));
-            if (v.position.y > height - 0.4f) top = std::max(top, light(v.colour));
+            if (v.normal.y >= 0.9f && v.position.y > height - 0.4f) top = std::max(top, light(v.colour));
         }
         EXPECT_LT(foot, top * 0.5f) << wall->object().name << " at " << wall->object().position().x << ", "
                                     << wall->object().position().z;
@@ -4180,10 +4189,9 @@ TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
     open(GetParam(), false);
     const Object& map = level().currentMap->object();
     // A cap fades only where it lies over the player, and is solid elsewhere.
-    const Ref<Object> caps = map.findBelow("WallCaps");
     std::vector<Bounds> solid;
     for (const Ref<MeshRenderer>& drawn : map.getAllInChildren<MeshRenderer>()) {
-        const bool isCap = caps && drawn->object().isWithin(*caps);
+        const bool isCap = drawn->object().name == "WallCap";
         if (isCap || !drawn->object().getInParents<SeeThrough>()) solid.push_back(drawn->bounds());
     }
     const Ref<Object> walls = map.findBelow("Walls");
@@ -4230,8 +4238,10 @@ TEST_P(EveryMap, NoSolidCapOrWallLiesBetweenTheCameraAndThePlayersMiddle) {
         }
         return enter <= leave;
     };
-    const Ref<Object> caps = level().currentMap->object().findBelow("WallCaps");
-    ASSERT_TRUE(caps);
+    std::vector<Ref<SeeThrough>> caps;
+    for (const Ref<SeeThrough>& piece : level().currentMap->object().getAllInChildren<SeeThrough>()) {
+        if (piece->object().name == "WallCap") caps.push_back(piece);
+    }
     int capsBetween = 0;
     int capsAside = 0;
     // Backed up against the wall behind, the view turned each of four ways.
@@ -4249,7 +4259,7 @@ TEST_P(EveryMap, NoSolidCapOrWallLiesBetweenTheCameraAndThePlayersMiddle) {
         const Vec3 eye = game().cameraHandle->mainCamera->position();
         const Vec3 middle = game().player->object().position() + Vec3(0, -1.5f, 0);
         const Vec3 from = eye + (middle - eye) * 0.02f;
-        for (const Ref<SeeThrough>& piece : caps->getAllInChildren<SeeThrough>()) {
+        for (const Ref<SeeThrough>& piece : caps) {
             if (crosses(piece->bounds(), from, middle)) {
                 ++capsBetween;
                 EXPECT_TRUE(piece->isFaded()) << "a cap at " << piece->object().position().x << ", "

@@ -679,10 +679,6 @@ void buildMap(Object& root, int number, bool withRules) {
     Object& walls = root.addChild("Walls");
     walls.setLayer(Layer(kGroundLayer));
     Object& still = kit::scenery(root, "Still");
-    // The walls' caps, each apart: a cap stays solid over its faded wall, but fades too where it lies over the player,
-    // as a wide cap just in front of them hid all but their ears.
-    Object& caps = root.addChild("WallCaps");
-    caps.setLayer(still.layer());
     Object& things = root.addChild("Things");
     auto* map = withRules ? &root.add<Map>() : nullptr;
     if (map) map->lightDistance = kLampReach;
@@ -701,10 +697,13 @@ void buildMap(Object& root, int number, bool withRules) {
                                                    // Its foot line, and its cap but where the cap lies over the
                                                    // player, stay solid while its faces fade: a wall faded whole
                                                    // read as a ghost, and was walked at as a way through. With the
-                                                   // still scenery, the foot lines cost few draw calls.
+                                                   // still scenery, they cost few draw calls.
                                                    .trimUnder = &still,
-                                                   .capUnder = &caps}));
-                      fadesInWay(caps.child(caps.childCount() - 1));
+                                                   .capUnder = &still}));
+                      // Its cap, a piece of its own in the still scenery, stays solid over the faded wall but
+                      // fades too where it lies over the player, as a wide cap just in front of them hid all but
+                      // their ears; once faded, it is drawn alone.
+                      fadesInWay(still.child(still.childCount() - 1));
                       plan.walls.emplace_back(at, size);
                   },
                   true)},
