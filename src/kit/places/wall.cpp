@@ -67,14 +67,25 @@ constexpr float kCapOverhang = 0.16f;
 constexpr float kRimHeight = 0.07f;
 constexpr float kFootLine = 0.22f;
 
-void describeCap(Model& m, Vec3 size, Colour colour) {
+/// The cap and its rim, the foot line, or both.
+struct TrimParts {
+    bool cap = true, foot = true;
+};
+
+/// A dark line round the wall's foot.
+void describeFootLine(Model& m, Vec3 size, Colour colour) {
+    m.block({size.x + 2 * kFootLine, 0.02f, size.z + 2 * kFootLine}, colour.mixed(palette::ink, 0.7f), 0)
+        .at(0, 0.005f, 0);
+}
+
+void describeCap(Model& m, Vec3 size, Colour colour, TrimParts parts) {
+    if (!parts.cap) return describeFootLine(m, size, colour);
     m.block({size.x + kCapOverhang + 0.05f, kRimHeight, size.z + kCapOverhang + 0.05f},
             colour.mixed(palette::ink, 0.6f), 0)
         .at(0, size.y - kRimHeight, 0);
     m.block({size.x + kCapOverhang, kCapHeight, size.z + kCapOverhang}, colour.mixed(palette::cream, 0.6f), 0)
         .at(0, size.y, 0);
-    m.block({size.x + 2 * kFootLine, 0.02f, size.z + 2 * kFootLine}, colour.mixed(palette::ink, 0.7f), 0)
-        .at(0, 0.005f, 0);
+    if (parts.foot) describeFootLine(m, size, colour);
 }
 
 /// A hedge's cap is its own clipped top: a dark rim under a crown of leafy mounds, darker and lumpier than a lawn, so
@@ -82,7 +93,8 @@ void describeCap(Model& m, Vec3 size, Colour colour) {
 constexpr float kMoundSpacing = 0.8f;
 constexpr float kMoundHeight = 0.2f;
 
-void describeLeafyCap(Model& m, Vec3 size, Colour colour) {
+void describeLeafyCap(Model& m, Vec3 size, Colour colour, TrimParts parts) {
+    if (!parts.cap) return describeFootLine(m, size, colour);
     m.block({size.x + kCapOverhang, kRimHeight, size.z + kCapOverhang}, colour.mixed(palette::ink, 0.55f), 0)
         .at(0, size.y - kRimHeight, 0);
     const int across = piecesIn(size.x, kMoundSpacing);
@@ -101,8 +113,7 @@ void describeLeafyCap(Model& m, Vec3 size, Colour colour) {
             }
         }
     }
-    m.block({size.x + 2 * kFootLine, 0.02f, size.z + 2 * kFootLine}, colour.mixed(palette::ink, 0.7f), 0)
-        .at(0, 0.005f, 0);
+    if (parts.foot) describeFootLine(m, size, colour);
 }
 
 struct Style {
@@ -125,10 +136,11 @@ Object& wall(Object& parent, const WallOptions& options) {
     const std::string name = fmt::format("{} {:.2f} {:.2f} {:.2f}{}", parts::key(style.name, colour), size.x, size.y,
                                          size.z, options.isCapped ? " capped" : "");
     const bool isTrimApart = options.isCapped && options.trimUnder;
-    const auto describeTrim = [&](Model& m) {
-        if (options.style == WallStyle::Hedge) return describeLeafyCap(m, size, colour);
-        describeCap(m, size, colour);
+    const auto describeParts = [&](Model& m, TrimParts parts) {
+        if (options.style == WallStyle::Hedge) return describeLeafyCap(m, size, colour, parts);
+        describeCap(m, size, colour, parts);
     };
+    const auto describeTrim = [&](Model& m) { describeParts(m, {}); };
     const auto describe = [&](Model& m) {
         if (!options.isCapped) return style.describe(m, size, colour);
         style.describe(m, size, colour.mixed(palette::ink, kCappedShade));
@@ -136,7 +148,12 @@ Object& wall(Object& parent, const WallOptions& options) {
     };
     Object& object = place(parent, "Wall", model(name + (isTrimApart ? " bare" : ""), describe), {.at = options.at});
     if (options.layer) object.setLayer(*options.layer);
-    if (isTrimApart) {
+    if (isTrimApart && options.capUnder) {
+        place(*options.trimUnder, "WallTrim",
+              model(name + " foot", [&](Model& m) { describeParts(m, {.cap = false}); }), {.at = options.at});
+        place(*options.capUnder, "WallCap", model(name + " cap", [&](Model& m) { describeParts(m, {.foot = false}); }),
+              {.at = options.at});
+    } else if (isTrimApart) {
         place(*options.trimUnder, "WallTrim", model(name + " trim", describeTrim), {.at = options.at});
     }
     if (options.solid) object.add<BoxCollider>({.size = size, .centre = axis::up * (size.y / 2)});

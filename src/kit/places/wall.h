@@ -29,6 +29,10 @@ struct WallOptions {
     /// wall that fades while it stands in a camera's way then keeps them solid, its top and its foot still reading as
     /// a wall where its faces are a ghost. Unset, all in one mesh.
     Object* trimUnder = nullptr;
+    /// With `trimUnder`: the cap and its rim are a child of this object instead, on its layer, apart from the foot
+    /// line, so that a game may fade the cap alone where it covers what the camera follows, the foot line staying
+    /// solid. Unset, they stay with the foot line.
+    Object* capUnder = nullptr;
 };
 
 /// An upright block of any size.

@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/hud.h"
 
 #include "ads/ads_helper.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/motion.h"
 #include "foundation/settings/game_resources.h"
@@ -164,7 +165,20 @@ float Hud::patchGap() const {
 }
 
 bool Hud::isPatchComing() const {
-    return patchClosing > 0 && lastPatchGap && *lastPatchGap < patchClosing * kPatchLeadSeconds;
+    if (patchClosing <= 0 || !lastPatchGap || *lastPatchGap >= patchClosing * kPatchLeadSeconds) return false;
+    const Player& player = *Player::instance;
+    const Boss& boss = *levelManager->currentBoss;
+    const float breadth = player.characterController ? player.characterController->radius() : 0;
+    return bossWalk() - boss.sightReach(breadth) <= Boss::kPatrolSpeed * kNearWalkSeconds;
+}
+
+float Hud::bossWalk() const {
+    const Vec3 from = maths::flat(levelManager->currentBoss->object().position());
+    const Vec3 to = maths::flat(Player::instance->object().position());
+    const navigation::Path way = navigation::findPath(from, to);
+    if (way.corners.empty()) return glm::distance(from, to);
+    // As near as the floor goes, and on from there: a player in a wardrobe stands a step off it.
+    return glm::distance(from, way.corners.front()) + way.length() + glm::distance(way.corners.back(), to);
 }
 
 void Hud::tellOfTheBoss() {

@@ -153,8 +153,14 @@ public:
     /// How far the edge of the boss's red patch stands from the player's side, along the floor: 0 or less once the
     /// boss sees them. Infinite without a boss.
     float patchGap() const;
-    /// Within the lead, the patch comes on fast enough to be on the player.
+    /// Within the lead, the patch comes on fast enough to be on the player, and the boss's own walk to them, round the
+    /// walls and through the doorways, is short: a boss across the map whose patch swept or closed on the player
+    /// through the walls between read as a false alarm, and the one that truly came then could not be told from it.
     bool isPatchComing() const;
+    /// The boss is near by its walk once it would bring its patch onto the player within this long at its patrol pace.
+    static constexpr float kNearWalkSeconds = 3;
+    /// How far the boss walks to the player, round the walls; straight across where it stands off the walkable floor.
+    float bossWalk() const;
     /// The booster groups of the pre-start panel.
     Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
     Ref<BoosterOffer> boosterOffer;

@@ -1311,18 +1311,8 @@ TEST_F(BoxRace, TheBossNearWarnsThePlayerByItsPatchInTimeToHide) {
         play(fmt::format("wait {}", kStep));
         EXPECT_FALSE(hud().dangerMark->isActive()) << "walking its own way, at " << t;
     }
-    // Up the corridor at the player, at its patrol pace: warned with a second and more to spare before the patch is on
-    // them.
-    std::optional<float> warnedAt;
-    for (float apart = 40; apart > 0 && !warnedAt; apart -= Boss::kPatrolSpeed * kStep) {
-        boss.setPosition(at + Vec3(apart, 0, 0));
-        boss.setForward({-1, 0, 0});
-        play(fmt::format("wait {}", kStep));
-        if (hud().dangerMark->isActive()) warnedAt = hud().patchGap();
-    }
-    ASSERT_TRUE(warnedAt);
-    EXPECT_GT(*warnedAt, Boss::kPatrolSpeed * (Hud::kReactionSeconds + 0.6f));
-    EXPECT_LT(*warnedAt, Boss::kPatrolSpeed * (Hud::kPatchLeadSeconds + 0.5f)) << "warned from too far";
+    // Coming on at the player along its way, it warns with a second and more to spare before the patch is on them:
+    // TheBossNearIsNearByItsWalkRoundTheWalls, which walks it round the walls, where this way went through them.
 }
 
 // Hidden under the box, a newcomer once had neither the boss arrow nor the warning with the boss a room away: from when
@@ -4115,21 +4105,30 @@ TEST_P(EveryMap, EveryWallStandsOnADarkLineAlongItsFootUnderALightTop) {
     const Ref<Object> walls = level().currentMap->object().findBelow("Walls");
     ASSERT_TRUE(walls);
     const auto light = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    // Its top and foot are drawn apart from its faces, which fade alone: one of them for each wall.
+    // Its foot and its top are drawn apart from its faces, which fade alone, and apart from each other, as the top
+    // fades where it lies over the player: one of each for each wall.
     std::vector<Ref<MeshRenderer>> drawn;
+    std::vector<Ref<MeshRenderer>> tops;
     for (const Ref<MeshRenderer>& part : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
         if (part->object().name == "WallTrim") drawn.push_back(part);
+        if (part->object().name == "WallCap") tops.push_back(part);
     }
     ASSERT_EQ(drawn.size(), walls->getAllInChildren<SeeThrough>().size());
+    ASSERT_EQ(tops.size(), drawn.size());
     ASSERT_GE(drawn.size(), 10u);
     for (const Ref<MeshRenderer>& wall : drawn) {
-        const MeshData& data = wall->mesh->data();
-        const float height = data.bounds().max.y;
+        const auto cap = std::ranges::find_if(tops, [&](const Ref<MeshRenderer>& t) {
+            return maths::flatDistance(t->object().position(), wall->object().position()) < 0.01f;
+        });
+        ASSERT_NE(cap, tops.end());
         float foot = 1, top = 0;
+        for (const Vertex& v : wall->mesh->data().vertices) {
+            if (v.normal.y >= 0.9f && v.position.y < 0.05f) foot = std::min(foot, light(v.colour));
+        }
+        const MeshData& data = (*cap)->mesh->data();
+        const float height = data.bounds().max.y;
         for (const Vertex& v : data.vertices) {
-            if (v.normal.y < 0.9f) continue;
-            if (v.position.y < 0.05f) foot = std::min(foot, light(v.colour));
-            if (v.position.y > height - 0.4f) top = std::max(top, light(v.colour));
+            if (v.normal.y >= 0.9f && v.position.y > height - 0.4f) top = std::max(top, light(v.colour));
         }
         EXPECT_LT(foot, top * 0.5f) << wall->object().name << " at " << wall->object().position().x << ", "
                                     << wall->object().position().z;
@@ -4190,10 +4189,9 @@ TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
     open(GetParam(), false);
     const Object& map = level().currentMap->object();
     // A cap fades only where it lies over the player, and is solid elsewhere.
-    const Ref<Object> caps = map.findBelow("WallCaps");
     std::vector<Bounds> solid;
     for (const Ref<MeshRenderer>& drawn : map.getAllInChildren<MeshRenderer>()) {
-        const bool isCap = caps && drawn->object().isWithin(*caps);
+        const bool isCap = drawn->object().name == "WallCap";
         if (isCap || !drawn->object().getInParents<SeeThrough>()) solid.push_back(drawn->bounds());
     }
     const Ref<Object> walls = map.findBelow("Walls");
@@ -4216,6 +4214,63 @@ TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
                           << " fades whole";
     }
     EXPECT_GT(checked, 10);
+}
+
+/// A newcomer just behind a wall from the camera saw only their ears and ring under the wall's wide cap, which stayed
+/// solid while the wall's faces faded: what lies between the camera and the player's middle fades, the cap as well,
+/// while the caps of the walls off to the side of that line stay solid.
+TEST_P(EveryMap, NoSolidCapOrWallLiesBetweenTheCameraAndThePlayersMiddle) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    const auto crosses = [](const Bounds& box, Vec3 from, Vec3 to) {
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float d = to[axis] - from[axis];
+            if (std::abs(d) < 1e-6f) {
+                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+                continue;
+            }
+            const float a = (box.min[axis] - from[axis]) / d;
+            const float b = (box.max[axis] - from[axis]) / d;
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter <= leave;
+    };
+    std::vector<Ref<SeeThrough>> caps;
+    for (const Ref<SeeThrough>& piece : level().currentMap->object().getAllInChildren<SeeThrough>()) {
+        if (piece->object().name == "WallCap") caps.push_back(piece);
+    }
+    int capsBetween = 0;
+    int capsAside = 0;
+    // Backed up against the wall behind, the view turned each of four ways.
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        game().cameraHandle->lookAngle = turn;
+        play("wait 0.3");
+        // Back towards the camera, up to the wall behind.
+        Player& player = *game().player;
+        const Vec3 back = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+        for (int frame = 0; frame < 90; ++frame) {
+            player.characterController->move(back * 0.15f);
+            play("wait 0.02");
+        }
+        play("wait 0.6");
+        const Vec3 eye = game().cameraHandle->mainCamera->position();
+        const Vec3 middle = game().player->object().position() + Vec3(0, -1.5f, 0);
+        const Vec3 from = eye + (middle - eye) * 0.02f;
+        for (const Ref<SeeThrough>& piece : caps) {
+            if (crosses(piece->bounds(), from, middle)) {
+                ++capsBetween;
+                EXPECT_TRUE(piece->isFaded()) << "a cap at " << piece->object().position().x << ", "
+                                              << piece->object().position().z << " turned " << turn;
+            } else if (!piece->isFaded()) {
+                ++capsAside;
+            }
+        }
+    }
+    EXPECT_GT(capsBetween, 0) << "no wall between the camera and the player";
+    EXPECT_GT(capsAside, 10) << "the caps off the line of sight stay solid";
 }
 
 /// Red is what hurts: on the map nothing is red but the boss's patch, which goes with the boss. A coral present or box,
@@ -4565,6 +4620,78 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }
+}
+
+// A newcomer was told BOSS NEAR: HIDE! with the boss across the map, rooms away by its walk, its patch closing on them
+// through the walls between; and could not tell the one that truly came from it. Near is near by the boss's walk: a
+// boss behind walls whose way round them is long never warns, however its patch comes on across them, while one a room
+// off that walks its way to the player warns in time to hide.
+TEST_F(BoxRace, TheBossNearIsNearByItsWalkRoundTheWalls) {
+    Object& boss = openAloneWithAStillBoss();
+    const Vec3 at = maths::flat(game().player->object().position());
+    const float reach = level().currentBoss->sightReach(game().player->characterController->radius());
+    const auto walk = [](Vec3 from, Vec3 to) { return navigation::findPath(maths::flat(from), maths::flat(to)); };
+    const auto isFloor = [](Vec3 spot) {
+        const std::optional<Vec3> floor = navigation::nearestPoint(spot, 0.5f);
+        return floor && maths::flatDistance(*floor, spot) < 0.1f;
+    };
+    // Across walls: the patch's edge 12 off straight across, the walk round more than twice the near walk.
+    std::optional<Vec3> behindWalls;
+    // A room off: the walk a little beyond the near walk, round a wall or more.
+    std::optional<Vec3> roomOff;
+    const float nearWalk = Boss::kPatrolSpeed * Hud::kNearWalkSeconds;
+    for (float x = -27; x <= 27; x += 1) {
+        for (float z = -27; z <= 27; z += 1) {
+            const Vec3 spot(x, 0, z);
+            if (!isFloor(spot)) continue;
+            const navigation::Path way = walk(spot, at);
+            if (!way.complete) continue;
+            const float straight = maths::flatDistance(spot, at) - reach;
+            const float round = way.length() - reach;
+            if (!behindWalls && std::abs(straight - 12) < 0.5f && round > 2 * nearWalk) behindWalls = spot;
+            if (!roomOff && std::abs(round - (nearWalk + 6)) < 0.5f && round > straight + 4) roomOff = spot;
+        }
+    }
+    ASSERT_TRUE(behindWalls && roomOff);
+    constexpr float kStep = 1.0f / 60;
+    // A few steps straight at the player, at its charge's pace, its patch leading: still behind the walls.
+    constexpr float kDash = 0.2f;
+    const Vec3 towards = maths::normalised(at - *behindWalls);
+    hud().lastPatchGap.reset();
+    for (float t = 0; t < 1.2f; t += kStep) {
+        boss.setPosition(*behindWalls + towards * (Boss::kAttackSpeed * std::min(t, kDash)));
+        boss.setForward(towards);
+        play(fmt::format("wait {}", kStep));
+        EXPECT_FALSE(hud().dangerMark->isActive()) << "across the walls, at " << t;
+    }
+    ASSERT_GT(hud().bossWalk() - reach, 2 * nearWalk) << "still rooms away by its walk";
+    // A room off, along its way to the player at its patrol pace: warned with time to hide before the patch is on them.
+    boss.setPosition(*roomOff);
+    hud().lastPatchGap.reset();
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.5f));
+    ASSERT_FALSE(hud().dangerMark->isActive());
+    const std::vector<Vec3> corners = walk(*roomOff, at).corners;
+    std::optional<float> warnedAt;
+    float walkedOff = 0;
+    Vec3 was = *roomOff;
+    for (std::size_t leg = 1; leg < corners.size() && !warnedAt; ++leg) {
+        const Vec3 from = maths::flat(corners[leg - 1]);
+        const Vec3 to = maths::flat(corners[leg]);
+        for (float along = 0; along < glm::distance(from, to) && !warnedAt; along += Boss::kPatrolSpeed * kStep) {
+            const Vec3 now = from + maths::normalised(to - from) * along;
+            if (glm::distance(now, was) > 0.01f) boss.setForward(maths::normalised(now - was));
+            boss.setPosition(now);
+            was = now;
+            play(fmt::format("wait {}", kStep));
+            if (hud().dangerMark->isActive()) {
+                warnedAt = hud().patchGap();
+                walkedOff = hud().bossWalk() - reach;
+            }
+        }
+    }
+    ASSERT_TRUE(warnedAt) << "never warned";
+    EXPECT_GT(*warnedAt, Boss::kPatrolSpeed * (Hud::kReactionSeconds + 0.6f));
+    EXPECT_LE(walkedOff, nearWalk + 0.5f) << "warned from too far by its walk";
 }
 
 }  // namespace

@@ -694,10 +694,16 @@ void buildMap(Object& root, int number, bool withRules) {
                                                    .solid = false,
                                                    .layer = Layer(kGroundLayer),
                                                    .isCapped = true,
-                                                   // Its cap and foot line stay solid while its faces fade: a
-                                                   // wall faded whole read as a ghost, and was walked at as a way
-                                                   // through. With the still scenery, they cost few draw calls.
-                                                   .trimUnder = &still}));
+                                                   // Its foot line, and its cap but where the cap lies over the
+                                                   // player, stay solid while its faces fade: a wall faded whole
+                                                   // read as a ghost, and was walked at as a way through. With the
+                                                   // still scenery, they cost few draw calls.
+                                                   .trimUnder = &still,
+                                                   .capUnder = &still}));
+                      // Its cap, a piece of its own in the still scenery, stays solid over the faded wall but
+                      // fades too where it lies over the player, as a wide cap just in front of them hid all but
+                      // their ears; once faded, it is drawn alone.
+                      fadesInWay(still.child(still.childCount() - 1));
                       plan.walls.emplace_back(at, size);
                   },
                   true)},
