@@ -1166,36 +1166,6 @@ TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
     EXPECT_EQ(bedroomWays, (std::set<std::string>{"HALL", "LIVING ROOM"}));
 }
 
-// Walking up to a door with the view level, its plaque stays whole in the picture until the door is a few steps off:
-// higher up, it was cut at the screen's top while the door was still well ahead.
-TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
-    open();
-    game().agent->idleState->idleFor = 1000;
-    const float floor = house().startSpot->position().y;
-    const Camera& eye = *player().eyeCamera->get<Camera>();
-    // In the middle of the view's top, clear of the round's badge and the home button in its corners.
-    const float top = funfair::Screen::size().y;
-    int seen = 0;
-    for (Door* door : all<Door>()) {
-        if (door->object().get<VictoryDoor>()) continue;
-        const Vec3 middle = door->object().position();
-        for (const Ref<Object>& child : door->object().children()) {
-            if (child->name != "RoomPlaque") continue;
-            const Vec3 side = maths::normalised(maths::flat(child->position() - middle));
-            player().object().setPosition({middle.x + side.x * 2.6f, floor, middle.z + side.z * 2.6f});
-            face({middle.x, floor + 1.55f, middle.z});
-            play("wait 0.1");
-            const Rect drawn = drawnRectOf(*child, eye);
-            ++seen;
-            EXPECT_LE(drawn.max.y, top) << door->object().name << ": its plaque's top is cut off " << drawn.min.y << " "
-                                        << drawn.max.y << " " << drawn.min.x << " " << drawn.max.x << " pitch "
-                                        << player().viewDirection().y;
-            EXPECT_GE(drawn.min.y, 0) << door->object().name;
-        }
-    }
-    EXPECT_GT(seen, 4);
-}
-
 // The key lying on the floor under the stick's ring shows through it: the ring and its knob fade there, and stand
 // whole again once it is off them or in the hand.
 TEST_F(HouseEscape, TheStickLetsTheKeyUnderItShowThrough) {

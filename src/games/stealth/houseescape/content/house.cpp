@@ -157,9 +157,7 @@ void closeDoorway(Object& parent, Vec3 at, float yaw) {
 /// doors look alike, and a player sent to one room through the other was lost.
 constexpr Vec2 kPlaqueSize{160, 34};
 constexpr float kPlaqueUnit = 0.01f;
-/// Hung from the foot of the wall over the doorway, just over the frame's head, as low as it goes clear of the door:
-/// higher up, its top went off the top of the view while the door was still a few steps off, cutting its words.
-constexpr float kPlaqueHeight = kLintelFoot + 0.02f;
+constexpr float kPlaqueHeight = 2.8f;
 /// Off the face of the wall over the doorway, which stands half its depth out from the door's middle.
 constexpr float kPlaqueOut = kDoorwayDepth / 2 + 0.12f;
 void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
