@@ -496,23 +496,21 @@ Player& addPlayer(Object& root) {
                                      .colour = palette::sun,
                                      .onTop = true})
                          .object();
-    // A little over where the YOU tag stood, which has gone by the time the runner is near the line, clear of the
-    // arrow's top as it bobs.
-    player.lastStepWord = kit::worldText(object, "ONE MORE STEP!",
-                                         {.at = player.nameTag->localPosition() + axis::up * 0.2f,
-                                          .size = 0.6f,
-                                          .colour = palette::sun,
-                                          .onTop = true})
-                              .object();
-    player.lastStepWord->setActive(false);
-    // Where ONE MORE STEP! stands, which shows only on green, in the green of safety.
-    player.stillWord = kit::worldText(object, "STILL: SAFE",
+    // A word over the runner, hidden until it is told: a little over where the YOU tag stood, which has gone by the
+    // time the runner is near the line, clear of the arrow's top as it bobs.
+    const auto wordOverRunner = [&](std::string words, float size, Colour colour) -> Object& {
+        Object& word = kit::worldText(object, std::move(words),
                                       {.at = player.nameTag->localPosition() + axis::up * 0.2f,
-                                       .size = 0.55f,
-                                       .colour = palette::grass,
+                                       .size = size,
+                                       .colour = colour,
                                        .onTop = true})
                            .object();
-    player.stillWord->setActive(false);
+        word.setActive(false);
+        return word;
+    };
+    player.lastStepWord = wordOverRunner("ONE MORE STEP!", 0.6f, palette::sun);
+    // Where ONE MORE STEP! stands, which shows only on green, in the green of safety.
+    player.stillWord = wordOverRunner("STILL: SAFE", 0.55f, palette::grass);
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");
