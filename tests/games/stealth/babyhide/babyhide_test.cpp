@@ -58,10 +58,17 @@ protected:
                          Keys::ShowTutorial.key, tutorialSeen ? 1 : 0, level, seconds));
     }
     void playButton() { play("tap play; wait 0.2"); }
+    /// The level open and PLAY pressed.
+    void openInPlay(int level = 1, bool tutorialSeen = true, float seconds = 0.5f) {
+        open(level, tutorialSeen, seconds);
+        playButton();
+    }
 
     static GameController& game() { return *GameController::instance; }
     static MapController& map() { return *game().mapManager->currentMap; }
     static Object& baby() { return game().playerManager->object(); }
+    /// The signs at the screen's edge to the toys.
+    static Ref<kit::EdgeMarkers> signs() { return game().uiManager->object().getInChildren<kit::EdgeMarkers>(); }
     /// The volume that the swipe carries into a runner.
     static bool isHandOn() {
         for (const Ref<Collider>& collider : baby().getAllInChildren<Collider>(Search::IncludeInactive)) {
@@ -87,10 +94,9 @@ protected:
     }
     /// The nursery in play, the baby facing its long wall with its three toys about: gives the signs to the toys.
     Ref<kit::EdgeMarkers> playFacingTheLongWall() {
-        open();
-        playButton();
+        openInPlay();
         faceTheLongWall();
-        return game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+        return signs();
     }
     /// At the map's start point with the view turned back to straight down the map, a moment on.
     void faceDownTheMap() {
@@ -116,8 +122,7 @@ protected:
     static void bringToBaby(Runner& runner) { runner.object().setPosition(beforeTheBaby(0.8f)); }
     /// The meadow in play with all but two of its toys caught.
     void playTheMeadowDownToTwoToys() {
-        open(2);
-        playButton();
+        openInPlay(2);
         while (runners().size() > 2) {
             bringToBaby(*runners().front());
             play("wait 1");
@@ -126,8 +131,7 @@ protected:
     }
     /// Starts level 1 and catches the first of its three toys, then lets this long pass.
     void catchTheFirstOfThree(std::string_view wait) {
-        open();
-        playButton();
+        openInPlay();
         bringToBaby(*runners().front());
         play(fmt::format("wait {}", wait));
     }
@@ -135,7 +139,7 @@ protected:
     /// (a failure) if the arrows or the two toys left are not there.
     Ref<kit::EdgeMarkers> catchOneOfThree() {
         catchTheFirstOfThree("1");
-        Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+        Ref<kit::EdgeMarkers> arrows = signs();
         if (!arrows || runners().size() != 2) {
             ADD_FAILURE() << "no arrows, or " << runners().size() << " toys left rather than two";
             return {};
@@ -261,8 +265,7 @@ TEST_F(BabyHide, AToyStandingWithinReachAtPlayIsCaughtAtTheFirstStep) {
 }
 
 TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReported) {
-    open();
-    playButton();
+    openInPlay();
     map().secondsLeft = 1;
     play("wait 1.2");
     ASSERT_TRUE(LevelLife::instance->isDecided());
@@ -275,8 +278,7 @@ TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReporte
 
 // The panel waits a beat after the last catch, so that the toy's tumble and burst are seen, not covered at once.
 TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClockAndThePanelWaitsForTheCatch) {
-    open();
-    playButton();
+    openInPlay();
     // The tutorial has been seen before.
     EXPECT_FALSE(game().uiManager->isTutorialOpen());
     for (Runner* runner : runners()) {
@@ -293,8 +295,7 @@ TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClockAndThePanelWaitsForThe
 }
 
 TEST_F(BabyHide, TheTutorialIsShownAtTheFirstPlayOnlyAndTheClockWaitsForIt) {
-    open(1, false);
-    playButton();
+    openInPlay(1, false);
     EXPECT_TRUE(game().uiManager->isTutorialOpen());
     EXPECT_EQ(setting(Keys::ShowTutorial.key).asInt(), 1);
     const int start = map().secondsLeft;
@@ -308,8 +309,7 @@ TEST_F(BabyHide, TheTutorialIsShownAtTheFirstPlayOnlyAndTheClockWaitsForIt) {
 }
 
 TEST_F(BabyHide, TheViewNeverTiltsPastSeventyFiveDegrees) {
-    open();
-    playButton();
+    openInPlay();
     BabyMovement& movement = *game().playerManager->playerMovement;
     for (const float drag : {-5000.0f, 5000.0f}) {
         movement.rotateView({0, drag, 0});
@@ -342,8 +342,7 @@ TEST_F(BabyHide, ARunnerFacingTheBabyUpCloseFreezesAndOneFacingAwayRunsOn) {
 
 // The freeze is the rule that the hunt turns on: a frozen toy shows a fright mark, and a free one none.
 TEST_F(BabyHide, AFrozenToyShowsItsFrightMarkAndAFreeOneNone) {
-    open();
-    playButton();
+    openInPlay();
     Runner& runner = *runners().front();
     ASSERT_TRUE(runner.frightMark);
     EXPECT_FALSE(runner.frightMark->isActiveInTree());
@@ -503,8 +502,7 @@ TEST_F(BabyHide, TheFirstLevelsToysStartSpreadOutWithOnlyTheNurserysFirstInSight
 }
 
 TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
-    open();
-    playButton();
+    openInPlay();
     Runner& runner = *runners().front();
     bringToBaby(runner);
     play("wait 1");
@@ -519,8 +517,7 @@ TEST_F(BabyHide, ACaughtToyIsKnockedBackAwayFromTheBaby) {
 // and off to the right, wherever it was struck. One struck on the left and knocked off to its own side fell under the
 // stick.
 TEST_F(BabyHide, ACaughtToyFallsOffToTheRightOfTheViewClearOfTheStick) {
-    open();
-    playButton();
+    openInPlay();
     const Rect stick = game().uiManager->joystick->restMark->screenRect();
     for (const float across : {0.5f, -0.5f, -0.9f}) {
         SCOPED_TRACE(fmt::format("across {}", across));
@@ -540,8 +537,7 @@ TEST_F(BabyHide, ACaughtToyFallsOffToTheRightOfTheViewClearOfTheStick) {
 }
 
 TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
-    open();
-    playButton();
+    openInPlay();
     Runner& runner = *runners().front();
     bringToBaby(runner);
     // Caught in the first step or two of the wait; at once it is as big as it was.
@@ -560,8 +556,7 @@ TEST_F(BabyHide, ACaughtToyShrinksAwayOnceItHasFallen) {
 // A toy caught with a wall at its back is not knocked over or into the wall: it lands short of it, and shrinks away at
 // once, lying too near the baby's eye to be seen whole.
 TEST_F(BabyHide, AToyCaughtWithAWallAtItsBackLandsShortOfItAndShrinksAway) {
-    open();
-    playButton();
+    openInPlay();
     // The nursery's long wall stands four cells ahead: the toy is caught a stride short of it.
     faceTheLongWall();
     baby().setPosition(map().startPoint->position() + baby().forward() * 3.0f * kCellSide);
@@ -582,8 +577,7 @@ TEST_F(BabyHide, AToyCaughtWithAWallAtItsBackLandsShortOfItAndShrinksAway) {
 
 // The catch shows on the toy at once, before it has fallen: struck, it swells for a moment.
 TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
-    open();
-    playButton();
+    openInPlay();
     Runner& runner = *runners().front();
     bringToBaby(runner);
     EXPECT_GT(largestSwellOnceCaught(runner, 8), 1.1f);
@@ -592,8 +586,7 @@ TEST_F(BabyHide, ACaughtToySwellsAtOnceAsItIsStruck) {
 // Caught at arm's length, straight ahead or to one side, a toy swells and tumbles back, yet never stands over a third
 // of the height of the view, where it would hide the toys and the signs beyond it.
 TEST_F(BabyHide, ACaughtToyNeverTakesOverAThirdOfTheView) {
-    open();
-    playButton();
+    openInPlay();
     for (const float across : {0.0f, -0.4f, 0.4f}) {
         SCOPED_TRACE(fmt::format("across {}", across));
         ASSERT_FALSE(runners().empty());
@@ -612,8 +605,7 @@ TEST_F(BabyHide, ACaughtToyNeverTakesOverAThirdOfTheView) {
 // A caught toy that still stood beside the live ones passed for one of them: at the catch its fur turns grey and a ring
 // of stars circles over it, while a toy still in play keeps its colour and shows none.
 TEST_F(BabyHide, ACaughtToyTurnsGreyAtOnceUnderARingOfStars) {
-    open();
-    playButton();
+    openInPlay();
     const std::vector<Runner*> all = runners();
     ASSERT_GE(all.size(), 2u);
     Runner& caught = *all[0];
@@ -637,8 +629,7 @@ TEST_F(BabyHide, ACaughtToyTurnsGreyAtOnceUnderARingOfStars) {
 // The swipe's red sleeve swept across most of the view at each catch: all through it the arm stays low, under the
 // middle of the view, and its fist well on the right half.
 TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
-    open();
-    playButton();
+    openInPlay();
     const Ref<Object> arm = baby().find("Look/Back/Camera/Arms/RightArm");
     ASSERT_TRUE(arm);
     const Camera& eye = *Camera::main();
@@ -665,8 +656,7 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
 // the catch on, struck at arm's length as the baby walks on at it, it stands no taller or wider than a fifth of the
 // view.
 TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
-    open();
-    playButton();
+    openInPlay();
     const Camera& eye = *Camera::main();
     Runner& runner = *runners().front();
     bringToBaby(runner);
@@ -820,8 +810,7 @@ TEST_P(BabyHideWalkedThrough, APropThatTheBabyWalksIntoFadesAndStandsWholeFromAS
 // The nursery's shelves, drawers and bed stop the baby, yet the baby sliding along the wall past one had it fill the
 // side of the view: beside the eye, it fades, enough to see the room past it; a step or two off it stands whole.
 TEST_F(BabyHide, FurnitureBesideTheEyeFadesAndStandsWholeFromAcrossTheRoom) {
-    open(1);
-    playButton();
+    openInPlay(1);
     const Ref<Object> dressing = map().object().find("Dressing");
     ASSERT_TRUE(dressing);
     const auto mostShown = [](const Object& prop) {
@@ -868,8 +857,7 @@ INSTANTIATE_TEST_SUITE_P(NurseryAndMeadow, BabyHideWalkedThrough,
 // catches in a row said GOT 1! at a second toy caught. It tells how many are caught in all, in digits, as it tells the
 // toys left and as the ticked faces show.
 TEST_F(BabyHide, TheCatchLineTellsHowManyAreCaughtInAll) {
-    open(2);
-    playButton();
+    openInPlay(2);
     const std::vector<Runner*> free = runners();
     ASSERT_GE(free.size(), 3u);
     bringToBaby(*free[0]);
@@ -886,8 +874,7 @@ TEST_F(BabyHide, TheCatchLineTellsHowManyAreCaughtInAll) {
 // The line that tells a catch shows at one size at every moment that it shows: one that swelled in from smaller was
 // seen, a moment after a catch, as a smaller line than the one before.
 TEST_F(BabyHide, TheCatchLineShowsAtOneSizeThroughout) {
-    open(2);
-    playButton();
+    openInPlay(2);
     Runner& toy = *runners().front();
     bringToBaby(toy);
     const ui::Label& line = *game().uiManager->catchLine;
@@ -908,8 +895,7 @@ TEST_F(BabyHide, TheCatchLineShowsAtOneSizeThroughout) {
 // A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
 // neither swells nor stays, while one caught at arm's length does both.
 TEST_F(BabyHide, AToyCaughtAtTheEyeIsGoneAtOnceWithoutSwelling) {
-    open();
-    playButton();
+    openInPlay();
     Runner& runner = *runners().front();
     const Object& eye = Camera::main()->object();
     runner.object().setPosition(maths::flat(eye.position()) + maths::flat(eye.forward()) * 0.4f +
@@ -939,8 +925,7 @@ TEST_F(BabyHide, AToyAStepFromTheEyeStaysWholeAndFadesOnlyWithTheEyeInIt) {
 // The counter shows the faces of the toys to catch, not one picture for all: each is the face of a toy on the map, and
 // a catch turns the first free one red and ticks it with the face of the toy caught, while the rest still show theirs.
 TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
-    open(2);
-    playButton();
+    openInPlay(2);
     Screens& screens = *game().uiManager;
     const auto faceAt = [&](std::size_t slot) {
         return screens.skulls[slot]->object().parent()->find("Face")->get<ui::Image>()->sprite;
@@ -988,8 +973,7 @@ TEST_F(BabyHide, TheCounterShowsTheToysOwnFacesAndTicksTheCaughtOnes) {
 // A baby who walks on into a toy still tumbling back from the catch does not have it across the whole view: it is gone
 // at once, before it has landed.
 TEST_F(BabyHide, AToyThatTheBabyWalksIntoAsItTumblesBackIsGoneAtOnce) {
-    open();
-    playButton();
+    openInPlay();
     Runner& runner = *runners().front();
     bringToBaby(runner);
     for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
@@ -1003,8 +987,7 @@ TEST_F(BabyHide, AToyThatTheBabyWalksIntoAsItTumblesBackIsGoneAtOnce) {
 // A baby who walks on over a toy that it has just caught does not have the fallen toy across its view: it shrinks away
 // at once, well before those further off do.
 TEST_F(BabyHide, AFallenToyThatTheBabyWalksUpToShrinksAwayAtOnce) {
-    open();
-    playButton();
+    openInPlay();
     Runner& runner = *runners().front();
     bringToBaby(runner);
     play("wait 0.6");
@@ -1060,8 +1043,7 @@ TEST_F(BabyHide, TheEyeKeepsOffAWallThatTheBabyWalksUpTo) {
 // A player back for another level is told the rule again in a line that reads at a glance: over the far side of the
 // view, clear of the clock, the row of toys, the baby's hands and the stick, in letters taller than the clock's.
 TEST_F(BabyHide, TheOpeningHintStandsClearOfTheHudTheHandsAndTheStick) {
-    open(2);
-    playButton();
+    openInPlay(2);
     const Screens& screens = *game().uiManager;
     ASSERT_TRUE(screens.hint->isActiveInTree());
     const ui::Label& line = *screens.hint->getInChildren<ui::Label>();
@@ -1081,8 +1063,7 @@ TEST_F(BabyHide, TheOpeningHintStandsClearOfTheHudTheHandsAndTheStick) {
 // A toy a stride ahead on the baby's left, just out of its reach, shows clear of the stick while the baby walks at it
 // with the stick pushed forward from where it rests.
 TEST_F(BabyHide, AToyNearTheBabysLeftShowsClearOfTheStickWalkedForward) {
-    open();
-    playButton();
+    openInPlay();
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.1", rest.x, rest.y, rest.x, rest.y + 150));
@@ -1134,8 +1115,7 @@ TEST_F(BabyHide, CoverAndHedgesStandBelowTheBabysEye) {
 TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
     constexpr float kFastestToy = 3.5f;
     constexpr float kSeconds = 0.5f;
-    open(2);
-    playButton();
+    openInPlay(2);
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     BabyMovement& movement = *game().playerManager->playerMovement;
@@ -1159,8 +1139,7 @@ TEST_F(BabyHide, TheStickPushedStraightUpWalksAlongTheViewFasterThanAnyToy) {
 // turns the view; dragged any of eight ways, the right thumb turns the view to the side that its sideways part points,
 // and a drag across half the screen turns it about round, so that a toy behind is faced in one stroke.
 TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoes) {
-    open(2);
-    playButton();
+    openInPlay(2);
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     BabyMovement& movement = *game().playerManager->playerMovement;
@@ -1211,8 +1190,7 @@ TEST_F(BabyHide, TheStickWalksTheWayItIsPushedAndADragTurnsTheWayItGoes) {
 // share of its pace that lies along the wall; walked straight into, the wall still stops it.
 TEST_F(BabyHide, TheBabySlidesAlongAWallThatItWalksIntoAtASlant) {
     constexpr float kSeconds = 0.6f;
-    open();
-    playButton();
+    openInPlay();
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     BabyMovement& movement = *game().playerManager->playerMovement;
@@ -1240,8 +1218,7 @@ TEST_F(BabyHide, TheBabySlidesAlongAWallThatItWalksIntoAtASlant) {
 // Only a drag turns the view: walked into a hedge at a slant with the stick pushed straight up, the baby slides along
 // it and still looks the way it did.
 TEST_F(BabyHide, WalkingIntoAHedgeAtASlantLeavesTheViewsHeading) {
-    open(2);
-    playButton();
+    openInPlay(2);
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     BabyMovement& movement = *game().playerManager->playerMovement;
@@ -1285,8 +1262,7 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
                              {2, {0, 0, 0}, -40},         {3, {0, 0, 0}, 40},         {2, {0, 0, 0}, 75},
                              {2, {0, 0, 0}, -75},         {3, {0, 0, 0}, 75},         {3, {0, 0, 0}, -75},
                              {6, {0, 0, 0}, 75},          {6, {0, 0, 0}, -75}};
-    open();
-    playButton();
+    openInPlay();
     const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
     // Nothing solid comes near the view's middle and edges, and the eye and the hands are outside every piece of the
     // walls and the dressing as drawn.
@@ -1357,8 +1333,7 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
 // A toy that stands high in the view under the clock shows through: the clock fades while it stands there, and comes
 // back once it has gone. The stick's ring stays on top and whole over a toy: faded, the toy read as drawn over it.
 TEST_F(BabyHide, TheClockFadesWhileAToyStandsUnderItAndTheSticksRingStaysWhole) {
-    open();
-    playButton();
+    openInPlay();
     Runner& toy = oneToyStandingStill();
     const Screens& screens = *game().uiManager;
     BabyMovement& movement = *game().playerManager->playerMovement;
@@ -1411,8 +1386,7 @@ TEST_F(BabyHide, TheClockFadesWhileAToyStandsUnderItAndTheSticksRingStaysWhole) 
 // Close by on the left, a toy stands taller on the screen than the stick's ring: with its feet below the ring and its
 // middle above it, its legs pass under the ring, and the ring stays whole over them.
 TEST_F(BabyHide, TheSticksRingStaysWholeWhileTheLegsOfAToyCloseByPassUnderIt) {
-    open();
-    playButton();
+    openInPlay();
     Runner& toy = oneToyStandingStill();
     const Screens& screens = *game().uiManager;
     faceTheLongWall();
@@ -1451,8 +1425,7 @@ TEST_F(BabyHide, TheSticksRingStaysWholeWhileTheLegsOfAToyCloseByPassUnderIt) {
 // Walked straight into one of the nursery's toy boxes, the baby slides round it by an end and goes on, rather than
 // stand stuck against it; walked straight into a wall, it still stops.
 TEST_F(BabyHide, TheBabyWalkedStraightIntoAToyBoxGoesRoundIt) {
-    open();
-    playButton();
+    openInPlay();
     for (Runner* toy : runners()) toy->object().setPosition(baby().position() + Vec3(12, 0, 0));
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
@@ -1472,8 +1445,7 @@ TEST_F(BabyHide, TheBabyWalkedStraightIntoAToyBoxGoesRoundIt) {
 // Let go, the stick leaves a faint ring where it rests, every time and not only before it is first worked, so that the
 // thumb finds it again.
 TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
-    open();
-    playButton();
+    openInPlay();
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     EXPECT_TRUE(stick.restMark->object().isActiveInTree());
@@ -1491,8 +1463,7 @@ TEST_F(BabyHide, TheSticksRestMarkShowsWheneverItIsLetGo) {
 // on the left gets it low, or the view rather than the stick; and once let go, the arrow keys work the ring in its
 // corner, where they came down wherever the last thumb had been.
 TEST_F(BabyHide, TheSticksRingKeepsBelowTheMiddleOfTheViewAndTheKeysWorkItInItsCorner) {
-    open();
-    playButton();
+    openInPlay();
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     const float middleBand = Screen::size().y * 0.45f;
@@ -1579,8 +1550,7 @@ TEST_F(BabyHide, NoTwoToysOfAMapLookAlike) {
 
 // The tutorial's page of toys to catch shows the level's own, as many and the same as the counter, not every look.
 TEST_F(BabyHide, TheTutorialShowsTheLevelsOwnToys) {
-    open(1, false);
-    playButton();
+    openInPlay(1, false);
     play("tap tutorial_next; wait 0.2");
     Screens& screens = *game().uiManager;
     std::multiset<Texture*> shown, onTheMap;
@@ -1593,9 +1563,8 @@ TEST_F(BabyHide, TheTutorialShowsTheLevelsOwnToys) {
 }
 
 TEST_F(BabyHide, ArrowsPointToTheLastTwoToysOutOfSight) {
-    open();
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    openInPlay();
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows);
     const auto shown = [&] {
         return std::ranges::count_if(
@@ -1872,9 +1841,8 @@ TEST_F(BabyHide, ALastToyInViewBehindAWallGetsASignAlongTheWayRoundAndNoMark) {
 // A last toy beyond the nursery's long wall whose middle and head are behind it, but whose side shows past the wall's
 // end, is mostly hidden: it gets a sign, and no mark over it, which would sit on the side that shows.
 TEST_F(BabyHide, ALastToyWhoseSideAloneShowsPastAWallsEndGetsASignAndNoMark) {
-    open();
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    openInPlay();
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows);
     bringToBaby(*runners().front());
     play("wait 1");
@@ -1933,7 +1901,7 @@ TEST_F(BabyHide, ALastToyWhoseSideAloneShowsPastAWallsEndGetsASignAndNoMark) {
 // way round the hedge that the baby can walk, to the side where that way first turns, not straight through the hedge.
 TEST_F(BabyHide, ATurnSignToAToyBeyondAHedgePointsTheWayRoundIt) {
     ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows && arrows->wayTowards);
     // At the start, facing down the map, away from the pen; one toy in the pen's middle, the other in view ahead.
     baby().setPosition(map().startPoint->position());
@@ -1977,7 +1945,7 @@ TEST_F(BabyHide, ATurnSignToAToyBeyondAHedgePointsTheWayRoundIt) {
 // or a bale, is not seen: it gets an arrow.
 TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
     ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows);
     // Where the baby starts, facing up the map, where the meadow's pen stands; the toy stands just beyond it.
     faceTheLongWall();
@@ -2038,8 +2006,7 @@ class BabyHideLastToy : public BabyHide, public testing::WithParamInterface<Hidi
 TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
     {
         const HidingPlace& at = GetParam();
-        open(at.level);
-        playButton();
+        openInPlay(at.level);
         while (runners().size() > 1) {
             bringToBaby(*runners().front());
             play("wait 1");
@@ -2047,7 +2014,7 @@ TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
         ASSERT_EQ(runners().size(), 1u);
         Runner& toy = *runners().front();
         toy.speed = 0;
-        const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+        const Ref<kit::EdgeMarkers> arrows = signs();
         ASSERT_TRUE(arrows);
         const auto isSignedOrMarked = [&] {
             const auto shows = [](const Ref<ui::Box>& box) { return box && box->object().isActiveInTree(); };
@@ -2133,7 +2100,7 @@ INSTANTIATE_TEST_SUITE_P(InnerWallAndPen, BabyHideLastToy,
 TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadShowsAMark) {
     ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
     for (Runner* toy : runners()) toy->speed = 0;
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows);
     std::vector<Bounds> drawnWalls;
     for (const Ref<MeshRenderer>& drawn : map().object().find("Walls")->getAllInChildren<MeshRenderer>())
@@ -2256,9 +2223,8 @@ TEST_F(BabyHide, WithTwoLeftEachToyNotPlainlyInSightHasItsSignAndNoneWhoseHeadSh
 // the sides behind. A head that peeks over a hedge is no toy to walk at: the guide still comes, to the toy in the pen,
 // the nearest, and its sign stays while the head peeks.
 TEST_F(BabyHide, WithManyToysLeftAToyPeekingOverAHedgeStillBringsTheSignToTheNearest) {
-    open(2);
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    openInPlay(2);
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows);
     ASSERT_GE(runners().size(), 3u);
     for (Runner* toy : runners()) toy->speed = 0;
@@ -2309,8 +2275,7 @@ TEST_F(BabyHide, WithManyToysLeftAToyPeekingOverAHedgeStillBringsTheSignToTheNea
 // Ten seconds left do not look like a minute left: from ten seconds down the clock is red all over and swells
 // at each second, light under its red digits in the last five, and before then it looks as it always did.
 TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
-    open();
-    playButton();
+    openInPlay();
     Object& clock = *game().uiManager->timeText->object().parent();
     const ui::Image& ground = *clock.get<ui::Image>();
     const ui::Shape calm = ground.shape;
@@ -2341,8 +2306,7 @@ TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
 // The last seconds blink, the pill flashing red while the digits are off, and the time run out stays shown as 00:00
 // until the loss is told, not a blank pill.
 TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
-    open();
-    playButton();
+    openInPlay();
     map().secondsLeft = 2;
     const ui::Label& time = *game().uiManager->timeText;
     const ui::Image& ground = *time.object().parent()->get<ui::Image>();
@@ -2366,8 +2330,7 @@ TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
 // The hint's hand, which points at the stick, goes with the stick once the time has run out, rather than stay pointing
 // at where it stood.
 TEST_F(BabyHide, TheHandHintGoesWhenTheTimeRunsOut) {
-    open();
-    playButton();
+    openInPlay();
     const Ref<Object> hint = game().uiManager->hint;
     ASSERT_TRUE(hint);
     map().secondsLeft = 2;
@@ -2726,7 +2689,7 @@ TEST_F(BabyHide, ASignsWordsAndWayHoldAMomentBeforeTheyChange) {
 
 TEST_F(BabyHide, ASignsWayRoundHoldsWhileTheOtherIsHardlyShorterAndTurnsAtOnceWhenItIsMuchShorter) {
     ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows && arrows->wayTowards);
     for (Runner* runner : runners()) runner->speed = 0;
     // Both in the pen's middle, up the map from where the baby starts, facing them over the pen's hedge.
@@ -2756,7 +2719,7 @@ TEST_F(BabyHide, ASignsWayRoundHoldsWhileTheOtherIsHardlyShorterAndTurnsAtOnceWh
 // not trusted.
 TEST_F(BabyHide, ASignToAToySeenOverAHedgeHoldsItsSideAsTheBabyStepsAbout) {
     ASSERT_NO_FATAL_FAILURE(playTheMeadowDownToTwoToys());
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows);
     for (Runner* runner : runners()) runner->speed = 0;
     // Both in the pen's middle, up the map from where the baby starts.
@@ -2800,9 +2763,8 @@ TEST_P(BabyHideSignWays, ASignPointsAlongAWalkableWayTowardsItsToy) {
     // The floor as a toy walks it keeps this far from a wall, a hedge or cover; a way that grazes a corner nearer
     // still passes it, sliding by.
     constexpr float kGraze = 0.4f;
-    open(GetParam());
-    playButton();
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    openInPlay(GetParam());
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows && arrows->wayTowards);
     // The toys out of the way: only the places asked about count.
     for (Runner* runner : runners()) runner->object().setActive(false);
@@ -2906,14 +2868,13 @@ TEST_P(BabyHideSignSides, ASignsSideHoldsAsTheBabyWalksToTheToyTurningAsItSays) 
     // A side come back to within this long of leaving it is a swing.
     constexpr float kMoment = 1.5f;
     constexpr float kSameAim = 1;
-    open(GetParam());
-    playButton();
+    openInPlay(GetParam());
     while (runners().size() > 2) {
         bringToBaby(*runners().front());
         play("wait 1");
     }
     ASSERT_EQ(runners().size(), 2u);
-    const Ref<kit::EdgeMarkers> arrows = game().uiManager->object().getInChildren<kit::EdgeMarkers>();
+    const Ref<kit::EdgeMarkers> arrows = signs();
     ASSERT_TRUE(arrows);
     BabyMovement& movement = *game().playerManager->playerMovement;
     int walks = 0, arrived = 0, swings = 0;
@@ -3061,8 +3022,7 @@ TEST_F(BabyHide, AFrightMarkKeepsClearOfTheCatchLine) {
 // On the maps with the most toys, whose row of faces takes most of the top, the line that tells a catch stands clear of
 // the faces and of the clock.
 TEST_F(BabyHide, TheCatchLineKeepsClearOfTheFacesAndTheClock) {
-    open(5);
-    playButton();
+    openInPlay(5);
     ASSERT_GE(runners().size(), 7u);
     bringToBaby(*runners().front());
     play("wait 0.5");
@@ -3079,8 +3039,7 @@ TEST_F(BabyHide, TheCatchLineKeepsClearOfTheFacesAndTheClock) {
 // toy box ahead, round it and along the far wall, sliding two ways that are not the view's, and the view keeps its
 // heading throughout.
 TEST_F(BabyHide, WalkingOnTheUpKeyAlongAWallAndRoundAToyBoxLeavesTheViewsHeading) {
-    open();
-    playButton();
+    openInPlay();
     const Object& eye = Camera::main()->object();
     const auto heading = [&] { return glm::degrees(std::atan2(eye.forward().x, eye.forward().z)); };
     const float before = heading();
@@ -3109,8 +3068,7 @@ TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
         float across;
         bool isCaught;
     };
-    open();
-    playButton();
+    openInPlay();
     BabyMovement& movement = *game().playerManager->playerMovement;
     const float startYaw = movement.lookAngles.y;
     // The three toys of the nursery, caught one a pass, the last one past last.
@@ -3136,8 +3094,7 @@ TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
 // for the view turning by itself. And a drag of one length turns the view alike, quick or slow, wherever on the right
 // it starts.
 TEST_F(BabyHide, ALeftThumbAnywhereOnTheLeftWalksAndADragOfOneLengthTurnsAlike) {
-    open(2);
-    playButton();
+    openInPlay(2);
     BabyMovement& movement = *game().playerManager->playerMovement;
     for (const Vec2& thumb : {Vec2(300, 600), Vec2(850, 300), Vec2(700, 800)}) {
         SCOPED_TRACE(fmt::format("thumb at {} {}", thumb.x, thumb.y));
