@@ -65,6 +65,9 @@ protected:
 
     static GameManager& game() { return *GameManager::instance; }
     static PlayerManager& player() { return *game().playerManager; }
+    /// Level on the floor, the way the view looks and its right.
+    static Vec3 flatAhead() { return maths::normalised(maths::flat(player().viewDirection())); }
+    static Vec3 flatRight() { return maths::normalised(maths::flat(player().eyeCamera->right())); }
     static House& house() { return *game().houseScene; }
     /// The screen of the game in play, with its signs, lines and buttons.
     static PlayScreen& playScreen() { return *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame); }
@@ -247,6 +250,19 @@ protected:
         stalker.pathAgent->setEnabled(false);
         stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
         return stalker;
+    }
+
+    /// The player at the start, a moment on.
+    void standAtTheStart() {
+        player().object().setPosition(house().startSpot->position());
+        play("wait 0.1");
+    }
+
+    /// The stalker back to keeping to itself, a moment on.
+    void stalkerBackToIdle() {
+        Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.idleState);
+        play("wait 0.1");
     }
 
     /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
@@ -1024,8 +1040,7 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     Stalker& stalker = *game().agent;
     stalker.switchTo(*stalker.chaseState);
     play("wait 0.1");
-    stalker.switchTo(*stalker.idleState);
-    play("wait 0.1");
+    stalkerBackToIdle();
     game().onWin();
     play("wait 7");
     EXPECT_EQ(screen.whyLine->text, "YOU GOT AWAY FROM IT, AND THE KEY LET YOU OUT!");
@@ -1313,10 +1328,9 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     open();
     Stalker& stalker = *game().agent;
     for (const bool isAside : {false, true}) {
-        player().object().setPosition(house().startSpot->position());
-        play("wait 0.1");
-        const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        standAtTheStart();
+        const Vec3 ahead = flatAhead();
+        const Vec3 right = flatRight();
         const Vec3 offset = (isAside ? right : ahead) * 3.0f;
         stalkerChasingStillAt(offset);
         play("wait 0.1");
@@ -1339,7 +1353,7 @@ TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
     open();
     Stalker& stalker = *game().agent;
     const Vec3 at = player().object().position();
-    stalker.showUp(at + maths::normalised(maths::flat(player().viewDirection())) * 1.0f);
+    stalker.showUp(at + flatAhead() * 1.0f);
     stalker.switchTo(*stalker.chaseState);
     face(stalker.object().position() + Vec3(0, 1, 0));
     play("wait 2");
@@ -1451,7 +1465,7 @@ TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
         if (!wardrobe.targetMark->isActiveInTree()) continue;
         ++views;
         const Vec3 eye = player().eyeCamera->position();
-        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        const Vec3 right = flatRight();
         for (const Vec3& corner :
              {mark - right * half.x + Vec3(0, half.y, 0), mark + right * half.x + Vec3(0, half.y, 0),
               mark - right * half.x - Vec3(0, half.y, 0), mark + right * half.x - Vec3(0, half.y, 0)}) {
@@ -2333,8 +2347,7 @@ TEST_F(HouseEscape, TheWardrobesSignHoldsItsSideWhileThePlayerTurnsALittleAboutI
     // turned from 15 degrees one side of it to 15 the other, while the stalker's coming sends the player to it.
     std::vector<Vec3> walked;
     atEachKeyPlace([&](std::size_t) {
-        player().object().setPosition(house().startSpot->position());
-        play("wait 0.1");
+        standAtTheStart();
         const std::vector<Vec3> stands = standsAlongTheWalk();
         walked.insert(walked.end(), stands.begin(), stands.end());
     });
@@ -2389,7 +2402,7 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
 
     // Shown up far off and on its rounds, as when it loses the player at once: pointed out for a while, then, still
     // far off, no longer.
-    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 ahead = flatAhead();
     stalker.switchTo(*stalker.patrolState);
     stalker.showUp(player().object().position() - ahead * (PlayScreen::kStalkerNear + 5));
     stalker.pathAgent->setEnabled(false);
@@ -2417,7 +2430,7 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
         if (way.isPointing()) break;
     }
     ASSERT_LT(bearing, 360) << "no bearing shows the way's sign";
-    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 ahead = flatAhead();
     const Vec3 across(ahead.z, 0, -ahead.x);
     const auto quiet = [&] {
         stalker.switchTo(*stalker.idleState);
@@ -3084,10 +3097,9 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     open();
     PlayScreen& screen = playScreen();
-    player().object().setPosition(house().startSpot->position());
-    play("wait 0.1");
-    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+    standAtTheStart();
+    const Vec3 ahead = flatAhead();
+    const Vec3 right = flatRight();
     struct Case {
         Vec3 offset;
         std::string_view arrow, line;
@@ -3114,8 +3126,7 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         EXPECT_TRUE(screen.warning->text.starts_with(line)) << screen.warning->text;
         // The eye fills just while the line speaks of its look on the player's face.
         EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOUR FACE")) << line;
-        stalker.switchTo(*stalker.idleState);
-        play("wait 0.1");
+        stalkerBackToIdle();
     }
 }
 
@@ -3134,7 +3145,7 @@ TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
         }
         play("wait 0.1");
         // On the side where it stands as far off as meant, not pushed by a wall.
-        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        const Vec3 right = flatRight();
         const Vec3 at = player().object().position();
         const Vec3 side = std::abs(navigation::findPath(at, at + right * 4.0f).length() - 4) < 0.2f ? right : -right;
         for (const float apart : {4.0f, 1.8f}) {
@@ -3161,8 +3172,7 @@ TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
                 EXPECT_TRUE(LevelLife::instance->isPlaying());
             }
         }
-        stalker.switchTo(*stalker.idleState);
-        play("wait 0.1");
+        stalkerBackToIdle();
     }
 }
 
@@ -3172,10 +3182,9 @@ TEST_F(HouseEscape, AChaseTellsOneThingAtATime) {
     open();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    player().object().setPosition(house().startSpot->position());
-    play("wait 0.1");
-    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+    standAtTheStart();
+    const Vec3 ahead = flatAhead();
+    const Vec3 right = flatRight();
     int lessons = 0;
     for (const Vec3& offset : {right * 4.0f, -ahead * 4.0f, right * 4.0f}) {
         stalkerChasingStillAt(offset);
@@ -3185,8 +3194,7 @@ TEST_F(HouseEscape, AChaseTellsOneThingAtATime) {
         lessons += isLesson;
         EXPECT_NE(isLesson, screen.warningStrip->isActiveInTree()) << screen.warning->text;
         EXPECT_EQ(isLesson, stalker.isFacedAway() && screen.warning->text == "DON'T TURN ROUND! KEEP YOUR BACK TO IT!");
-        stalker.switchTo(*stalker.idleState);
-        play("wait 0.1");
+        stalkerBackToIdle();
     }
     EXPECT_EQ(lessons, 1);
 }
@@ -3251,8 +3259,8 @@ TEST_F(HouseEscape, AtEachRoundsStartTheWaysSignTurnsAsTheWalkDoes) {
                 walk, [&](Vec3 corner) { return maths::flatDistance(corner, feet) > WayTrail::kPassedReach; });
             ASSERT_NE(bend, walk.end()) << "round " << round;
             const Vec3 to = maths::normalised(maths::flat(*bend - feet));
-            const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const Vec3 ahead = flatAhead();
+            const Vec3 right = flatRight();
             const float bearing = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
             const Ask asked = askOfSign(wayArrows());
             if (asked == Ask::None) continue;
@@ -3301,8 +3309,8 @@ TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
                     player().object().setPosition({stand.x, floor, stand.z});
                     player().lookAngles = {0, static_cast<float>(heading), 0};
                     play("wait 0.02");
-                    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-                    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                    const Vec3 ahead = flatAhead();
+                    const Vec3 right = flatRight();
                     const float turn = glm::radians(static_cast<float>(bearing));
                     const Vec3 offset = (ahead * std::cos(turn) + right * std::sin(turn)) * 4.0f;
                     stalkerChasingStillAt(offset);
@@ -3340,11 +3348,10 @@ TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
     open();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    player().object().setPosition(house().startSpot->position());
-    play("wait 0.1");
+    standAtTheStart();
     ASSERT_TRUE(screen.ringsLesson);
     EXPECT_FALSE(screen.ringsLesson->object().isActiveInTree());
-    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 ahead = flatAhead();
     float shown = 0;
     for (int chase = 0; chase < 3; ++chase) {
         // Behind the back, where it counts down to its going; each chase ended before it does.
@@ -3359,8 +3366,7 @@ TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
                 EXPECT_LT(chase, 2) << "the rings' meaning is told again and again";
             }
         }
-        stalker.switchTo(*stalker.idleState);
-        play("wait 0.1");
+        stalkerBackToIdle();
         EXPECT_FALSE(screen.ringsLesson->object().isActiveInTree());
     }
     EXPECT_GE(shown, PlayScreen::kRingsLessonSeconds - 0.2f);
@@ -3430,7 +3436,7 @@ TEST_F(HouseEscape, WithTheKeyInHandTheLineKeepsItsOwnRow) {
     Stalker& stalker = *game().agent;
     // The longest lines, which reach over the stick at rest and so stand aside along their row, towards DROP.
     const auto footOfTheLine = [&] {
-        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        const Vec3 right = flatRight();
         stalkerChasingStillAt(-right * 4.0f);
         // Long enough for a line moved aside before to come back to its own place, as it does once that is clear.
         for (int step = 0; step < 25; ++step) {
@@ -3473,8 +3479,8 @@ TEST_F(HouseEscape, TheLineOfAChaseKeepsItsPlaceAndCoversNoRingNorSign) {
         player().object().setPosition({stand.x, floor, stand.z});
         play("wait 0.05");
         for (const float behind : {180.0f, 150.0f, 90.0f}) {
-            const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const Vec3 ahead = flatAhead();
+            const Vec3 right = flatRight();
             const float turn = glm::radians(behind);
             stalkerChasingStillAt((ahead * std::cos(turn) + right * std::sin(turn)) * 5.0f);
             std::optional<Vec2> last;
@@ -3548,7 +3554,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     };
     player().object().setPosition(start);
     play("wait 0.1");
-    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    const Vec3 ahead = flatAhead();
     EXPECT_TRUE(shownArrows().empty()) << "a quiet house points at nothing";
 
     // Behind the back, turning round is what kills; in view, turning away is what saves.
@@ -3588,9 +3594,8 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
 TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
     open();
     PlayScreen& screen = playScreen();
-    player().object().setPosition(house().startSpot->position());
-    play("wait 0.1");
-    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    standAtTheStart();
+    const Vec3 ahead = flatAhead();
     Stalker& stalker = *game().agent;
     EXPECT_FALSE(screen.lookMeter->object().isActiveInTree()) << "before the chase";
     // Come out of hiding, it stands ahead of the player, facing them.
@@ -3631,8 +3636,7 @@ TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
 TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
     open();
     PlayScreen& screen = playScreen();
-    player().object().setPosition(house().startSpot->position());
-    play("wait 0.1");
+    standAtTheStart();
     Stalker& stalker = *game().agent;
     const float yaw = player().lookAngles.y;
     const auto stepsToFaceAway = [&](float turn) {
@@ -3646,8 +3650,8 @@ TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
     for (const float across : {-2.0f, 2.0f}) {
         player().lookAngles.y = yaw;
         play("wait 0.02");
-        const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-        const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+        const Vec3 ahead = flatAhead();
+        const Vec3 right = flatRight();
         stalker.switchTo(*stalker.chaseState);
         stalker.showUp(player().object().position() + ahead * 5.0f + right * across);
         stalker.pathAgent->setEnabled(false);
@@ -3678,8 +3682,7 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
     open();
     PlayScreen& screen = playScreen();
     const kit::EdgeMarkers& markers = stalkerArrows();
-    player().object().setPosition(house().startSpot->position());
-    play("wait 0.1");
+    standAtTheStart();
     Stalker& stalker = *game().agent;
     const float yaw = player().lookAngles.y;
     int facedAway = 0, faceSeen = 0, levelled = 0;
@@ -3689,8 +3692,8 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
             for (int bearing = 0; bearing < 360; bearing += 30) {
                 player().lookAngles = {pitch, yaw, 0};
                 play("wait 0.02");
-                const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
-                const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                const Vec3 ahead = flatAhead();
+                const Vec3 right = flatRight();
                 const float turn = glm::radians(static_cast<float>(bearing));
                 const Vec3 offset = (ahead * std::cos(turn) + right * std::sin(turn)) * distance;
                 const Vec3 at = player().object().position() + offset;
@@ -3727,7 +3730,7 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                 int steps = 0;
                 for (; steps < 40 && !stalker.isFacedAway() && LevelLife::instance->isPlaying(); ++steps) {
                     const std::string told = screen.warning->text;
-                    const Vec3 rightNow = maths::normalised(maths::flat(player().eyeCamera->right()));
+                    const Vec3 rightNow = flatRight();
                     if (told.ends_with("LOOK UP, NOT DOWN!") || told.ends_with("LOOK DOWN, NOT UP!")) {
                         ++levelled;
                         const float before = std::abs(player().lookAngles.x);
@@ -3765,9 +3768,8 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
 TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
     open();
     const kit::EdgeMarkers& markers = stalkerArrows();
-    player().object().setPosition(house().startSpot->position());
-    play("wait 0.1");
-    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+    standAtTheStart();
+    const Vec3 ahead = flatAhead();
     const Vec3 right = glm::cross(Vec3(0, 1, 0), ahead);
     const Vec2 screen = funfair::Screen::size();
     struct Case {
@@ -3890,7 +3892,7 @@ TEST_F(HouseEscape, TheWaysSignFollowsTheHeadingAsThePlayerTurnsOnTheSpot) {
                 }
             }
             const Vec3 forward = maths::normalised(maths::flat(player().eyeCamera->forward()));
-            const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+            const Vec3 right = flatRight();
             const Vec3 to = maths::flat(next - eye);
             const float off = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, forward)));
             std::string words;
@@ -5195,7 +5197,7 @@ TEST_F(HouseEscape, TheViewStaysLevelAfterALongRunOfDiagonalDrags) {
     dragAbout();
     // Taken, the view turns to the stalker and tips as it falls; the next round's view is level again.
     Stalker& stalker = *game().agent;
-    stalker.showUp(player().object().position() + maths::normalised(maths::flat(player().viewDirection())) * 3.0f);
+    stalker.showUp(player().object().position() + flatAhead() * 3.0f);
     stalker.catchPlayer(Catch::ByReach);
     play("wait 1.5");
     UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose)->retry();
@@ -5342,7 +5344,7 @@ TEST_F(HouseEscape, TheDangersOneLineSendsThePlayerToAWardrobe) {
                 face(key);
                 player().lookAngles.x = pitch;
                 if (isBackTurned) {
-                    const Vec3 ahead = maths::normalised(maths::flat(player().viewDirection()));
+                    const Vec3 ahead = flatAhead();
                     stalker.showUp(player().object().position() - ahead * 5.0f);
                     stalker.pathAgent->setEnabled(false);
                     stalker.object().setEuler({0, player().lookAngles.y, 0});
@@ -5496,7 +5498,7 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
                         continue;
                     }
                     const Vec3 ahead = maths::normalised(maths::flat(player().eyeCamera->forward()));
-                    const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                    const Vec3 right = flatRight();
                     const Vec3 to = maths::flat(*next - eye);
                     const float off = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
                     const std::string where =
