@@ -582,6 +582,12 @@ void PlayScreen::onFrame() {
             nextRoomLine->text = next;
         }
         route->setActive(!goalRoomLine->text.empty());
+        // While the stalker is after the player, the one line says what saves them: the room to go to next waits,
+        // so that no second piece of advice stands beside it. Where the goal lies is still said.
+        const Stalker* stalker = Stalker::instance.get();
+        const bool isChased = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
+                              stalker->currentState == stalker->chaseState.get();
+        nextRoomLine->object().setActive(!isChased);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);
@@ -638,6 +644,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const PlayerManager& player = *PlayerManager::instance;
     isSendingToWardrobe_ = false;
     chaseTurn_.reset();
+    chaseSide_.reset();
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
     // Out of hiding, it is about.
     const bool isAway = stalker->currentState == stalker->idleState.get();
@@ -772,12 +779,6 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
         return {isSendingToWardrobe_ ? kBackTurnedToWardrobeLine : kKeepBackLine, kChaseEdge};
     }
     const PlayerManager& player = *PlayerManager::instance;
-    // Facing it with it all but within its grab, it takes the player before any turn away is done: only hiding
-    // saves, and with no wardrobe at hand no more than its nearness is told, rather than a turn that cannot work.
-    if (stalker.isFacedFromNear() && glm::distance(stalker.object().position(), player.object().position()) <
-                                         Stalker::kGrabReach + Stalker::kChaseSpeed * kTurnAwaySeconds) {
-        return {player.hideControl->object().isActive() ? kTooCloseHideLine : kTooCloseLine, kStareEdge};
-    }
     // Facing its way: the way to turn is away from its side; near straight ahead, the shorter way round, kept as
     // told while it stays about the middle.
     const Vec3 toStalker = maths::flat(stalker.object().position() - player.object().position());
@@ -788,15 +789,25 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
     // side would only bring it round, and levelling the view is what saves them.
     // Only while clearly turned from it as seen from above: by the line, a little more turn is the shorter way.
     constexpr float kClearlyTurned = 15;
-    if (stalker.isFacedAwayLevel(kClearlyTurned)) {
+    const bool isBehindTipped = stalker.isFacedAwayLevel(kClearlyTurned);
+    // The one side that the line and its arrow both name, held as it is said: not faced away from with the view
+    // level, it is never behind, and well to one side it is named by the side it stands on. A side held from before
+    // the chase, or from a moment faced away, never has the arrow say BEHIND while the line says RIGHT.
+    Side side = isBehindTipped ? Side::Behind : stalkerSide();
+    if (!isBehindTipped && side == Side::Behind) side = across < 0 ? Side::Left : Side::Right;
+    heldStalkerSide_ = side;
+    chaseSide_ = side;
+    // Facing it with it all but within its grab, it takes the player before any turn away is done: only hiding
+    // saves, and with no wardrobe at hand no more than its nearness is told, rather than a turn that cannot work.
+    if (stalker.isFacedFromNear() && glm::distance(stalker.object().position(), player.object().position()) <
+                                         Stalker::kGrabReach + Stalker::kChaseSpeed * kTurnAwaySeconds) {
+        return {player.hideControl->object().isActive() ? kTooCloseHideLine : kTooCloseLine, kStareEdge};
+    }
+    if (isBehindTipped) {
         const bool isLookingDown = player.viewDirection().y < 0;
         if (stalker.isFacedFromNear()) return {isLookingDown ? kStareLookUpLine : kStareLookDownLine, kStareEdge};
         return {isLookingDown ? kBehindLookUpLine : kBehindLookDownLine, kChaseEdge};
     }
-    // Not faced away from with the view level, it is never behind: well to one side, it is named by the side it
-    // stands on.
-    Side side = stalkerSide();
-    if (side == Side::Behind) side = across < 0 ? Side::Left : Side::Right;
     if (side == Side::Left) isTurnRightTold_ = true;
     if (side == Side::Right) isTurnRightTold_ = false;
     chaseTurn_ = isTurnRightTold_ ? Side::Right : Side::Left;
@@ -850,9 +861,10 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     if (stalker->currentState == stalker->idleState.get()) return foretoldPlace();
     const Vec3 at = stalker->object().position();
     const bool isAfter = stalker->currentState == stalker->chaseState.get();
-    // Behind the back of one it chases, or with the view to level, the line alone tells it: an arrow there would ask
-    // them to look. Otherwise its arrow points the way that the line says to turn.
-    if (isAfter && !chaseTurn_) return {};
+    // Behind the back of one it chases, faced away from as it counts it, the line alone tells it: an arrow there
+    // would ask them to look, and there it cannot take them. Otherwise, while its look counts and all but within its
+    // grab too, its arrow points at it until it is seen: what takes the player is never out of sight unpointed.
+    if (isAfter && stalker->isFacedAway()) return {};
     const bool isJustShown = stalker->shownFor < kShownUpSeconds;
     // Hidden, the player is shown where it is for as long as it is about, as the line speaks of it.
     if (!isAfter && !isJustShown && !player->isInvincible &&

@@ -200,6 +200,9 @@ public:
     /// The side that a chase tells the player to turn to, while it tells a turn to one side: the line, and the
     /// stalker's arrow, which then points that way rather than at it, both say it.
     std::optional<Side> chaseTurn() const { return chaseTurn_; }
+    /// The side that the stalker after the player stands on, as the line names it and its arrow points, while it is
+    /// not faced away from.
+    std::optional<Side> chaseSide() const { return chaseSide_; }
     /// Whether the wardrobe's sign would say that a place is behind: the line never sends one whose back must stay to
     /// the stalker to a wardrobe signed behind.
     std::function<bool(Vec3)> isSignedBehind;
@@ -302,6 +305,7 @@ private:
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;
     std::optional<Side> chaseTurn_;
+    std::optional<Side> chaseSide_;
     /// How long the rings' meaning has been shown, through the chases of this play.
     float ringsToldFor_ = 0;
     bool wasStalkerInSight_ = false;

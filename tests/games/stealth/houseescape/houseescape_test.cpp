@@ -304,6 +304,20 @@ protected:
         return {};
     }
 
+    /// The side that the edge of the stalker's arrow now shown names, by the edge nearest it: LEFT, RIGHT, AHEAD
+    /// along the top and BEHIND along the bottom; or none.
+    static std::string stalkerArrowSide() {
+        for (const Ref<ui::Box>& arrow : stalkerArrows().arrows) {
+            if (!arrow->object().isActiveInTree()) continue;
+            const Vec2 at = arrow->screenRect().centre();
+            const Vec2 size = funfair::Screen::size();
+            const float across = std::min(at.x, size.x - at.x), along = std::min(at.y, size.y - at.y);
+            if (across <= along) return at.x < size.x / 2 ? "LEFT" : "RIGHT";
+            return at.y > size.y / 2 ? "AHEAD" : "BEHIND";
+        }
+        return {};
+    }
+
     /// Each long line, set by hand with the stick held at places about its half of the screen, stands whole on the
     /// screen and clear of the stick and the button.
     void expectEveryLineWholeBesideTheStick() {
@@ -3091,9 +3105,9 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
     EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S NEAR! HIDE BEFORE IT SEES YOU");
 }
 
-// While it is after the player, the line says what saves them, and the stalker's arrow at the edge points the same
-// way: away from it, on the edge of the turn that the line tells; behind their back, or in view, it has none.
-// Every warning on the screen asks for the same thing, and the line speaks of its look only while the look counts.
+// While it is after the player, the line says what saves them, and the stalker's arrow at the edge points at it, on
+// the side it stands, with no advice of its own: the turn the line tells is away from that side. Behind their back, or
+// in view, it has none. The line speaks of its look only while the look counts.
 TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     open();
     PlayScreen& screen = playScreen();
@@ -3105,11 +3119,11 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         std::string_view arrow, line;
     };
     // Behind the back the line alone says so: an arrow there would ask for the turn that kills. Within its look's
-    // reach on either side, the line says that it sees the player's face and to turn away from the arrow's side, as
-    // the eye fills.
+    // reach on either side, the arrow stands on its side and the line says that it sees the player's face and to turn
+    // away from that side, as the eye fills.
     for (const auto& [offset, arrow, line] :
-         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "RIGHT", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
-          Case{right, "LEFT", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
+         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
+          Case{right, "RIGHT", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
           Case{ahead, "", "IT SEES YOUR FACE! LOOK AWAY: TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
@@ -3118,8 +3132,8 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         play("wait 0.3");
         stalker.object().setPosition(at);
         play("wait 0.05");
-        // Within its look's reach, the arrow says to look away, from the edge of the turn that the line tells.
-        EXPECT_EQ(stalkerArrowWords(), arrow.empty() ? "" : "LOOK AWAY") << line;
+        // Within its look's reach, the arrow says where it is, from the edge of the side it stands on.
+        EXPECT_EQ(stalkerArrowWords(), arrow.empty() ? "" : "IT'S HERE") << line;
         if (!arrow.empty()) {
             EXPECT_EQ(stalkerArrowEdge(), arrow) << line;
         }
@@ -3130,9 +3144,55 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     }
 }
 
+// The side that the stalker is named on holds through the small turns of one who looks about, as the way's sign holds
+// its own: said BEHIND on its rounds, it stays BEHIND as the view sways; once it is after the player and they turn a
+// little towards it, so that its look counts, its arrow stands on the side that the line names, RIGHT, and does not
+// flip back to BEHIND as the view sways on either side of where the look starts counting.
+TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    standAtTheStart();
+    const float yaw = player().lookAngles.y;
+    const Vec3 ahead = flatAhead();
+    const Vec3 right = flatRight();
+    const float behindRight = glm::radians(150.0f);
+    const Vec3 at =
+        player().object().position() + (ahead * std::cos(behindRight) + right * std::sin(behindRight)) * 5.0f;
+    // On its rounds near by, its back to the player.
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(at);
+    stalker.pathAgent->setEnabled(false);
+    const Vec3 away = at - player().object().position();
+    stalker.object().setEuler({0, glm::degrees(std::atan2(away.x, away.z)), 0});
+    for (const float sway : {0.0f, 8.0f, -8.0f, 8.0f, -8.0f}) {
+        player().lookAngles.y = yaw + sway;
+        play("wait 0.1");
+        ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
+        EXPECT_EQ(stalkerArrowWords(), "BEHIND") << "on its rounds, turned by " << sway;
+    }
+    // After the player, turned a little towards it: a few degrees either side of where its look starts to count.
+    stalkerChasingStillAt(away);
+    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+    for (const float sway : {36.0f, 40.0f, 34.0f, 44.0f, 32.0f, 40.0f}) {
+        player().lookAngles.y = yaw + sway;
+        play("wait 0.05");
+        ASSERT_EQ(stalker.currentState, stalker.chaseState.get());
+        const std::string where = fmt::format("after the player, turned by {}: {}", sway, screen.warning->text);
+        if (stalker.isFacedAway()) {
+            EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << where;
+            EXPECT_EQ(stalkerArrowSide(), "") << where;
+            continue;
+        }
+        EXPECT_EQ(stalkerArrowSide(), "RIGHT") << where;
+        EXPECT_EQ(stalkerArrowWords(), "IT'S HERE") << where;
+        EXPECT_TRUE(screen.warning->text.ends_with("TURN LEFT!")) << where;
+    }
+}
+
 // Faced with it all but within its grab, no turn away comes round before it takes the player: nothing says to look
-// away then, neither the line nor its arrow. Before a wardrobe the line says to hide, and hiding saves them; with none
-// at hand only how near it is. A little further off, the turn away is told as before.
+// away then, neither the line nor its arrow, which still points at it. Before a wardrobe the line says to hide, and
+// hiding saves them; with none at hand only how near it is. A little further off, the turn away is told as before.
 TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
     open();
     PlayScreen& screen = playScreen();
@@ -3159,12 +3219,14 @@ TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
             if (apart > 2) {
                 EXPECT_EQ(told, side == right ? "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"
                                               : "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!");
-                EXPECT_EQ(stalkerArrowWords(), "LOOK AWAY");
+                EXPECT_EQ(stalkerArrowWords(), "IT'S HERE");
                 continue;
             }
             EXPECT_EQ(told, isByAWardrobe ? "IT'S TOO CLOSE! HIDE!" : "IT'S TOO CLOSE!")
                 << "by a wardrobe: " << isByAWardrobe;
-            EXPECT_EQ(stalkerArrowWords(), "");
+            // All but within its grab, it is still pointed at, on its side, and says no more than where it is.
+            EXPECT_EQ(stalkerArrowWords(), "IT'S HERE");
+            EXPECT_EQ(stalkerArrowSide(), side == right ? "RIGHT" : "LEFT");
             EXPECT_TRUE(screen.ringsLesson == nullptr || !screen.ringsLesson->object().isActiveInTree());
             if (isByAWardrobe) {
                 play("tap hide; wait 0.1");
@@ -3276,10 +3338,11 @@ TEST_F(HouseEscape, AtEachRoundsStartTheWaysSignTurnsAsTheWalkDoes) {
                            << " " << LevelLife::instance->isPlaying();
 }
 
-// Through a chase the line, the stalker's arrow, the wardrobe's sign and the way's sign tell one story: at no moment
-// do two of them ask for opposite turns, as TURN RIGHT under an arrow pointing left at it did, or DON'T TURN ROUND
-// over WARDROBE BEHIND. Across stands in every room, by each wardrobe, with the stalker round the player on every
-// side and the view turned every way; the one who must keep their back turned is sent only where the walk keeps it so.
+// Through a chase the line, the wardrobe's sign and the way's sign tell one story: at no moment do two of them ask for
+// opposite turns, as DON'T TURN ROUND over WARDROBE BEHIND did. The stalker's arrow asks for no turn: it stands on the
+// side that the line names it on, and the turn that the line tells is away from there. Across stands in every room, by
+// each wardrobe, with the stalker round the player on every side and the view turned every way; the one who must keep
+// their back turned is sent only where the walk keeps it so.
 TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
     open();
     PlayScreen& screen = playScreen();
@@ -3320,8 +3383,7 @@ TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
                     play("wait 0.05");
                     if (stalker.currentState != stalker.chaseState.get()) continue;
                     ++cases;
-                    const std::vector<Ask> asks{askOfLine(screen), askOfSign(stalkerArrows()), askOfSign(*wardrobeSign),
-                                                askOfSign(wayArrows())};
+                    const std::vector<Ask> asks{askOfLine(screen), askOfSign(*wardrobeSign), askOfSign(wayArrows())};
                     const std::string where =
                         fmt::format("at {:.1f}, {:.1f} heading {}, it at {} degrees: {} / {}", stand.x, stand.z,
                                     heading, bearing, screen.warning->text, stalkerArrowWords());
@@ -3330,8 +3392,19 @@ TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
                             EXPECT_FALSE(isAgainst(asks[one], asks[other]))
                                 << where << " (" << one << ", " << other << ")";
                     }
+                    // Where the line tells a turn to one side, the stalker's arrow, if any, stands on the other.
+                    const std::string edge = stalkerArrowSide();
+                    if (askOfLine(screen) == Ask::Left) {
+                        EXPECT_NE(edge, "LEFT") << where;
+                    }
+                    if (askOfLine(screen) == Ask::Right) {
+                        EXPECT_NE(edge, "RIGHT") << where;
+                    }
+                    if (!edge.empty()) {
+                        EXPECT_EQ(stalkerArrowWords(), "IT'S HERE") << where;
+                    }
                     sent += screen.warning->text == "DON'T TURN ROUND! HIDE IN A WARDROBE!";
-                    turnArrows += stalkerArrowWords() == "LOOK AWAY";
+                    turnArrows += !edge.empty();
                     ASSERT_TRUE(LevelLife::instance->isPlaying()) << where;
                 }
             }
@@ -3339,7 +3412,7 @@ TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
     }
     EXPECT_GT(cases, 500);
     EXPECT_GT(sent, 10) << "the one who keeps their back turned is hardly ever sent to a wardrobe";
-    EXPECT_GT(turnArrows, 20) << "the arrow hardly ever points the way to turn";
+    EXPECT_GT(turnArrows, 20) << "the arrow hardly ever points at it";
 }
 
 // The first chase says under its two rings what they mean, for long enough to read, on into the next where the first
@@ -3561,13 +3634,17 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     chaseFrom(-ahead * 4.0f);
     EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
     EXPECT_TRUE(shownArrows().empty()) << "behind the back, an arrow would ask for the turn that kills";
-    // To one side, it points the other way, away from it, as the line says to turn.
+    // To one side, it points at it, and the line says to turn the other way.
+    const auto otherSide = [](const std::string& side) { return side == "LEFT" ? "RIGHT" : "LEFT"; };
     chaseFrom(glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
     const std::string side = stalkerArrowEdge();
-    EXPECT_TRUE(screen.warning->text.ends_with("TURN " + side + "!")) << side << ": " << screen.warning->text;
+    EXPECT_FALSE(side.empty());
+    EXPECT_TRUE(screen.warning->text.ends_with(fmt::format("TURN {}!", otherSide(side))))
+        << side << ": " << screen.warning->text;
     chaseFrom(-glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
     EXPECT_NE(stalkerArrowEdge(), side);
-    EXPECT_TRUE(screen.warning->text.ends_with("TURN " + stalkerArrowEdge() + "!")) << screen.warning->text;
+    EXPECT_TRUE(screen.warning->text.ends_with(fmt::format("TURN {}!", otherSide(stalkerArrowEdge()))))
+        << screen.warning->text;
 
     chaseFrom(ahead * 4.0f);
     EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! LOOK AWAY: TURN ")) << screen.warning->text;
@@ -3713,14 +3790,19 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                 if (isAway) {
                     EXPECT_FALSE(markers.isPointing()) << where << ": an arrow asks for the turn that kills";
                 }
-                // Told to turn to one side, the arrow points the same way, unless the stalker is in view, or its ring
-                // marks it there; told to level the view, there is no arrow, which would ask for a turn.
-                if (!isAway && !screen.isStalkerInSight() && screen.chaseTurn()) {
+                // Not faced away from, whatever the line tells, it is pointed at, unless it is in view, or its ring
+                // marks it there: what can take the player is never out of sight unpointed. The arrow stands on the
+                // side that the line names, away from the turn that it tells.
+                if (!isAway && !screen.isStalkerInSight()) {
                     EXPECT_TRUE(markers.isPointing() || screen.stalkerMarkAt()) << where << ": seen, and not shown";
                 }
                 if (markers.isPointing()) {
-                    EXPECT_EQ(stalkerArrowWords(), "LOOK AWAY") << where;
-                    EXPECT_TRUE(line.ends_with("TURN " + stalkerArrowEdge() + "!")) << where << ": " << line;
+                    EXPECT_EQ(stalkerArrowWords(), "IT'S HERE") << where;
+                    ASSERT_TRUE(screen.chaseSide()) << where;
+                    EXPECT_EQ(stalkerArrowSide(), sideWord(*screen.chaseSide())) << where << ": " << line;
+                    if (stalkerArrowSide() == "LEFT" || stalkerArrowSide() == "RIGHT") {
+                        EXPECT_FALSE(line.ends_with("TURN " + stalkerArrowSide() + "!")) << where << ": " << line;
+                    }
                 }
                 ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
                 ASSERT_TRUE(screen.awayMeter->object().isActiveInTree()) << where;

@@ -274,11 +274,18 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
-    // In a chase it points the way that the line says to turn, away from it: never the turn that kills.
-    // Before it comes, it points where it will show.
-    stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen)](Vec2 way, bool) {
-        if (shown && shown->chaseTurn()) return std::string("LOOK AWAY");
-        const std::string side(sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way)));
+    // In a chase it points at it, from the side that the line names: the arrow says where it is, and only the line
+    // says what to do. Before it comes, it points where it will show.
+    const auto sideFor = [](const PlayScreen* shown, Vec2 way) {
+        if (!shown) return sideOf(way);
+        if (const std::optional<Side> side = shown->chaseSide()) return *side;
+        return shown->stalkerSideOf(way);
+    };
+    stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen), sideFor](Vec2 way, bool) {
+        // After the player, it says what it is: the side is the edge it stands on, and a side's word beside the line's
+        // turn to the other side read as a second turn.
+        if (shown && shown->chaseSide()) return std::string("IT'S HERE");
+        const std::string side(sideWord(sideFor(shown.get(), way)));
         if (shown && shown->foretoldPlace()) return side + ": IT COMES";
         // Ahead behind a wall, it is not ahead in the view, where the player would look for it.
         if (side == "AHEAD" && shown && !shown->hasSightOfStalker()) return std::string("AHEAD, BEYOND A WALL");
@@ -286,10 +293,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
-    stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen)](Vec2 way) {
-        if (const std::optional<Side> turn = shown ? shown->chaseTurn() : std::nullopt)
-            return Vec2(*turn == Side::Left ? -1 : 1, 0);
-        const std::string_view side = sideWord(shown ? shown->stalkerSideOf(way) : sideOf(way));
+    stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen), sideFor](Vec2 way) {
+        const std::string_view side = sideWord(sideFor(shown.get(), way));
         if (side == "BEHIND") return Vec2(0, -1);
         if (side == "AHEAD") return Vec2(0, 1);
         return Vec2(side == "LEFT" ? -1 : 1, 0);
