@@ -774,6 +774,10 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
     // Its back turned on it, the player is safe, and turning round is what kills: they are sent on to a wardrobe
     // only where the walk there keeps their back to it, and its sign says no turn round.
     if (stalker.isFacedAway()) {
+        // Its arrow says where it is all the same, down at the bottom edge: one who turns to find what the line speaks
+        // of turns into its grab, as it walks right up to their back.
+        heldStalkerSide_ = Side::Behind;
+        chaseSide_ = Side::Behind;
         if (PlayerManager::instance->hideControl->object().isActive()) return {kBackTurnedLine, kChaseEdge};
         isSendingToWardrobe_ = isWardrobeSafeToWalkTo(stalker);
         return {isSendingToWardrobe_ ? kBackTurnedToWardrobeLine : kKeepBackLine, kChaseEdge};
@@ -861,10 +865,8 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     if (stalker->currentState == stalker->idleState.get()) return foretoldPlace();
     const Vec3 at = stalker->object().position();
     const bool isAfter = stalker->currentState == stalker->chaseState.get();
-    // Behind the back of one it chases, faced away from as it counts it, the line alone tells it: an arrow there
-    // would ask them to look, and there it cannot take them. Otherwise, while its look counts and all but within its
-    // grab too, its arrow points at it until it is seen: what takes the player is never out of sight unpointed.
-    if (isAfter && stalker->isFacedAway()) return {};
+    // After the player it is pointed at until it is seen, behind their back too, where the line says not to turn:
+    // what can take them is never out of sight unpointed.
     const bool isJustShown = stalker->shownFor < kShownUpSeconds;
     // Hidden, the player is shown where it is for as long as it is about, as the line speaks of it.
     if (!isAfter && !isJustShown && !player->isInvincible &&

@@ -168,9 +168,9 @@ public:
     /// The wardrobe nearest the player along the walk, if any.
     Ref<Object> nearestWardrobe() const;
     /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it
-    /// stands, for `kShownUpSeconds`; then while it is after the player, or on its rounds within `kStalkerNear`, or
-    /// while the player hides from it. A player who waits still sees where it is before it is at them. With their
-    /// back turned on it in a chase it has none: the line says it is behind, and a turn to look is what kills.
+    /// stands, for `kShownUpSeconds`; then while it is after the player, behind their back too, or on its rounds
+    /// within `kStalkerNear`, or while the player hides from it. A player who waits still sees where it is before it
+    /// is at them.
     std::optional<Vec3> stalkerToPointOut() const;
     /// Whether the player sees the stalker now: a good part of it in the picture, with no wall or door between its
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
@@ -200,8 +200,8 @@ public:
     /// The side that a chase tells the player to turn to, while it tells a turn to one side: the line, and the
     /// stalker's arrow, which then points that way rather than at it, both say it.
     std::optional<Side> chaseTurn() const { return chaseTurn_; }
-    /// The side that the stalker after the player stands on, as the line names it and its arrow points, while it is
-    /// not faced away from.
+    /// The side that the stalker after the player stands on, as the line names it and its arrow points: behind while
+    /// it is faced away from.
     std::optional<Side> chaseSide() const { return chaseSide_; }
     /// Whether the wardrobe's sign would say that a place is behind: the line never sends one whose back must stay to
     /// the stalker to a wardrobe signed behind.

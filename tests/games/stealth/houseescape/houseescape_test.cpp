@@ -304,16 +304,14 @@ protected:
         return {};
     }
 
-    /// The side that the edge of the stalker's arrow now shown names, by the edge nearest it: LEFT, RIGHT, AHEAD
-    /// along the top and BEHIND along the bottom; or none.
+    /// The side that the stalker's arrow now shown points to, as it stands on that side's edge: LEFT, RIGHT, AHEAD
+    /// up and BEHIND down; or none.
     static std::string stalkerArrowSide() {
         for (const Ref<ui::Box>& arrow : stalkerArrows().arrows) {
             if (!arrow->object().isActiveInTree()) continue;
-            const Vec2 at = arrow->screenRect().centre();
-            const Vec2 size = funfair::Screen::size();
-            const float across = std::min(at.x, size.x - at.x), along = std::min(at.y, size.y - at.y);
-            if (across <= along) return at.x < size.x / 2 ? "LEFT" : "RIGHT";
-            return at.y > size.y / 2 ? "AHEAD" : "BEHIND";
+            const Vec3 way = arrow->object().localRotation() * Vec3(0, 1, 0);
+            if (std::abs(way.y) > std::abs(way.x)) return way.y > 0 ? "AHEAD" : "BEHIND";
+            return way.x < 0 ? "LEFT" : "RIGHT";
         }
         return {};
     }
@@ -3106,8 +3104,9 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 }
 
 // While it is after the player, the line says what saves them, and the stalker's arrow at the edge points at it, on
-// the side it stands, with no advice of its own: the turn the line tells is away from that side. Behind their back, or
-// in view, it has none. The line speaks of its look only while the look counts.
+// the side it stands, with no advice of its own: the turn the line tells is away from that side. Behind their back it
+// points down, IT'S BEHIND YOU, under DON'T TURN ROUND; in view it has none. The line speaks of its look only while the
+// look counts.
 TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     open();
     PlayScreen& screen = playScreen();
@@ -3116,15 +3115,15 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     const Vec3 right = flatRight();
     struct Case {
         Vec3 offset;
-        std::string_view arrow, line;
+        std::string_view arrow, words, line;
     };
-    // Behind the back the line alone says so: an arrow there would ask for the turn that kills. Within its look's
-    // reach on either side, the arrow stands on its side and the line says that it sees the player's face and to turn
-    // away from that side, as the eye fills.
-    for (const auto& [offset, arrow, line] :
-         {Case{-ahead, "", "DON'T TURN ROUND!"}, Case{-right, "LEFT", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
-          Case{right, "RIGHT", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
-          Case{ahead, "", "IT SEES YOUR FACE! LOOK AWAY: TURN "}}) {
+    // Within its look's reach on either side, the arrow stands on its side and the line says that it sees the
+    // player's face and to turn away from that side, as the eye fills.
+    for (const auto& [offset, arrow, words, line] :
+         {Case{-ahead, "BEHIND", "IT'S BEHIND YOU", "DON'T TURN ROUND!"},
+          Case{-right, "LEFT", "IT'S HERE", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
+          Case{right, "RIGHT", "IT'S HERE", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
+          Case{ahead, "", "", "IT SEES YOUR FACE! LOOK AWAY: TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
         // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.
@@ -3132,11 +3131,9 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         play("wait 0.3");
         stalker.object().setPosition(at);
         play("wait 0.05");
-        // Within its look's reach, the arrow says where it is, from the edge of the side it stands on.
-        EXPECT_EQ(stalkerArrowWords(), arrow.empty() ? "" : "IT'S HERE") << line;
-        if (!arrow.empty()) {
-            EXPECT_EQ(stalkerArrowEdge(), arrow) << line;
-        }
+        // The arrow says where it is, from the edge of the side it stands on.
+        EXPECT_EQ(stalkerArrowWords(), words) << line;
+        EXPECT_EQ(stalkerArrowSide(), arrow) << line;
         EXPECT_TRUE(screen.warning->text.starts_with(line)) << screen.warning->text;
         // The eye fills just while the line speaks of its look on the player's face.
         EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOUR FACE")) << line;
@@ -3181,7 +3178,7 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
         const std::string where = fmt::format("after the player, turned by {}: {}", sway, screen.warning->text);
         if (stalker.isFacedAway()) {
             EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << where;
-            EXPECT_EQ(stalkerArrowSide(), "") << where;
+            EXPECT_EQ(stalkerArrowSide(), "BEHIND") << where;
             continue;
         }
         EXPECT_EQ(stalkerArrowSide(), "RIGHT") << where;
@@ -3401,7 +3398,7 @@ TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
                         EXPECT_NE(edge, "RIGHT") << where;
                     }
                     if (!edge.empty()) {
-                        EXPECT_EQ(stalkerArrowWords(), "IT'S HERE") << where;
+                        EXPECT_EQ(stalkerArrowWords(), edge == "BEHIND" ? "IT'S BEHIND YOU" : "IT'S HERE") << where;
                     }
                     sent += screen.warning->text == "DON'T TURN ROUND! HIDE IN A WARDROBE!";
                     turnArrows += !edge.empty();
@@ -3633,7 +3630,9 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     // Behind the back, turning round is what kills; in view, turning away is what saves.
     chaseFrom(-ahead * 4.0f);
     EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
-    EXPECT_TRUE(shownArrows().empty()) << "behind the back, an arrow would ask for the turn that kills";
+    // Its arrow points down at it all the same, which the line says not to turn to.
+    EXPECT_EQ(stalkerArrowSide(), "BEHIND");
+    EXPECT_EQ(stalkerArrowWords(), "IT'S BEHIND YOU");
     // To one side, it points at it, and the line says to turn the other way.
     const auto otherSide = [](const std::string& side) { return side == "LEFT" ? "RIGHT" : "LEFT"; };
     chaseFrom(glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
@@ -3788,7 +3787,7 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                 EXPECT_EQ(stalker.chaseState->isLookCounting, isNear) << where;
                 EXPECT_EQ(stalker.chaseState->isAwayCounting, isAway) << where;
                 if (isAway) {
-                    EXPECT_FALSE(markers.isPointing()) << where << ": an arrow asks for the turn that kills";
+                    EXPECT_EQ(stalkerArrowSide(), "BEHIND") << where << ": behind the back, and not shown";
                 }
                 // Not faced away from, whatever the line tells, it is pointed at, unless it is in view, or its ring
                 // marks it there: what can take the player is never out of sight unpointed. The arrow stands on the
@@ -3797,8 +3796,10 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                     EXPECT_TRUE(markers.isPointing() || screen.stalkerMarkAt()) << where << ": seen, and not shown";
                 }
                 if (markers.isPointing()) {
-                    EXPECT_EQ(stalkerArrowWords(), "IT'S HERE") << where;
                     ASSERT_TRUE(screen.chaseSide()) << where;
+                    EXPECT_EQ(stalkerArrowWords(),
+                              *screen.chaseSide() == Side::Behind ? "IT'S BEHIND YOU" : "IT'S HERE")
+                        << where;
                     EXPECT_EQ(stalkerArrowSide(), sideWord(*screen.chaseSide())) << where << ": " << line;
                     if (stalkerArrowSide() == "LEFT" || stalkerArrowSide() == "RIGHT") {
                         EXPECT_FALSE(line.ends_with("TURN " + stalkerArrowSide() + "!")) << where << ": " << line;
@@ -5364,8 +5365,9 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                 EXPECT_TRUE(isShown || isSeen || isBehind || isTooClose) << where << ": " << line;
                 EXPECT_LE(arrowsShown(), 1) << where;
                 EXPECT_FALSE(isShown && screen.isStalkerInSight()) << where << ": an arrow beside it in view";
-                if (isBehind) {
-                    EXPECT_FALSE(isShown) << where << ": the line says behind, and an arrow points elsewhere";
+                if (isBehind && isShown) {
+                    EXPECT_EQ(stalkerArrowSide(), "BEHIND")
+                        << where << ": the line says behind, and an arrow points elsewhere";
                 }
                 // The side the arrow names is the side the line names, and the line never asks to turn to it.
                 // Its first word, before what it says of its look.

@@ -284,7 +284,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     stalkerArrow.captionFor = [shown = Ref<PlayScreen>(screen), sideFor](Vec2 way, bool) {
         // After the player, it says what it is: the side is the edge it stands on, and a side's word beside the line's
         // turn to the other side read as a second turn.
-        if (shown && shown->chaseSide()) return std::string("IT'S HERE");
+        if (const std::optional<Side> after = shown ? shown->chaseSide() : std::nullopt)
+            return std::string(*after == Side::Behind ? "IT'S BEHIND YOU" : "IT'S HERE");
         const std::string side(sideWord(sideFor(shown.get(), way)));
         if (shown && shown->foretoldPlace()) return side + ": IT COMES";
         // Ahead behind a wall, it is not ahead in the view, where the player would look for it.
