@@ -3141,6 +3141,65 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     }
 }
 
+// In a chase one piece of advice shows at a time, the one that can work now, in this order: all but within its grab,
+// hiding where a wardrobe is at hand, and otherwise none, as no turn comes in time; with its look counting, the turn
+// away; with the back to it, keeping it so. Nothing else on the screen says what to do: the stalker's arrow says
+// only where it is, and the room to go to next waits under the key's place, the key held as on the way out.
+TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
+    open();
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    struct Case {
+        bool isByAWardrobe;
+        float bearing, apart;
+        std::string_view advice;
+    };
+    const std::vector<std::string_view> adviceWords{"TURN", "LOOK AWAY", "HIDE", "GO TO", "RUN", "ESCAPE", "KEEP"};
+    for (const auto& [isByAWardrobe, bearing, apart, advice] :
+         {Case{false, 180, 4, "DON'T TURN ROUND!"}, Case{false, 90, 4, "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
+          Case{false, 90, 1.8f, "IT'S TOO CLOSE!"}, Case{true, 90, 1.8f, "IT'S TOO CLOSE! HIDE!"},
+          Case{true, 90, 4, "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"}}) {
+        if (isByAWardrobe) {
+            standBeforeAWardrobe();
+        } else {
+            player().object().setPosition(house().startSpot->position());
+        }
+        play("wait 0.1");
+        // On the side where it stands as far off as meant, not pushed by a wall, and the turn away told from there.
+        const Vec3 from = player().object().position();
+        const Vec3 right = flatRight();
+        const bool isRightClear = std::abs(navigation::findPath(from, from + right * 4.0f).length() - 4) < 0.2f;
+        const float turn = glm::radians(isRightClear ? bearing : -bearing);
+        std::string told(advice);
+        if (!isRightClear && told.ends_with("TURN LEFT!")) told.replace(told.size() - 5, 4, "RIGHT");
+        stalkerChasingStillAt((flatAhead() * std::cos(turn) + right * std::sin(turn)) * apart);
+        stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+        play("wait 0.1");
+        const std::string where =
+            fmt::format("at {} degrees, {} m off, by a wardrobe: {}", bearing, apart, isByAWardrobe);
+        ASSERT_EQ(stalker.currentState, stalker.chaseState.get()) << where;
+        std::vector<std::string> advised;
+        for (const std::string& text : texts()) {
+            // The buttons' own words name what a press does.
+            if (text == "HIDE" || text == "GET OUT" || text == "DROP") continue;
+            if (std::ranges::any_of(adviceWords,
+                                    [&](std::string_view word) { return text.find(word) != std::string::npos; }))
+                advised.push_back(text);
+        }
+        // All but within its grab with no wardrobe at hand, nothing is advised, and the line says only how near.
+        const bool isAdvice = advice != "IT'S TOO CLOSE!";
+        ASSERT_EQ(advised.size(), isAdvice ? 1U : 0U)
+            << where << ": " << fmt::format("{}", fmt::join(advised, " / ")) << " / " << playScreen().warning->text;
+        // Through the first chase, what the rings mean stands in the line's stead behind the back.
+        if (!isAdvice || advised.front() != "LOOK AWAY FROM IT UNTIL IT LEAVES") {
+            const PlayScreen& screen = playScreen();
+            EXPECT_TRUE(screen.warningStrip->isActiveInTree() && screen.warning->text.starts_with(told))
+                << where << ": " << screen.warning->text;
+        }
+        stalkerBackToIdle();
+    }
+}
+
 // The side that the stalker is named on holds through the small turns of one who looks about, as the way's sign holds
 // its own: said BEHIND on its rounds, it stays BEHIND as the view sways; once it is after the player and they turn a
 // little towards it, so that its look counts, its arrow stands on the side that the line names, RIGHT, and does not
