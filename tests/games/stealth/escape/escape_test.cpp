@@ -1386,6 +1386,37 @@ TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) 
     EXPECT_THAT(texts(), Contains("CAUGHT!\nStep out of a cone before it fills."));
 }
 
+/// In a tall window and in a wide one, where the game shows as a strip.
+class EscapeOnScreen : public EscapeTest, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EscapeOnScreen,
+                         testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
+
+// OUCH! A TRAP! ran from edge to edge of the tall screen: the cause of a loss stands on a plate well in from the
+// screen's sides, its words whole on it, in either shape.
+TEST_P(EscapeOnScreen, ALossesCauseStandsOnAPlateWellInFromTheScreensSides) {
+    play(fmt::format("device {}", GetParam()));
+    open(3);
+    start();
+    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
+    crusher->setActive(false);
+    crusher->setPosition(player().object().position());
+    crusher->setActive(true);
+    play("wait 0.6");
+    ASSERT_TRUE(player().isDead);
+    const ui::Label& cause = *player().deathCause;
+    ASSERT_EQ(cause.text, "OUCH! A TRAP!");
+    const Rect plate = cause.object().parent()->get<ui::Box>()->screenRect();
+    const Rect words{cause.box().toScreen(cause.textRect().min), cause.box().toScreen(cause.textRect().max)};
+    // The game's screens, the strip that it shows in, in a wide window.
+    const Rect screens = game().ui->canvas->object().get<ui::Box>()->screenRect();
+    const float shown = screens.size().x;
+    EXPECT_GE(plate.min.x - screens.min.x, shown * 0.1f);
+    EXPECT_LE(plate.max.x - screens.min.x, shown * 0.9f);
+    EXPECT_GE(words.min.x, plate.min.x);
+    EXPECT_LE(words.max.x, plate.max.x);
+}
+
 // A newcomer lost to a trap and was told only that it was a trap: the death panel and the lose panel name the one that
 // hit, each kind by its own name, and the lose panel says how to get by that kind, where it told a player caught by a
 // bear trap, which has no timing, to watch the traps' timing.
