@@ -2764,10 +2764,12 @@ TEST_F(EscapeTest, ABitingTrapTellsOfItsSnapBeforeTheWalkMeetsIt) {
         for (const Ref<Guard>& guard : game().guards) guard->object().setActive(false);
         const Ref<Object> trap = game().currentMap->findBelow(name);
         ASSERT_TRUE(trap);
-        // Alone on the floor, so that nothing else bites first.
+        // Alone on the floor, so that nothing else bites first; and with no hedge or cover left to push the feet off
+        // the walks below, where a cupcake in the lane beside the spring trap pushed the walk by it towards the trap.
         for (const Ref<Object>& other : trap->parent()->children()) {
             if (other != trap && !other->get<TrapTag>()) other->setActive(false);
         }
+        game().currentMap->findBelow("Walls")->setActive(false);
         const SnapTell& snap = *trap->get<SnapTell>();
         const float y = player().object().position().y;
         // Standing four cells below it, and then walking by it up the floor a cell and a half aside, short of the lift.
@@ -2829,6 +2831,30 @@ TEST_F(EscapeTest, TheFirstGlowingRimIsNamedOnce) {
     play("wait 0.1");
     EXPECT_TRUE(snap.isTelling());
     EXPECT_THAT(texts(), Not(Contains(kNamed))) << "once";
+}
+
+// The spring trap stood half under a cupcake, which stood in front of it as the camera looks: no hedge or cover
+// stands across a trap's width within a cell on its near side, where it would hide the trap.
+TEST_F(EscapeTest, NoHedgeOrCoverStandsInFrontOfATrap) {
+    int traps = 0;
+    onEachMapFrom(3, [&] {
+        for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) {
+            Bounds drawn;
+            for (const Ref<MeshRenderer>& part : trap->object().getAllInChildren<MeshRenderer>())
+                drawn.include(part->bounds());
+            // Not the lanes that run from hedge to hedge, nor what stands on a hedge: only what stands on the floor.
+            if (drawn.size().x > 3 * kCell) continue;
+            ++traps;
+            const Bounds before{Vec3(drawn.min.x, -1, drawn.min.z - kCell), Vec3(drawn.max.x, 10, drawn.min.z)};
+            for (const Ref<Collider>& still : game().currentMap->findBelow("Walls")->getAllInChildren<Collider>()) {
+                const Bounds box = still->bounds();
+                const bool isInFront = box.min.x < before.max.x && box.max.x > before.min.x &&
+                                       box.min.z < before.max.z && box.max.z > before.min.z;
+                EXPECT_FALSE(isInFront) << trap->name << " behind " << still->object().name;
+            }
+        }
+    });
+    EXPECT_GT(traps, 8);
 }
 
 // The bear trap and the spring trap looked alike from above: the bear trap is round and the spring trap square, so
