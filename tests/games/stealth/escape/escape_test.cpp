@@ -126,6 +126,57 @@ protected:
                         std::abs(eye.worldToScreen(at + up).y - middle.y));
         return Rect{Vec2(middle) - half, Vec2(middle) + half};
     }
+    /// Where a figure shows on the screen, from its drawn parts; empty while it is hidden.
+    static Rect figureOnScreen(const Object& model) {
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        if (!model.isActiveInTree()) return Rect{};
+        for (const Ref<MeshRenderer>& part : model.getAllInChildren<MeshRenderer>()) {
+            const Bounds box = part->bounds();
+            // Not a ring flat on the floor round the feet.
+            if (!part->object().isActiveInTree() || box.size().y < 0.05f) continue;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                 (corner & 4) ? box.max.z : box.min.z);
+                const Vec2 at(Camera::main()->worldToScreen(point));
+                seen.min = glm::min(seen.min, at);
+                seen.max = glm::max(seen.max, at);
+            }
+        }
+        return seen.min.x <= seen.max.x ? seen : Rect{};
+    }
+    /// A tag's words lie over none of the player's figure, nor any guard's as long as it shows, a bitten one falling
+    /// included; gives how many guards' figures showed.
+    static int expectClearOfFigures(const TrapTag& tag) {
+        const Rect words = tagWords(tag);
+        const std::string& text = tag.object().getInChildren<ui::Label>()->text;
+        EXPECT_TRUE(words.intersection(figureOnScreen(*player().model)).isEmpty()) << text << " over the player";
+        int shown = 0;
+        for (const Ref<Guard>& guard : game().guards) {
+            const Rect figure = figureOnScreen(*guard->model());
+            if (figure.isEmpty()) continue;
+            ++shown;
+            EXPECT_TRUE(words.intersection(figure).isEmpty())
+                << text << " over a guard" << (guard->isDead ? " being bitten" : "");
+        }
+        return shown;
+    }
+    /// Whether the end of a tag's leader lies on a drawn part of its trap, across the floor, and not in a hedge: on its
+    /// circle for the spinning bar's.
+    static bool isOnItsTrap(const TrapTag& tag, Vec3 end) {
+        for (const Ref<Collider>& wall : game().currentMap->findBelow("Walls")->getAllInChildren<Collider>()) {
+            const Bounds box = wall->bounds();
+            if (end.x > box.min.x && end.x < box.max.x && end.z > box.min.z && end.z < box.max.z) return false;
+        }
+        for (const Ref<MeshRenderer>& part : tag.trap->getAllInChildren<MeshRenderer>()) {
+            const Bounds box = part->bounds();
+            if (part->object().name == "Sweep" || part->object().name == "SweepRim") {
+                if (maths::flatDistance(box.centre(), end) <= box.size().x / 2 + 0.3f) return true;
+                continue;
+            }
+            if (maths::flatDistance(glm::clamp(end, box.min, box.max), end) < 0.3f) return true;
+        }
+        return false;
+    }
     static std::vector<Ref<TrapTag>> shownTags() {
         std::vector<Ref<TrapTag>> shown;
         for (const Ref<Object>& tag : game().trapTags) {
@@ -1546,6 +1597,10 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
         const std::vector<Vec3>& leader = tag.object().getInChildren<LineRenderer>()->points;
         const Vec3 end = leader.back();
         EXPECT_LT(maths::flatDistance(glm::clamp(end, drawn.min, drawn.max), end), 0.3f) << text << " off its trap";
+        // On a part of it that is drawn there, where one ended on the hedge beside a trap, at a corner of the square
+        // about all of it.
+        EXPECT_TRUE(isOnItsTrap(tag, end)) << text << ": its leader ends off what is drawn of it";
+        expectClearOfFigures(tag);
         const float inside =
             std::min({end.x - drawn.min.x, drawn.max.x - end.x, end.z - drawn.min.z, drawn.max.z - end.z});
         EXPECT_LT(inside, 0.3f) << text << " within its trap";
@@ -1623,7 +1678,7 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
         SCOPED_TRACE(level);
         open(level);
         play("wait 0.5");
-        int told = 0;
+        int told = 0, fallen = 0;
         const auto checkShown = [&] {
             for (const Ref<TrapTag>& tag : shownTags()) {
                 ++told;
@@ -1668,6 +1723,10 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
                             << tag->object().getInChildren<ui::Label>()->text << " on a guard";
                     }
                 }
+                // Nor over the whole of a figure, as drawn, a guard falling from a bite as much as the player.
+                for (const Ref<Guard>& guard : game().guards)
+                    fallen += guard->isDead && guard->model()->isActiveInTree();
+                expectClearOfFigures(*tag);
             }
         };
         // Through the overview, as the guards walk.
@@ -1688,6 +1747,10 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
             }
         }
         EXPECT_GT(told, 0);
+        // The walk up bites guards, and tags show while they fall.
+        if (level == 3) {
+            EXPECT_GT(fallen, 0);
+        }
     }
     // Coming up to the sliding box and standing a few steps before it, its tag shows for a few seconds in all, and then
     // no more.
@@ -1832,10 +1895,11 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
 
 // The spiked ball's words stayed up while the feet walked on to the spikes beside its lane, and once the feet had come
 // near a trap its kind counted as met, told or not: walking straight at any trap of a kind not yet told, its kind's
-// words show before the feet come within reach of what hurts. Not the traps that bite, whose glowing rim is named
-// as it comes up.
+// words show before the feet come within reach of what hurts. The bear trap too, which bites what steps in it and was
+// never tagged before its first bite.
 TEST_F(EscapeTest, EachNewKindOfTrapIsNamedBeforeTheWalkReachesWhatHurts) {
     int walks = 0;
+    std::set<std::string> biters;
     for (const int level : {3, 4}) {
         open(level);
         for (std::size_t k = 0; k < game().trapTags.size(); ++k) {
@@ -1843,7 +1907,6 @@ TEST_F(EscapeTest, EachNewKindOfTrapIsNamedBeforeTheWalkReachesWhatHurts) {
             start();
             player().isRevive = true;
             const TrapTag& named = *game().trapTags[k]->get<TrapTag>();
-            if (named.trap->getInChildren<SnapTell>()) continue;
             const std::string words = named.object().getInChildren<ui::Label>()->text;
             SCOPED_TRACE(fmt::format("{} {}", level, words));
             const auto hurtsNow = [&] {
@@ -1870,12 +1933,14 @@ TEST_F(EscapeTest, EachNewKindOfTrapIsNamedBeforeTheWalkReachesWhatHurts) {
                 if (maths::flatDistance(glm::clamp(at, now.min, now.max), at) < 0.7f) {
                     ++walks;
                     EXPECT_TRUE(isNamed) << "reached unnamed";
+                    if (named.trap->getInChildren<SnapTell>()) biters.insert(named.trap->get<TrapName>()->name);
                     break;
                 }
             }
         }
     }
     EXPECT_GE(walks, 5);
+    EXPECT_EQ(biters, (std::set<std::string>{"THE BEAR TRAP"}));
 }
 
 // With the feet in one bear trap, the other's tag came up saying the same over the far side of the map, a copy of the
