@@ -1601,8 +1601,13 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
         // about all of it.
         EXPECT_TRUE(isOnItsTrap(tag, end)) << text << ": its leader ends off what is drawn of it";
         expectClearOfFigures(tag);
-        const float inside =
-            std::min({end.x - drawn.min.x, drawn.max.x - end.x, end.z - drawn.min.z, drawn.max.z - end.z});
+        float inside = std::min({end.x - drawn.min.x, drawn.max.x - end.x, end.z - drawn.min.z, drawn.max.z - end.z});
+        // The spinning bar's edge is its circle, which leaves the corners of the square about it bare.
+        for (const Ref<MeshRenderer>& part : tag.trap->getAllInChildren<MeshRenderer>()) {
+            if (part->object().name == "Sweep") {
+                inside = part->bounds().size().x / 2 - maths::flatDistance(part->bounds().centre(), end);
+            }
+        }
         EXPECT_LT(inside, 0.3f) << text << " within its trap";
         EXPECT_LT(glm::distance(leader.front(), end), kLongestLeader) << text;
         // It leaves the words at their outline and never runs through them, where one from their foot up to the
@@ -2896,6 +2901,30 @@ TEST_F(EscapeTest, TheFirstGlowingRimIsNamedOnce) {
     play("wait 0.1");
     EXPECT_TRUE(snap.isTelling());
     EXPECT_THAT(texts(), Not(Contains(kNamed))) << "once";
+}
+
+// On the third map a player who waited by the spike pads for their points to drop stood in the spinning bar's circle:
+// between every pad and every bar's circle there is a strip of floor where the feet can wait, hurt by neither: the
+// pad's rim and the circle are each drawn out to where what stands on them is hurt.
+TEST_F(EscapeTest, APlayerCanWaitBesideASpikePadOutOfTheSpinningBarsCircle) {
+    constexpr float kRoomToWait = 1;
+    int pairs = 0;
+    onEachMapFrom(3, [&] {
+        const Ref<Object> traps = game().currentMap->findBelow("Traps");
+        for (const Ref<MeshRenderer>& plate : traps->getAllInChildren<MeshRenderer>()) {
+            if (plate->object().name != "Plate" || !plate->object().getInParents<TrapName>()) continue;
+            const Bounds pad = plate->bounds();
+            for (const Ref<MeshRenderer>& sweep : traps->getAllInChildren<MeshRenderer>()) {
+                if (sweep->object().name != "Sweep") continue;
+                ++pairs;
+                const Vec3 middle = sweep->bounds().centre();
+                const float apart =
+                    maths::flatDistance(glm::clamp(middle, pad.min, pad.max), middle) - sweep->bounds().size().x / 2;
+                EXPECT_GE(apart, kRoomToWait);
+            }
+        }
+    });
+    EXPECT_GE(pairs, 4);
 }
 
 // The spring trap stood half under a cupcake, which stood in front of it as the camera looks: no hedge or cover
