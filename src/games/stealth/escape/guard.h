@@ -93,6 +93,8 @@ public:
     /// Whether a bearing lies strictly inside the cone of a guard of this yaw.
     static bool isInCone(float bearing, float yaw, float halfAngle);
     float strikeRange() const { return isRanged ? 7.0f : 2.0f; }
+    /// The figure as drawn: it shows on through the fall of a bitten guard, until it is hidden.
+    const Ref<Object>& model() const { return model_; }
 
 private:
     void onFirstFrame() override;

@@ -52,6 +52,8 @@ constexpr float kTagTopBand = 230;
 /// Past this much of what a tag must not do, as a share of its size (a tenth of a guard's figure covered, or less of
 /// the player's, or any cut), its side is not clear enough to show in play.
 constexpr float kTagBlockedAt = 10;
+/// What is drawn no taller than this lies flat on the floor.
+constexpr float kFlat = 0.05f;
 /// A side whose words are off every trap, figure and cone.
 constexpr int kClearSide = 4;
 /// Hedges and cover this near a trap, in the world, may bear its tag.
@@ -440,9 +442,29 @@ bool UIController::placeTrapTag(TrapTag& told) {
             if (const Vec3 seen = eye->worldToScreen(part->bounds().centre()); seen.z > 0) mustShow.emplace_back(seen);
         }
     }
+    // The figures as drawn, which no words may lie over at all: the player's, and each guard's for as long as it
+    // shows, a bitten one through its fall, where a tag stood over a guard being bitten and hid the bite.
+    std::vector<Rect> figures;
+    const auto addFigure = [&](const Ref<Object>& model) {
+        if (!model || !model->isActiveInTree()) return;
+        Bounds drawn;
+        // Not the ring flat on the floor round the feet, which words may lie over as over the floor.
+        for (const Ref<MeshRenderer>& part : model->getAllInChildren<MeshRenderer>()) {
+            if (part->object().isActiveInTree() && part->bounds().size().y > kFlat) drawn.include(part->bounds());
+        }
+        if (drawn.isEmpty()) return;
+        if (const auto rect = onScreen(drawn)) figures.push_back(*rect);
+    };
+    addFigure(player->model);
     for (const Ref<Guard>& guard : mapController->guards) {
-        if (!guard || guard->isDead || !guard->object().isActiveInTree()) continue;
+        if (!guard || !guard->object().isActiveInTree()) continue;
+        addFigure(guard->model());
         const Vec3 at = guard->object().position();
+        if (guard->isDead) {
+            // Falling, it is kept clear of as a figure is, and no more.
+            if (guard->model() && guard->model()->isActiveInTree()) alongFigure(at);
+            continue;
+        }
         alongFigure(at);
         if (const auto rect = onScreen(Bounds{at - Vec3(1.2f, 0, 1.2f), at + Vec3(1.2f, 3.8f, 1.2f)})) {
             guards.push_back(*rect);
@@ -591,6 +613,51 @@ bool UIController::placeTrapTag(TrapTag& told) {
         const float tall = std::abs(eye->worldToScreen(at + up * deep).y - middle.y);
         return Rect{Vec2(middle) - Vec2(half, tall), Vec2(middle) + Vec2(half, tall)};
     };
+    // The drawn parts of the trap, each on its own, and the hedges and cover, in which no leader ends.
+    std::vector<std::pair<Bounds, bool>> drawnParts;
+    for (const Ref<MeshRenderer>& part : told.trap->getAllInChildren<MeshRenderer>()) {
+        const std::string& name = part->object().name;
+        drawnParts.emplace_back(part->bounds(), name == "Sweep" || name == "SweepRim");
+    }
+    std::vector<Bounds> stillParts;
+    if (const Ref<Object> walls = mapController->currentMap->findBelow("Walls")) {
+        for (const Ref<Collider>& wall : walls->getAllInChildren<Collider>()) stillParts.push_back(wall->bounds());
+    }
+    const auto isInStill = [&](Vec3 point) {
+        return std::ranges::any_of(stillParts, [&](const Bounds& box) {
+            return point.x > box.min.x && point.x < box.max.x && point.z > box.min.z && point.z < box.max.z;
+        });
+    };
+    // Whether a point on the floor lies on a drawn part, a circle as one, and out of the hedges.
+    constexpr float kOnDrawn = 0.2f;
+    const auto isOnDrawn = [&](Vec3 point) {
+        if (isInStill(point)) return false;
+        return std::ranges::any_of(drawnParts, [&](const std::pair<Bounds, bool>& part) {
+            const auto& [box, isRound] = part;
+            if (isRound) return maths::flatDistance(box.centre(), point) <= box.size().x / 2 + kOnDrawn;
+            return maths::flatDistance(glm::clamp(point, box.min, box.max), point) <= kOnDrawn;
+        });
+    };
+    // The point of each drawn part nearest `from`, kept to the open floor, where it is on the part and out of the
+    // hedges.
+    const auto drawnPointsNear = [&](Vec3 from) {
+        std::vector<Vec3> points;
+        const float floorMiddleX = mapController->currentMap->position().x;
+        for (const auto& [box, isRound] : drawnParts) {
+            Vec3 point(std::clamp(from.x, box.min.x, box.max.x), hurts.y, std::clamp(from.z, box.min.z, box.max.z));
+            if (isRound) {
+                const Vec3 centre(box.centre().x, hurts.y, box.centre().z);
+                const Vec3 out = maths::flat(Vec3(from.x, hurts.y, from.z) - centre);
+                const float radius = box.size().x / 2;
+                point =
+                    glm::length(out) > radius ? centre + glm::normalize(out) * radius : Vec3(from.x, hurts.y, from.z);
+            }
+            point.x = std::clamp(point.x, floorMiddleX - kFloorHalfWidth + kOnDrawn,
+                                 floorMiddleX + kFloorHalfWidth - kOnDrawn);
+            if (isOnDrawn(point)) points.push_back(point);
+        }
+        return points;
+    };
     // The leader leaves the words at the edge that faces the trap.
     const auto leaderOf = [&](std::size_t side) {
         const Leaves leaves = leavesAt[side];
@@ -614,6 +681,18 @@ bool UIController::placeTrapTag(TrapTag& told) {
             if (nearest == 1) edge.x = trap.max.x;
             if (nearest == 2) edge.z = trap.min.z;
             if (nearest == 3) edge.z = trap.max.z;
+        }
+        // The square about all of a trap reaches where none of it is drawn, a bar's circle's corners, or into the
+        // hedge where a lane or a glove's mount ends: a leader that ended there pointed at bare floor or hedge. It
+        // ends on the nearest of the drawn parts, as far as the open floor reaches.
+        if (!isOnDrawn(edge)) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const Vec3& point : drawnPointsNear(start)) {
+                if (const float away = glm::distance(point, start); away < nearest) {
+                    nearest = away;
+                    edge = point;
+                }
+            }
         }
         // As the screen shows it, a leader from the words' foot to a trap edge nearer the floor, or from their side to
         // an edge beyond them, ran back up through the words: then it leaves their outline where the way from their
@@ -643,7 +722,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
                 if (face == 1) point.x = trap.max.x;
                 if (face == 2) point.z = trap.min.z;
                 if (face == 3) point.z = trap.max.z;
-                if (words.contains(Vec2(eye->worldToScreen(point)))) continue;
+                if (words.contains(Vec2(eye->worldToScreen(point))) || !isOnDrawn(point)) continue;
                 if (const float away = glm::distance(point, start); away < nearest) {
                     nearest = away;
                     edge = point;
@@ -748,8 +827,10 @@ bool UIController::placeTrapTag(TrapTag& told) {
             middle.y);
         const float wordsHalf = std::abs(eye->worldToScreen(sides[side] + right * told.halfWidth).x - middle.x);
         const Rect words{Vec2(middle) - Vec2(wordsHalf, wordsTall), Vec2(middle) + Vec2(wordsHalf, wordsTall)};
-        const bool isOffFigures = costOf(side, true) < kTagBlockedAt &&
-                                  std::ranges::none_of(mustShow, [&](Vec2 point) { return words.contains(point); });
+        const bool isOffFigures =
+            costOf(side, true) < kTagBlockedAt &&
+            std::ranges::none_of(mustShow, [&](Vec2 point) { return words.contains(point); }) &&
+            std::ranges::none_of(figures, [&](const Rect& figure) { return !words.intersection(figure).isEmpty(); });
         bool isOffMarks = true;
         for (std::size_t i = 0; i < floorMarks.size() && isOffMarks; ++i) {
             const Rect& part = floorMarks[i];

@@ -126,6 +126,57 @@ protected:
                         std::abs(eye.worldToScreen(at + up).y - middle.y));
         return Rect{Vec2(middle) - half, Vec2(middle) + half};
     }
+    /// Where a figure shows on the screen, from its drawn parts; empty while it is hidden.
+    static Rect figureOnScreen(const Object& model) {
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        if (!model.isActiveInTree()) return Rect{};
+        for (const Ref<MeshRenderer>& part : model.getAllInChildren<MeshRenderer>()) {
+            const Bounds box = part->bounds();
+            // Not a ring flat on the floor round the feet.
+            if (!part->object().isActiveInTree() || box.size().y < 0.05f) continue;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                 (corner & 4) ? box.max.z : box.min.z);
+                const Vec2 at(Camera::main()->worldToScreen(point));
+                seen.min = glm::min(seen.min, at);
+                seen.max = glm::max(seen.max, at);
+            }
+        }
+        return seen.min.x <= seen.max.x ? seen : Rect{};
+    }
+    /// A tag's words lie over none of the player's figure, nor any guard's as long as it shows, a bitten one falling
+    /// included; gives how many guards' figures showed.
+    static int expectClearOfFigures(const TrapTag& tag) {
+        const Rect words = tagWords(tag);
+        const std::string& text = tag.object().getInChildren<ui::Label>()->text;
+        EXPECT_TRUE(words.intersection(figureOnScreen(*player().model)).isEmpty()) << text << " over the player";
+        int shown = 0;
+        for (const Ref<Guard>& guard : game().guards) {
+            const Rect figure = figureOnScreen(*guard->model());
+            if (figure.isEmpty()) continue;
+            ++shown;
+            EXPECT_TRUE(words.intersection(figure).isEmpty())
+                << text << " over a guard" << (guard->isDead ? " being bitten" : "");
+        }
+        return shown;
+    }
+    /// Whether the end of a tag's leader lies on a drawn part of its trap, across the floor, and not in a hedge: on its
+    /// circle for the spinning bar's.
+    static bool isOnItsTrap(const TrapTag& tag, Vec3 end) {
+        for (const Ref<Collider>& wall : game().currentMap->findBelow("Walls")->getAllInChildren<Collider>()) {
+            const Bounds box = wall->bounds();
+            if (end.x > box.min.x && end.x < box.max.x && end.z > box.min.z && end.z < box.max.z) return false;
+        }
+        for (const Ref<MeshRenderer>& part : tag.trap->getAllInChildren<MeshRenderer>()) {
+            const Bounds box = part->bounds();
+            if (part->object().name == "Sweep" || part->object().name == "SweepRim") {
+                if (maths::flatDistance(box.centre(), end) <= box.size().x / 2 + 0.3f) return true;
+                continue;
+            }
+            if (maths::flatDistance(glm::clamp(end, box.min, box.max), end) < 0.3f) return true;
+        }
+        return false;
+    }
     static std::vector<Ref<TrapTag>> shownTags() {
         std::vector<Ref<TrapTag>> shown;
         for (const Ref<Object>& tag : game().trapTags) {
@@ -1386,6 +1437,37 @@ TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) 
     EXPECT_THAT(texts(), Contains("CAUGHT!\nStep out of a cone before it fills."));
 }
 
+/// In a tall window and in a wide one, where the game shows as a strip.
+class EscapeOnScreen : public EscapeTest, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EscapeOnScreen,
+                         testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"));
+
+// OUCH! A TRAP! ran from edge to edge of the tall screen: the cause of a loss stands on a plate well in from the
+// screen's sides, its words whole on it, in either shape.
+TEST_P(EscapeOnScreen, ALossesCauseStandsOnAPlateWellInFromTheScreensSides) {
+    play(fmt::format("device {}", GetParam()));
+    open(3);
+    start();
+    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
+    crusher->setActive(false);
+    crusher->setPosition(player().object().position());
+    crusher->setActive(true);
+    play("wait 0.6");
+    ASSERT_TRUE(player().isDead);
+    const ui::Label& cause = *player().deathCause;
+    ASSERT_EQ(cause.text, "OUCH! A TRAP!");
+    const Rect plate = cause.object().parent()->get<ui::Box>()->screenRect();
+    const Rect words{cause.box().toScreen(cause.textRect().min), cause.box().toScreen(cause.textRect().max)};
+    // The game's screens, the strip that it shows in, in a wide window.
+    const Rect screens = game().ui->canvas->object().get<ui::Box>()->screenRect();
+    const float shown = screens.size().x;
+    EXPECT_GE(plate.min.x - screens.min.x, shown * 0.1f);
+    EXPECT_LE(plate.max.x - screens.min.x, shown * 0.9f);
+    EXPECT_GE(words.min.x, plate.min.x);
+    EXPECT_LE(words.max.x, plate.max.x);
+}
+
 // A newcomer lost to a trap and was told only that it was a trap: the death panel and the lose panel name the one that
 // hit, each kind by its own name, and the lose panel says how to get by that kind, where it told a player caught by a
 // bear trap, which has no timing, to watch the traps' timing.
@@ -1515,8 +1597,17 @@ TEST_F(EscapeTest, OneTrapTagShowsAtATimeForTheNearestTrapClearOfTheTrapsAndTheP
         const std::vector<Vec3>& leader = tag.object().getInChildren<LineRenderer>()->points;
         const Vec3 end = leader.back();
         EXPECT_LT(maths::flatDistance(glm::clamp(end, drawn.min, drawn.max), end), 0.3f) << text << " off its trap";
-        const float inside =
-            std::min({end.x - drawn.min.x, drawn.max.x - end.x, end.z - drawn.min.z, drawn.max.z - end.z});
+        // On a part of it that is drawn there, where one ended on the hedge beside a trap, at a corner of the square
+        // about all of it.
+        EXPECT_TRUE(isOnItsTrap(tag, end)) << text << ": its leader ends off what is drawn of it";
+        expectClearOfFigures(tag);
+        float inside = std::min({end.x - drawn.min.x, drawn.max.x - end.x, end.z - drawn.min.z, drawn.max.z - end.z});
+        // The spinning bar's edge is its circle, which leaves the corners of the square about it bare.
+        for (const Ref<MeshRenderer>& part : tag.trap->getAllInChildren<MeshRenderer>()) {
+            if (part->object().name == "Sweep") {
+                inside = part->bounds().size().x / 2 - maths::flatDistance(part->bounds().centre(), end);
+            }
+        }
         EXPECT_LT(inside, 0.3f) << text << " within its trap";
         EXPECT_LT(glm::distance(leader.front(), end), kLongestLeader) << text;
         // It leaves the words at their outline and never runs through them, where one from their foot up to the
@@ -1592,7 +1683,7 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
         SCOPED_TRACE(level);
         open(level);
         play("wait 0.5");
-        int told = 0;
+        int told = 0, fallen = 0;
         const auto checkShown = [&] {
             for (const Ref<TrapTag>& tag : shownTags()) {
                 ++told;
@@ -1637,6 +1728,10 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
                             << tag->object().getInChildren<ui::Label>()->text << " on a guard";
                     }
                 }
+                // Nor over the whole of a figure, as drawn, a guard falling from a bite as much as the player.
+                for (const Ref<Guard>& guard : game().guards)
+                    fallen += guard->isDead && guard->model()->isActiveInTree();
+                expectClearOfFigures(*tag);
             }
         };
         // Through the overview, as the guards walk.
@@ -1657,6 +1752,10 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
             }
         }
         EXPECT_GT(told, 0);
+        // The walk up bites guards, and tags show while they fall.
+        if (level == 3) {
+            EXPECT_GT(fallen, 0);
+        }
     }
     // Coming up to the sliding box and standing a few steps before it, its tag shows for a few seconds in all, and then
     // no more.
@@ -1801,10 +1900,11 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheOtherTrapsCirclesAndPads) {
 
 // The spiked ball's words stayed up while the feet walked on to the spikes beside its lane, and once the feet had come
 // near a trap its kind counted as met, told or not: walking straight at any trap of a kind not yet told, its kind's
-// words show before the feet come within reach of what hurts. Not the traps that bite, whose glowing rim is named
-// as it comes up.
+// words show before the feet come within reach of what hurts. The bear trap too, which bites what steps in it and was
+// never tagged before its first bite.
 TEST_F(EscapeTest, EachNewKindOfTrapIsNamedBeforeTheWalkReachesWhatHurts) {
     int walks = 0;
+    std::set<std::string> biters;
     for (const int level : {3, 4}) {
         open(level);
         for (std::size_t k = 0; k < game().trapTags.size(); ++k) {
@@ -1812,7 +1912,6 @@ TEST_F(EscapeTest, EachNewKindOfTrapIsNamedBeforeTheWalkReachesWhatHurts) {
             start();
             player().isRevive = true;
             const TrapTag& named = *game().trapTags[k]->get<TrapTag>();
-            if (named.trap->getInChildren<SnapTell>()) continue;
             const std::string words = named.object().getInChildren<ui::Label>()->text;
             SCOPED_TRACE(fmt::format("{} {}", level, words));
             const auto hurtsNow = [&] {
@@ -1839,12 +1938,14 @@ TEST_F(EscapeTest, EachNewKindOfTrapIsNamedBeforeTheWalkReachesWhatHurts) {
                 if (maths::flatDistance(glm::clamp(at, now.min, now.max), at) < 0.7f) {
                     ++walks;
                     EXPECT_TRUE(isNamed) << "reached unnamed";
+                    if (named.trap->getInChildren<SnapTell>()) biters.insert(named.trap->get<TrapName>()->name);
                     break;
                 }
             }
         }
     }
     EXPECT_GE(walks, 5);
+    EXPECT_EQ(biters, (std::set<std::string>{"THE BEAR TRAP"}));
 }
 
 // With the feet in one bear trap, the other's tag came up saying the same over the far side of the map, a copy of the
@@ -2733,10 +2834,12 @@ TEST_F(EscapeTest, ABitingTrapTellsOfItsSnapBeforeTheWalkMeetsIt) {
         for (const Ref<Guard>& guard : game().guards) guard->object().setActive(false);
         const Ref<Object> trap = game().currentMap->findBelow(name);
         ASSERT_TRUE(trap);
-        // Alone on the floor, so that nothing else bites first.
+        // Alone on the floor, so that nothing else bites first; and with no hedge or cover left to push the feet off
+        // the walks below, where a cupcake in the lane beside the spring trap pushed the walk by it towards the trap.
         for (const Ref<Object>& other : trap->parent()->children()) {
             if (other != trap && !other->get<TrapTag>()) other->setActive(false);
         }
+        game().currentMap->findBelow("Walls")->setActive(false);
         const SnapTell& snap = *trap->get<SnapTell>();
         const float y = player().object().position().y;
         // Standing four cells below it, and then walking by it up the floor a cell and a half aside, short of the lift.
@@ -2798,6 +2901,54 @@ TEST_F(EscapeTest, TheFirstGlowingRimIsNamedOnce) {
     play("wait 0.1");
     EXPECT_TRUE(snap.isTelling());
     EXPECT_THAT(texts(), Not(Contains(kNamed))) << "once";
+}
+
+// On the third map a player who waited by the spike pads for their points to drop stood in the spinning bar's circle:
+// between every pad and every bar's circle there is a strip of floor where the feet can wait, hurt by neither: the
+// pad's rim and the circle are each drawn out to where what stands on them is hurt.
+TEST_F(EscapeTest, APlayerCanWaitBesideASpikePadOutOfTheSpinningBarsCircle) {
+    constexpr float kRoomToWait = 1;
+    int pairs = 0;
+    onEachMapFrom(3, [&] {
+        const Ref<Object> traps = game().currentMap->findBelow("Traps");
+        for (const Ref<MeshRenderer>& plate : traps->getAllInChildren<MeshRenderer>()) {
+            if (plate->object().name != "Plate" || !plate->object().getInParents<TrapName>()) continue;
+            const Bounds pad = plate->bounds();
+            for (const Ref<MeshRenderer>& sweep : traps->getAllInChildren<MeshRenderer>()) {
+                if (sweep->object().name != "Sweep") continue;
+                ++pairs;
+                const Vec3 middle = sweep->bounds().centre();
+                const float apart =
+                    maths::flatDistance(glm::clamp(middle, pad.min, pad.max), middle) - sweep->bounds().size().x / 2;
+                EXPECT_GE(apart, kRoomToWait);
+            }
+        }
+    });
+    EXPECT_GE(pairs, 4);
+}
+
+// The spring trap stood half under a cupcake, which stood in front of it as the camera looks: no hedge or cover
+// stands across a trap's width within a cell on its near side, where it would hide the trap.
+TEST_F(EscapeTest, NoHedgeOrCoverStandsInFrontOfATrap) {
+    int traps = 0;
+    onEachMapFrom(3, [&] {
+        for (const Ref<TrapName>& trap : game().currentMap->getAllInChildren<TrapName>()) {
+            Bounds drawn;
+            for (const Ref<MeshRenderer>& part : trap->object().getAllInChildren<MeshRenderer>())
+                drawn.include(part->bounds());
+            // Not the lanes that run from hedge to hedge, nor what stands on a hedge: only what stands on the floor.
+            if (drawn.size().x > 3 * kCell) continue;
+            ++traps;
+            const Bounds before{Vec3(drawn.min.x, -1, drawn.min.z - kCell), Vec3(drawn.max.x, 10, drawn.min.z)};
+            for (const Ref<Collider>& still : game().currentMap->findBelow("Walls")->getAllInChildren<Collider>()) {
+                const Bounds box = still->bounds();
+                const bool isInFront = box.min.x < before.max.x && box.max.x > before.min.x &&
+                                       box.min.z < before.max.z && box.max.z > before.min.z;
+                EXPECT_FALSE(isInFront) << trap->name << " behind " << still->object().name;
+            }
+        }
+    });
+    EXPECT_GT(traps, 8);
 }
 
 // The bear trap and the spring trap looked alike from above: the bear trap is round and the spring trap square, so

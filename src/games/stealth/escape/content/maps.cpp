@@ -85,11 +85,11 @@ const Layout kLayouts[] = {
         #.......#
         ###s.s###
         #......o#
+        #.......#
         #...r...#
         #.......#
         #.......#
         #m......#
-        #.......#
         #b.....B#
         #.......#
         ####.####
@@ -139,7 +139,7 @@ const Layout kLayouts[] = {
         #B.....b#
         #.......#
         #..j..J.#
-        #.k...k.#
+        #.k....k#
         #...P...#
         =========)"},
 };
@@ -257,7 +257,7 @@ const TrapKind kSpikes{"s", "THE SPIKES", "SPIKES: RISE FROM THE PAD", "Cross th
 const TrapKind kSwingingAxe{"w", "THE SWINGING AXE", "SWINGING AXE: SWINGS ACROSS", "Pass under it as it swings away."};
 const TrapKind kBoxingGlove{"xX", "THE BOXING GLOVE", "BOXING GLOVE: PUNCHES ALONG ITS LANE",
                             "Cross its lane just after a punch."};
-const TrapKind kBearTrap{"j", "THE BEAR TRAP", "BEAR TRAP: SNAPS IF STEPPED ON", "Walk round it, never over it."};
+const TrapKind kBearTrap{"j", "THE BEAR TRAP", "BEAR TRAP: SNAPS SHUT", "Walk round it, never over it."};
 const TrapKind kSpringTrap{"J", "THE SPRING TRAP", "SPRING TRAP: SNAPS IF STEPPED IN", "Walk round it, never over it."};
 const TrapKind kSaw{"S", "THE SAW", "SAW: GOES ROUND ITS PATH", "Keep off its track as it comes by."};
 const TrapKind kSpikedBall{"o", "THE SPIKED BALL", "SPIKED BALL: ROLLS AT YOU", "Step out of its lane."};

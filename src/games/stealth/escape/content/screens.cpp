@@ -13,6 +13,8 @@ constexpr std::array kFigureShows{1.0f, 2.0f};
 constexpr float kStickGivenWay = 0.2f;
 /// Over the figure's head, where the gauge of a cone that holds it counts.
 constexpr Vec3 kSeenGaugeAbove{0, 2.7f, 0};
+/// How wide the cause of a loss stands, plate and all: well in from the sides of a tall screen, as the warnings are.
+constexpr float kCauseWidth = 780;
 
 void addDeathPanel(ui::Parent hud, PlayerController& player) {
     auto& root = ui::box(hud, "PanelDeath");
@@ -21,12 +23,13 @@ void addDeathPanel(ui::Parent hud, PlayerController& player) {
     player.caughtWords = {"CAUGHT!", "Step out of a cone before it fills."};
     player.trappedWords = {"OUCH! A TRAP!", "Watch the traps' timing."};
     player.timeUpWords = {"TIME'S UP!", "Make for the lift before the clock runs out."};
-    // Big, and over the player where the eye is, for the second before the lose panel comes, which says it again; the
-    // longest cause, OUCH! A TRAP!, keeps clear of the screen's sides.
-    auto& cause = kit::text(root, player.caughtWords.cause, ui::centre({0, 120}, {1040, 220}), 136);
-    kit::popIn(cause);
+    // Big, and over the player where the eye is, for the second before the lose panel comes, which says it again; on a
+    // plate that keeps well in from the screen's sides, where the longest cause, OUCH! A TRAP!, ran as words from edge
+    // to edge of a tall screen.
+    auto& cause = kit::plate(root, player.caughtWords.cause, ui::centre({0, 130}, {kCauseWidth, 190}), palette::coral);
+    kit::popIn(*cause.object().parent());
     // Under it, after a trap's kill, which trap it was, in the sun's colour of the traps' tags.
-    auto& trap = kit::text(root, "", ui::centre({0, -40}, {1040, 110}), 80, palette::sun.lighter(0.3f));
+    auto& trap = kit::text(root, "", ui::centre({0, -40}, {kCauseWidth, 110}), 80, palette::sun.lighter(0.3f));
     kit::popIn(trap);
     root.object().add<DeathPanel>();
     root.object().setActive(false);
