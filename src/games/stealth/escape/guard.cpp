@@ -61,6 +61,9 @@ void Guard::onFirstFrame() {
         fur && dots) {
         dots->tint = fur->tint;
     }
+    if (route && fur) {
+        for (const Ref<MeshRenderer>& part : route->getAllInChildren<MeshRenderer>()) part->tint = fur->tint;
+    }
 }
 
 void Guard::onFrame() {
@@ -259,6 +262,7 @@ void Guard::die() {
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
     if (biteRing) biteRing->setActive(false);
+    if (route) route->setActive(false);
     AudioController::instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
     // As soon as it is down, the body sinks into the floor, fast at first, so that it reads as out of the way: lying

@@ -28,6 +28,8 @@ public:
     /// A ring on the floor round the guard, of unit radius until its first frame sizes it to the player's bite: a
     /// player whose feet come inside it bites the guard, from any side. Shown while the guard can be bitten.
     Ref<Object> biteRing;
+    /// The patrol drawn on the floor, in the guard's colour; hidden at the death.
+    Ref<Object> route;
     Ref<Object> deathMark;
     Ref<PlayerController> target;
     Ref<Animator> animator;

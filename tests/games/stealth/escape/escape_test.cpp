@@ -1101,6 +1101,53 @@ TEST_F(EscapeTest, TheFloorAheadShowsNearlyAsLargeAsTheFloorAtTheFeet) {
     EXPECT_GT(near, Screen::size().x / 12);
 }
 
+// A guard's dotted ring was read as its walk, a loop where it walked to a spot and back: the walk is drawn on the
+// floor, a bar across each end where the guard turns back and arrowheads both ways along it, in the guard's colour, and
+// goes with the guard when it is bitten.
+TEST_F(EscapeTest, AGuardsWalkIsDrawnToItsEndsWithBarsWhereItTurnsBackAndArrowsBothWays) {
+    int routes = 0;
+    onEachMapFrom(1, [&] {
+        start();
+        play("wait 0.1");
+        for (const Ref<Guard>& guard : game().guards) {
+            if (guard->mode != GuardMode::Chase) {
+                EXPECT_FALSE(guard->route) << "a guard that stands has no walk drawn";
+                continue;
+            }
+            ASSERT_TRUE(guard->route);
+            ASSERT_EQ(guard->patrol.size(), 2U);
+            ++routes;
+            const Vec3 a = maths::flat(guard->patrol[0]);
+            const Vec3 b = maths::flat(guard->patrol[1]);
+            const Vec3 along = glm::normalize(b - a);
+            std::vector<Vec3> ends;
+            int there = 0, back = 0;
+            for (const Ref<Object>& part : guard->route->children()) {
+                if (part->name == "TurnBack") ends.push_back(maths::flat(part->position()));
+                if (part->name != "Arrow") continue;
+                const float way = glm::dot(part->forward(), along);
+                there += way > 0.99f ? 1 : 0;
+                back += way < -0.99f ? 1 : 0;
+                const Vec3 on = maths::flat(part->position());
+                EXPECT_LT(glm::length(glm::cross(on - a, along)), 0.01f) << "on the way";
+            }
+            ASSERT_EQ(ends.size(), 2U);
+            EXPECT_LT(std::min(glm::distance(ends[0], a), glm::distance(ends[1], a)), 0.01f);
+            EXPECT_LT(std::min(glm::distance(ends[0], b), glm::distance(ends[1], b)), 0.01f);
+            EXPECT_GT(there, 0);
+            EXPECT_EQ(there, back);
+            const Ref<MeshRenderer> fur = guard->animator->object().get<MeshRenderer>();
+            for (const Ref<MeshRenderer>& drawn : guard->route->getAllInChildren<MeshRenderer>()) {
+                EXPECT_EQ(drawn->tint, fur->tint);
+            }
+            EXPECT_TRUE(guard->route->isActiveInTree());
+            guard->die();
+            EXPECT_FALSE(guard->route->isActiveInTree()) << "gone with the guard";
+        }
+    });
+    EXPECT_GE(routes, 4);
+}
+
 // A newcomer still read the view as zooming in and out as they walked, and could not judge how far a trap or a guard
 // was: on a walk up each map to its lift, by turns up, aside and standing, the camera stands the same distance before
 // the player's feet, at the same height and tilt, all the way; only across the map does the view slide its own way.
