@@ -322,11 +322,21 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
         EXPECT_EQ(covered->isCovered(), isHidden);
         EXPECT_EQ(covered->silhouette->isActive(), isHidden);
         EXPECT_TRUE(covered->silhouette->get<MeshRenderer>()->shownMaterial().onTop);
-        // The hedge in the way fades a little, so that the figure reads as seen through it; in the open none does.
+        // The hedge in the way fades, so that the figure reads as seen through it; in the open none does.
         const auto walls = game().currentMap->findBelow("Walls")->getAllInChildren<SeeThrough>();
         const bool isFaded = std::ranges::any_of(walls, [](const Ref<SeeThrough>& wall) { return wall->isFaded(); });
         if (isHidden || at == start) {
             EXPECT_EQ(isFaded, isHidden);
+        }
+        // Where it hides the figure or its legs alone, it shows little more than a third, so that the legs and a
+        // trap's pad under them read through it: one that showed more than half lost a player on a pad behind it.
+        if (at != start) {
+            float least = 1;
+            for (const Ref<SeeThrough>& wall : walls) {
+                for (const Ref<MeshRenderer>& drawn : wall->object().getAllInChildren<MeshRenderer>())
+                    least = std::min(least, drawn->tint.a);
+            }
+            EXPECT_LT(least, 0.4f);
         }
     }
     // A pale copy of the figure read as a flash of damage: it is a dark shadow of the figure, far from the player's
