@@ -1158,6 +1158,34 @@ TEST_F(EscapeTest, AGuardsWalkIsDrawnToItsEndsWithBarsWhereItTurnsBackAndArrowsB
     EXPECT_GE(routes, 4);
 }
 
+// A newcomer could not tell how near a guard that had seen them was too near: from the moment its cone holds the
+// player, a red ring round the guard shows how near it comes before it strikes, its kind's own reach, and it goes
+// with the guard.
+TEST_F(EscapeTest, AGuardThatSeesThePlayerShowsTheReachItStrikesFrom) {
+    for (const auto& [level, index] : {std::pair{1, 1}, {2, 0}}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        Guard& guard = *game().guards[index];
+        ASSERT_TRUE(guard.strikeReach);
+        EXPECT_FALSE(guard.strikeReach->isActiveInTree()) << "not while it has not seen the player";
+        player().object().setPosition(guard.object().position() + guard.object().forward() * 6.5f);
+        for (int step = 0; step < 20 && !guard.isDetected; ++step) play("wait 0.02");
+        ASSERT_TRUE(guard.isDetected);
+        ASSERT_TRUE(guard.strikeReach->isActiveInTree());
+        int shown = 0;
+        for (const Ref<MeshRenderer>& ring : guard.strikeReach->getAllInChildren<MeshRenderer>()) {
+            ++shown;
+            const Bounds box = ring->bounds();
+            EXPECT_NEAR(box.size().x / 2, guard.strikeRange(), 0.25f);
+            EXPECT_NEAR(maths::flatDistance(box.centre(), guard.object().position()), 0, 0.05f);
+        }
+        EXPECT_EQ(shown, 1) << "its own kind's alone";
+        guard.die();
+        EXPECT_FALSE(guard.strikeReach->isActiveInTree());
+    }
+}
+
 // A newcomer still read the view as zooming in and out as they walked, and could not judge how far a trap or a guard
 // was: on a walk up each map to its lift, by turns up, aside and standing, the camera stands the same distance before
 // the player's feet, at the same height and tilt, all the way; only across the map does the view slide its own way.

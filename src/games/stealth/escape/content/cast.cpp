@@ -21,6 +21,8 @@ namespace props = kit::props;
 
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
+/// What hurts is drawn in this red, as the traps are.
+constexpr Colour kStrikeRed = Colour::hex(0xd41e3c);
 constexpr float kBodyRadius = kLegReach;
 /// What a trap may touch is the figure as it is drawn: its egg body and legs, no wider than the body, up to the
 /// shoulders, and above them its big head, from ear to ear as wide as its arms and from front to back as deep as the
@@ -373,7 +375,9 @@ Ref<Object> addPatrolRoute(Object& parent, const std::vector<Vec3>& patrol) {
     constexpr float kOver = 0.055f;
     const auto inked = [](kit::Model& m, Vec3 from, Vec3 to) {
         m.capsule(from, to, kUnder, palette::ink);
-        m.capsule(from + Vec3(0, 0.01f, 0), to + Vec3(0, 0.01f, 0), kOver, palette::white).glowing(0.5f);
+        // Its top stands over the ink's, which rims it.
+        const Vec3 up(0, kUnder - kOver + 0.01f, 0);
+        m.capsule(from + up, to + up, kOver, palette::white).glowing(0.5f);
     };
     const MeshPtr arrow = kit::model("escape patrol arrow", [&inked](kit::Model& m) {
         inked(m, {-0.32f, 0, -0.28f}, {0, 0, 0.04f});
@@ -456,6 +460,15 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
     });
     guard.biteRing = kit::place(object, "BiteRing", ring, {.at = {0, 0.03f, 0}});
     guard.route = addPatrolRoute(parent, guard.patrol);
+    // How near the guard strikes from once its gauge has filled, in red over ink as what hurts of the traps is drawn.
+    Object& strike = object.addChild("StrikeReach", {.at = {0, 0.04f, 0}});
+    for (const auto& [kind, radius] : {std::pair{"Ranged", Guard::kRangedStrike}, {"Melee", Guard::kMeleeStrike}}) {
+        kit::place(strike, kind, kit::model(fmt::format("escape strike reach {}", radius), [radius](kit::Model& m) {
+                       m.torus(radius, 0.2f, palette::ink);
+                       m.torus(radius, 0.14f, kStrikeRed).at(0, 0.07f, 0).glowing(0.8f);
+                   }));
+    }
+    guard.strikeReach = strike;
     return guard;
 }
 
