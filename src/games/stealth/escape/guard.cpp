@@ -61,6 +61,14 @@ void Guard::onFirstFrame() {
         fur && dots) {
         dots->tint = fur->tint;
     }
+    if (strikeReach) {
+        strikeReach->find("Ranged")->setActive(isRanged);
+        strikeReach->find("Melee")->setActive(!isRanged);
+        strikeReach->setActive(false);
+    }
+    if (route && fur) {
+        for (const Ref<MeshRenderer>& part : route->getAllInChildren<MeshRenderer>()) part->tint = fur->tint;
+    }
 }
 
 void Guard::onFrame() {
@@ -74,8 +82,9 @@ void Guard::onFrame() {
         tellOfTurn();
         if (target->isDead && !running_.isRunning()) running_ = run(keepRunning());
     }
-    // A chasing guard is not bitten.
+    // A chasing guard is not bitten; how near it may come before it strikes shows from the moment it sees the player.
     if (biteRing) biteRing->setActive(!isChasing);
+    if (strikeReach) strikeReach->setActive(isDetected || isChasing);
     animator->setFloat("Speed", pace);
 }
 
@@ -259,6 +268,8 @@ void Guard::die() {
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
     if (biteRing) biteRing->setActive(false);
+    if (route) route->setActive(false);
+    if (strikeReach) strikeReach->setActive(false);
     AudioController::instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
     // As soon as it is down, the body sinks into the floor, fast at first, so that it reads as out of the way: lying

@@ -28,6 +28,11 @@ public:
     /// A ring on the floor round the guard, of unit radius until its first frame sizes it to the player's bite: a
     /// player whose feet come inside it bites the guard, from any side. Shown while the guard can be bitten.
     Ref<Object> biteRing;
+    /// The patrol drawn on the floor, in the guard's colour; hidden at the death.
+    Ref<Object> route;
+    /// Red rings on the floor round the guard, "Ranged" and "Melee", each as far out as that kind strikes from: the
+    /// guard's own shows while its gauge fills on the player or it gives chase.
+    Ref<Object> strikeReach;
     Ref<Object> deathMark;
     Ref<PlayerController> target;
     Ref<Animator> animator;
@@ -92,7 +97,10 @@ public:
     void catchTarget();
     /// Whether a bearing lies strictly inside the cone of a guard of this yaw.
     static bool isInCone(float bearing, float yaw, float halfAngle);
-    float strikeRange() const { return isRanged ? 7.0f : 2.0f; }
+    /// How near, over the floor, a chasing guard of each kind comes to the player before it strikes.
+    static constexpr float kRangedStrike = 7;
+    static constexpr float kMeleeStrike = 2;
+    float strikeRange() const { return isRanged ? kRangedStrike : kMeleeStrike; }
     /// The figure as drawn: it shows on through the fall of a bitten guard, until it is hidden.
     const Ref<Object>& model() const { return model_; }
 

@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kBillboardReach = 100;
 constexpr float kCameraEaseSeconds = 0.7f;
-/// How far short of the lift the camera stops following the player up the map: six of the maps' cells.
-constexpr float kCameraHoldDistance = 12;
 
 }  // namespace
 
@@ -71,8 +69,6 @@ void MapController::loadLevel(int level) {
     showTime(time);
     isWaitingToStart = true;
     if (objectMap) placeBillboards(objectMap->billboardSpots);
-    cameraHoldZ = objectMap && objectMap->lift ? objectMap->lift->position().z - kCameraHoldDistance
-                                               : std::numeric_limits<float>::infinity();
 
     const Ref<Object> start = currentMap->find("PlayerPos");
     root.setPosition(start ? start->position() : player->startPosition);

@@ -51,10 +51,6 @@ public:
     std::vector<Ref<Guard>> guards;
     /// The current map's tags on traps, shown one at a time for the trap nearest the player.
     std::vector<Ref<Object>> trapTags;
-    /// The camera follows the player up the map as far as this world z and holds there, so that near the lift the
-    /// player walks up the screen with the floor's whole width in view, where a camera that followed on framed a strip
-    /// of floor and the scenery beyond the lift.
-    float cameraHoldZ = std::numeric_limits<float>::infinity();
     /// From the loading of a map until its start.
     bool isWaitingToStart = false;
     Ref<Camera> mainCamera;

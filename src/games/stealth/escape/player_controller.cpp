@@ -38,12 +38,9 @@ constexpr float kBodyLength = 2;
 constexpr float kThrowAside = 0.05f;
 /// How quickly the camera's rig follows the middle of the map, per unit the player walks.
 constexpr float kCameraFollowRate = 4.0f / 6;
-/// How far the player may walk across the screen, over the floor, before the view follows: to either side, up the map
-/// and down it; how quickly the view comes back about the player, per unit walked; and a step longer than this in a
-/// frame is a jump, not a walk.
+/// How far the player may walk across the screen, over the floor, before the view follows; how quickly the view comes
+/// back about the player, per unit walked; and a step longer than this in a frame is a jump, not a walk.
 constexpr float kViewLagAside = 1.6f;
-constexpr float kViewLagAhead = 1.2f;
-constexpr float kViewLagBack = 1.6f;
 constexpr float kViewLagReturnRate = 5.0f / 6;
 constexpr float kViewLagJump = 0.5f;
 /// How far a walk it takes, per second, to settle the view after a jump, while the player has not walked since.
@@ -109,47 +106,43 @@ void PlayerController::frameView() {
     Object& rig = *camera->parent();
     if (rig.parent() != object()) return;
     const Vec3 at = rig.localPosition();
-    // The rig only ever slides over the floor, at the height and the distance behind the player that the play view
+    // The rig only ever slides across the map, at the height and the distance behind the player that the play view
     // settled at, so that fixed things keep their size on the screen and distances read the same all the way up the
-    // map, where a camera that stood back and came in again with each touch seemed to zoom as the player went.
+    // map. Up and down the map it keeps with the player exactly: one that let the player get ahead and then caught up,
+    // that stopped following short of the lift, or that drifted towards a guard, stood nearer or further from the
+    // player as it went, and the figure, the traps and the guards about it grew and shrank as in a zoom.
     // While a guard strikes, or else one's cone fills on the player, the rig holds still as long as that guard shows
-    // well inside the frame, and only when it would leave the frame does it drift gently towards half way to it, so
-    // that the player sees who has seen them: a rig that swung half way to every guard that looked read as a zoom.
+    // well inside the frame, and only when it would leave the frame does it drift gently across towards half way to
+    // it, so that the player sees who has seen them.
     const Vec3 feet = maths::flat(object().position());
     const bool isFirst = !lastFeet_;
     const Vec3 moved = lastFeet_ ? feet - *lastFeet_ : Vec3(0);
     lastFeet_ = feet;
     if (const Ref<Object> watcher = striker_ ? striker_ : nearestWatcher()) {
-        viewLag_ = Vec3(0);
+        viewLag_ = 0;
         if (isWellInFrame(watcher->position())) return;
-        const Vec3 wanted = maths::flat(watcher->position() - object().position()) * 0.5f;
+        const float wanted = (watcher->position().x - object().position().x) * 0.5f;
         const float follow = 1 - std::exp(-kWatcherFollowRate * Time::delta());
-        rig.setLocalPosition(at + (wanted - at) * follow);
+        rig.setLocalPosition(Vec3(at.x + (wanted - at.x) * follow, 0, 0));
         return;
     }
     const float middle = manager->currentMap->position().x;
     const float wanted = (middle - object().position().x) * cameraPull;
-    const float held = std::min(0.0f, manager->cameraHoldZ - object().position().z);
-    // The rig rides on the player, so the player stood in one spot on the screen and the level slid under it, and how
-    // fast it went could not be judged: the view now stays where it was as a walk begins, until the player has gone a
-    // little way across the screen, and follows from there; less far ahead than back, so that the way ahead stays in
-    // view. Once the player has walked, it comes back about the player only as the player walks on: a view that slid
-    // on after the thumb lifted brought the far floor nearer under a player who stood still, which read as a zoom, and
-    // a trap's track seemed to move. A jump, not a walk, such as a revive's or the start's, moves it at once, and
-    // from there it settles in time until the player walks.
+    // Across the map the view stays where it was as a walk begins, until the player has gone a little way across the
+    // screen, and follows from there, so that how fast the player goes can be judged; once the player has walked, it
+    // comes back about the player only as the player walks on: a view that slid on after the thumb lifted moved the
+    // floor under a player who stood still. A jump, not a walk, such as a revive's or the start's, moves it at once,
+    // and from there it settles in time until the player walks.
     const bool jumped = isFirst || glm::length(moved) > kViewLagJump;
     const float walked = jumped ? 0 : glm::length(moved);
     if (jumped) isSettling_ = true;
     if (walked > 0) isSettling_ = false;
     const float travel = isSettling_ ? kSettleSpeed * Time::delta() : walked;
     const float follow = 1 - std::exp(-kCameraFollowRate * travel);
-    const Vec3 base = at - viewLag_;
-    viewLag_ = jumped ? Vec3(0) : viewLag_ - moved;
-    viewLag_ *= std::exp(-kViewLagReturnRate * travel);
-    viewLag_.x = std::clamp(viewLag_.x, -kViewLagAside, kViewLagAside);
-    viewLag_.z = std::clamp(viewLag_.z, -kViewLagAhead, kViewLagBack);
-    viewLag_.y = 0;
-    rig.setLocalPosition(Vec3(base.x + (wanted - base.x) * follow, 0, base.z + (held - base.z) * follow) + viewLag_);
+    const float base = at.x - viewLag_;
+    viewLag_ = jumped ? 0 : viewLag_ - moved.x;
+    viewLag_ = std::clamp(viewLag_ * std::exp(-kViewLagReturnRate * travel), -kViewLagAside, kViewLagAside);
+    rig.setLocalPosition(Vec3(base + (wanted - base) * follow + viewLag_, 0, 0));
 }
 
 bool PlayerController::isWellInFrame(Vec3 place) const {

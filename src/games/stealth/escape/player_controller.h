@@ -115,9 +115,10 @@ private:
     Ref<Object> striker_;
     /// What hit the player, marked red, with their own tints.
     std::vector<std::pair<Ref<MeshRenderer>, Colour>> hitMarks_;
-    /// How far, over the floor, the view lags behind a walk, within a small box about the player, so that the player is
-    /// seen to move on the screen before the floor slides under it; and where the feet stood the frame before.
-    Vec3 viewLag_{0};
+    /// How far across the map the view lags behind a walk, a little way to either side of the player, so that the
+    /// player is seen to move on the screen before the floor slides under it; and where the feet stood the frame
+    /// before.
+    float viewLag_ = 0;
     std::optional<Vec3> lastFeet_;
     /// The view settles in time after a jump, until the player walks.
     bool isSettling_ = true;

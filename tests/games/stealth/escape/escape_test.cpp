@@ -373,11 +373,21 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
         EXPECT_EQ(covered->isCovered(), isHidden);
         EXPECT_EQ(covered->silhouette->isActive(), isHidden);
         EXPECT_TRUE(covered->silhouette->get<MeshRenderer>()->shownMaterial().onTop);
-        // The hedge in the way fades a little, so that the figure reads as seen through it; in the open none does.
+        // The hedge in the way fades, so that the figure reads as seen through it; in the open none does.
         const auto walls = game().currentMap->findBelow("Walls")->getAllInChildren<SeeThrough>();
         const bool isFaded = std::ranges::any_of(walls, [](const Ref<SeeThrough>& wall) { return wall->isFaded(); });
         if (isHidden || at == start) {
             EXPECT_EQ(isFaded, isHidden);
+        }
+        // Where it hides the figure or its legs alone, it shows little more than a third, so that the legs and a
+        // trap's pad under them read through it: one that showed more than half lost a player on a pad behind it.
+        if (at != start) {
+            float least = 1;
+            for (const Ref<SeeThrough>& wall : walls) {
+                for (const Ref<MeshRenderer>& drawn : wall->object().getAllInChildren<MeshRenderer>())
+                    least = std::min(least, drawn->tint.a);
+            }
+            EXPECT_LT(least, 0.4f);
         }
     }
     // A pale copy of the figure read as a flash of damage: it is a dark shadow of the figure, far from the player's
@@ -675,12 +685,20 @@ TEST_F(EscapeTest, WhileAGuardsConeFillsOnThePlayerTheFrameHoldsThatGuard) {
         SCOPED_TRACE(each.level);
         open(each.level);
         start();
+        const Camera& camera = *Camera::main();
+        const auto depth = [&camera] {
+            return glm::dot(player().object().position() - camera.object().position(), camera.object().forward());
+        };
+        play("wait 1");
+        const float settled = depth();
         Guard& guard = *game().guards[each.guard];
         player().object().setPosition(guard.object().position() + guard.object().forward() * each.ahead);
         play("wait 0.7");
         ASSERT_TRUE(guard.isDetected);
         ASSERT_FALSE(player().isDead);
-        const Camera& camera = *Camera::main();
+        // It slides across to frame the guard, and keeps its distance from the player, where one that came up the map
+        // to a guard ahead read as a zoom.
+        EXPECT_NEAR(depth(), settled, 0.01f);
         for (const float height : {0.0f, 2.0f}) {
             const Vec3 seen = camera.worldToViewport(guard.object().position() + Vec3(0, height, 0));
             EXPECT_GT(seen.x, 0.05f) << height;
@@ -1081,7 +1099,7 @@ TEST_F(EscapeTest, TheCameraKeepsItsHeightAndDistanceBehindThePlayerOnceTheEaseI
     play("wait 1");
     const Vec3 start = player().object().position();
     const Vec3 behind = player().camera->position() - start;
-    const float way = game().cameraHoldZ - start.z;
+    const float way = game().currentMap->findBelow("Elevator")->find("Path0")->position().z - kCell - start.z;
     ASSERT_GT(way, 6 * kCell);
     int steps = 0;
     for (float ahead = kCell; ahead < way; ahead += kCell) {
@@ -1144,9 +1162,141 @@ TEST_F(EscapeTest, TheFloorAheadShowsNearlyAsLargeAsTheFloorAtTheFeet) {
     EXPECT_GT(near, Screen::size().x / 12);
 }
 
-// Near the lift a camera that followed on framed a strip of floor narrower than the map and the scenery beyond: from
-// where it stops following, the camera holds, and the floor's whole width stays in view at the player's row.
-TEST_F(EscapeTest, NearTheLiftTheCameraHoldsWithTheFloorsWholeWidthInView) {
+// A guard's dotted ring was read as its walk, a loop where it walked to a spot and back: the walk is drawn on the
+// floor, a bar across each end where the guard turns back and arrowheads both ways along it, in the guard's colour, and
+// goes with the guard when it is bitten.
+TEST_F(EscapeTest, AGuardsWalkIsDrawnToItsEndsWithBarsWhereItTurnsBackAndArrowsBothWays) {
+    int routes = 0;
+    onEachMapFrom(1, [&] {
+        start();
+        play("wait 0.1");
+        for (const Ref<Guard>& guard : game().guards) {
+            if (guard->mode != GuardMode::Chase) {
+                EXPECT_FALSE(guard->route) << "a guard that stands has no walk drawn";
+                continue;
+            }
+            ASSERT_TRUE(guard->route);
+            ASSERT_EQ(guard->patrol.size(), 2U);
+            ++routes;
+            const Vec3 a = maths::flat(guard->patrol[0]);
+            const Vec3 b = maths::flat(guard->patrol[1]);
+            const Vec3 along = glm::normalize(b - a);
+            std::vector<Vec3> ends;
+            int there = 0, back = 0;
+            for (const Ref<Object>& part : guard->route->children()) {
+                if (part->name == "TurnBack") ends.push_back(maths::flat(part->position()));
+                if (part->name != "Arrow") continue;
+                const float way = glm::dot(part->forward(), along);
+                there += way > 0.99f ? 1 : 0;
+                back += way < -0.99f ? 1 : 0;
+                const Vec3 on = maths::flat(part->position());
+                EXPECT_LT(glm::length(glm::cross(on - a, along)), 0.01f) << "on the way";
+            }
+            ASSERT_EQ(ends.size(), 2U);
+            EXPECT_LT(std::min(glm::distance(ends[0], a), glm::distance(ends[1], a)), 0.01f);
+            EXPECT_LT(std::min(glm::distance(ends[0], b), glm::distance(ends[1], b)), 0.01f);
+            EXPECT_GT(there, 0);
+            EXPECT_EQ(there, back);
+            const Ref<MeshRenderer> fur = guard->animator->object().get<MeshRenderer>();
+            for (const Ref<MeshRenderer>& drawn : guard->route->getAllInChildren<MeshRenderer>()) {
+                EXPECT_EQ(drawn->tint, fur->tint);
+            }
+            EXPECT_TRUE(guard->route->isActiveInTree());
+            guard->die();
+            EXPECT_FALSE(guard->route->isActiveInTree()) << "gone with the guard";
+        }
+    });
+    EXPECT_GE(routes, 4);
+}
+
+// A newcomer could not tell how near a guard that had seen them was too near: from the moment its cone holds the
+// player, a red ring round the guard shows how near it comes before it strikes, its kind's own reach, and it goes
+// with the guard.
+TEST_F(EscapeTest, AGuardThatSeesThePlayerShowsTheReachItStrikesFrom) {
+    for (const auto& [level, index] : {std::pair{1, 1}, {2, 0}}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        Guard& guard = *game().guards[index];
+        ASSERT_TRUE(guard.strikeReach);
+        EXPECT_FALSE(guard.strikeReach->isActiveInTree()) << "not while it has not seen the player";
+        player().object().setPosition(guard.object().position() + guard.object().forward() * 6.5f);
+        for (int step = 0; step < 20 && !guard.isDetected; ++step) play("wait 0.02");
+        ASSERT_TRUE(guard.isDetected);
+        ASSERT_TRUE(guard.strikeReach->isActiveInTree());
+        int shown = 0;
+        for (const Ref<MeshRenderer>& ring : guard.strikeReach->getAllInChildren<MeshRenderer>()) {
+            ++shown;
+            const Bounds box = ring->bounds();
+            EXPECT_NEAR(box.size().x / 2, guard.strikeRange(), 0.25f);
+            EXPECT_NEAR(maths::flatDistance(box.centre(), guard.object().position()), 0, 0.05f);
+        }
+        EXPECT_EQ(shown, 1) << "its own kind's alone";
+        guard.die();
+        EXPECT_FALSE(guard.strikeReach->isActiveInTree());
+    }
+}
+
+// A newcomer still read the view as zooming in and out as they walked, and could not judge how far a trap or a guard
+// was: on a walk up each map to its lift, by turns up, aside and standing, the camera stands the same distance before
+// the player's feet, at the same height and tilt, all the way; only across the map does the view slide its own way.
+TEST_F(EscapeTest, OnAWalkUpEachMapTheCameraKeepsItsDistanceHeightAndTiltToThePlayer) {
+    onEachMapFrom(1, [&](int level) {
+        start();
+        // Out of the way, so that no bite shakes the camera as the rules have it do.
+        for (const Ref<Guard>& guard : game().guards) guard->die();
+        play("wait 1");
+        player().isRevive = true;
+        const Camera& eye = *Camera::main();
+        const auto depth = [&eye] {
+            return glm::dot(player().object().position() - eye.object().position(), eye.object().forward());
+        };
+        const auto height = [&eye] { return eye.object().position().y - player().object().position().y; };
+        const float settledDepth = depth();
+        const float settledHeight = height();
+        const Quat tilt = eye.object().rotation();
+        const float liftZ = game().currentMap->findBelow("Elevator")->find("Path0")->position().z;
+        const Vec3 from = player().object().position();
+        // A frame's stride at the player's speed; by turns three cells up, two cells aside and a stand.
+        const float stride = player().speed / 60;
+        float lowest = settledDepth, highest = settledDepth;
+        const auto look = [&] {
+            if (player().isWin) return;
+            lowest = std::min(lowest, depth());
+            highest = std::max(highest, depth());
+            EXPECT_NEAR(height(), settledHeight, 0.01f);
+            EXPECT_LT(glm::angle(eye.object().rotation() * glm::inverse(tilt)), 0.001f);
+        };
+        float side = 1;
+        for (Vec3 at = from; at.z < liftZ - 2 * kCell && !player().isWin;) {
+            for (float gone = 0; gone < 3 * kCell; gone += stride) {
+                at.z += stride;
+                player().object().setPosition(at);
+                play("wait 0.016");
+                look();
+            }
+            for (float gone = 0; gone < 2 * kCell; gone += stride) {
+                at.x += side * stride;
+                player().object().setPosition(at);
+                play("wait 0.016");
+                look();
+            }
+            side = -side;
+            for (int stand = 0; stand < 10; ++stand) {
+                play("wait 0.05");
+                look();
+            }
+        }
+        fmt::print("level {}: the camera's distance before the feet from {:.2f} to {:.2f} (settled {:.2f})\n", level,
+                   lowest, highest, settledDepth);
+        EXPECT_LT(highest - lowest, 0.02f) << level;
+    });
+}
+
+// Near the lift a camera that followed on framed a strip of floor narrower than the map and the scenery beyond: up to
+// the lift, the floor's whole width stays in view at the player's row, from the camera that keeps its distance.
+// (It held short of the lift, and the player walked away from it into the distance as in a zoom out.)
+TEST_F(EscapeTest, NearTheLiftTheFloorsWholeWidthStaysInView) {
     for (const int level : {1, 3, 5}) {
         SCOPED_TRACE(level);
         open(level);
@@ -1154,14 +1304,9 @@ TEST_F(EscapeTest, NearTheLiftTheCameraHoldsWithTheFloorsWholeWidthInView) {
         for (const Ref<Guard>& guard : game().guards) guard->die();
         const Vec3 start = game().currentMap->find("PlayerPos")->position();
         const float liftZ = game().currentMap->findBelow("Elevator")->find("Path0")->position().z;
-        ASSERT_LT(game().cameraHoldZ, liftZ - 2 * kCell);
-        player().object().setPosition(Vec3(start.x, start.y, game().cameraHoldZ));
-        play("wait 1");
-        const Vec3 held = player().camera->position();
-        for (float z = game().cameraHoldZ + kCell; z < liftZ - kCell / 2; z += kCell) {
+        for (float z = liftZ - 6 * kCell; z < liftZ - kCell / 2; z += kCell) {
             player().object().setPosition(Vec3(start.x, start.y, z));
             play("wait 1");
-            EXPECT_NEAR(glm::distance(player().camera->position(), held), 0, 0.05f) << z;
             const Vec3 here = player().object().position();
             for (const float side : {-1.0f, 1.0f}) {
                 const auto wall = physics::raycast({here + axis::up, Vec3(side, 0, 0)}, 30, LayerMask{kWallLayer});
@@ -1240,9 +1385,9 @@ TEST_F(EscapeTest, WhileAThumbRestsOnTheStickThePlayerStandsAboveIt) {
 }
 
 // The camera rode on the player, who stood in one spot on the screen while the level slid under it, so that how fast
-// it went could not be judged: a walk up the map moves the player a little way up the screen before the view follows,
-// and a stop leaves the view where it stands, where one that slid on under a player standing still read as a zoom.
-// (Aside, the view leans towards the map's middle as well.)
+// it went could not be judged: a walk across the map moves the player a little way across the screen before the view
+// follows, and a stop leaves the view where it stands, where one that slid on under a player standing still read as a
+// zoom. (Up the map the view keeps with the player, at its distance: one that lagged and caught up read as a zoom.)
 TEST_F(EscapeTest, AWalkMovesThePlayerALittleOnTheScreenBeforeTheViewFollows) {
     open(1);
     play("wait 1.5");
@@ -1253,9 +1398,9 @@ TEST_F(EscapeTest, AWalkMovesThePlayerALittleOnTheScreenBeforeTheViewFollows) {
     const auto shown = [&camera] { return Vec2(camera.worldToScreen(player().object().position())); };
     const Vec2 rest = shown();
     // How far the player may get ahead of the view, in units of the floor.
-    constexpr float kMost = 1.2f;
+    constexpr float kMost = 1.6f;
     const Vec3 from = player().object().position();
-    play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.6", hand.x, hand.y, hand.x, hand.y + 150));
+    play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.6", hand.x, hand.y, hand.x + 150, hand.y));
     const Vec3 gone = maths::flat(player().object().position() - from);
     ASSERT_GT(glm::length(gone), 2.0f) << "it walked";
     const Vec2 during = shown();
@@ -1263,7 +1408,7 @@ TEST_F(EscapeTest, AWalkMovesThePlayerALittleOnTheScreenBeforeTheViewFollows) {
     const float unit =
         glm::distance(Vec2(camera.worldToScreen(from)), Vec2(camera.worldToScreen(from + gone / glm::length(gone))));
     EXPECT_GT(glm::distance(during, rest), 0.5f * kMost * unit) << "seen to move on the screen";
-    EXPECT_LT(glm::distance(during, rest), 1.3f * kMost * unit) << "and then followed";
+    EXPECT_NEAR(during.y, rest.y, 0.05f * unit) << "at its height on the screen";
     play("release 0; wait 0.05");
     const Vec2 stopped = shown();
     play("wait 1");
@@ -1747,7 +1892,8 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
             for (float z = from.z; z < liftZ - 2 * kCell; z += kCell / 2) {
                 SCOPED_TRACE(fmt::format("{} {}", x, z));
                 player().object().setPosition({x, from.y, z});
-                play("wait 0.02");
+                // Once the view has settled about the spot, as it does after a jump.
+                play("wait 0.5");
                 checkShown();
             }
         }

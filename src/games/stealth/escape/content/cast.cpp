@@ -21,6 +21,8 @@ namespace props = kit::props;
 
 constexpr float kFigureScale = 1.25f;
 constexpr float kFade = 0.1f;
+/// What hurts is drawn in this red, as the traps are.
+constexpr Colour kStrikeRed = Colour::hex(0xd41e3c);
 constexpr float kBodyRadius = kLegReach;
 /// What a trap may touch is the figure as it is drawn: its egg body and legs, no wider than the body, up to the
 /// shoulders, and above them its big head, from ear to ear as wide as its arms and from front to back as deep as the
@@ -360,6 +362,67 @@ PlayerController& addPlayer(Object& root) {
     return player;
 }
 
+namespace {
+
+/// A guard's walk drawn on the floor, in ink under the guard's own colour (the guard tints it): a line along the way,
+/// with arrowheads the way it walks. A guard that walks to a spot and back has a bar across each end, where it turns,
+/// and arrowheads both ways along its line; one that goes round has arrowheads one way, the way back to the first spot
+/// too. The ring of dots round a guard, alone, was read as its walk, a loop where it went to and fro.
+Ref<Object> addPatrolRoute(Object& parent, const std::vector<Vec3>& patrol) {
+    if (patrol.size() < 2) return nullptr;
+    constexpr float kLift = 0.035f;
+    constexpr float kUnder = 0.1f;
+    constexpr float kOver = 0.055f;
+    const auto inked = [](kit::Model& m, Vec3 from, Vec3 to) {
+        m.capsule(from, to, kUnder, palette::ink);
+        // Its top stands over the ink's, which rims it.
+        const Vec3 up(0, kUnder - kOver + 0.01f, 0);
+        m.capsule(from + up, to + up, kOver, palette::white).glowing(0.5f);
+    };
+    const MeshPtr arrow = kit::model("escape patrol arrow", [&inked](kit::Model& m) {
+        inked(m, {-0.32f, 0, -0.28f}, {0, 0, 0.04f});
+        inked(m, {0.32f, 0, -0.28f}, {0, 0, 0.04f});
+    });
+    const MeshPtr bar = kit::model("escape patrol turn", [&inked](kit::Model& m) {
+        inked(m, {-0.5f, 0, 0}, {0.5f, 0, 0});
+    });
+    Object& route = parent.addChild("PatrolRoute");
+    const bool isToAndFro = patrol.size() == 2;
+    const std::size_t legs = isToAndFro ? 1 : patrol.size();
+    for (std::size_t leg = 0; leg < legs; ++leg) {
+        const Vec3 from = maths::flat(patrol[leg]) + Vec3(0, kLift, 0);
+        const Vec3 to = maths::flat(patrol[(leg + 1) % patrol.size()]) + Vec3(0, kLift, 0);
+        const float length = glm::distance(from, to);
+        if (length < 0.01f) continue;
+        const Vec3 along = (to - from) / length;
+        const float yaw = maths::yawOf(along);
+        kit::place(route, "Way",
+                   kit::model(fmt::format("escape patrol way {:.2f}", length),
+                              [&inked, length](kit::Model& m) {
+                                  inked(m, {0, 0, 0}, {0, 0, length});
+                              }),
+                   {.at = from, .turn = {0, yaw, 0}});
+        // An arrowhead, or a pair back to back, every few steps of the way.
+        const int marks = std::max(1, static_cast<int>(std::round(length / 4)));
+        for (int i = 0; i < marks; ++i) {
+            const Vec3 at = from + along * (length * (static_cast<float>(i) + 0.5f) / static_cast<float>(marks));
+            if (isToAndFro) {
+                kit::place(route, "Arrow", arrow, {.at = at + along * 0.45f, .turn = {0, yaw, 0}});
+                kit::place(route, "Arrow", arrow, {.at = at - along * 0.45f, .turn = {0, yaw + 180, 0}});
+            } else {
+                kit::place(route, "Arrow", arrow, {.at = at, .turn = {0, yaw, 0}});
+            }
+        }
+        if (isToAndFro) {
+            kit::place(route, "TurnBack", bar, {.at = from, .turn = {0, yaw, 0}});
+            kit::place(route, "TurnBack", bar, {.at = to, .turn = {0, yaw, 0}});
+        }
+    }
+    return route;
+}
+
+}  // namespace
+
 Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vector<Vec3> waypoints) {
     Object& object = parent.addChild("Guard", {.at = at, .turn = {0, yaw, 0}});
     auto& guard = object.add<Guard>();
@@ -396,6 +459,16 @@ Guard& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vec
         }
     });
     guard.biteRing = kit::place(object, "BiteRing", ring, {.at = {0, 0.03f, 0}});
+    guard.route = addPatrolRoute(parent, guard.patrol);
+    // How near the guard strikes from once its gauge has filled, in red over ink as what hurts of the traps is drawn.
+    Object& strike = object.addChild("StrikeReach", {.at = {0, 0.04f, 0}});
+    for (const auto& [kind, radius] : {std::pair{"Ranged", Guard::kRangedStrike}, {"Melee", Guard::kMeleeStrike}}) {
+        kit::place(strike, kind, kit::model(fmt::format("escape strike reach {}", radius), [radius](kit::Model& m) {
+                       m.torus(radius, 0.2f, palette::ink);
+                       m.torus(radius, 0.14f, kStrikeRed).at(0, 0.07f, 0).glowing(0.8f);
+                   }));
+    }
+    guard.strikeReach = strike;
     return guard;
 }
 

@@ -268,8 +268,9 @@ constexpr float kTagSize = 0.95f;
 constexpr float kTagWidth = 13;
 /// How high over the floor a tag stands.
 constexpr float kTagHeight = 1.2f;
-/// How much of a hedge or cover still shows while it hides the player.
-constexpr float kCoverFaded = 0.6f;
+/// How much of a hedge or cover still shows while it hides the player: little, so that the legs and the trap's pad
+/// that they stand on read through it, where a hedge that still showed more than half hid a player on a pad behind it.
+constexpr float kCoverFaded = 0.35f;
 
 /// A tag's leader line: how wide, how high over the floor its foot stands, and the half size of the dot there.
 constexpr float kLeaderWidth = 0.12f;
@@ -444,8 +445,8 @@ void buildMap(Object& root, int number) {
                                                                          .solid = true,
                                                                          .layer = kWallLayer})}}});
 
-    // A hedge or cover that hides the player fades a little, so that the dark figure drawn over it reads as one seen
-    // through it, where over a solid hedge it seemed to turn dark with no cause.
+    // A hedge or cover that hides the player fades, so that the dark figure drawn over it reads as one seen through
+    // it, where over a solid hedge it seemed to turn dark with no cause.
     // Not the low wall behind the start, which the camera looks over.
     for (const Ref<Collider>& part : still.getAllInChildren<Collider>()) {
         if (part->bounds().size().y > kLowWallHeight + 0.01f) part->object().add<SeeThrough>().fadedAlpha = kCoverFaded;
