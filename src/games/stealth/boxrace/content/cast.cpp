@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
+#include "games/stealth/boxrace/hud.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -317,6 +318,10 @@ public:
     Ref<Object> wash;
     Ref<MeshRenderer> edge;
     static constexpr float kFaintEdge = 0.3f;
+    /// The bright rim over the edge, shown as the patch is about to see; it flashes between this and whole.
+    Ref<MeshRenderer> wakingEdge;
+    static constexpr float kWakingLeast = 0.4f;
+    static constexpr float kFlashPace = 2.5f * glm::pi<float>();
 
 private:
     void onLateFrame() override {
@@ -324,6 +329,14 @@ private:
         const bool isSeeing = boss->sight->isEnabled();
         wash->setActive(isSeeing);
         edge->tint.a = isSeeing ? 1.0f : kFaintEdge;
+        // In the countdown's last seconds a bright rim flashes along the edge, as the patch is about to see: a
+        // newcomer at its edge did not see where it ran, and was caught in the hunt's first step.
+        if (!wakingEdge) return;
+        const Hud* hud = Hud::instance.get();
+        const bool isWaking = hud && hud->isPatchWaking();
+        wakingEdge->object().setActive(isWaking);
+        const float flash = std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) * kFlashPace));
+        wakingEdge->tint.a = kWakingLeast + (1 - kWakingLeast) * flash;
     }
 };
 
@@ -418,6 +431,13 @@ void buildBoss(Object& root, float viewRadius) {
     auto& showsSight = root.add<PatchShowsSight>();
     showsSight.boss = boss;
     showsSight.edge = kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}}).get<MeshRenderer>();
+    const MeshPtr rim = kit::model(fmt::format("boxrace boss view waking {}", viewRadius), [viewRadius](kit::Model& m) {
+        m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24);
+    });
+    Object& waking = kit::place(reach, "WakingEdge", rim, {.at = {0, 0.08f, 0}});
+    waking.get<MeshRenderer>()->castsShadow = false;
+    waking.setActive(false);
+    showsSight.wakingEdge = waking.get<MeshRenderer>();
     Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(0.5f));
     washed.get<MeshRenderer>()->castsShadow = false;
     showsSight.wash = washed;
@@ -478,7 +498,7 @@ Player& addPlayer(Object& root, GameManager& game) {
     auto& player = object.add<Player>();
     player.gameManager = game;
     player.characterController =
-        object.add<CharacterController>({.radius = 0.55f, .height = 2.4f, .centre = {0, -1.3f, 0}});
+        object.add<CharacterController>({.radius = kPlayerRadius, .height = 2.4f, .centre = {0, -1.3f, 0}});
     player.walkHeight = 2.5f;
 
     Object& model = object.addChild("Model", {.at = {0, -2.5f, 0}});
