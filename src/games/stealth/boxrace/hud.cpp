@@ -316,14 +316,13 @@ void Hud::countDown() {
     countdownLeft -= Time::delta();
     const int now = static_cast<int>(std::ceil(countdownLeft));
     if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
-    // The level's title is read in a moment, and then leaves the rooms to be read before the boss wakes; the
-    // countdown's lines come only as it goes, so that the two never stand over the rooms at once.
-    const bool isTitleRead = countdownLeft <= kCountdownSeconds - kTitleSeconds;
-    countdownGroup->setActive(isTitleRead);
+    // The level's title is read over the pre-start panel, and goes as the countdown starts: the player walks from
+    // then on, and a newcomer's first steps went on under it.
+    countdownGroup->setActive(true);
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
-    if (isTitleRead) ShellUi::instance->inGameUi->closeText();
+    ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
     countdownGroup->setActive(false);

@@ -46,9 +46,7 @@ public:
     static inline SoleInstance<Hud> instance;
 
     static constexpr float kCountdownSeconds = 10;
-    /// How long the level's title stands over the rooms at the start of the countdown, alone: the countdown's lines
-    /// follow it.
-    static constexpr float kTitleSeconds = 1.5f;
+
     /// The countdown's figures turn red from here on.
     static constexpr float kCountdownRed = 4;
     /// The last seconds of the countdown tick.

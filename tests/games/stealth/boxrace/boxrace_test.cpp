@@ -1863,6 +1863,39 @@ TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaug
     EXPECT_EQ(newsSaying("TOO LATE"), 1);
 }
 
+// On the sweets map a newcomer saw the box disguise sink into a hedge: the box is wider than the body, which stops at
+// the hedge. Against a wall or hedge the box stands off it, its side at the wall's face.
+TEST_F(BoxRace, TheBoxDisguiseStandsOffAWallOrHedgeThatThePlayerStandsAgainst) {
+    // Half the disguise's side, over the body's reach of 0.55.
+    constexpr float kBoxHalf = 1.26f;
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    const Vec3 start = player.object().position();
+    int tried = 0;
+    for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+        const auto wall = physics::raycast({Vec3(start.x, 0.7f, start.z), way}, 30, walls);
+        if (!wall) continue;
+        // Walked up to it, the body against it.
+        const Vec3 against = wall->point - way * (kPlayerRadius + 0.3f);
+        player.object().setPosition({against.x, player.walkHeight, against.z});
+        for (int frame = 0; frame < 20; ++frame) {
+            player.characterController->move(way * 0.1f);
+            play("wait 0.02");
+        }
+        play("tap hide; wait 0.5");
+        ASSERT_TRUE(player.isDisguised());
+        const Vec3 middle = player.disguise->position() - Vec3(0, 0.54f, 0);
+        const auto side = physics::raycast({middle, way}, 5, walls);
+        ASSERT_TRUE(side);
+        EXPECT_GT(side->distance, kBoxHalf - 0.05f) << "into the wall, " << way.x << "," << way.z;
+        play("tap hide; wait 0.2");
+        ++tried;
+    }
+    EXPECT_GE(tried, 2);
+}
+
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     open(1);
@@ -1879,6 +1912,37 @@ TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     play("tap hide; wait 0.1");
     EXPECT_FALSE(player.isDisguised());
     EXPECT_GT(shownParts(), 0);
+}
+
+// A newcomer read HIDDEN standing beside a wardrobe: the body reaches into the hiding volume a little before its
+// middle does. A strip on the mat marks that reach: on it the player is hidden, just beyond it not.
+TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Vec3 at = maths::flat(wardrobe->object().position());
+    Ref<Object> strip;
+    for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
+        const Vec3 mark = maths::flat(drawn->object().position());
+        if (drawn->object().name == "HidingEdge" &&
+            (!strip || glm::distance(mark, at) < glm::distance(maths::flat(strip->position()), at))) {
+            strip = drawn->object();
+        }
+    }
+    ASSERT_TRUE(strip);
+    const Vec3 out = maths::normalised(maths::flat(strip->position()) - at);
+    const float outerEdge = glm::distance(maths::flat(strip->position()), at) + kPlayerRadius / 2;
+    const auto isHiddenAt = [&](float from) {
+        const Vec3 stand = at + out * from;
+        player.object().setPosition({stand.x, player.walkHeight, stand.z});
+        play("wait 0.3");
+        return player.isHidden;
+    };
+    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "beyond the strip";
+    EXPECT_TRUE(isHiddenAt(outerEdge - 0.15f)) << "on the strip";
+    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "off it again";
 }
 
 // Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
@@ -1904,15 +1968,15 @@ TEST_F(BoxRace, NearAWardrobeASignSaysThatWalkingInHides) {
     EXPECT_FALSE(says());
 }
 
-// The level's title is read at the start of the countdown, then leaves the rooms clear while the countdown runs on.
-TEST_F(BoxRace, TheLevelsTitleLeavesTheRoomsClearEarlyInTheCountdown) {
-    open(2, false);
+// The level's title stood over the rooms while a newcomer took their first steps: it is read over the pre-start
+// panel, while the player cannot yet walk, and goes as the countdown starts, its lines coming at once.
+TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
+    play("set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5");
     const Object& title = ShellUi::instance->levelText->object();
-    play("wait 1");
-    EXPECT_TRUE(title.isActiveInTree());
-    EXPECT_FALSE(hud().countdownGroup->isActive()) << "the title and the countdown's lines at once";
-    play(fmt::format("wait {}", Hud::kTitleSeconds));
-    EXPECT_FALSE(title.isActiveInTree());
+    EXPECT_TRUE(title.isActiveInTree()) << "over the pre-start panel";
+    EXPECT_TRUE(game().startBoosters->object().isActive());
+    play("tap play; wait 0.1");
+    EXPECT_FALSE(title.isActiveInTree()) << "as the player may walk";
     EXPECT_TRUE(hud().countdownGroup->isActive());
     EXPECT_FALSE(game().isStartGame);
 }

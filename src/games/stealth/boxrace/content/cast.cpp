@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -309,6 +310,34 @@ private:
     float shown_ = 1;
 };
 
+/// Where the player's box disguise stands on the player, and its size: wider than the body, which stops at a wall
+/// or hedge while the box would reach into it.
+constexpr Vec3 kDisguiseAt{0, -1.2f, 0};
+constexpr float kDisguiseScale = 3.6f;
+/// Half the disguise's side, across the floor, and how far its middle stands below where it is placed.
+constexpr float kDisguiseHalf = 0.35f * kDisguiseScale;
+constexpr float kDisguiseMiddle = 0.15f * kDisguiseScale;
+
+/// The box disguise stands off the walls beside the player, by as much as it would reach into them: against a hedge
+/// on a sweets map it sank into it, though the player's body stood clear.
+class DisguiseKeepsOffWalls : public Component {
+private:
+    void onLateFrame() override {
+        const Ref<Object> wearer = object().parent();
+        if (!wearer) return;
+        const Vec3 base = wearer->position() + kDisguiseAt;
+        const Vec3 from = base - Vec3(0, kDisguiseMiddle, 0);
+        Vec3 shift(0);
+        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+        for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            if (const auto hit = physics::raycast({from, way}, kDisguiseHalf, walls)) {
+                shift -= way * (kDisguiseHalf - hit->distance);
+            }
+        }
+        object().setPosition(base + shift);
+    }
+};
+
 /// The boss's red patch shows whole while its view is open, and only then: while it charges one figure, or strikes, it
 /// sees no other, and friends walked over a patch that still showed unharmed, while the player was caught in it. Its
 /// red wash goes then and its taped edge stays faint, so that where it will see again stays plain.
@@ -531,7 +560,9 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.secondHeldBox =
         kit::place(*player.heldBox, "Second", mysteryBoxMesh(), {.at = {0, kBoxSide, 0}, .turn = {0, 20, 0}});
     player.heldBox->setActive(false);
-    player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
+    player.disguise =
+        kit::place(object, "Disguise", disguiseMesh(), {.at = kDisguiseAt, .scale = Vec3(kDisguiseScale)});
+    player.disguise->add<DisguiseKeepsOffWalls>();
     player.disguise->setActive(false);
     player.inputHandle = object.add<Controls>();
     return player;
