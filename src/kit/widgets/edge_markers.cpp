@@ -157,7 +157,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                                                                float heldSide, bool wasBehind,
                                                                std::optional<float> heldHeight) const {
     auto mark = markFor(place, heldSide);
-    if (!mark || (keepClearOf.empty() && keepClearOfWhatIsIn.empty() && taken.empty() && figures_.empty())) return mark;
+    if (!mark || (keepClearOf.empty() && keepClearOfWhatIsIn.empty() && !keepClearOfRects && taken.empty() &&
+                  figures_.empty())) {
+        return mark;
+    }
     const Vec2 centre = Screen::size() / 2.0f;
     const Vec2 reach = centre - std::max(kInset, this->size / 2 + kEdgeGap);
     // It slides along the edge, round the corners if it must, whichever way is clear the sooner.
@@ -173,7 +176,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         }
     }
     std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
-    const std::vector<Rect> contents = shownRects(heldContents, kClearance);
+    std::vector<Rect> contents = shownRects(heldContents, kClearance);
+    if (keepClearOfRects) {
+        for (const Rect& rect : keepClearOfRects()) contents.push_back(rect);
+    }
     controls.insert(controls.end(), taken.begin(), taken.end());
     for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
         if (!others) continue;

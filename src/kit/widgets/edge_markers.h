@@ -45,6 +45,9 @@ public:
     /// Holders, such as a column of news lines, whose shown children an arrow never covers, though it may stand over
     /// the holder's empty room.
     std::vector<Ref<Object>> keepClearOfWhatIsIn;
+    /// When given, asked every frame: more places of the screen, in virtual pixels, that an arrow keeps clear of as it
+    /// does of `keepClearOfWhatIsIn`, such as where the things that a player looks for show. None unless a game asks.
+    std::function<std::vector<Rect>()> keepClearOfRects;
     /// Other arrows that these never cover, as they stand when shown: two sets of arrows at one edge keep apart.
     std::vector<Ref<EdgeMarkers>> keepClearOfArrows;
     /// Words under each arrow, or beside it at the bottom of the screen, upright whichever way the arrow turns, from

@@ -124,7 +124,7 @@ void Hud::showHiding() {
         hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "PUT ON BOX" : "HIDE";
     }
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
-    showDanger(isPlaying && gameManager->isStartGame);
+    showDanger(isPlaying, isPlaying && gameManager->isStartGame);
     if (isPlaying) tellOfTheLook();
     if (isPlaying) tellOfTheTurn();
 }
@@ -173,12 +173,26 @@ bool Hud::isPatchComing() const {
 }
 
 float Hud::bossWalk() const {
-    const Vec3 from = maths::flat(levelManager->currentBoss->object().position());
+    return walkToThePlayer(levelManager->currentBoss->object().position());
+}
+
+float Hud::walkToThePlayer(Vec3 start) const {
+    const Vec3 from = maths::flat(start);
     const Vec3 to = maths::flat(Player::instance->object().position());
     const navigation::Path way = navigation::findPath(from, to);
     if (way.corners.empty()) return glm::distance(from, to);
     // As near as the floor goes, and on from there: a player in a wardrobe stands a step off it.
     return glm::distance(from, way.corners.front()) + way.length() + glm::distance(way.corners.back(), to);
+}
+
+bool Hud::isPatchWaking() const {
+    return gameManager && !gameManager->isOver() && !gameManager->isStartGame && !gameManager->isPaused &&
+           levelManager && levelManager->currentBoss && countdownLeft <= kWakingSeconds;
+}
+
+bool Hud::isOnTheWakingPatch() const {
+    const Player* player = Player::instance.get();
+    return isPatchWaking() && player && !player->isHidden && patchGap() < kPatchNearGap;
 }
 
 void Hud::tellOfTheBoss() {
@@ -201,7 +215,8 @@ void Hud::tellOfTheBoss() {
             goneNews->destroy();
         }
         goneNews = {};
-    } else if (isBossNear && !isHunted && !isComing && gap > kPatchNearGap + kGoneMargin && !isBossInReach()) {
+    } else if (isBossNear && !isHunted && !isComing && gap > kPatchNearGap + kGoneMargin && !isBossInReach() &&
+               isWalkBackLong()) {
         goneFor += Time::delta();
         if (goneFor < kGoneHoldSeconds) return;
         goneFor = 0;
@@ -214,16 +229,18 @@ void Hud::tellOfTheBoss() {
     }
 }
 
-void Hud::showDanger(bool isPlaying) {
+void Hud::showDanger(bool isPlaying, bool isHunting) {
     constexpr float kPulsesPerSecond = 2.5f;
     constexpr float kSwell = 0.12f;
     const Player* player = Player::instance.get();
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
-    const bool isHunted = isPlaying && boss && boss->target().get() == &player->object();
+    const bool isHunted = isHunting && boss && boss->target().get() == &player->object();
     // One voice with the news: the warning stands from when the boss comes near until the news says that it has
     // gone, hidden or not.
-    const bool isNear = isPlaying && boss && isBossNear;
-    const bool isInDanger = isHunted || isNear;
+    const bool isNear = isHunting && boss && isBossNear;
+    // Before the hunt, the patch is about to see the player where they stand.
+    const bool isOnRed = isPlaying && !isHunting && isOnTheWakingPatch();
+    const bool isInDanger = isHunted || isNear || isOnRed;
     if (!dangerMark || !hideButton) return;
     // The button's own squash is left alone while there is no danger.
     const bool wasInDanger = dangerMark->isActive();
@@ -232,7 +249,7 @@ void Hud::showDanger(bool isPlaying) {
     const bool isHidden = isPlaying && player->isHidden;
     // A HIDE hides at once, and the boss gives up on a hidden player on the spot, while a hunting boss outruns the
     // player: hiding is what works, however near it is. Too near for a person's reaction, the warning says so.
-    const bool isInTime = isInDanger && !isHidden && isHideInTime();
+    const bool isInTime = isInDanger && !isHidden && (isOnRed || isHideInTime());
     if (dangerText) {
         // A boss a corridor away, behind a wall, read as a false alarm: its patch sees through walls, and the
         // warning says where it is, while there is time; with none, it says HIDE NOW alone.
@@ -240,7 +257,8 @@ void Hud::showDanger(bool isPlaying) {
         // behind the wall beside the player, while the minimap showed it rooms away.
         const bool isPatchAtHand = lastPatchGap && *lastPatchGap < kPatchNearGap + kGoneMargin;
         const bool isWalled = isInTime && !isHunted && isPatchAtHand && isBossBehindAWall();
-        dangerText->text = isHidden   ? "⚠ BOSS NEAR: STAY HIDDEN"
+        dangerText->text = isOnRed    ? "⚠ GET OFF THE RED!"
+                           : isHidden ? "⚠ BOSS NEAR: STAY HIDDEN"
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
                            : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"
                                       : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
@@ -254,6 +272,15 @@ void Hud::showDanger(bool isPlaying) {
             : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
+}
+
+bool Hud::isWalkBackLong() const {
+    const Player& player = *Player::instance;
+    const Boss& boss = *levelManager->currentBoss;
+    const float breadth = player.characterController ? player.characterController->radius() : 0;
+    const float longWalk = Boss::kPatrolSpeed * kGoneWalkSeconds + boss.sightReach(breadth);
+    if (bossWalk() <= longWalk) return false;
+    return boss.state != BossState::AutoMove || walkToThePlayer(boss.destination) > longWalk;
 }
 
 bool Hud::isBossInReach() const {
@@ -289,14 +316,13 @@ void Hud::countDown() {
     countdownLeft -= Time::delta();
     const int now = static_cast<int>(std::ceil(countdownLeft));
     if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
-    // The level's title is read in a moment, and then leaves the rooms to be read before the boss wakes; the
-    // countdown's lines come only as it goes, so that the two never stand over the rooms at once.
-    const bool isTitleRead = countdownLeft <= kCountdownSeconds - kTitleSeconds;
-    countdownGroup->setActive(isTitleRead);
+    // The level's title is read over the pre-start panel, and goes as the countdown starts: the player walks from
+    // then on, and a newcomer's first steps went on under it.
+    countdownGroup->setActive(true);
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
-    if (isTitleRead) ShellUi::instance->inGameUi->closeText();
+    ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
     countdownGroup->setActive(false);

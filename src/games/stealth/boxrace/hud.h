@@ -46,9 +46,7 @@ public:
     static inline SoleInstance<Hud> instance;
 
     static constexpr float kCountdownSeconds = 10;
-    /// How long the level's title stands over the rooms at the start of the countdown, alone: the countdown's lines
-    /// follow it.
-    static constexpr float kTitleSeconds = 1.5f;
+
     /// The countdown's figures turn red from here on.
     static constexpr float kCountdownRed = 4;
     /// The last seconds of the countdown tick.
@@ -161,6 +159,20 @@ public:
     static constexpr float kNearWalkSeconds = 3;
     /// How far the boss walks to the player, round the walls; straight across where it stands off the walkable floor.
     float bossWalk() const;
+    /// The same from another point of the floor, such as where the boss walks to.
+    float walkToThePlayer(Vec3 from) const;
+    /// The news says that the boss has gone only once its walk back would take longer than this to bring its patch
+    /// onto the player, from where it stands and from the waypoint that it walks to: one that said so as the boss
+    /// walked back to a room beside the player was followed at once by BOSS NEAR.
+    static constexpr float kGoneWalkSeconds = kNearWalkSeconds;
+    /// In the countdown's last seconds the patch's edge stands bright, and the player on it or at it is told to get
+    /// off: the patch sees from the countdown's 0, and a newcomer stood at its edge was caught in the hunt's first
+    /// step.
+    static constexpr float kWakingSeconds = 3;
+    /// The countdown is in its last seconds, and a boss's patch is about to see.
+    bool isPatchWaking() const;
+    /// The player stands in the open on the patch or at its edge while it is about to see.
+    bool isOnTheWakingPatch() const;
     /// The booster groups of the pre-start panel.
     Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
     Ref<BoosterOffer> boosterOffer;
@@ -210,11 +222,15 @@ private:
     void showKey();
     /// Whether the player is hidden, and how to come out from under the box.
     void showHiding();
-    void showDanger(bool isPlaying);
-    /// A wall stands between the player and the boss.
+    /// The warning over HIDE, from the hunt's start, and in the countdown's last seconds for a player on the patch.
+    void showDanger(bool isPlaying, bool isHunting);
     /// Whether the boss stands near enough that its patch could come over the player by its turning alone, or that it
     /// is pointed to, the screen reddening on its side.
     bool isBossInReach() const;
+    /// The boss's walk back to the player, round the walls, is long by `kGoneWalkSeconds`, from where it stands and,
+    /// on patrol, from where it walks to.
+    bool isWalkBackLong() const;
+    /// A wall stands between the player and the boss.
     bool isBossBehindAWall() const;
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;

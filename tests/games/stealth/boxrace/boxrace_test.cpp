@@ -808,6 +808,45 @@ TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) 
     EXPECT_GT(hidden, 3);
 }
 
+// A newcomer saw the boss's arrow stand over a box that they were after: it keeps clear of a box that shows, out
+// along its own line, still pointing true.
+TEST_F(BoxRace, TheBossArrowKeepsClearOfABoxThatShows) {
+    Object& boss = openAloneWithAStillBoss();
+    const Camera& camera = roomCamera();
+    const kit::EdgeMarkers& markers = bossArrows();
+    // Ahead of the player and to the right, behind a wall: the arrow stands up right of the figure.
+    const Object& view = *game().cameraHandle->mainCamera;
+    const float kAhead = glm::radians(20.0f);
+    const Vec3 aside = maths::normalised(maths::flat(view.right()) * std::cos(kAhead) +
+                                         maths::flat(view.forward()) * std::sin(kAhead));
+    bossWithPatchGap(boss, 6, aside);
+    play("wait 0.1");
+    ASSERT_FALSE(markers.arrows.empty());
+    const ui::Box& arrow = *markers.arrows.front();
+    ASSERT_TRUE(arrow.object().isActiveInTree());
+    const Rect before = arrow.screenRect();
+    const Vec2 tip = Vec2(arrow.object().rotation() * Vec3(0, 1, 0));
+    // A box lying on the floor where the arrow stood.
+    const Vec3 near = camera.screenToWorld({before.centre().x, before.centre().y, 1});
+    const Vec3 far = camera.screenToWorld({before.centre().x, before.centre().y, 2});
+    const float lying = kBoxSide / 2;
+    MysteryBox& box = *level().currentMap->boxes.front();
+    box.object().setPosition(near + (far - near) * ((lying - near.y) / (far.y - near.y)));
+    play("wait 0.1");
+    Rect shows{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 off = Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * (kBoxSide / 2);
+        const Vec2 at(camera.worldToScreen(box.object().position() + off));
+        shows = {glm::min(shows.min, at), glm::max(shows.max, at)};
+    }
+    ASSERT_TRUE(kit::overlaps(before, shows));
+    ASSERT_TRUE(arrow.object().isActiveInTree());
+    // The square that it is drawn in, unswollen.
+    const Vec2 middle = arrow.screenRect().centre(), half(markers.size / 2);
+    EXPECT_FALSE(kit::overlaps({middle - half, middle + half}, shows));
+    EXPECT_GT(glm::dot(glm::normalize(Vec2(arrow.object().rotation() * Vec3(0, 1, 0))), glm::normalize(tip)), 0.999f);
+}
+
 TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {
     open(2);
     leaveThePlayerAlone();
@@ -1384,7 +1423,9 @@ TEST_F(BoxRace, TheBossHasGoneOnlyOnceTheScreenNoLongerGlowsRedOnItsSide) {
     ASSERT_TRUE(pointed()) << "the screen glows on its side";
     EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "said gone while pointed to";
     EXPECT_TRUE(hud().dangerMark->isActive());
-    standOff(Hud::kPointedReach + 3);
+    // Beyond the glow, and with its walk back long too.
+    const float longWalk = Boss::kPatrolSpeed * Hud::kGoneWalkSeconds + level().currentBoss->sightReach(0.5f);
+    standOff(std::max(Hud::kPointedReach, longWalk) + 3);
     EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 1);
     EXPECT_FALSE(pointed());
 }
@@ -1451,6 +1492,50 @@ TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongE
             EXPECT_EQ(saysGone(), !step.isNear) << step.what;
         }
     }
+}
+
+// A newcomer read THE BOSS HAS GONE: SAFE TO COME OUT and at once BOSS NEAR: HIDE! as the boss came back: a boss a
+// room off whose walk back is short, from where it stands or from the waypoint that it walks to, has not gone, and
+// the warning holds steady as it comes back; once both walks are long, by the measure of BOSS NEAR's, it has gone.
+TEST_F(BoxRace, TheBossHasGoneOnlyOnceItsWalkBackIsLongAndTheWarningHoldsSteadyAsItComesBack) {
+    Object& boss = openAloneWithAStillBoss();
+    Boss& hunter = *level().currentBoss;
+    const Vec3 player = maths::flat(game().player->object().position());
+    const float longWalk = Boss::kPatrolSpeed * Hud::kGoneWalkSeconds + hunter.sightReach(0.5f);
+    // Out of the reach of the screen's red glow, the waypoint whose walk back is longest.
+    std::optional<Vec3> farthest;
+    float walked = 0;
+    for (const Ref<Object>& point : level().currentMap->waypoints) {
+        const Vec3 at = maths::flat(point->position());
+        if (const float walk = hud().walkToThePlayer(at);
+            maths::flatDistance(at, player) > Hud::kPointedReach + 2 && walk > walked) {
+            farthest = at;
+            walked = walk;
+        }
+    }
+    ASSERT_TRUE(farthest);
+    ASSERT_GT(walked, longWalk + 2);
+    const auto standAt = [&](Vec3 at, Vec3 walksTo) {
+        boss.setPosition({at.x, boss.position().y, at.z});
+        hunter.state = BossState::AutoMove;
+        hunter.destination = walksTo;
+        play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.5f));
+    };
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 1);
+    play("wait 0.3");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    // Far off, walking back to the player's room.
+    standAt(*farthest, player + Vec3(0, 0, 4));
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "walking back";
+    EXPECT_TRUE(hud().dangerMark->isActive());
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 1);
+    play("wait 0.3");
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "back";
+    EXPECT_TRUE(hud().dangerMark->isActive());
+    // Far off, walking on where it stands.
+    standAt(*farthest, *farthest);
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 1) << "walking away";
+    EXPECT_FALSE(hud().dangerMark->isActive());
 }
 
 // FIND A BOX marks the nearest box, and once led a newcomer past the boss to it: where the boss stands by the way to
@@ -1778,6 +1863,39 @@ TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaug
     EXPECT_EQ(newsSaying("TOO LATE"), 1);
 }
 
+// On the sweets map a newcomer saw the box disguise sink into a hedge: the box is wider than the body, which stops at
+// the hedge. Against a wall or hedge the box stands off it, its side at the wall's face.
+TEST_F(BoxRace, TheBoxDisguiseStandsOffAWallOrHedgeThatThePlayerStandsAgainst) {
+    // Half the disguise's side, over the body's reach of 0.55.
+    constexpr float kBoxHalf = 1.26f;
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    const Vec3 start = player.object().position();
+    int tried = 0;
+    for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+        const auto wall = physics::raycast({Vec3(start.x, 0.7f, start.z), way}, 30, walls);
+        if (!wall) continue;
+        // Walked up to it, the body against it.
+        const Vec3 against = wall->point - way * (kPlayerRadius + 0.3f);
+        player.object().setPosition({against.x, player.walkHeight, against.z});
+        for (int frame = 0; frame < 20; ++frame) {
+            player.characterController->move(way * 0.1f);
+            play("wait 0.02");
+        }
+        play("tap hide; wait 0.5");
+        ASSERT_TRUE(player.isDisguised());
+        const Vec3 middle = player.disguise->position() - Vec3(0, 0.54f, 0);
+        const auto side = physics::raycast({middle, way}, 5, walls);
+        ASSERT_TRUE(side);
+        EXPECT_GT(side->distance, kBoxHalf - 0.05f) << "into the wall, " << way.x << "," << way.z;
+        play("tap hide; wait 0.2");
+        ++tried;
+    }
+    EXPECT_GE(tried, 2);
+}
+
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     open(1);
@@ -1794,6 +1912,37 @@ TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     play("tap hide; wait 0.1");
     EXPECT_FALSE(player.isDisguised());
     EXPECT_GT(shownParts(), 0);
+}
+
+// A newcomer read HIDDEN standing beside a wardrobe: the body reaches into the hiding volume a little before its
+// middle does. A strip on the mat marks that reach: on it the player is hidden, just beyond it not.
+TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    ASSERT_TRUE(wardrobe);
+    const Vec3 at = maths::flat(wardrobe->object().position());
+    Ref<Object> strip;
+    for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
+        const Vec3 mark = maths::flat(drawn->object().position());
+        if (drawn->object().name == "HidingEdge" &&
+            (!strip || glm::distance(mark, at) < glm::distance(maths::flat(strip->position()), at))) {
+            strip = drawn->object();
+        }
+    }
+    ASSERT_TRUE(strip);
+    const Vec3 out = maths::normalised(maths::flat(strip->position()) - at);
+    const float outerEdge = glm::distance(maths::flat(strip->position()), at) + kPlayerRadius / 2;
+    const auto isHiddenAt = [&](float from) {
+        const Vec3 stand = at + out * from;
+        player.object().setPosition({stand.x, player.walkHeight, stand.z});
+        play("wait 0.3");
+        return player.isHidden;
+    };
+    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "beyond the strip";
+    EXPECT_TRUE(isHiddenAt(outerEdge - 0.15f)) << "on the strip";
+    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "off it again";
 }
 
 // Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
@@ -1819,15 +1968,15 @@ TEST_F(BoxRace, NearAWardrobeASignSaysThatWalkingInHides) {
     EXPECT_FALSE(says());
 }
 
-// The level's title is read at the start of the countdown, then leaves the rooms clear while the countdown runs on.
-TEST_F(BoxRace, TheLevelsTitleLeavesTheRoomsClearEarlyInTheCountdown) {
-    open(2, false);
+// The level's title stood over the rooms while a newcomer took their first steps: it is read over the pre-start
+// panel, while the player cannot yet walk, and goes as the countdown starts, its lines coming at once.
+TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
+    play("set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5");
     const Object& title = ShellUi::instance->levelText->object();
-    play("wait 1");
-    EXPECT_TRUE(title.isActiveInTree());
-    EXPECT_FALSE(hud().countdownGroup->isActive()) << "the title and the countdown's lines at once";
-    play(fmt::format("wait {}", Hud::kTitleSeconds));
-    EXPECT_FALSE(title.isActiveInTree());
+    EXPECT_TRUE(title.isActiveInTree()) << "over the pre-start panel";
+    EXPECT_TRUE(game().startBoosters->object().isActive());
+    play("tap play; wait 0.1");
+    EXPECT_FALSE(title.isActiveInTree()) << "as the player may walk";
     EXPECT_TRUE(hud().countdownGroup->isActive());
     EXPECT_FALSE(game().isStartGame);
 }
@@ -2265,6 +2414,42 @@ TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCoun
     play("wait 10");
     EXPECT_TRUE(boss.sight->object().isActiveInTree());
     EXPECT_TRUE(patchShows());
+}
+
+// A newcomer stood at the patch's edge as the countdown ran out, and was caught in the hunt's first step: in the
+// countdown's last seconds the edge stands bright, and a player on the patch or at its edge, in the open, is told to
+// get off it; one clear of it, or hidden, is not.
+TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrAtItIsToldToGetOff) {
+    open(2, false);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    const auto isRimmedBright = [&] {
+        return std::ranges::any_of(boss.getAllInChildren<MeshRenderer>(),
+                                   [](const Ref<MeshRenderer>& shown) { return shown->object().name == "WakingEdge"; });
+    };
+    const auto isToldOff = [&](float gap) {
+        bossWithPatchGap(boss, gap);
+        play("wait 0.1");
+        return hud().dangerMark->isActive() && hud().dangerText->text == "⚠ GET OFF THE RED!";
+    };
+    play(fmt::format("wait {}", Hud::kCountdownSeconds - Hud::kWakingSeconds - 1));
+    EXPECT_FALSE(isToldOff(-1)) << "on it, long before the hunt";
+    EXPECT_FALSE(isRimmedBright()) << "long before the hunt";
+    play("wait 1.1");
+    ASSERT_FALSE(game().isStartGame);
+    EXPECT_TRUE(isToldOff(-1)) << "on it";
+    EXPECT_TRUE(isRimmedBright());
+    EXPECT_TRUE(isToldOff(Hud::kPatchNearGap - 1)) << "at its edge";
+    EXPECT_FALSE(isToldOff(Hud::kPatchNearGap + 4)) << "clear of it";
+    EXPECT_FALSE(hud().dangerMark->isActive()) << "clear of it";
+    play("tap hide");
+    EXPECT_FALSE(isToldOff(-1)) << "hidden";
+    play("tap hide");
+    EXPECT_FALSE(isToldOff(Hud::kPatchNearGap + 4));
+    ASSERT_FALSE(game().isStartGame);
+    play(fmt::format("wait {}", Hud::kWakingSeconds));
+    ASSERT_TRUE(game().isStartGame);
+    EXPECT_FALSE(isRimmedBright()) << "once it sees";
 }
 
 // Newcomers saw a large tag run into the HUD and out at the top: a line of the HUD's size, over the boss, kept on

@@ -1,9 +1,11 @@
 #include "engine/core/screen.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
+#include "games/stealth/boxrace/hud.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -308,6 +310,34 @@ private:
     float shown_ = 1;
 };
 
+/// Where the player's box disguise stands on the player, and its size: wider than the body, which stops at a wall
+/// or hedge while the box would reach into it.
+constexpr Vec3 kDisguiseAt{0, -1.2f, 0};
+constexpr float kDisguiseScale = 3.6f;
+/// Half the disguise's side, across the floor, and how far its middle stands below where it is placed.
+constexpr float kDisguiseHalf = 0.35f * kDisguiseScale;
+constexpr float kDisguiseMiddle = 0.15f * kDisguiseScale;
+
+/// The box disguise stands off the walls beside the player, by as much as it would reach into them: against a hedge
+/// on a sweets map it sank into it, though the player's body stood clear.
+class DisguiseKeepsOffWalls : public Component {
+private:
+    void onLateFrame() override {
+        const Ref<Object> wearer = object().parent();
+        if (!wearer) return;
+        const Vec3 base = wearer->position() + kDisguiseAt;
+        const Vec3 from = base - Vec3(0, kDisguiseMiddle, 0);
+        Vec3 shift(0);
+        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+        for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            if (const auto hit = physics::raycast({from, way}, kDisguiseHalf, walls)) {
+                shift -= way * (kDisguiseHalf - hit->distance);
+            }
+        }
+        object().setPosition(base + shift);
+    }
+};
+
 /// The boss's red patch shows whole while its view is open, and only then: while it charges one figure, or strikes, it
 /// sees no other, and friends walked over a patch that still showed unharmed, while the player was caught in it. Its
 /// red wash goes then and its taped edge stays faint, so that where it will see again stays plain.
@@ -317,6 +347,10 @@ public:
     Ref<Object> wash;
     Ref<MeshRenderer> edge;
     static constexpr float kFaintEdge = 0.3f;
+    /// The bright rim over the edge, shown as the patch is about to see; it flashes between this and whole.
+    Ref<MeshRenderer> wakingEdge;
+    static constexpr float kWakingLeast = 0.4f;
+    static constexpr float kFlashPace = 2.5f * glm::pi<float>();
 
 private:
     void onLateFrame() override {
@@ -324,6 +358,14 @@ private:
         const bool isSeeing = boss->sight->isEnabled();
         wash->setActive(isSeeing);
         edge->tint.a = isSeeing ? 1.0f : kFaintEdge;
+        // In the countdown's last seconds a bright rim flashes along the edge, as the patch is about to see: a
+        // newcomer at its edge did not see where it ran, and was caught in the hunt's first step.
+        if (!wakingEdge) return;
+        const Hud* hud = Hud::instance.get();
+        const bool isWaking = hud && hud->isPatchWaking();
+        wakingEdge->object().setActive(isWaking);
+        const float flash = std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) * kFlashPace));
+        wakingEdge->tint.a = kWakingLeast + (1 - kWakingLeast) * flash;
     }
 };
 
@@ -418,6 +460,13 @@ void buildBoss(Object& root, float viewRadius) {
     auto& showsSight = root.add<PatchShowsSight>();
     showsSight.boss = boss;
     showsSight.edge = kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}}).get<MeshRenderer>();
+    const MeshPtr rim = kit::model(fmt::format("boxrace boss view waking {}", viewRadius), [viewRadius](kit::Model& m) {
+        m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24);
+    });
+    Object& waking = kit::place(reach, "WakingEdge", rim, {.at = {0, 0.08f, 0}});
+    waking.get<MeshRenderer>()->castsShadow = false;
+    waking.setActive(false);
+    showsSight.wakingEdge = waking.get<MeshRenderer>();
     Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(0.5f));
     washed.get<MeshRenderer>()->castsShadow = false;
     showsSight.wash = washed;
@@ -478,7 +527,7 @@ Player& addPlayer(Object& root, GameManager& game) {
     auto& player = object.add<Player>();
     player.gameManager = game;
     player.characterController =
-        object.add<CharacterController>({.radius = 0.55f, .height = 2.4f, .centre = {0, -1.3f, 0}});
+        object.add<CharacterController>({.radius = kPlayerRadius, .height = 2.4f, .centre = {0, -1.3f, 0}});
     player.walkHeight = 2.5f;
 
     Object& model = object.addChild("Model", {.at = {0, -2.5f, 0}});
@@ -511,7 +560,9 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.secondHeldBox =
         kit::place(*player.heldBox, "Second", mysteryBoxMesh(), {.at = {0, kBoxSide, 0}, .turn = {0, 20, 0}});
     player.heldBox->setActive(false);
-    player.disguise = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
+    player.disguise =
+        kit::place(object, "Disguise", disguiseMesh(), {.at = kDisguiseAt, .scale = Vec3(kDisguiseScale)});
+    player.disguise->add<DisguiseKeepsOffWalls>();
     player.disguise->setActive(false);
     player.inputHandle = object.add<Controls>();
     return player;

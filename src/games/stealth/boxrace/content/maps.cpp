@@ -363,6 +363,15 @@ MeshPtr wardrobeMat(Colour colour) {
     });
 }
 
+/// Across a wardrobe, its hiding volume: inside its side walls.
+const float kHidingWidth = kWardrobe.x - 0.4f;
+/// Across a wardrobe's front, the floor from which the player's body reaches into its hiding volume.
+MeshPtr hidingEdge() {
+    return kit::model("boxrace wardrobe hiding edge", [](kit::Model& m) {
+        m.block({kHidingWidth + 2 * kPlayerRadius, 0.02f, kPlayerRadius}, palette::violet, 0.01f);
+    });
+}
+
 void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     // Stood off the wall at its back by more than a runner is wide: one who follows the wall walks on behind it, where
     // against the wall it stopped them in a dead end beside it, or turned them round its front and into it.
@@ -370,6 +379,13 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     // Beside the wardrobe rather than in it, so that standing on it is not taken for being inside.
     Object& entrance = parent.addChild("WardrobeEntrance", {.at = at, .turn = {0, yaw, 0}});
     kit::place(entrance, "Mat", wardrobeMat(colour), {.at = {0, 0.02f, kWardrobe.z / 2 + kWardrobeMatDepth / 2}});
+    // Where the player already counts as inside, on the mat's inner edge, in the violet of the HUD's HIDDEN: the body
+    // reaches into the hiding volume a little before its middle does, and a newcomer read HIDDEN standing beside the
+    // wardrobe, not yet understood.
+    kit::place(entrance, "HidingEdge", hidingEdge(), {.at = {0, 0.075f, kWardrobe.z / 2 + kPlayerRadius / 2}},
+               palette::white.withAlpha(0.55f))
+        .get<MeshRenderer>()
+        ->castsShadow = false;
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
     // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
@@ -386,7 +402,7 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
         walls.add<BoxCollider>({.size = {0.2f, s.y, s.z}, .centre = {side * (s.x / 2 - 0.1f), s.y / 2, 0}});
     }
     // Inside its body alone: one who passes before it, or steps out of it, is in sight of the boss at once.
-    place.add<BoxCollider>({.size = {s.x - 0.4f, s.y, s.z}, .centre = {0, s.y / 2, 0}, .trigger = true});
+    place.add<BoxCollider>({.size = {kHidingWidth, s.y, s.z}, .centre = {0, s.y / 2, 0}, .trigger = true});
     hide.hidingPoint = place.addChild("Inside", {.at = {0, 2.5f, -0.2f}, .turn = {0, 180, 0}});
     hide.hasDoors = true;
     const MeshPtr folds = curtain(palette::cream.mixed(colour, 0.25f));

@@ -15,6 +15,8 @@ namespace funfair::boxrace {
 
 /// The side of a mystery box.
 inline constexpr float kBoxSide = 1.2f;
+/// How far the player's body reaches out from its middle, across the floor.
+inline constexpr float kPlayerRadius = 0.55f;
 /// The walls, which the boss turns at and the camera keeps in front of.
 inline constexpr const char* kGroundLayer = "Ground";
 /// Door leaves, which the walking surface leaves out so that agents pass closed doors.

@@ -649,6 +649,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     arrows.aroundHeight = kPlayerMiddle;
     // And of the news lines down the left, which it sat on; the column's empty room beside the player it may cross.
     arrows.keepClearOfWhatIsIn = {screens.notificationColumn};
+    // And of the boxes that show, which it stood over, hiding what the player looked for: out or in along its line,
+    // as it keeps off the player's figure already.
+    arrows.keepClearOfRects = [camera] { return boxesShow(camera); };
     // Where the arrow has no room on its line clear of the lesson, as below the player where the strip stands, the
     // lesson stands aside while it points.
     if (const Ref<Object>& lesson = game.startBoosters->hint) {
@@ -837,7 +840,13 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                         .colour = palette::white,
                         .keepClearOf = signKeepsClearOf,
                         .keepClearOfWhatIsIn = {screens.notificationColumn},
-                        .keepClearOfRects = keptClear,
+                        // And of the boxes that show, as the boss's arrow does.
+                        .keepClearOfRects =
+                            [keptClear, camera] {
+                                std::vector<Rect> rects = keptClear();
+                                for (const Rect& box : boxesShow(camera)) rects.push_back(box);
+                                return rects;
+                            },
                         .reach = kBossTagReachAbove,
                         .reachBelow = kBossTagReachBelow});
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
