@@ -1285,7 +1285,11 @@ Routine WinScreen::fade() {
     tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     if (nextWaitFill) tween::field(*nextWaitFill, tween::Amount, nextWaitFill->fillAmount, 1.0f, kBlackSeconds);
-    co_await seconds(kBlackSeconds);
+    // The whole seconds left till the button shows, counted down over the bar.
+    for (float left = kBlackSeconds; left > 0; left -= Time::delta()) {
+        if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(left)));
+        co_await nextFrame();
+    }
     if (nextWait) nextWait->setActive(false);
     nextButton->object().setActive(true);
 }

@@ -353,10 +353,12 @@ public:
     /// Why it was won, as it was.
     Ref<ui::Label> whyLine;
     Ref<ui::Label> nextRoundLine;
-    /// In the next button's place while the card comes up, before the button shows: a dim bar that fills up to the
-    /// moment it does, so that the wait reads as one and not as a card with nothing to press.
+    /// In the next button's place while the card comes up, before the button shows: a slim bar that fills up to the
+    /// moment it does, under words that count the seconds down, so that the wait reads as one and not as a card with
+    /// nothing to press.
     Ref<Object> nextWait;
     Ref<ui::Image> nextWaitFill;
+    Ref<ui::Label> nextWaitLine;
 
     void initialize(UIManager& manager) override;
     void appear() override;

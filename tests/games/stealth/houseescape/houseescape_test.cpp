@@ -992,8 +992,9 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
 
 // Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
 // up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
-// solid, as the button is, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off.
-// It carries no word: its own NEXT, under the button's, read as NEXT drawn twice.
+// solid, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off. It is slim, under
+// words that count the seconds down: a bar of the button's own shape with no word read as a blank button. It never
+// says NEXT: its own NEXT, under the button's, read as NEXT drawn twice.
 TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
     open();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
@@ -1020,6 +1021,11 @@ TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
         if (screen.nextButton->object().isActiveInTree()) break;
         ++waits;
         EXPECT_TRUE(screen.nextWait->isActiveInTree()) << waited << " s into the win: nothing in the button's place";
+        EXPECT_THAT(texts(), testing::AnyOf(testing::Contains("READY IN 2"), testing::Contains("READY IN 1")))
+            << waited << " s into the win: the bar says nothing of the wait";
+        EXPECT_LT(screen.nextWaitFill->object().get<ui::Box>()->screenRect().size().y,
+                  screen.nextButton->object().get<ui::Box>()->screenRect().size().y / 3)
+            << "a bar the shape of the button";
         EXPECT_GT(screen.nextWaitFill->fillAmount, lastFill) << waited << " s into the win: the bar stood still";
         lastFill = screen.nextWaitFill->fillAmount;
     }

@@ -34,6 +34,8 @@ constexpr float kStickOverKey = 0.3f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
 const Vec2 kNextButton(600, 180);
+/// The height of the bar that fills in the next button's place: slim, so that it reads as a wait and not a button.
+constexpr float kWaitTrack = 44;
 
 /// How dark the backing behind a sign's words is.
 constexpr float kSignBacking = 0.5f;
@@ -569,16 +571,14 @@ WinScreen& addWin(ui::Parent hud) {
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
-    // Where the next button will stand, as the card comes up with it: the button's shape, solid, a shade deeper, with
-    // its own bright green sweeping across it up to the moment it can be pressed, so that it reads as filling and not
-    // as a button that is off. It has no word of its own: NEXT is said once, by the button, when it can be pressed;
-    // the bar's own NEXT, half lit and fading in with the card, read as a second button drawn over the first.
+    // Where the next button will stand, as the card comes up with it: a slim bar that fills in the gold of the
+    // card's rim, under words that count down to the moment the button shows. A bar of the button's own shape and
+    // green, with no word on it, read for seconds as a blank button; NEXT itself is said once, by the button.
     auto& wait = ui::box(reward, "NextWait", ui::bottom({kWinCardAt, 115}, kNextButton));
-    const Colour go = kit::colourOf(kit::Role::Go);
-    // The button's own roundness, as it draws it.
-    const float round = kNextButton.y * 0.32f;
-    kit::style::slab(wait, ui::fill(), go.mixed(palette::ink, 0.35f), round);
-    screen.nextWaitFill = kit::style::slab(wait, ui::fill(), go, round);
+    screen.nextWaitLine = kit::text(wait, "", ui::top({0, -34}, {kNextButton.x, 60}), 46);
+    const ui::Place track = ui::bottom({0, 34}, {kNextButton.x - 60, kWaitTrack});
+    kit::style::slab(wait, track, palette::ink.mixed(palette::violet, 0.3f), kWaitTrack / 2);
+    screen.nextWaitFill = kit::style::slab(wait, track, palette::sun, kWaitTrack / 2);
     screen.nextWaitFill->fill = ui::Fill::FromLeft;
     screen.nextWaitFill->fillAmount = 0;
     screen.nextWait = wait.object();
