@@ -505,15 +505,25 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
         standingIn_.reset();
         return {};
     }
-    const std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
+    const std::vector<Vec3>& walk = trail->walk();
+    constexpr float kStep = 0.25f;
+    std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
+    // The way out stands in its doorway, in no room: it is in the room that the doorway opens into on the house's
+    // side, a step off it one way or the other.
+    constexpr float kOffTheDoorway = 1.5f;
+    for (const Vec3& across : {goal->forward(), goal->right()}) {
+        for (const float side : {1.0f, -1.0f}) {
+            if (!goalIn)
+                goalIn =
+                    roomNameAt(trail->goalPoint() + maths::normalised(maths::flat(across)) * (side * kOffTheDoorway));
+        }
+    }
     if (!goalIn) return {};
     const std::string what = goal->get<VictoryDoor>() ? "EXIT" : "KEY";
     if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? "LOOK ROUND" : ""};
     // The first room that the walk there comes into beyond the one the player stands in: the door to it is the one to
     // take, and its plaque names it.
     std::optional<std::string> next;
-    const std::vector<Vec3>& walk = trail->walk();
-    constexpr float kStep = 0.25f;
     for (std::size_t corner = 1; corner < walk.size() && !next; ++corner) {
         const Vec3 from = walk[corner - 1];
         const float length = glm::distance(from, walk[corner]);
@@ -523,8 +533,10 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
             if (room && room != standingIn_) next = room;
         }
     }
-    return {what + " IN THE " + engine::strings::upper(*goalIn),
-            "GO TO THE " + engine::strings::upper(next.value_or(*goalIn))};
+    // Where the goal lies in the very room to go to, the one line says it: GO TO THE HALL under EXIT IN THE HALL said
+    // the same twice.
+    if (!next || next == goalIn) return {what + " IN THE " + engine::strings::upper(*goalIn), ""};
+    return {what + " IN THE " + engine::strings::upper(*goalIn), "GO TO THE " + engine::strings::upper(*next)};
 }
 
 std::string PlayScreen::keyRoomWords() const {
@@ -582,6 +594,9 @@ void PlayScreen::onFrame() {
             nextRoomLine->text = next;
         }
         route->setActive(!goalRoomLine->text.empty());
+        route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
+        goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(nextRoomLine->text.empty() ? goalLineAloneAt
+                                                                                              : goalLineAt);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);

@@ -131,6 +131,11 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
+    /// Where the card stands from the top right corner: under the key's place, or, while an item is held and DROP
+    /// stands raised under that place, beside it towards the middle, clear of DROP.
+    Vec2 routeAt, routeBesideKeyAt;
+    /// Where the card's first line stands in it: at its top over the second, or in its middle alone.
+    Vec2 goalLineAt, goalLineAloneAt;
     /// The two lines' words, empty while nothing is to be reached.
     std::pair<std::string, std::string> routeWords();
     /// The name of the room that a point on the floor lies in, if any, as the house is laid out.

@@ -496,6 +496,95 @@ protected:
         EXPECT_GT(signs, 0) << "no sign showed before any door";
     }
 
+    /// With the key in hand, at the start and before each door from either side, turned every way, with the stalker
+    /// foretold and not: no sign at the edge, arrow or words, meets a button that shows or the word under it.
+    void expectNoHintOnAButton() {
+        const PlayScreen& screen = playScreen();
+        player().equip(*house().mainKey);
+        std::vector<Vec3> stands{house().startSpot->position()};
+        for (Door* door : all<Door>()) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 at = door->object().position();
+                stands.push_back(Vec3(at.x, house().startSpot->position().y, at.z) +
+                                 door->object().forward() * (side * 1.3f));
+            }
+        }
+        int captions = 0;
+        for (const Vec3& stand : stands) {
+            for (const bool isForetold : {true, false}) {
+                for (int bearing = 0; bearing < 360; bearing += 30) {
+                    game().agent->idleState->idleFor = isForetold ? PlayScreen::kWarnSeconds - 1 : 60;
+                    player().object().setPosition(stand);
+                    player().lookAngles = {0, static_cast<float>(bearing), 0};
+                    play("wait 0.2");
+                    std::vector<Rect> buttons;
+                    for (const Ref<CaptionedButton>& button :
+                         {player().useControl, player().hideControl, player().pickUpControl}) {
+                        if (!button->object().isActiveInTree()) continue;
+                        buttons.push_back(button->box().screenRect());
+                        buttons.push_back(button->text->object().get<ui::Box>()->screenRect());
+                    }
+                    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                        std::vector<std::pair<Rect, std::string>> hints;
+                        for (const Ref<ui::Box>& arrow : markers->arrows) {
+                            if (arrow->object().isActiveInTree()) hints.emplace_back(arrow->screenRect(), "its arrow");
+                        }
+                        for (const Ref<ui::Label>& words : markers->captions()) {
+                            if (!words || !words->object().isActiveInTree() || words->text.empty()) continue;
+                            ++captions;
+                            // The words as they are drawn in their box, which may be wider than they are.
+                            const Rect box = words->object().get<ui::Box>()->screenRect();
+                            const float wide = std::min(words->preferredSize().x, box.size().x);
+                            const float from = words->style.align == ui::Align::Start ? box.min.x
+                                               : words->style.align == ui::Align::End ? box.max.x - wide
+                                                                                      : box.centre().x - wide / 2;
+                            hints.emplace_back(Rect{{from, box.min.y}, {from + wide, box.max.y}}, words->text);
+                        }
+                        for (const auto& [hint, what] : hints) {
+                            for (const Rect& button : buttons) {
+                                EXPECT_FALSE(hint.overlaps(button))
+                                    << markers->object().name << ": " << what << " on a button, turned " << bearing
+                                    << " at " << stand.x << ", " << stand.z;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(captions, 0) << "no sign said anything";
+    }
+
+    /// With the key in hand, at the start and before each door from either side: the route card shows, names the room
+    /// of the way out, and stands clear of DROP and its word.
+    void expectTheRouteCardToTheExitClearOfDrop() {
+        const PlayScreen& screen = playScreen();
+        player().equip(*house().mainKey);
+        std::vector<Vec3> stands{house().startSpot->position()};
+        for (Door* door : all<Door>()) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 at = door->object().position();
+                stands.push_back(Vec3(at.x, house().startSpot->position().y, at.z) +
+                                 door->object().forward() * (side * 1.3f));
+            }
+        }
+        std::set<std::string> said;
+        for (const Vec3& stand : stands) {
+            player().object().setPosition(stand);
+            play("wait 0.2");
+            const std::string where = fmt::format("at {}, {}", stand.x, stand.z);
+            ASSERT_TRUE(screen.route->isActiveInTree()) << where;
+            EXPECT_TRUE(screen.goalRoomLine->text.starts_with("EXIT IN "))
+                << where << ": " << screen.goalRoomLine->text;
+            said.insert(screen.goalRoomLine->text);
+            const Rect card = screen.route->get<ui::Box>()->screenRect();
+            for (const Rect& drop : {player().pickUpControl->box().screenRect(),
+                                     player().pickUpControl->text->object().get<ui::Box>()->screenRect()}) {
+                EXPECT_FALSE(card.overlaps(drop)) << where << ": the card on DROP";
+            }
+        }
+        EXPECT_GT(said.size(), 1U) << "the card said the same wherever the player stood";
+    }
+
     /// Key in hand before each door, from either side: OPEN's word stands clear of the bottom edge, and the key in
     /// the hand clear of OPEN.
     void expectOpenClearBeforeEachDoor() {
@@ -1789,9 +1878,15 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
                     continue;
                 }
                 EXPECT_EQ(screen.goalRoomLine->text, "KEY IN THE " + upper(keyIn->name)) << where;
+                // With the key in the room to go to, the one line says it: no GO TO THE KITCHEN under KEY IN THE
+                // KITCHEN.
                 const std::string prefix = "GO TO THE ";
-                ASSERT_TRUE(screen.nextRoomLine->text.starts_with(prefix)) << where;
-                const std::string next = screen.nextRoomLine->text.substr(prefix.size());
+                std::string next = upper(keyIn->name);
+                if (!screen.nextRoomLine->text.empty()) {
+                    ASSERT_TRUE(screen.nextRoomLine->text.starts_with(prefix)) << where;
+                    next = screen.nextRoomLine->text.substr(prefix.size());
+                    EXPECT_NE(next, upper(keyIn->name)) << where << ": the key's room said twice";
+                }
                 named.insert(next);
                 const auto door = std::ranges::find_if(doors, [&](const auto& one) {
                     return one.second == std::set<std::string>{upper(here->name), next};
@@ -4072,6 +4167,32 @@ TEST_F(HouseEscape, NoSignStandsOnAButtonBeforeADoorOnATallScreen) {
     play(R"(device {"screen":[1080,1920]})");
     open();
     expectNoSignOnAButtonBeforeEachDoor();
+}
+
+// With the key in hand, no sign at the edge, the stalker's or the way's, arrow or words, stands on DROP, OPEN or HIDE
+// or their words, in either shape: EXIT: TURN RIGHT and RIGHT: IT COMES stood over DROP.
+TEST_F(HouseEscape, NoHintStandsOnAButton) {
+    open();
+    expectNoHintOnAButton();
+}
+
+TEST_F(HouseEscape, NoHintStandsOnAButtonOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectNoHintOnAButton();
+}
+
+// With the key in hand the route card shows the way out, in either shape, clear of DROP: the walk there ends in the
+// doorway, in no room, and the card never came.
+TEST_F(HouseEscape, WithTheKeyInHandTheRouteCardShowsTheWayOutClearOfDrop) {
+    open();
+    expectTheRouteCardToTheExitClearOfDrop();
+}
+
+TEST_F(HouseEscape, WithTheKeyInHandTheRouteCardShowsTheWayOutClearOfDropOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectTheRouteCardToTheExitClearOfDrop();
 }
 
 // Before a door, OPEN and its word stand clear of the bottom edge and of the key in the hand, in either shape.

@@ -201,9 +201,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.keyWanted = wanted.object();
     // Under it, where the key lies and which room to go to next, and once the key is held, the same of the way out:
     // on a dark backing, as the key's place is, over whatever wall is behind.
-    auto& route = ui::box(slot, "Route", ui::topRight({-185, -370}, {340, 96}));
+    // With an item in hand DROP stands raised under the key's place, and the card goes beside the place instead.
+    screen.routeAt = {-185, -370};
+    screen.routeBesideKeyAt = {-395, -230};
+    auto& route = ui::box(slot, "Route", ui::topRight(screen.routeAt, {340, 96}));
     ui::panel(route, ui::fill(), palette::ink.withAlpha(0.7f), {.radius = 24});
-    screen.goalRoomLine = kit::text(route, "", ui::top({0, -27}, {320, 44}), 34);
+    screen.goalLineAt = {0, -27};
+    screen.goalLineAloneAt = {0, -48};
+    screen.goalRoomLine = kit::text(route, "", ui::top(screen.goalLineAt, {320, 44}), 34);
     screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 30);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
@@ -345,6 +350,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.pointsDownBehind = true;
     // As wide as its longest words, EXIT: TURN RIGHT, so that what the sign keeps clear of allows for all of them.
     way.captionBox = {560, 60};
+    // With no room at the right edge beside DROP, OPEN and the key, it comes in from the edge, or shows none, rather
+    // than stand on them: the route card still says the way.
+    way.staysOffControls = true;
     // Over a lamp's cord or a lit wall, the words read on a soft dark backing.
     way.captionBacking = palette::ink.withAlpha(kSignBacking);
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
@@ -380,6 +388,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
+    toWardrobe.staysOffControls = true;
     toWardrobe.captionBacking = way.captionBacking;
     // Along the walk there, by where it first turns, as the line that sends the player there measures it.
     toWardrobe.wayTowards = [shown = Ref<PlayScreen>(screen)](Vec3 place) {
