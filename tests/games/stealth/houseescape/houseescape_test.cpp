@@ -1276,6 +1276,89 @@ TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
     EXPECT_EQ(bedroomWays, (std::set<std::string>{"HALL", "LIVING ROOM"}));
 }
 
+// Walking up to a door with the view level, its plaque stays whole in the picture until the door is a few steps off:
+// higher up, it was cut at the screen's top while the door was still well ahead.
+TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    // In the middle of the view's top, clear of the round's badge and the home button in its corners.
+    const float top = funfair::Screen::size().y;
+    int seen = 0;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        for (const Ref<Object>& child : door->object().children()) {
+            if (child->name != "RoomPlaque") continue;
+            const Vec3 side = maths::normalised(maths::flat(child->position() - middle));
+            player().object().setPosition({middle.x + side.x * 2.6f, floor, middle.z + side.z * 2.6f});
+            face({middle.x, floor + 1.55f, middle.z});
+            play("wait 0.1");
+            const Rect drawn = drawnRectOf(*child, eye);
+            ++seen;
+            EXPECT_LE(drawn.max.y, top) << door->object().name << ": its plaque's top is cut off " << drawn.min.y << " "
+                                        << drawn.max.y << " " << drawn.min.x << " " << drawn.max.x << " pitch "
+                                        << player().viewDirection().y;
+            EXPECT_GE(drawn.min.y, 0) << door->object().name;
+        }
+    }
+    EXPECT_GT(seen, 4);
+}
+
+// Seen from the far side of its door, through the doorway, a plaque hung low shows its back: every line of sight to its
+// face from there meets the dark board behind it first, so that its words are never seen backwards.
+TEST_F(HouseEscape, APlaqueSeenFromBehindThroughItsDoorwayShowsItsBoardNotItsWords) {
+    open();
+    const float floor = house().startSpot->position().y;
+    // Whether the way from `from` to `to` passes through `box` before it gets there.
+    const auto passesThrough = [](Vec3 from, Vec3 to, const Bounds& box) {
+        float enter = 0, leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float way = to[axis] - from[axis];
+            if (std::abs(way) < 1e-6f) {
+                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+                continue;
+            }
+            float near = (box.min[axis] - from[axis]) / way, far = (box.max[axis] - from[axis]) / way;
+            if (near > far) std::swap(near, far);
+            enter = std::max(enter, near);
+            leave = std::min(leave, far);
+        }
+        return enter <= leave && enter < 1;
+    };
+    int checked = 0;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        std::vector<Ref<Object>> backs;
+        for (const Ref<Object>& child : door->object().children()) {
+            if (child->name == "RoomPlaqueBack") backs.push_back(child);
+        }
+        for (const Ref<Object>& plaque : door->object().children()) {
+            if (plaque->name != "RoomPlaque") continue;
+            const Vec3 side = maths::normalised(maths::flat(plaque->position() - middle));
+            const auto back = std::ranges::find_if(
+                backs, [&](const Ref<Object>& one) { return glm::dot(one->position() - middle, side) > 0; });
+            ASSERT_NE(back, backs.end()) << door->object().name << ": a plaque with no board behind it";
+            const Bounds board = (*back)->get<MeshRenderer>()->bounds();
+            const Vec2 half = plaque->get<ui::Box>()->rect().size() * (plaque->localScale().x / 2);
+            for (const float off : {0.4f, 1.0f, 2.0f, 3.5f}) {
+                const Vec3 eye = Vec3(middle.x, floor + 1.6f, middle.z) - side * off;
+                for (const Vec3& corner : {plaque->position() - plaque->right() * half.x - plaque->up() * half.y,
+                                           plaque->position() + plaque->right() * half.x - plaque->up() * half.y,
+                                           plaque->position() - plaque->right() * half.x + plaque->up() * half.y,
+                                           plaque->position() + plaque->right() * half.x + plaque->up() * half.y}) {
+                    ++checked;
+                    EXPECT_TRUE(passesThrough(eye, corner, board))
+                        << door->object().name << ", " << off << " m off on the far side: the words seen from behind";
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
+}
+
 // The key lying on the floor under the stick's ring shows through it: the ring and its knob fade there, and stand
 // whole again once it is off them or in the hand.
 TEST_F(HouseEscape, TheStickLetsTheKeyUnderItShowThrough) {
