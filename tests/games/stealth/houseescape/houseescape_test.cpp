@@ -5009,6 +5009,52 @@ TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
     EXPECT_EQ(walls, 1);
 }
 
+// Pushed with the stick into whatever stands ahead, furniture, a wall or a corner, from every room's middle and at
+// every heading, the view holds its heading: sliding along what is in the way moves the player, and never turns them.
+TEST_F(HouseEscape, PushingIntoFurnitureAndCornersNeverTurnsTheView) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec3 start = house().startSpot->position();
+    int bumped = 0;
+    std::vector<Vec3> froms{start};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    for (const Vec3& from : froms) {
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            for (const int aside : {-120, 0, 120}) {
+                player().object().setPosition(Vec3(from.x, start.y, from.z));
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.2");
+                const Vec3 ahead = maths::flat(player().eyeCamera->forward());
+                play("press 2 320 300");
+                for (int y = 310; y <= 460; y += 30)
+                    play(fmt::format("move 2 {} {}", 320 + aside * (y - 300) / 160, y));
+                Vec3 last = player().object().position(), lastStep(0);
+                for (int step = 0; step < 20; ++step) {
+                    play("wait 0.2");
+                    const Vec3 now = maths::flat(player().eyeCamera->forward());
+                    const std::string where =
+                        fmt::format("heading {}, stick {}, {} s on, at {}, {}", bearing, aside, step * 0.2f,
+                                    player().object().position().x, player().object().position().z);
+                    EXPECT_LT(maths::angleBetween(ahead, now), 1.0f) << where;
+                    // Pressed into a corner it stops there, where it slid out along one side and back in, to and fro.
+                    const Vec3 moved = maths::flat(player().object().position() - last);
+                    if (player().isBumping()) {
+                        ++bumped;
+                        if (glm::length(moved) > 0.05f && glm::length(lastStep) > 0.05f) {
+                            EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(lastStep)), -0.5f)
+                                << where << ": back the way it came";
+                        }
+                    }
+                    if (glm::length(moved) > 0.05f) lastStep = moved;
+                    last = player().object().position();
+                }
+                play("release 2; wait 0.1");
+            }
+        }
+    }
+    EXPECT_GT(bumped, 20) << "it never ran into anything";
+}
+
 TEST_F(HouseEscape, TheDotOnADoorsPostOffersTheDoorShutOrOpen) {
     open();
     const float eye = house().startSpot->position().y;
