@@ -43,6 +43,8 @@ constexpr float kCaptionGap = 4;
 /// Words under an arrow at a side edge keep this far in from it, so that their outline stands clear of the
 /// screen's edge.
 constexpr float kCaptionMargin = 28;
+/// How far in from its edge, as a share of the way to the middle, a turn sign that never stands on a control may come.
+constexpr float kOffControlsInmost = 0.8f;
 /// Round the words, inside their backing.
 constexpr float kBackingPad = 16;
 /// Half the gap between a turn sign's words and another sign on its edge.
@@ -272,9 +274,11 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         // No room on its edge for the controls that stand along it, such as a column of buttons, or, where each place
         // is to have a sign, for the signs already there: it steps in from the edge, on its own side, until it stands
         // clear, rather than sit on one.
-        if ((taken.empty() && figures_.empty()) || (stepsInBesideSigns && !taken.empty())) {
+        if ((taken.empty() && figures_.empty()) || (stepsInBesideSigns && !taken.empty()) || staysOffControls) {
             const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
-            for (float stepped = kSlideStep; stepped <= reach.x / 2; stepped += kSlideStep) {
+            // One that never stands on a control comes further in past a column of buttons, if it must.
+            const float inmost = staysOffControls ? reach.x * kOffControlsInmost : reach.x / 2;
+            for (float stepped = kSlideStep; stepped <= inmost; stepped += kSlideStep) {
                 if (const std::optional<Vec2> at = clearAlong(mark->first + Vec2(inward * stepped, 0))) {
                     return std::pair{*at, mark->second};
                 }
@@ -305,6 +309,8 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             }
             if (best) return std::pair{*best, mark->second};
         }
+        // Nowhere clear: it stands where it would, over what is there, unless it is never to stand on a control.
+        if (staysOffControls) return std::nullopt;
         return mark;
     }
     if (isByBearing && squaredWay) {

@@ -60,6 +60,10 @@ public:
     /// The box of those words, in virtual pixels, within which they shrink to fit: longer words want a wider one, so
     /// that they keep the size of every other sign's. A turn sign with a wider box covers that much more.
     Vec2 captionBox{320, 60};
+    /// A turn sign with no clear place on its edge steps in from it further, past a column of buttons there, and with
+    /// no clear place at all shows none, rather than stand with its arrow or words on a control: with the room along
+    /// the edge taken, it stood over the buttons there. Off unless a game asks.
+    bool staysOffControls = false;
     /// When given, a soft backing of this colour behind each arrow's words, as wide as they are, so that they read over
     /// a lamp's cord, a bright wall or a busy picture. None unless a game asks.
     std::optional<Colour> captionBacking;

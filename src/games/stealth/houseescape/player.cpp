@@ -120,6 +120,7 @@ void PlayerManager::walk(Vec3 step) {
     const float wanted = glm::length(step);
     if (wanted <= 0 || !controller->isEnabled()) {
         isBlocked_ = false;
+        hasSlid_ = false;
         sinceBump = kBumpSeconds;
         return;
     }
@@ -128,6 +129,7 @@ void PlayerManager::walk(Vec3 step) {
     const auto gone = [&] { return glm::length(maths::flat(object().position() - from)); };
     if (gone() >= wanted * kBlockedShare) {
         isBlocked_ = false;
+        hasSlid_ = false;
         sinceBump = kBumpSeconds;
         return;
     }
@@ -135,15 +137,21 @@ void PlayerManager::walk(Vec3 step) {
     // than stand pressed against it; only in a corner do they stop dead.
     const Vec3 stopped = object().position();
     constexpr float kSlideTurn = 55;
+    constexpr float kSameWalk = 20;
+    if (hasSlid_ && maths::angleBetween(slidWalking_, step) > kSameWalk) hasSlid_ = false;
     float best = gone();
     Vec3 bestAt = stopped;
     for (const float side : {slideSide_, -slideSide_}) {
+        // Once slid one way, blocked that way too is a corner: they stop in it.
+        if (hasSlid_ && side != slideSide_) break;
         object().setPosition(stopped);
         controller->move(glm::angleAxis(glm::radians(kSlideTurn * side), Vec3(0, 1, 0)) * step);
         if (gone() > best + wanted * 0.1f) {
             best = gone();
             bestAt = object().position();
             slideSide_ = side;
+            hasSlid_ = true;
+            slidWalking_ = step;
             break;
         }
     }

@@ -196,6 +196,12 @@ private:
     Tween bumpNod;
     bool isBlocked_ = false;
     float slideSide_ = 1;
+    /// Whether, pressed on into what is in the way, the player has already slid along it to `slideSide_`: then they
+    /// keep to that side, and stop where it is blocked too, in a corner, rather than slide back out the other way and
+    /// in again, to and fro.
+    bool hasSlid_ = false;
+    /// The way the player was walking when they slid: walked another way, either side may be tried again.
+    Vec3 slidWalking_{0};
     float sinceBump = kBumpSeconds;
 };
 

@@ -505,15 +505,25 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
         standingIn_.reset();
         return {};
     }
-    const std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
+    const std::vector<Vec3>& walk = trail->walk();
+    constexpr float kStep = 0.25f;
+    std::optional<std::string> goalIn = roomNameAt(trail->goalPoint());
+    // The way out stands in its doorway, in no room: it is in the room that the doorway opens into on the house's
+    // side, a step off it one way or the other.
+    constexpr float kOffTheDoorway = 1.5f;
+    for (const Vec3& across : {goal->forward(), goal->right()}) {
+        for (const float side : {1.0f, -1.0f}) {
+            if (!goalIn)
+                goalIn =
+                    roomNameAt(trail->goalPoint() + maths::normalised(maths::flat(across)) * (side * kOffTheDoorway));
+        }
+    }
     if (!goalIn) return {};
     const std::string what = goal->get<VictoryDoor>() ? "EXIT" : "KEY";
     if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? "LOOK ROUND" : ""};
     // The first room that the walk there comes into beyond the one the player stands in: the door to it is the one to
     // take, and its plaque names it.
     std::optional<std::string> next;
-    const std::vector<Vec3>& walk = trail->walk();
-    constexpr float kStep = 0.25f;
     for (std::size_t corner = 1; corner < walk.size() && !next; ++corner) {
         const Vec3 from = walk[corner - 1];
         const float length = glm::distance(from, walk[corner]);
@@ -523,8 +533,10 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
             if (room && room != standingIn_) next = room;
         }
     }
-    return {what + " IN THE " + engine::strings::upper(*goalIn),
-            "GO TO THE " + engine::strings::upper(next.value_or(*goalIn))};
+    // Where the goal lies in the very room to go to, the one line says it: GO TO THE HALL under EXIT IN THE HALL said
+    // the same twice.
+    if (!next || next == goalIn) return {what + " IN THE " + engine::strings::upper(*goalIn), ""};
+    return {what + " IN THE " + engine::strings::upper(*goalIn), "GO TO THE " + engine::strings::upper(*next)};
 }
 
 std::string PlayScreen::keyRoomWords() const {
@@ -588,6 +600,10 @@ void PlayScreen::onFrame() {
         const bool isChased = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
+        route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
+        goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(nextRoomLine->text.empty() || isChased
+                                                                                              ? goalLineAloneAt
+                                                                                              : goalLineAt);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);
@@ -1299,7 +1315,11 @@ Routine WinScreen::fade() {
     tween::alpha(*reward, 1, kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     if (nextWaitFill) tween::field(*nextWaitFill, tween::Amount, nextWaitFill->fillAmount, 1.0f, kBlackSeconds);
-    co_await seconds(kBlackSeconds);
+    // The whole seconds left till the button shows, counted down over the bar.
+    for (float left = kBlackSeconds; left > 0; left -= Time::delta()) {
+        if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(left)));
+        co_await nextFrame();
+    }
     if (nextWait) nextWait->setActive(false);
     nextButton->object().setActive(true);
 }

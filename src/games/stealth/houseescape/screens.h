@@ -131,6 +131,11 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
+    /// Where the card stands from the top right corner: under the key's place, or, while an item is held and DROP
+    /// stands raised under that place, beside it towards the middle, clear of DROP.
+    Vec2 routeAt, routeBesideKeyAt;
+    /// Where the card's first line stands in it: at its top over the second, or in its middle alone.
+    Vec2 goalLineAt, goalLineAloneAt;
     /// The two lines' words, empty while nothing is to be reached.
     std::pair<std::string, std::string> routeWords();
     /// The name of the room that a point on the floor lies in, if any, as the house is laid out.
@@ -357,10 +362,12 @@ public:
     /// Why it was won, as it was.
     Ref<ui::Label> whyLine;
     Ref<ui::Label> nextRoundLine;
-    /// In the next button's place while the card comes up, before the button shows: a dim bar that fills up to the
-    /// moment it does, so that the wait reads as one and not as a card with nothing to press.
+    /// In the next button's place while the card comes up, before the button shows: a slim bar that fills up to the
+    /// moment it does, under words that count the seconds down, so that the wait reads as one and not as a card with
+    /// nothing to press.
     Ref<Object> nextWait;
     Ref<ui::Image> nextWaitFill;
+    Ref<ui::Label> nextWaitLine;
 
     void initialize(UIManager& manager) override;
     void appear() override;

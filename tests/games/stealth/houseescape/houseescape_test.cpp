@@ -508,6 +508,95 @@ protected:
         EXPECT_GT(signs, 0) << "no sign showed before any door";
     }
 
+    /// With the key in hand, at the start and before each door from either side, turned every way, with the stalker
+    /// foretold and not: no sign at the edge, arrow or words, meets a button that shows or the word under it.
+    void expectNoHintOnAButton() {
+        const PlayScreen& screen = playScreen();
+        player().equip(*house().mainKey);
+        std::vector<Vec3> stands{house().startSpot->position()};
+        for (Door* door : all<Door>()) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 at = door->object().position();
+                stands.push_back(Vec3(at.x, house().startSpot->position().y, at.z) +
+                                 door->object().forward() * (side * 1.3f));
+            }
+        }
+        int captions = 0;
+        for (const Vec3& stand : stands) {
+            for (const bool isForetold : {true, false}) {
+                for (int bearing = 0; bearing < 360; bearing += 30) {
+                    game().agent->idleState->idleFor = isForetold ? PlayScreen::kWarnSeconds - 1 : 60;
+                    player().object().setPosition(stand);
+                    player().lookAngles = {0, static_cast<float>(bearing), 0};
+                    play("wait 0.2");
+                    std::vector<Rect> buttons;
+                    for (const Ref<CaptionedButton>& button :
+                         {player().useControl, player().hideControl, player().pickUpControl}) {
+                        if (!button->object().isActiveInTree()) continue;
+                        buttons.push_back(button->box().screenRect());
+                        buttons.push_back(button->text->object().get<ui::Box>()->screenRect());
+                    }
+                    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                        std::vector<std::pair<Rect, std::string>> hints;
+                        for (const Ref<ui::Box>& arrow : markers->arrows) {
+                            if (arrow->object().isActiveInTree()) hints.emplace_back(arrow->screenRect(), "its arrow");
+                        }
+                        for (const Ref<ui::Label>& words : markers->captions()) {
+                            if (!words || !words->object().isActiveInTree() || words->text.empty()) continue;
+                            ++captions;
+                            // The words as they are drawn in their box, which may be wider than they are.
+                            const Rect box = words->object().get<ui::Box>()->screenRect();
+                            const float wide = std::min(words->preferredSize().x, box.size().x);
+                            const float from = words->style.align == ui::Align::Start ? box.min.x
+                                               : words->style.align == ui::Align::End ? box.max.x - wide
+                                                                                      : box.centre().x - wide / 2;
+                            hints.emplace_back(Rect{{from, box.min.y}, {from + wide, box.max.y}}, words->text);
+                        }
+                        for (const auto& [hint, what] : hints) {
+                            for (const Rect& button : buttons) {
+                                EXPECT_FALSE(hint.overlaps(button))
+                                    << markers->object().name << ": " << what << " on a button, turned " << bearing
+                                    << " at " << stand.x << ", " << stand.z;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(captions, 0) << "no sign said anything";
+    }
+
+    /// With the key in hand, at the start and before each door from either side: the route card shows, names the room
+    /// of the way out, and stands clear of DROP and its word.
+    void expectTheRouteCardToTheExitClearOfDrop() {
+        const PlayScreen& screen = playScreen();
+        player().equip(*house().mainKey);
+        std::vector<Vec3> stands{house().startSpot->position()};
+        for (Door* door : all<Door>()) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 at = door->object().position();
+                stands.push_back(Vec3(at.x, house().startSpot->position().y, at.z) +
+                                 door->object().forward() * (side * 1.3f));
+            }
+        }
+        std::set<std::string> said;
+        for (const Vec3& stand : stands) {
+            player().object().setPosition(stand);
+            play("wait 0.2");
+            const std::string where = fmt::format("at {}, {}", stand.x, stand.z);
+            ASSERT_TRUE(screen.route->isActiveInTree()) << where;
+            EXPECT_TRUE(screen.goalRoomLine->text.starts_with("EXIT IN "))
+                << where << ": " << screen.goalRoomLine->text;
+            said.insert(screen.goalRoomLine->text);
+            const Rect card = screen.route->get<ui::Box>()->screenRect();
+            for (const Rect& drop : {player().pickUpControl->box().screenRect(),
+                                     player().pickUpControl->text->object().get<ui::Box>()->screenRect()}) {
+                EXPECT_FALSE(card.overlaps(drop)) << where << ": the card on DROP";
+            }
+        }
+        EXPECT_GT(said.size(), 1U) << "the card said the same wherever the player stood";
+    }
+
     /// Key in hand before each door, from either side: OPEN's word stands clear of the bottom edge, and the key in
     /// the hand clear of OPEN.
     void expectOpenClearBeforeEachDoor() {
@@ -1004,8 +1093,9 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
 
 // Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
 // up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
-// solid, as the button is, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off.
-// It carries no word: its own NEXT, under the button's, read as NEXT drawn twice.
+// solid, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off. It is slim, under
+// words that count the seconds down: a bar of the button's own shape with no word read as a blank button. It never
+// says NEXT: its own NEXT, under the button's, read as NEXT drawn twice.
 TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
     open();
     ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
@@ -1032,6 +1122,11 @@ TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
         if (screen.nextButton->object().isActiveInTree()) break;
         ++waits;
         EXPECT_TRUE(screen.nextWait->isActiveInTree()) << waited << " s into the win: nothing in the button's place";
+        EXPECT_THAT(texts(), testing::AnyOf(testing::Contains("READY IN 2"), testing::Contains("READY IN 1")))
+            << waited << " s into the win: the bar says nothing of the wait";
+        EXPECT_LT(screen.nextWaitFill->object().get<ui::Box>()->screenRect().size().y,
+                  screen.nextButton->object().get<ui::Box>()->screenRect().size().y / 3)
+            << "a bar the shape of the button";
         EXPECT_GT(screen.nextWaitFill->fillAmount, lastFill) << waited << " s into the win: the bar stood still";
         lastFill = screen.nextWaitFill->fillAmount;
     }
@@ -1191,6 +1286,89 @@ TEST_F(HouseEscape, OverEachDoorItsPlaqueNamesTheRoomBeyond) {
         EXPECT_EQ(plaques, 2) << "a plaque on each face";
     }
     EXPECT_EQ(bedroomWays, (std::set<std::string>{"HALL", "LIVING ROOM"}));
+}
+
+// Walking up to a door with the view level, its plaque stays whole in the picture until the door is a few steps off:
+// higher up, it was cut at the screen's top while the door was still well ahead.
+TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    // In the middle of the view's top, clear of the round's badge and the home button in its corners.
+    const float top = funfair::Screen::size().y;
+    int seen = 0;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        for (const Ref<Object>& child : door->object().children()) {
+            if (child->name != "RoomPlaque") continue;
+            const Vec3 side = maths::normalised(maths::flat(child->position() - middle));
+            player().object().setPosition({middle.x + side.x * 2.6f, floor, middle.z + side.z * 2.6f});
+            face({middle.x, floor + 1.55f, middle.z});
+            play("wait 0.1");
+            const Rect drawn = drawnRectOf(*child, eye);
+            ++seen;
+            EXPECT_LE(drawn.max.y, top) << door->object().name << ": its plaque's top is cut off " << drawn.min.y << " "
+                                        << drawn.max.y << " " << drawn.min.x << " " << drawn.max.x << " pitch "
+                                        << player().viewDirection().y;
+            EXPECT_GE(drawn.min.y, 0) << door->object().name;
+        }
+    }
+    EXPECT_GT(seen, 4);
+}
+
+// Seen from the far side of its door, through the doorway, a plaque hung low shows its back: every line of sight to its
+// face from there meets the dark board behind it first, so that its words are never seen backwards.
+TEST_F(HouseEscape, APlaqueSeenFromBehindThroughItsDoorwayShowsItsBoardNotItsWords) {
+    open();
+    const float floor = house().startSpot->position().y;
+    // Whether the way from `from` to `to` passes through `box` before it gets there.
+    const auto passesThrough = [](Vec3 from, Vec3 to, const Bounds& box) {
+        float enter = 0, leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float way = to[axis] - from[axis];
+            if (std::abs(way) < 1e-6f) {
+                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+                continue;
+            }
+            float near = (box.min[axis] - from[axis]) / way, far = (box.max[axis] - from[axis]) / way;
+            if (near > far) std::swap(near, far);
+            enter = std::max(enter, near);
+            leave = std::min(leave, far);
+        }
+        return enter <= leave && enter < 1;
+    };
+    int checked = 0;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 middle = door->object().position();
+        std::vector<Ref<Object>> backs;
+        for (const Ref<Object>& child : door->object().children()) {
+            if (child->name == "RoomPlaqueBack") backs.push_back(child);
+        }
+        for (const Ref<Object>& plaque : door->object().children()) {
+            if (plaque->name != "RoomPlaque") continue;
+            const Vec3 side = maths::normalised(maths::flat(plaque->position() - middle));
+            const auto back = std::ranges::find_if(
+                backs, [&](const Ref<Object>& one) { return glm::dot(one->position() - middle, side) > 0; });
+            ASSERT_NE(back, backs.end()) << door->object().name << ": a plaque with no board behind it";
+            const Bounds board = (*back)->get<MeshRenderer>()->bounds();
+            const Vec2 half = plaque->get<ui::Box>()->rect().size() * (plaque->localScale().x / 2);
+            for (const float off : {0.4f, 1.0f, 2.0f, 3.5f}) {
+                const Vec3 eye = Vec3(middle.x, floor + 1.6f, middle.z) - side * off;
+                for (const Vec3& corner : {plaque->position() - plaque->right() * half.x - plaque->up() * half.y,
+                                           plaque->position() + plaque->right() * half.x - plaque->up() * half.y,
+                                           plaque->position() - plaque->right() * half.x + plaque->up() * half.y,
+                                           plaque->position() + plaque->right() * half.x + plaque->up() * half.y}) {
+                    ++checked;
+                    EXPECT_TRUE(passesThrough(eye, corner, board))
+                        << door->object().name << ", " << off << " m off on the far side: the words seen from behind";
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 // The key lying on the floor under the stick's ring shows through it: the ring and its knob fade there, and stand
@@ -1795,9 +1973,15 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
                     continue;
                 }
                 EXPECT_EQ(screen.goalRoomLine->text, "KEY IN THE " + upper(keyIn->name)) << where;
+                // With the key in the room to go to, the one line says it: no GO TO THE KITCHEN under KEY IN THE
+                // KITCHEN.
                 const std::string prefix = "GO TO THE ";
-                ASSERT_TRUE(screen.nextRoomLine->text.starts_with(prefix)) << where;
-                const std::string next = screen.nextRoomLine->text.substr(prefix.size());
+                std::string next = upper(keyIn->name);
+                if (!screen.nextRoomLine->text.empty()) {
+                    ASSERT_TRUE(screen.nextRoomLine->text.starts_with(prefix)) << where;
+                    next = screen.nextRoomLine->text.substr(prefix.size());
+                    EXPECT_NE(next, upper(keyIn->name)) << where << ": the key's room said twice";
+                }
                 named.insert(next);
                 const auto door = std::ranges::find_if(doors, [&](const auto& one) {
                     return one.second == std::set<std::string>{upper(here->name), next};
@@ -4210,6 +4394,32 @@ TEST_F(HouseEscape, NoSignStandsOnAButtonBeforeADoorOnATallScreen) {
     expectNoSignOnAButtonBeforeEachDoor();
 }
 
+// With the key in hand, no sign at the edge, the stalker's or the way's, arrow or words, stands on DROP, OPEN or HIDE
+// or their words, in either shape: EXIT: TURN RIGHT and RIGHT: IT COMES stood over DROP.
+TEST_F(HouseEscape, NoHintStandsOnAButton) {
+    open();
+    expectNoHintOnAButton();
+}
+
+TEST_F(HouseEscape, NoHintStandsOnAButtonOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectNoHintOnAButton();
+}
+
+// With the key in hand the route card shows the way out, in either shape, clear of DROP: the walk there ends in the
+// doorway, in no room, and the card never came.
+TEST_F(HouseEscape, WithTheKeyInHandTheRouteCardShowsTheWayOutClearOfDrop) {
+    open();
+    expectTheRouteCardToTheExitClearOfDrop();
+}
+
+TEST_F(HouseEscape, WithTheKeyInHandTheRouteCardShowsTheWayOutClearOfDropOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    open();
+    expectTheRouteCardToTheExitClearOfDrop();
+}
+
 // Before a door, OPEN and its word stand clear of the bottom edge and of the key in the hand, in either shape.
 TEST_F(HouseEscape, OpenStandsClearOfTheEdgeAndTheKeyInHand) {
     open();
@@ -4939,6 +5149,52 @@ TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
         break;
     }
     EXPECT_EQ(walls, 1);
+}
+
+// Pushed with the stick into whatever stands ahead, furniture, a wall or a corner, from every room's middle and at
+// every heading, the view holds its heading: sliding along what is in the way moves the player, and never turns them.
+TEST_F(HouseEscape, PushingIntoFurnitureAndCornersNeverTurnsTheView) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec3 start = house().startSpot->position();
+    int bumped = 0;
+    std::vector<Vec3> froms{start};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    for (const Vec3& from : froms) {
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            for (const int aside : {-120, 0, 120}) {
+                player().object().setPosition(Vec3(from.x, start.y, from.z));
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.2");
+                const Vec3 ahead = maths::flat(player().eyeCamera->forward());
+                play("press 2 320 300");
+                for (int y = 310; y <= 460; y += 30)
+                    play(fmt::format("move 2 {} {}", 320 + aside * (y - 300) / 160, y));
+                Vec3 last = player().object().position(), lastStep(0);
+                for (int step = 0; step < 20; ++step) {
+                    play("wait 0.2");
+                    const Vec3 now = maths::flat(player().eyeCamera->forward());
+                    const std::string where =
+                        fmt::format("heading {}, stick {}, {} s on, at {}, {}", bearing, aside, step * 0.2f,
+                                    player().object().position().x, player().object().position().z);
+                    EXPECT_LT(maths::angleBetween(ahead, now), 1.0f) << where;
+                    // Pressed into a corner it stops there, where it slid out along one side and back in, to and fro.
+                    const Vec3 moved = maths::flat(player().object().position() - last);
+                    if (player().isBumping()) {
+                        ++bumped;
+                        if (glm::length(moved) > 0.05f && glm::length(lastStep) > 0.05f) {
+                            EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(lastStep)), -0.5f)
+                                << where << ": back the way it came";
+                        }
+                    }
+                    if (glm::length(moved) > 0.05f) lastStep = moved;
+                    last = player().object().position();
+                }
+                play("release 2; wait 0.1");
+            }
+        }
+    }
+    EXPECT_GT(bumped, 20) << "it never ran into anything";
 }
 
 TEST_F(HouseEscape, TheDotOnADoorsPostOffersTheDoorShutOrOpen) {

@@ -157,9 +157,16 @@ void closeDoorway(Object& parent, Vec3 at, float yaw) {
 /// doors look alike, and a player sent to one room through the other was lost.
 constexpr Vec2 kPlaqueSize{160, 34};
 constexpr float kPlaqueUnit = 0.01f;
-constexpr float kPlaqueHeight = 2.8f;
+/// Hung from the foot of the wall over the doorway, just over the frame's head, as low as it goes clear of the door:
+/// higher up, its top went off the top of the view while the door was still a few steps off, cutting its words.
+constexpr float kPlaqueHeight = kLintelFoot + 0.02f;
 /// Off the face of the wall over the doorway, which stands half its depth out from the door's middle.
 constexpr float kPlaqueOut = kDoorwayDepth / 2 + 0.12f;
+/// Behind each plaque, between it and the wall, a board a little larger than it: hung this low, the lower half of the
+/// plaque on the far side of the doorway, which hangs below the wall's foot, was seen from behind through the opening,
+/// its words backwards.
+constexpr Vec2 kPlaqueBackMargin{0.03f, 0.03f};
+constexpr float kPlaqueBackThickness = 0.04f;
 void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
     for (const float side : {-1.0f, 1.0f}) {
         // Read from this side, it names the room on the other.
@@ -174,6 +181,16 @@ void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
         ui::panel(plaque.box(), ui::fill(), beyond->paper,
                   {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.85f)});
         kit::inkText(plaque.box(), engine::strings::upper(beyond->name), ui::fill(4), 26);
+        // In the paper of the room it hangs in, so that seen from behind it reads as the wall over the doorway.
+        const std::optional<Room> here = roomAt(at + across * (side * kBeyond));
+        const MeshPtr board = kit::model("House escape plaque back", [](kit::Model& m) {
+            const Vec2 size = kPlaqueSize * kPlaqueUnit + kPlaqueBackMargin * 2.0f;
+            m.block({size.x, size.y, kPlaqueBackThickness}, palette::white, 0.01f).at(0, -size.y / 2, 0);
+        });
+        Object& back = kit::place(frame, "RoomPlaqueBack", board,
+                                  {.at = {0, kPlaqueHeight, side * (kPlaqueOut - kPlaqueBackThickness / 2 - 0.01f)}},
+                                  here ? here->paper : palette::cream);
+        back.get<MeshRenderer>()->castsShadow = false;
     }
 }
 

@@ -34,6 +34,8 @@ constexpr float kStickOverKey = 0.3f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
 const Vec2 kNextButton(600, 180);
+/// The height of the bar that fills in the next button's place: slim, so that it reads as a wait and not a button.
+constexpr float kWaitTrack = 44;
 
 /// How dark the backing behind a sign's words is.
 constexpr float kSignBacking = 0.5f;
@@ -199,9 +201,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.keyWanted = wanted.object();
     // Under it, where the key lies and which room to go to next, and once the key is held, the same of the way out:
     // on a dark backing, as the key's place is, over whatever wall is behind.
-    auto& route = ui::box(slot, "Route", ui::topRight({-185, -370}, {340, 96}));
+    // With an item in hand DROP stands raised under the key's place, and the card goes beside the place instead.
+    screen.routeAt = {-185, -370};
+    screen.routeBesideKeyAt = {-395, -230};
+    auto& route = ui::box(slot, "Route", ui::topRight(screen.routeAt, {340, 96}));
     ui::panel(route, ui::fill(), palette::ink.withAlpha(0.7f), {.radius = 24});
-    screen.goalRoomLine = kit::text(route, "", ui::top({0, -27}, {320, 44}), 34);
+    screen.goalLineAt = {0, -27};
+    screen.goalLineAloneAt = {0, -48};
+    screen.goalRoomLine = kit::text(route, "", ui::top(screen.goalLineAt, {320, 44}), 34);
     screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 30);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
@@ -349,6 +356,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.pointsDownBehind = true;
     // As wide as its longest words, EXIT: TURN RIGHT, so that what the sign keeps clear of allows for all of them.
     way.captionBox = {560, 60};
+    // With no room at the right edge beside DROP, OPEN and the key, it comes in from the edge, or shows none, rather
+    // than stand on them: the route card still says the way.
+    way.staysOffControls = true;
     // Over a lamp's cord or a lit wall, the words read on a soft dark backing.
     way.captionBacking = palette::ink.withAlpha(kSignBacking);
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
@@ -384,6 +394,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
+    toWardrobe.staysOffControls = true;
     toWardrobe.captionBacking = way.captionBacking;
     // Along the walk there, by where it first turns, as the line that sends the player there measures it.
     toWardrobe.wayTowards = [shown = Ref<PlayScreen>(screen)](Vec3 place) {
@@ -575,16 +586,14 @@ WinScreen& addWin(ui::Parent hud) {
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
-    // Where the next button will stand, as the card comes up with it: the button's shape, solid, a shade deeper, with
-    // its own bright green sweeping across it up to the moment it can be pressed, so that it reads as filling and not
-    // as a button that is off. It has no word of its own: NEXT is said once, by the button, when it can be pressed;
-    // the bar's own NEXT, half lit and fading in with the card, read as a second button drawn over the first.
+    // Where the next button will stand, as the card comes up with it: a slim bar that fills in the gold of the
+    // card's rim, under words that count down to the moment the button shows. A bar of the button's own shape and
+    // green, with no word on it, read for seconds as a blank button; NEXT itself is said once, by the button.
     auto& wait = ui::box(reward, "NextWait", ui::bottom({kWinCardAt, 115}, kNextButton));
-    const Colour go = kit::colourOf(kit::Role::Go);
-    // The button's own roundness, as it draws it.
-    const float round = kNextButton.y * 0.32f;
-    kit::style::slab(wait, ui::fill(), go.mixed(palette::ink, 0.35f), round);
-    screen.nextWaitFill = kit::style::slab(wait, ui::fill(), go, round);
+    screen.nextWaitLine = kit::text(wait, "", ui::top({0, -34}, {kNextButton.x, 60}), 46);
+    const ui::Place track = ui::bottom({0, 34}, {kNextButton.x - 60, kWaitTrack});
+    kit::style::slab(wait, track, palette::ink.mixed(palette::violet, 0.3f), kWaitTrack / 2);
+    screen.nextWaitFill = kit::style::slab(wait, track, palette::sun, kWaitTrack / 2);
     screen.nextWaitFill->fill = ui::Fill::FromLeft;
     screen.nextWaitFill->fillAmount = 0;
     screen.nextWait = wait.object();
