@@ -1486,6 +1486,34 @@ TEST_F(BabyHide, TheSticksRingKeepsBelowTheMiddleOfTheViewAndTheKeysWorkItInItsC
     }
 }
 
+// A drag that turns the view, begun on the right and ended on the left over where the stick takes touches, turns the
+// view alone: the stick neither walks the baby nor comes up under it, and once it is let go, the keys work the ring in
+// its corner. The ring came up under such a drag in the middle of the view, and stood there over the toy being chased.
+TEST_F(BabyHide, ADragThatTurnsTheViewOntoTheSticksSideLeavesTheStickAtRest) {
+    openInPlay();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    const BabyMovement& movement = *game().playerManager->playerMovement;
+    const Vec3 from = baby().position();
+    std::string drag = "press 1 1500 560";
+    for (float x = 1450; x >= 500; x -= 50) drag += fmt::format("; move 1 {} {}", x, 560 - (1500 - x) / 10);
+    play(drag + "; wait 0.3");
+    EXPECT_FALSE(stick.background->object().isActiveInTree());
+    EXPECT_EQ(stick.direction(), Vec2(0));
+    EXPECT_GT(std::abs(std::remainder(movement.lookAngles.y, 360.0f)), 30) << "the drag turned the view";
+    EXPECT_LT(glm::distance(baby().position(), from), 0.05f) << "the stick walked the baby";
+    play("release 1; wait 0.2");
+    EXPECT_FALSE(stick.background->object().isActiveInTree());
+    EXPECT_TRUE(stick.restMark->object().isActiveInTree());
+    engine::input_feed::key("up", true);
+    play("wait 0.3");
+    ASSERT_TRUE(stick.background->object().isActiveInTree());
+    EXPECT_LT(glm::distance(stick.background->screenRect().centre(), rest), 2.0f);
+    engine::input_feed::key("up", false);
+    play("wait 0.2");
+    EXPECT_FALSE(stick.background->object().isActiveInTree());
+}
+
 // A sign at the edge of the view never stands over a toy that shows there, half out of the view or whole, near or far,
 // on the left or the right: it keeps off it, or fades while the toy is under it. One stood whole over a toy's head and
 // arms at the edge, taken for what the sign meant.

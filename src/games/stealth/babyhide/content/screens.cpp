@@ -681,6 +681,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // Let go, the ring goes back to its corner, where the arrow keys then work it: one left where the last thumb was
     // came up under the keys over the toy being chased.
     stick.returnsHome = true;
+    // A drag begun on the right to turn the view, that comes round onto the left half, turns the view alone: taken by
+    // the stick on its way, it brought the ring up under the finger in the middle of the view and walked the baby.
+    stick.takesStrayFingers = false;
     stick.highestRing = kHighestRing;
     manager.joystick = stick;
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
