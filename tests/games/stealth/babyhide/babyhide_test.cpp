@@ -1687,7 +1687,8 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
     for (const float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(side);
         near.object().setPosition(out - baby().forward() * 2.0f + baby().right() * (3.0f * side));
-        play("wait 0.1");
+        // Past the moment for which a sign keeps what it last said, as the toy comes round behind.
+        play("wait 1.1");
         const ui::Image* head = headOf();
         ASSERT_TRUE(head);
         EXPECT_NE(head->sprite, aside);
@@ -1704,6 +1705,46 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(arrows->heads()[shown[0]]->sprite, aside);
     EXPECT_NEAR(std::abs(std::sin(glm::radians(arrows->heads()[shown[0]]->object().localEuler().z))), 1, 0.01f);
+}
+
+// A view that sways about the line between beside and behind a toy leaves the toy's sign saying one thing for a second
+// or more at a time: one that swapped "THIS WAY" for "BEHIND YOU" and its side as the view swayed could not be followed.
+TEST_F(BabyHide, ASignKeepsWhatItSaysASecondAsTheViewSwaysAboutBehind) {
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    ASSERT_TRUE(arrows);
+    Runner& near = *runners()[0];
+    runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
+    const Vec3 out = baby().position() + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    const float off = glm::radians(100.0f);
+    near.object().setPosition(out + (baby().forward() * std::cos(off) + baby().right() * std::sin(off)) * 4.0f);
+    BabyMovement& look = *game().playerManager->playerMovement;
+    const Sprite face = game().uiManager->faces[near.variant()];
+    // Its side, or 0 for behind, and whether it points straight on, as the sign to the near toy shows.
+    const auto reading = [&]() -> std::optional<std::pair<int, bool>> {
+        for (const std::size_t i : shownSigns(*arrows)) {
+            if (!arrows->pictures()[i] || arrows->pictures()[i]->sprite.get() != face.get()) continue;
+            const Ref<ui::Label>& words = arrows->captions()[i];
+            const bool isBehind = words && words->object().isActiveInTree() && words->text == "A TOY IS BEHIND YOU";
+            const bool isLeft = arrows->arrows[i]->screenRect().centre().x < Screen::size().x / 2;
+            return std::pair{isBehind ? 0 : isLeft ? -1 : 1, arrows->heads()[i]->object().localEuler().z == 0};
+        }
+        return std::nullopt;
+    };
+    std::optional<std::pair<int, bool>> was;
+    std::vector<float> changes;
+    for (float time = 0; time < 4; time += 0.05f) {
+        look.lookAngles = {0, 22 * std::sin(time * 2 * std::numbers::pi_v<float> / 0.7f), 0};
+        look.rotateView(Vec3(0));
+        play("wait 0.05");
+        const auto now = reading();
+        ASSERT_TRUE(now) << "the near toy's sign at " << time;
+        if (was && *now != *was) changes.push_back(time);
+        was = now;
+    }
+    ASSERT_FALSE(changes.empty()) << "the sign never changed as the toy came round behind and back";
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        EXPECT_GE(changes[i] - changes[i - 1], 0.95f) << "changed at " << changes[i - 1] << " and " << changes[i];
 }
 
 // However many toys are left, one a few strides off beside or behind the baby, out of the view, gets its sign at once,
@@ -1723,6 +1764,9 @@ TEST_F(BabyHide, AToyCloseByBesideOrBehindGetsItsSignAtOnce) {
                              Case{"behind", -2.5f, 0.6f}}) {
         SCOPED_TRACE(near.where);
         const float away = near.across > 0 ? -1.0f : 1.0f;
+        // Seen ahead a moment first, so that its sign comes afresh, rather than keep a moment what it said before.
+        runners()[0]->object().setPosition(out + baby().forward() * 3.0f);
+        play("wait 0.1");
         runners()[0]->object().setPosition(out + baby().forward() * near.ahead + baby().right() * near.across);
         runners()[1]->object().setPosition(out + baby().right() * (8.0f * away));
         runners()[2]->object().setPosition(out + baby().right() * (7.0f * away) - baby().forward() * 2.0f);

@@ -130,6 +130,10 @@ constexpr float kAheadSideHold = 20;
 /// once the baby had turned to the way sent it on round past the way, and then back, the sign swinging from side to
 /// side at each step.
 constexpr float kStraightOnDegrees = 15;
+/// A sign that has come to another edge, to point straight on, or to say behind, reads so at least this long: one that
+/// went from right to left and to straight on within two seconds as the view swayed, or from ahead to behind in a
+/// third of a second, could not be followed.
+constexpr float kSignReadingHoldSeconds = 1.0f;
 /// The toy that has the sign keeps it until another is this much nearer by the walk, looked at this often.
 constexpr float kNearerByWalk = 3;
 constexpr float kChooseEverySeconds = 0.5f;
@@ -780,6 +784,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.sideHoldAheadDegrees = kAheadSideHold;
     arrows.straightOnDegrees = kStraightOnDegrees;
     arrows.behindHoldDegrees = kBehindWordsHold;
+    arrows.readingHoldSeconds = kSignReadingHoldSeconds;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
     // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
     arrows.figureSize = kToyFigure;
