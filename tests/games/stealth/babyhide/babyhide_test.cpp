@@ -1747,6 +1747,54 @@ TEST_F(BabyHide, ASignKeepsWhatItSaysASecondAsTheViewSwaysAboutBehind) {
         EXPECT_GE(changes[i] - changes[i - 1], 0.95f) << "changed at " << changes[i - 1] << " and " << changes[i];
 }
 
+// No sign, its arrow, its toy's face or its words, ever meets the stick, resting or held, wherever round the baby the
+// toy is: words over the stick's knob were hard to read and hid where the thumb goes.
+TEST_F(BabyHide, NoSignMeetsTheStickWhereverItsToyIs) {
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    ASSERT_TRUE(arrows);
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    const Vec3 out = baby().position() + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    Runner& near = *runners()[0];
+    runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
+    int seen = 0;
+    for (const bool isHeld : {false, true}) {
+        if (isHeld) play(fmt::format("press 0 {} {}; move 0 {} {}", rest.x, rest.y, rest.x, rest.y + 200));
+        // Held, the stick walks the baby up to the long wall: the toy stays on the left, the stick's side, out of
+        // the baby's way.
+        for (float bearing = -175; bearing <= (isHeld ? -20.0f : 175.0f); bearing += 5) {
+            const float off = glm::radians(bearing);
+            near.object().setPosition(out + (baby().forward() * std::cos(off) + baby().right() * std::sin(off)) * 5.0f);
+            play("wait 0.05");
+            ASSERT_FALSE(near.isDead);
+            const std::vector<Rect> stickRects{stick.restMark->screenRect(), stick.background->screenRect(),
+                                               stick.knob->screenRect()};
+            for (const std::size_t i : shownSigns(*arrows)) {
+                std::vector<Rect> parts{arrows->arrows[i]->screenRect()};
+                if (const Ref<ui::Label>& words = arrows->captions()[i]; words && words->object().isActiveInTree())
+                    parts.push_back({words->box().screenRect().centre() - words->preferredSize() / 2.0f,
+                                     words->box().screenRect().centre() + words->preferredSize() / 2.0f});
+                if (const Ref<ui::Image>& face = arrows->pictures()[i]; face && face->object().isActiveInTree())
+                    parts.push_back(face->object().parent()->get<ui::Box>()->screenRect());
+                for (std::size_t part = 0; part < parts.size(); ++part) {
+                    for (std::size_t r = 0; r < stickRects.size(); ++r) {
+                        const bool isShown = r == 0 ? stick.restMark->object().isActiveInTree()
+                                                    : stick.background->object().isActiveInTree();
+                        if (!isShown) continue;
+                        ++seen;
+                        EXPECT_FALSE(parts[part].overlaps(stickRects[r]))
+                            << fmt::format("held {}, bearing {}, part {} of the sign on stick part {}", isHeld,
+                                           bearing, part, r);
+                    }
+                }
+            }
+        }
+        if (isHeld) play("release 0");
+    }
+    EXPECT_GT(seen, 0);
+}
+
 // However many toys are left, one a few strides off beside or behind the baby, out of the view, gets its sign at once,
 // on its side, or saying that it is behind, where one that ran past the baby's side had none for seconds.
 TEST_F(BabyHide, AToyCloseByBesideOrBehindGetsItsSignAtOnce) {

@@ -795,8 +795,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         return faces[static_cast<std::size_t>(last[index]->variant()) % faces.size()];
     };
     // Clear of the clock, the counter and the line that tells a catch, as well as the stick, held or resting under its
-    // faint ring, and the hands.
+    // faint ring, and its knob, which a full push takes half out of the ring, and the hands.
     arrows.keepClearOf = {manager.joystick->background,
+                          manager.joystick->knob,
                           manager.joystick->restMark,
                           manager.skullRow->get<ui::Box>(),
                           manager.timeText->object().parent()->get<ui::Box>(),
