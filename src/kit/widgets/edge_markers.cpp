@@ -628,8 +628,8 @@ void EdgeMarkers::onLateFrame() {
             }
             shape.object().setActive(true);
             // A sign that has just come holds nothing: only a change of what a shown sign says is held.
-            const bool isChanged = heldSides_[i] != sideBefore || heldStraightOn_[i] != straightBefore ||
-                                   heldBehind_[i] != behindBefore;
+            const bool isChanged =
+                heldSides_[i] != sideBefore || heldStraightOn_[i] != straightBefore || heldBehind_[i] != behindBefore;
             if (sideBefore != 0 && isChanged) readSince_[i] = now;
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));

@@ -1708,7 +1708,8 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
 }
 
 // A view that sways about the line between beside and behind a toy leaves the toy's sign saying one thing for a second
-// or more at a time: one that swapped "THIS WAY" for "BEHIND YOU" and its side as the view swayed could not be followed.
+// or more at a time: one that swapped "THIS WAY" for "BEHIND YOU" and its side as the view swayed could not be
+// followed.
 TEST_F(BabyHide, ASignKeepsWhatItSaysASecondAsTheViewSwaysAboutBehind) {
     const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
     ASSERT_TRUE(arrows);
@@ -1783,9 +1784,8 @@ TEST_F(BabyHide, NoSignMeetsTheStickWhereverItsToyIs) {
                                                     : stick.background->object().isActiveInTree();
                         if (!isShown) continue;
                         ++seen;
-                        EXPECT_FALSE(parts[part].overlaps(stickRects[r]))
-                            << fmt::format("held {}, bearing {}, part {} of the sign on stick part {}", isHeld,
-                                           bearing, part, r);
+                        EXPECT_FALSE(parts[part].overlaps(stickRects[r])) << fmt::format(
+                            "held {}, bearing {}, part {} of the sign on stick part {}", isHeld, bearing, part, r);
                     }
                 }
             }
