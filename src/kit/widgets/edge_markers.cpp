@@ -51,6 +51,9 @@ constexpr float kBackingPad = 16;
 constexpr float kStackGap = 90;
 /// Of two places behind, the one whose sign shows keeps it until the other is this much nearer.
 constexpr float kPlainlyNearer = 3;
+/// A sign's reading is held only while its place lies within this many degrees of the way that it reads: a place come
+/// round further is plainly elsewhere, and the sign says so at once.
+constexpr float kReadingHoldReach = 115;
 
 }  // namespace
 
@@ -92,7 +95,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
         Vec2 side(way.x < 0 ? -1.0f : 1.0f, 0);
         // Nearly straight behind, it keeps to the side that it stood on.
         const float pastBehind = glm::degrees(std::atan2(std::abs(way.x), -way.y));
-        if (heldSide != 0 && side.x != heldSide && pastBehind < sideHoldDegrees) side.x = heldSide;
+        if (heldSide != 0 && side.x != heldSide && (isReadingHeld_ || pastBehind < sideHoldDegrees)) side.x = heldSide;
         // And nearly straight ahead, out of sight behind a wall, likewise.
         const float pastAhead = glm::degrees(std::atan2(std::abs(way.x), way.y));
         if (heldSide != 0 && side.x != heldSide && pastAhead < sideHoldAheadDegrees) side.x = heldSide;
@@ -424,7 +427,11 @@ Vec3 EdgeMarkers::aimFor(Vec3 place) const {
 }
 
 bool EdgeMarkers::isBehind(Vec3 place) const {
-    return isSaidBehind(place, false);
+    const Object& eye = camera->object();
+    const Vec3 towards = maths::flat(aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position()));
+    const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
+    if (glm::length(towards) < 1e-3f) return false;
+    return glm::dot(glm::normalize(towards), heading) < std::cos(glm::radians(behindDegrees));
 }
 
 float EdgeMarkers::offAhead(Vec3 place) const {
@@ -435,7 +442,19 @@ float EdgeMarkers::offAhead(Vec3 place) const {
     return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(towards), heading), -1.0f, 1.0f)));
 }
 
+bool EdgeMarkers::isNearReading(Vec3 place, std::size_t index) const {
+    const Object& eye = camera->object();
+    const Vec3 towards = maths::flat(aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position()));
+    const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
+    const Vec3 right = maths::normalised(maths::flat(eye.right()));
+    if (glm::length(towards) < 1e-3f) return true;
+    const float bearing = glm::degrees(std::atan2(glm::dot(towards, right), glm::dot(towards, heading)));
+    const float read = heldBehind_[index] ? 180.0f : heldStraightOn_[index] ? 0.0f : 90.0f * heldSides_[index];
+    return std::abs(std::remainder(bearing - read, 360.0f)) <= kReadingHoldReach;
+}
+
 bool EdgeMarkers::isSaidBehind(Vec3 place, bool wasBehind) const {
+    if (isReadingHeld_) return wasBehind;
     const Object& eye = camera->object();
     const Vec3 towards = maths::flat(aimFor(place) - (bearingFrom ? bearingFrom->position() : eye.position()));
     const Vec3 heading = maths::normalised(maths::flat(eye.forward()));
@@ -535,6 +554,7 @@ void EdgeMarkers::onLateFrame() {
             heldStraightOn_.assign(all.size(), false);
             heldBehind_.assign(all.size(), false);
             heldHeights_.assign(all.size(), std::nullopt);
+            readSince_.assign(all.size(), 0);
             chosenBehind_.reset();
         }
         for (const Vec3& place : all) {
@@ -562,6 +582,11 @@ void EdgeMarkers::onLateFrame() {
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Vec3& place = all[i];
             const bool isPassedOver = nearestBehind && i != *nearestBehind && isBehind(place);
+            const double now = Time::sinceStart();
+            isReadingHeld_ = readingHoldSeconds > 0 && isTurnSign && heldSides_[i] != 0 &&
+                             now - readSince_[i] < readingHoldSeconds && isNearReading(place, i);
+            const float sideBefore = heldSides_[i];
+            const bool straightBefore = heldStraightOn_[i], behindBefore = heldBehind_[i];
             const auto mark = isPassedOver ? std::nullopt
                                            : clearMarkFor(place, taken, heldSides_[i], heldBehind_[i], heldHeights_[i]);
             if (!isBehind(place) && !mark) {
@@ -606,13 +631,18 @@ void EdgeMarkers::onLateFrame() {
                         glyph.object().setLocalScale(turnScale_);
                     }
                     const float within = heldStraightOn_[i] ? 2 * straightOnDegrees : straightOnDegrees;
-                    heldStraightOn_[i] = straightOnDegrees > 0 && !isBehindNow && offAhead(place) < within;
+                    if (!isReadingHeld_)
+                        heldStraightOn_[i] = straightOnDegrees > 0 && !isBehindNow && offAhead(place) < within;
                     glyph.object().setLocalEuler({0, 0, isDown ? 180.0f : heldStraightOn_[i] ? 0.0f : turn});
                 }
             } else {
                 shape.object().setLocalEuler({0, 0, turn});
             }
             shape.object().setActive(true);
+            // A sign that has just come holds nothing: only a change of what a shown sign says is held.
+            const bool isChanged =
+                heldSides_[i] != sideBefore || heldStraightOn_[i] != straightBefore || heldBehind_[i] != behindBefore;
+            if (sideBefore != 0 && isChanged) readSince_[i] = now;
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
                 // Round a figure, the glow stays at the edge of the screen that the arrow points to, out along its
@@ -680,6 +710,7 @@ void EdgeMarkers::onLateFrame() {
             }
         }
     }
+    isReadingHeld_ = false;
     for (std::size_t i = shown; i < arrows.size(); ++i) {
         arrows[i]->object().setActive(false);
         if (glowsUnder && glows_[i]) glows_[i]->object().setActive(false);

@@ -128,6 +128,11 @@ public:
     /// thumb, stays at the height it was slid to while that is clear, and when it must move again, moves to the
     /// nearest clear height from there, rather than go back to the middle of the edge and jump again at the next touch.
     bool holdsHeight = false;
+    /// Above 0, a turn sign whose reading changes (the edge that it stands on, whether it points straight on, whether
+    /// it says its place is behind) keeps the new reading at least this many seconds before it may change again, so
+    /// that a sign that swung from one edge to the other and back, or from ahead to behind, as the view swayed or the
+    /// way round changed, can be followed. Not once its place has come round far from the way that it reads.
+    float readingHoldSeconds = 0;
     /// Of the places behind, only the nearest gets a turn sign: two saying "behind" at once, one on each side, say
     /// nothing about which way to turn.
     bool signsOnlyNearestBehind = false;
@@ -226,6 +231,12 @@ private:
     float offAhead(Vec3 place) const;
     /// Whether each place's turn sign last pointed straight on.
     std::vector<bool> heldStraightOn_;
+    /// When each place's turn sign's reading last changed, by `readingHoldSeconds`.
+    std::vector<double> readSince_;
+    /// Whether the place lies near enough the way that its sign last read for that reading to be held.
+    bool isNearReading(Vec3 place, std::size_t index) const;
+    /// Whether the reading of the sign being placed is held as it was, whatever the bearing says.
+    bool isReadingHeld_ = false;
     /// Whether the arrows stand round `bearingFrom` rather than at the edge, and where round it they turn.
     bool isAround() const;
     Vec2 aroundCentre() const;

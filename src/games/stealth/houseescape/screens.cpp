@@ -601,9 +601,8 @@ void PlayScreen::onFrame() {
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
-        goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(nextRoomLine->text.empty() || isChased
-                                                                                              ? goalLineAloneAt
-                                                                                              : goalLineAt);
+        goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(
+            nextRoomLine->text.empty() || isChased ? goalLineAloneAt : goalLineAt);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);

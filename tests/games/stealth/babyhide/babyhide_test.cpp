@@ -1486,6 +1486,34 @@ TEST_F(BabyHide, TheSticksRingKeepsBelowTheMiddleOfTheViewAndTheKeysWorkItInItsC
     }
 }
 
+// A drag that turns the view, begun on the right and ended on the left over where the stick takes touches, turns the
+// view alone: the stick neither walks the baby nor comes up under it, and once it is let go, the keys work the ring in
+// its corner. The ring came up under such a drag in the middle of the view, and stood there over the toy being chased.
+TEST_F(BabyHide, ADragThatTurnsTheViewOntoTheSticksSideLeavesTheStickAtRest) {
+    openInPlay();
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    const BabyMovement& movement = *game().playerManager->playerMovement;
+    const Vec3 from = baby().position();
+    std::string drag = "press 1 1500 560";
+    for (float x = 1450; x >= 500; x -= 50) drag += fmt::format("; move 1 {} {}", x, 560 - (1500 - x) / 10);
+    play(drag + "; wait 0.3");
+    EXPECT_FALSE(stick.background->object().isActiveInTree());
+    EXPECT_EQ(stick.direction(), Vec2(0));
+    EXPECT_GT(std::abs(std::remainder(movement.lookAngles.y, 360.0f)), 30) << "the drag turned the view";
+    EXPECT_LT(glm::distance(baby().position(), from), 0.05f) << "the stick walked the baby";
+    play("release 1; wait 0.2");
+    EXPECT_FALSE(stick.background->object().isActiveInTree());
+    EXPECT_TRUE(stick.restMark->object().isActiveInTree());
+    engine::input_feed::key("up", true);
+    play("wait 0.3");
+    ASSERT_TRUE(stick.background->object().isActiveInTree());
+    EXPECT_LT(glm::distance(stick.background->screenRect().centre(), rest), 2.0f);
+    engine::input_feed::key("up", false);
+    play("wait 0.2");
+    EXPECT_FALSE(stick.background->object().isActiveInTree());
+}
+
 // A sign at the edge of the view never stands over a toy that shows there, half out of the view or whole, near or far,
 // on the left or the right: it keeps off it, or fades while the toy is under it. One stood whole over a toy's head and
 // arms at the edge, taken for what the sign meant.
@@ -1659,7 +1687,8 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
     for (const float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(side);
         near.object().setPosition(out - baby().forward() * 2.0f + baby().right() * (3.0f * side));
-        play("wait 0.1");
+        // Past the moment for which a sign keeps what it last said, as the toy comes round behind.
+        play("wait 1.1");
         const ui::Image* head = headOf();
         ASSERT_TRUE(head);
         EXPECT_NE(head->sprite, aside);
@@ -1676,6 +1705,94 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(arrows->heads()[shown[0]]->sprite, aside);
     EXPECT_NEAR(std::abs(std::sin(glm::radians(arrows->heads()[shown[0]]->object().localEuler().z))), 1, 0.01f);
+}
+
+// A view that sways about the line between beside and behind a toy leaves the toy's sign saying one thing for a second
+// or more at a time: one that swapped "THIS WAY" for "BEHIND YOU" and its side as the view swayed could not be
+// followed.
+TEST_F(BabyHide, ASignKeepsWhatItSaysASecondAsTheViewSwaysAboutBehind) {
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    ASSERT_TRUE(arrows);
+    Runner& near = *runners()[0];
+    runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
+    const Vec3 out = baby().position() + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    const float off = glm::radians(100.0f);
+    near.object().setPosition(out + (baby().forward() * std::cos(off) + baby().right() * std::sin(off)) * 4.0f);
+    BabyMovement& look = *game().playerManager->playerMovement;
+    const Sprite face = game().uiManager->faces[near.variant()];
+    // Its side, or 0 for behind, and whether it points straight on, as the sign to the near toy shows.
+    const auto reading = [&]() -> std::optional<std::pair<int, bool>> {
+        for (const std::size_t i : shownSigns(*arrows)) {
+            if (!arrows->pictures()[i] || arrows->pictures()[i]->sprite.get() != face.get()) continue;
+            const Ref<ui::Label>& words = arrows->captions()[i];
+            const bool isBehind = words && words->object().isActiveInTree() && words->text == "A TOY IS BEHIND YOU";
+            const bool isLeft = arrows->arrows[i]->screenRect().centre().x < Screen::size().x / 2;
+            return std::pair{isBehind ? 0 : isLeft ? -1 : 1, arrows->heads()[i]->object().localEuler().z == 0};
+        }
+        return std::nullopt;
+    };
+    std::optional<std::pair<int, bool>> was;
+    std::vector<float> changes;
+    for (float time = 0; time < 4; time += 0.05f) {
+        look.lookAngles = {0, 22 * std::sin(time * 2 * std::numbers::pi_v<float> / 0.7f), 0};
+        look.rotateView(Vec3(0));
+        play("wait 0.05");
+        const auto now = reading();
+        ASSERT_TRUE(now) << "the near toy's sign at " << time;
+        if (was && *now != *was) changes.push_back(time);
+        was = now;
+    }
+    ASSERT_FALSE(changes.empty()) << "the sign never changed as the toy came round behind and back";
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        EXPECT_GE(changes[i] - changes[i - 1], 0.95f) << "changed at " << changes[i - 1] << " and " << changes[i];
+}
+
+// No sign, its arrow, its toy's face or its words, ever meets the stick, resting or held, wherever round the baby the
+// toy is: words over the stick's knob were hard to read and hid where the thumb goes.
+TEST_F(BabyHide, NoSignMeetsTheStickWhereverItsToyIs) {
+    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    ASSERT_TRUE(arrows);
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    const Vec3 out = baby().position() + baby().forward() * 3.0f;
+    baby().setPosition(out);
+    Runner& near = *runners()[0];
+    runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
+    int seen = 0;
+    for (const bool isHeld : {false, true}) {
+        if (isHeld) play(fmt::format("press 0 {} {}; move 0 {} {}", rest.x, rest.y, rest.x, rest.y + 200));
+        // Held, the stick walks the baby up to the long wall: the toy stays on the left, the stick's side, out of
+        // the baby's way.
+        for (float bearing = -175; bearing <= (isHeld ? -20.0f : 175.0f); bearing += 5) {
+            const float off = glm::radians(bearing);
+            near.object().setPosition(out + (baby().forward() * std::cos(off) + baby().right() * std::sin(off)) * 5.0f);
+            play("wait 0.05");
+            ASSERT_FALSE(near.isDead);
+            const std::vector<Rect> stickRects{stick.restMark->screenRect(), stick.background->screenRect(),
+                                               stick.knob->screenRect()};
+            for (const std::size_t i : shownSigns(*arrows)) {
+                std::vector<Rect> parts{arrows->arrows[i]->screenRect()};
+                if (const Ref<ui::Label>& words = arrows->captions()[i]; words && words->object().isActiveInTree())
+                    parts.push_back({words->box().screenRect().centre() - words->preferredSize() / 2.0f,
+                                     words->box().screenRect().centre() + words->preferredSize() / 2.0f});
+                if (const Ref<ui::Image>& face = arrows->pictures()[i]; face && face->object().isActiveInTree())
+                    parts.push_back(face->object().parent()->get<ui::Box>()->screenRect());
+                for (std::size_t part = 0; part < parts.size(); ++part) {
+                    for (std::size_t r = 0; r < stickRects.size(); ++r) {
+                        const bool isShown = r == 0 ? stick.restMark->object().isActiveInTree()
+                                                    : stick.background->object().isActiveInTree();
+                        if (!isShown) continue;
+                        ++seen;
+                        EXPECT_FALSE(parts[part].overlaps(stickRects[r])) << fmt::format(
+                            "held {}, bearing {}, part {} of the sign on stick part {}", isHeld, bearing, part, r);
+                    }
+                }
+            }
+        }
+        if (isHeld) play("release 0");
+    }
+    EXPECT_GT(seen, 0);
 }
 
 // However many toys are left, one a few strides off beside or behind the baby, out of the view, gets its sign at once,
@@ -1695,6 +1812,9 @@ TEST_F(BabyHide, AToyCloseByBesideOrBehindGetsItsSignAtOnce) {
                              Case{"behind", -2.5f, 0.6f}}) {
         SCOPED_TRACE(near.where);
         const float away = near.across > 0 ? -1.0f : 1.0f;
+        // Seen ahead a moment first, so that its sign comes afresh, rather than keep a moment what it said before.
+        runners()[0]->object().setPosition(out + baby().forward() * 3.0f);
+        play("wait 0.1");
         runners()[0]->object().setPosition(out + baby().forward() * near.ahead + baby().right() * near.across);
         runners()[1]->object().setPosition(out + baby().right() * (8.0f * away));
         runners()[2]->object().setPosition(out + baby().right() * (7.0f * away) - baby().forward() * 2.0f);

@@ -130,6 +130,10 @@ constexpr float kAheadSideHold = 20;
 /// once the baby had turned to the way sent it on round past the way, and then back, the sign swinging from side to
 /// side at each step.
 constexpr float kStraightOnDegrees = 15;
+/// A sign that has come to another edge, to point straight on, or to say behind, reads so at least this long: one that
+/// went from right to left and to straight on within two seconds as the view swayed, or from ahead to behind in a
+/// third of a second, could not be followed.
+constexpr float kSignReadingHoldSeconds = 1.0f;
 /// The toy that has the sign keeps it until another is this much nearer by the walk, looked at this often.
 constexpr float kNearerByWalk = 3;
 constexpr float kChooseEverySeconds = 0.5f;
@@ -681,6 +685,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     // Let go, the ring goes back to its corner, where the arrow keys then work it: one left where the last thumb was
     // came up under the keys over the toy being chased.
     stick.returnsHome = true;
+    // A drag begun on the right to turn the view, that comes round onto the left half, turns the view alone: taken by
+    // the stick on its way, it brought the ring up under the finger in the middle of the view and walked the baby.
+    stick.takesStrayFingers = false;
     stick.highestRing = kHighestRing;
     manager.joystick = stick;
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
@@ -777,6 +784,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.sideHoldAheadDegrees = kAheadSideHold;
     arrows.straightOnDegrees = kStraightOnDegrees;
     arrows.behindHoldDegrees = kBehindWordsHold;
+    arrows.readingHoldSeconds = kSignReadingHoldSeconds;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
     // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
     arrows.figureSize = kToyFigure;
@@ -787,8 +795,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         return faces[static_cast<std::size_t>(last[index]->variant()) % faces.size()];
     };
     // Clear of the clock, the counter and the line that tells a catch, as well as the stick, held or resting under its
-    // faint ring, and the hands.
+    // faint ring, and its knob, which a full push takes half out of the ring, and the hands.
     arrows.keepClearOf = {manager.joystick->background,
+                          manager.joystick->knob,
                           manager.joystick->restMark,
                           manager.skullRow->get<ui::Box>(),
                           manager.timeText->object().parent()->get<ui::Box>(),
