@@ -356,6 +356,8 @@ private:
         // The hint to steer, shown while the runner is held up, stands over the runner where these words would: they
         // wait for it to go, where over each other the two read as neither.
         if (Screens::instance && Screens::instance->steerHint->isActive()) return;
+        // It asks the runner to run: it waits while the light is red or about to turn, when running loses.
+        if (Screens::instance && !Screens::instance->timer->isSafeToMove()) return;
         const Vec3 runner = GameManager::instance->player->object().position();
         // Past the row it was first said over, it has been read, or run past.
         if (shownRow_ && runner.z > *shownRow_ + kPast) {
