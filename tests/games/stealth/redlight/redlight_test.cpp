@@ -457,7 +457,7 @@ TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNear
 }
 
 TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
-    constexpr const char* kLevel = "LEVEL WITH YOU";
+    constexpr const char* kLevel = "BESIDE YOU: KEEP CLEAR";
     open(2);
     play("start");
     const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
@@ -494,7 +494,7 @@ TEST_F(RedLight, LevelWithYouStandsClearOfThePlayersRunner) {
     std::optional<Rect> said;
     level().currentLevel->walk(Search::ActiveOnly, [&](Object& thing) {
         const Ref<ui::Label> label = thing.get<ui::Label>();
-        if (label && label->text == "LEVEL WITH YOU") said = fieldWordShownAt(camera, thing);
+        if (label && label->text == "BESIDE YOU: KEEP CLEAR") said = fieldWordShownAt(camera, thing);
     });
     ASSERT_TRUE(said);
     Bounds body;

@@ -290,8 +290,8 @@ void addFootprints(Object& parent, const Object& obstacles) {
     Object& footprints = parent.addChild("Footprints");
     auto& level = footprints.add<LevelWithTheRunner>();
     // In the rings' own yellow.
-    level.word =
-        kit::worldText(parent, "LEVEL WITH YOU", {.size = 0.5f, .colour = palette::sun, .onTop = true}).object();
+    level.word = kit::worldText(parent, "BESIDE YOU: KEEP CLEAR", {.size = 0.5f, .colour = palette::sun, .onTop = true})
+                     .object();
     level.word->setActive(false);
     if (GameManager::instance) {
         std::erase_if(GameManager::instance->fieldWords, [](const Ref<Object>& word) { return !word; });
