@@ -145,8 +145,8 @@ void Player::noteBlocked() {
     if (isFirstBump || sinceBump_ >= kBumpInterval) bump();
     // It stays while the runner keeps pushing, and beats at each bump.
     if (bumpWord->isActive()) bumpWordLeft_ = kBumpWordSeconds;
-    // Told to drag while the doll looks, a player would move on red: the hint waits for green.
-    if (blockedFor_ >= kBlockedHintSeconds) Screens::instance->showSteerHint(!LevelManager::instance->isLooking);
+    // Told to drag while the doll looks, or is about to, a player would move on red: the hint waits for a safe green.
+    if (blockedFor_ >= kBlockedHintSeconds) Screens::instance->showSteerHint(Screens::instance->timer->isSafeToMove());
 }
 
 void Player::bump() {

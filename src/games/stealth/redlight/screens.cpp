@@ -36,6 +36,12 @@ void Screens::onFrame() {
     hint->setLocalScale(isPressedEarly ? kPressedHintScale : 1.0f);
 }
 
+void Screens::onLateFrame() {
+    // The hint to steer asks the runner to move: it goes the moment the doll begins to turn, whether the runner still
+    // pushes against what blocks it or has let go, late, once the light has taken its turn for the frame.
+    if (steerHint->isActive() && !timer->isSafeToMove()) showSteerHint(false);
+}
+
 void Screens::placeSteerHint() {
     const Ref<Camera> camera = Camera::main();
     const Ref<ui::Label> line = steerHint->getInChildren<ui::Label>();

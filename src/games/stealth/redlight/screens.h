@@ -67,6 +67,7 @@ private:
     std::optional<float> noticesLowAt_;
     void onFirstFrame() override;
     void onFrame() override;
+    void onLateFrame() override;
 };
 
 }  // namespace funfair::redlight

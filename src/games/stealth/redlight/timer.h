@@ -62,6 +62,8 @@ public:
     bool isGoShown() const;
     /// Whether the doll has begun to look round and the light is not yet red, the time of the warning ring.
     bool isWarning() const;
+    /// Whether a word that asks the runner to move may be said: the plate says go and no red is on its way.
+    bool isSafeToMove() const { return isGoShown() && !isWarning(); }
 
 private:
     enum class Gaze { Away, Looking, TurningBack };

@@ -63,6 +63,10 @@ protected:
             ASSERT_NEAR(player().markerRing->position().y, 0, 0.05f) << "the ring, " << when;
         }
     }
+    /// Level 2's crate straight ahead of the start would be met as the doll begins to turn, when no word asks the
+    /// runner to move: it stops short, stands through the red and runs into the crate as the next green begins, in
+    /// time for its bump and the hint to steer.
+    void pressIntoTheCrateOnTheNextGreen() { play("press 0 540 500; wait 2.5; release 0; wait 3.4; press 0 540 500"); }
     static int runnersOnTheField() {
         return std::ranges::count_if(level().rivals, [](auto& r) { return r->isOnTheField(); });
     }
@@ -299,8 +303,11 @@ TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
     play("start");
     play("press 0 540 500; wait 1.5");
     EXPECT_THAT(texts(), Not(Contains(kSteer))) << "still on its way to the crate";
-    play("wait 1.4");
-    EXPECT_THAT(texts(), Contains(kSteer));
+    play("wait 1.2");
+    EXPECT_THAT(texts(), Contains("BUMP!")) << "at the crate";
+    EXPECT_THAT(texts(), Not(Contains(kSteer))) << "as the doll begins to turn";
+    play("release 0; wait 3.3; press 0 540 500; wait 0.5");
+    EXPECT_THAT(texts(), Contains(kSteer)) << "on the next green";
     // The bump's burst stands on what blocks, at the height of the runner's brow, rather than in the air before it.
     const Vec3 burst = player().bumpFx->object().position();
     EXPECT_GT(burst.z, player().object().position().z + 0.3f) << "out at the crate";
@@ -312,23 +319,29 @@ TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
 }
 
 // Held up by a crate as the light went red, the runner was told to drag sideways: to move on red. Let go before the
-// red, as a player does, it stayed up through the red with its dragging hand.
+// red, as a player does, it stayed up through the red with its dragging hand. It came too as the doll began to turn,
+// and under the plate's RED LIGHT before the doll had quite turned.
 class RedLightHeldUp : public RedLight, public testing::WithParamInterface<bool> {};
 
 TEST_P(RedLightHeldUp, TheSteeringHintNeverAsksToMoveOnRed) {
     constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
-    open(2);  // A crate stands straight ahead of the start, met before the first red.
-    play("start; press 0 540 500; wait 2.9");
+    open(2);
+    play("start");
+    pressIntoTheCrateOnTheNextGreen();
+    play("wait 0.5");
     ASSERT_THAT(texts(), Contains(kSteer)) << "held up on green";
     if (GetParam()) play("release 0");
-    int redSteps = 0;
+    int redSteps = 0, turningSteps = 0;
     for (int step = 0; step < 40 && !player().isDown; ++step) {
         play("wait 0.05");
-        if (!level().isLooking) continue;
-        ++redSteps;
+        const bool isTurning = Screens::instance->timer->warningRing->isActive();
+        const bool isRed = level().isLooking || testing::Value(texts(), Contains("RED LIGHT"));
+        if (!isTurning && !isRed) continue;
+        ++(isRed ? redSteps : turningSteps);
         EXPECT_THAT(texts(), Not(Contains(kSteer))) << "at step " << step;
     }
     EXPECT_GT(redSteps, 2);
+    EXPECT_GT(turningSteps, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldOrLetGo, RedLightHeldUp, testing::Bool());
@@ -368,7 +381,9 @@ TEST_F(RedLight, ARunnerHeldUpByACrateBumpsIntoIt) {
 TEST_F(RedLight, ARunnerEasedSlowlyAlongACrateIsToldToo) {
     open(2);  // A crate stands straight ahead of the start.
     // Up to the crate on the first green, and into it on the next with the thumb a little aside.
-    play("start; press 0 540 500; wait 2.5; release 0; wait 3.5; press 0 540 500; move 0 560 500; wait 0.2");
+    play("start");
+    pressIntoTheCrateOnTheNextGreen();
+    play("move 0 560 500; wait 0.2");
     const float steering = player().joystick->horizontal();
     ASSERT_GT(steering, 0.05f) << "the thumb drifts";
     ASSERT_LT(steering, 0.3f) << "a little";
@@ -442,7 +457,7 @@ TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNear
 }
 
 TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
-    constexpr const char* kLevel = "LEVEL WITH YOU";
+    constexpr const char* kLevel = "BESIDE YOU: KEEP CLEAR";
     open(2);
     play("start");
     const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
@@ -479,7 +494,7 @@ TEST_F(RedLight, LevelWithYouStandsClearOfThePlayersRunner) {
     std::optional<Rect> said;
     level().currentLevel->walk(Search::ActiveOnly, [&](Object& thing) {
         const Ref<ui::Label> label = thing.get<ui::Label>();
-        if (label && label->text == "LEVEL WITH YOU") said = fieldWordShownAt(camera, thing);
+        if (label && label->text == "BESIDE YOU: KEEP CLEAR") said = fieldWordShownAt(camera, thing);
     });
     ASSERT_TRUE(said);
     Bounds body;
@@ -1220,7 +1235,8 @@ TEST_F(RedLight, AHeldBoosterMakesWayForFinishedAndIsKeptForTheNextRace) {
 TEST_P(RedLightOnScreen, TheHintToSteerStandsJustOverTheRunnerAndItsBump) {
     play(fmt::format("device {}", GetParam()));
     open(2);  // A crate stands straight ahead of the start.
-    play("start; press 0 540 500; wait 2.5; release 0; wait 3.5; press 0 540 500");
+    play("start");
+    pressIntoTheCrateOnTheNextGreen();
     for (int i = 0; i < 60 && !Screens::instance->steerHint->isActive(); ++i) play("wait 0.05");
     ASSERT_TRUE(Screens::instance->steerHint->isActive());
     const Camera& camera = *Camera::main();
@@ -1245,6 +1261,57 @@ TEST_P(RedLightOnScreen, TheHintToSteerStandsJustOverTheRunnerAndItsBump) {
     }
     play("release 0");
 }
+
+// STILL: SAFE, a neighbour's MOVED! and GAP: RUN THROUGH stood at one height and ran together into one line, or over
+// each other: no two words over the field meet, nor a runner's name and such a word, on either shape.
+class RedLightWords : public RedLight, public testing::WithParamInterface<std::tuple<std::string_view, int>> {};
+
+TEST_P(RedLightWords, NoTwoWordsOverTheFieldMeet) {
+    const auto [shape, layout] = GetParam();
+    play(fmt::format("device {}", shape));
+    open(layout);
+    play("start");
+    const Camera& camera = *Camera::main();
+    // Half the room kept between two words, so that side by side they still read as two.
+    const float apart = 0.005f * camera.pixelRect().size().y;
+    int wordsSeen = 0, stepsWithSeveral = 0;
+    for (int step = 0; step < 500 && !player().isComplete && !player().isDown; ++step) {
+        play("pilot 0.05");
+        std::vector<std::pair<std::string, Rect>> shown;
+        std::vector<Ref<Object>> words = GameManager::instance->fieldWords;
+        for (const Ref<Rival>& rival : level().rivals) words.push_back(rival->caughtWord);
+        for (const Ref<Object>& word : words) {
+            if (const auto at = word ? fieldWordShownAt(camera, *word) : std::nullopt) {
+                shown.emplace_back(word->get<ui::Label>()->text, at->grown(apart));
+            }
+        }
+        wordsSeen += std::ssize(shown);
+        stepsWithSeveral += shown.size() > 1;
+        // GAP: RUN THROUGH asks to run: it waits while the plate says red or the doll begins to turn.
+        if (Screens::instance->timer->warningRing->isActive() || testing::Value(texts(), Contains("RED LIGHT"))) {
+            EXPECT_THAT(texts(), Not(Contains("GAP: RUN THROUGH"))) << "at step " << step;
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i].second.overlaps(shown[j].second))
+                    << shown[i].first << " meets " << shown[j].first << ", at step " << step;
+            }
+        }
+        for (const Ref<Rival>& rival : level().rivals) {
+            if (!rival->nameText->object().isActiveInTree()) continue;
+            const Rect name = rival->nameText->box().screenRect();
+            for (const auto& [text, at] : shown) {
+                EXPECT_FALSE(name.overlaps(at)) << rival->nameText->text << " under " << text << ", at step " << step;
+            }
+        }
+    }
+    EXPECT_GT(wordsSeen, 40) << "the words still show";
+    EXPECT_GT(stepsWithSeveral, 5) << "several at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndLayouts, RedLightWords,
+                         testing::Combine(testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"),
+                                          testing::Values(3, 4)));
 
 TEST_F(RedLight, TheMarkerStaysOnThePlayersRunnerAsItHopsAndDancesAcrossTheLine) {
     open();
@@ -1535,7 +1602,7 @@ TEST_P(RedLightTaken, ItsWordsKeepClearOfTheHints) {
     ASSERT_TRUE(Screens::instance->hint->isActive());
     expectClear(*Screens::instance->hint, "the hint to run");
     // Into the crate, where the hint to steer round it shows in the same place.
-    play("press 0 540 500");
+    pressIntoTheCrateOnTheNextGreen();
     for (int i = 0; i < 60 && !Screens::instance->steerHint->isActive(); ++i) play("wait 0.05");
     ASSERT_TRUE(Screens::instance->steerHint->isActive());
     expectClear(*Screens::instance->steerHint, "the hint to steer");

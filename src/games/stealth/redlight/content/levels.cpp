@@ -290,8 +290,8 @@ void addFootprints(Object& parent, const Object& obstacles) {
     Object& footprints = parent.addChild("Footprints");
     auto& level = footprints.add<LevelWithTheRunner>();
     // In the rings' own yellow.
-    level.word =
-        kit::worldText(parent, "LEVEL WITH YOU", {.size = 0.5f, .colour = palette::sun, .onTop = true}).object();
+    level.word = kit::worldText(parent, "BESIDE YOU: KEEP CLEAR", {.size = 0.5f, .colour = palette::sun, .onTop = true})
+                     .object();
     level.word->setActive(false);
     if (GameManager::instance) {
         std::erase_if(GameManager::instance->fieldWords, [](const Ref<Object>& word) { return !word; });
@@ -356,6 +356,8 @@ private:
         // The hint to steer, shown while the runner is held up, stands over the runner where these words would: they
         // wait for it to go, where over each other the two read as neither.
         if (Screens::instance && Screens::instance->steerHint->isActive()) return;
+        // It asks the runner to run: it waits while the light is red or about to turn, when running loses.
+        if (Screens::instance && !Screens::instance->timer->isSafeToMove()) return;
         const Vec3 runner = GameManager::instance->player->object().position();
         // Past the row it was first said over, it has been read, or run past.
         if (shownRow_ && runner.z > *shownRow_ + kPast) {

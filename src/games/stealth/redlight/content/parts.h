@@ -39,4 +39,9 @@ std::optional<Rect> fieldWordShownAt(const Camera& camera, const Object& word);
 // screens.cpp
 void addScreens(GameManager& game);
 
+// words_apart.cpp
+/// Keeps the words over the field apart on the screen, the first said in its place: last in the tree, after every
+/// word has been placed by its own rule.
+void keepWordsApart(Object& root);
+
 }  // namespace funfair::redlight

@@ -42,6 +42,7 @@ void build(Object& root) {
     addCrowd(game, level);
     addField(game, level);
     addScreens(game);
+    keepWordsApart(root);
 }
 
 /// Runners frozen in mid-pose, under the doll's eye.
