@@ -92,10 +92,7 @@ void UIController::onFrame() {
         trapsText->object().setActive(mapController->introducesTraps);
     }
     turnTrapsLines();
-    if (!seenText) {
-        showTrapTags();
-        return;
-    }
+    if (!seenText) return;
     bool isSeen = false;
     float fullest = 0;
     if (mapController && !mapController->isWaitingToStart && player && !player->isDead && !player->isWin) {
@@ -115,7 +112,13 @@ void UIController::onFrame() {
     warnOfRing(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
-    // After the warnings, so that a tag knows where they stand this frame and keeps off them.
+}
+
+void UIController::onLateFrame() {
+    // After the warnings, so that a tag knows where they stand this frame and keeps off them; and after the frame's
+    // tweens and animation, against the camera and the figures as the screen shows them: placed before, a tag was kept
+    // off a guard where it stood before its fall moved it on and a bite's shake moved the view, and the words lay over
+    // the falling guard as drawn.
     showTrapTags();
 }
 

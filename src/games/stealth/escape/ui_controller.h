@@ -76,6 +76,8 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
+    /// Places the trap tags, once the view and the figures stand where this frame draws them.
+    void onLateFrame() override;
     /// Keeps the hand's stroke beside the player as the overview shows it, in either shape of screen.
     void placeHand();
     /// Shows the tag of the trap nearest the player, over the overview and while the player comes near it in play.

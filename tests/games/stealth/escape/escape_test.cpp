@@ -1934,6 +1934,30 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
     }
 }
 
+// On the fourth map, beside the boxing glove, its words lay over a guard as it fell from a bite and the bite shook the
+// view: the tag was kept off the guard and placed by the view as they stood before the frame moved them. Every frame
+// of the bites along the glove's side of the way up, the words are clear of every figure as drawn.
+TEST_F(EscapeTest, ATrapTagStaysClearOfAFallingGuardInEveryFrameOfTheBiteAndItsShake) {
+    const Vec3 from = startSparedOfCatches(4);
+    int fallingFrames = 0;
+    for (float z = from.z; z <= from.z + 3 * kCell; z += kCell / 2) {
+        SCOPED_TRACE(z);
+        player().object().setPosition({from.x - kCell, from.y, z});
+        for (int frame = 0; frame < 30; ++frame) {
+            play("wait 0.016");
+            const bool isFalling = std::ranges::any_of(game().guards, [](const Ref<Guard>& guard) {
+                return guard->isDead && guard->model()->isActiveInTree();
+            });
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                fallingFrames += isFalling;
+                expectClearOfFigures(*tag);
+            }
+        }
+    }
+    // A bite fell beside a shown tag, for a good part of its fall.
+    EXPECT_GT(fallingFrames, 10);
+}
+
 // "SPINNING BAR: SWEEPS ROUND" stood cut at the screen's left edge: its words, as wide as the font draws them, stand
 // whole on the screen over the overview and all the way up every map with traps.
 TEST_F(EscapeTest, ATrapTagsWordsAsDrawnStandWholeOnTheScreen) {
