@@ -251,11 +251,22 @@ protected:
         stalker.object().setEuler({0, glm::degrees(std::atan2(-offset.x, -offset.z)), 0});
         return stalker;
     }
+    /// As `stalkerChasingStillAt`, its chase kept going while a test looks: it neither strikes nor gives up.
+    Stalker& stalkerHeldInAChaseAt(Vec3 offset) {
+        Stalker& stalker = stalkerChasingStillAt(offset);
+        stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+        return stalker;
+    }
 
     /// The player at the start, a moment on.
     void standAtTheStart() {
         player().object().setPosition(house().startSpot->position());
         play("wait 0.1");
+    }
+    /// The house open, the player at its start, a moment on.
+    void openAtTheStart() {
+        open();
+        standAtTheStart();
     }
 
     /// The stalker back to keeping to itself, a moment on.
@@ -3292,9 +3303,8 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 // points down, IT'S BEHIND YOU, under DON'T TURN ROUND; in view it has none. The line speaks of its look only while the
 // look counts.
 TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
-    open();
+    openAtTheStart();
     PlayScreen& screen = playScreen();
-    standAtTheStart();
     const Vec3 ahead = flatAhead();
     const Vec3 right = flatRight();
     struct Case {
@@ -3356,8 +3366,7 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
         const float turn = glm::radians(isRightClear ? bearing : -bearing);
         std::string told(advice);
         if (!isRightClear && told.ends_with("TURN LEFT!")) told.replace(told.size() - 5, 4, "RIGHT");
-        stalkerChasingStillAt((flatAhead() * std::cos(turn) + right * std::sin(turn)) * apart);
-        stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+        stalkerHeldInAChaseAt((flatAhead() * std::cos(turn) + right * std::sin(turn)) * apart);
         play("wait 0.1");
         const std::string where =
             fmt::format("at {} degrees, {} m off, by a wardrobe: {}", bearing, apart, isByAWardrobe);
@@ -3389,10 +3398,9 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
 // little towards it, so that its look counts, its arrow stands on the side that the line names, RIGHT, and does not
 // flip back to BEHIND as the view sways on either side of where the look starts counting.
 TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
-    open();
+    openAtTheStart();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    standAtTheStart();
     const float yaw = player().lookAngles.y;
     const Vec3 ahead = flatAhead();
     const Vec3 right = flatRight();
@@ -3412,8 +3420,7 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
         EXPECT_EQ(stalkerArrowWords(), "BEHIND") << "on its rounds, turned by " << sway;
     }
     // After the player, turned a little towards it: a few degrees either side of where its look starts to count.
-    stalkerChasingStillAt(away);
-    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+    stalkerHeldInAChaseAt(away);
     for (const float sway : {36.0f, 40.0f, 34.0f, 44.0f, 32.0f, 40.0f}) {
         player().lookAngles.y = yaw + sway;
         play("wait 0.05");
@@ -3481,16 +3488,14 @@ TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
 // Through the first chase one thing is told at a time: with the player's back to it and the line saying only to keep
 // it so, what its rings mean, in the line's place; facing it, the line's turn, and the rings' meaning waits.
 TEST_F(HouseEscape, AChaseTellsOneThingAtATime) {
-    open();
+    openAtTheStart();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    standAtTheStart();
     const Vec3 ahead = flatAhead();
     const Vec3 right = flatRight();
     int lessons = 0;
     for (const Vec3& offset : {right * 4.0f, -ahead * 4.0f, right * 4.0f}) {
-        stalkerChasingStillAt(offset);
-        stalker.chaseState->untilStrike = stalker.chaseState->untilGone = 100;
+        stalkerHeldInAChaseAt(offset);
         play("wait 0.2");
         const bool isLesson = screen.ringsLesson->object().isActiveInTree();
         lessons += isLesson;
@@ -3616,8 +3621,7 @@ TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
                     const Vec3 right = flatRight();
                     const float turn = glm::radians(static_cast<float>(bearing));
                     const Vec3 offset = (ahead * std::cos(turn) + right * std::sin(turn)) * 4.0f;
-                    stalkerChasingStillAt(offset);
-                    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+                    stalkerHeldInAChaseAt(offset);
                     play("wait 0.05");
                     stalker.object().setPosition(player().object().position() + offset);
                     play("wait 0.05");
@@ -3658,10 +3662,9 @@ TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
 // The first chase says under its two rings what they mean, for long enough to read, on into the next where the first
 // was cut short, and not again; quiet, it says nothing.
 TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
-    open();
+    openAtTheStart();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    standAtTheStart();
     ASSERT_TRUE(screen.ringsLesson);
     EXPECT_FALSE(screen.ringsLesson->object().isActiveInTree());
     const Vec3 ahead = flatAhead();
@@ -3911,9 +3914,8 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
 // looking at the stalker from near, which adds up over the whole chase, stands still while they face away, and is
 // full as they are taken.
 TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
-    open();
+    openAtTheStart();
     PlayScreen& screen = playScreen();
-    standAtTheStart();
     const Vec3 ahead = flatAhead();
     Stalker& stalker = *game().agent;
     EXPECT_FALSE(screen.lookMeter->object().isActiveInTree()) << "before the chase";
@@ -3953,9 +3955,8 @@ TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
 // The line points the shorter way round from the stalker, wherever it stands to one side of the view: turned
 // that way, the player faces away from it sooner than turned the other.
 TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
-    open();
+    openAtTheStart();
     PlayScreen& screen = playScreen();
-    standAtTheStart();
     Stalker& stalker = *game().agent;
     const float yaw = player().lookAngles.y;
     const auto stepsToFaceAway = [&](float turn) {
@@ -3998,10 +3999,9 @@ TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
 // or levelling the view step by step, always comes to facing away, where a view tipped far down with the stalker
 // behind was told to turn to one side for ever.
 TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
-    open();
+    openAtTheStart();
     PlayScreen& screen = playScreen();
     const kit::EdgeMarkers& markers = stalkerArrows();
-    standAtTheStart();
     Stalker& stalker = *game().agent;
     const float yaw = player().lookAngles.y;
     int facedAway = 0, faceSeen = 0, levelled = 0;
@@ -4092,9 +4092,8 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
 
 // The stalker's arrow points as its word says, from the edge that the word names, and the word stands by its round.
 TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
-    open();
+    openAtTheStart();
     const kit::EdgeMarkers& markers = stalkerArrows();
-    standAtTheStart();
     const Vec3 ahead = flatAhead();
     const Vec3 right = glm::cross(Vec3(0, 1, 0), ahead);
     const Vec2 screen = funfair::Screen::size();
