@@ -62,6 +62,14 @@ protected:
 
     static MapController& game() { return *MapController::instance; }
     static PlayerController& player() { return *game().player; }
+    /// Sets a sliding box of the map down where the player stands, or this far from there: taken out and put back,
+    /// so that it meets the player at once, as it does when it slides onto them.
+    static void setASlidingBoxOnThePlayer(Vec3 by = Vec3(0)) {
+        const Ref<Object> box = game().currentMap->findBelow("Slider");
+        box->setActive(false);
+        box->setPosition(player().object().position() + by);
+        box->setActive(true);
+    }
     /// Out of every guard's reach and sight, in the first map's start corridor.
     static void putPlayerAside() { player().object().setPosition(game().currentMap->find("PlayerPos")->position()); }
     /// Starts a level with the player spared any catch while a test moves it about: gives where the player stands.
@@ -1542,18 +1550,13 @@ TEST_F(EscapeTest, NoTwoLinesOverlapOverTheOpeningOfEachLevelAndNoneStandsOverTh
 TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
     open(3);
     start();
-    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
-    crusher->setActive(false);
     player().isRevive = true;
-    crusher->setPosition(player().object().position());
-    crusher->setActive(true);
+    setASlidingBoxOnThePlayer();
     play("wait 0.1");
     EXPECT_FALSE(player().isDead) << "the shield holds";
 
-    crusher->setActive(false);
     player().isRevive = false;
-    crusher->setPosition(player().object().position());
-    crusher->setActive(true);
+    setASlidingBoxOnThePlayer();
     play("wait 0.1");
     EXPECT_TRUE(player().isDead);
 }
@@ -1562,10 +1565,7 @@ TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
 TEST_F(EscapeTest, ATrapsKillAndAGuardsCatchEachSayWhatHitThePlayerAndWhatToDo) {
     open(3);
     start();
-    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
-    crusher->setActive(false);
-    crusher->setPosition(player().object().position());
-    crusher->setActive(true);
+    setASlidingBoxOnThePlayer();
     play("wait 0.3");
     EXPECT_THAT(texts(), AllOf(Contains("OUCH! A TRAP!"), Not(Contains("CAUGHT!"))));
     play("until play_game_0_lose 3; wait 1.5");
@@ -1594,10 +1594,7 @@ TEST_P(EscapeOnScreen, ALossesCauseStandsOnAPlateWellInFromTheScreensSides) {
     play(fmt::format("device {}", GetParam()));
     open(3);
     start();
-    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
-    crusher->setActive(false);
-    crusher->setPosition(player().object().position());
-    crusher->setActive(true);
+    setASlidingBoxOnThePlayer();
     play("wait 0.6");
     ASSERT_TRUE(player().isDead);
     const ui::Label& cause = *player().deathCause;
@@ -2382,14 +2379,11 @@ TEST_F(EscapeTest, TheSpinningBarKillsJustInsideItsCircleAndNotJustOutside) {
 TEST_F(EscapeTest, ATrapKillsWhereverItTouchesTheFigureAndNotAStepAway) {
     open(3);
     start();
-    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
     constexpr float kHalfBlock = 0.8f;
     // One frame each, before the block slides far.
     for (const auto& [gap, kills] : {std::pair{1.2f, false}, std::pair{0.55f, true}}) {
         SCOPED_TRACE(gap);
-        crusher->setActive(false);
-        crusher->setPosition(player().object().position() + Vec3(kHalfBlock + gap, 0, 0));
-        crusher->setActive(true);
+        setASlidingBoxOnThePlayer(Vec3(kHalfBlock + gap, 0, 0));
         play("wait 0.02");
         EXPECT_EQ(player().isDead, kills);
     }
