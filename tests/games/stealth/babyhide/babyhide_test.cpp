@@ -155,6 +155,15 @@ protected:
         for (Runner* runner : runners()) runner->speed = 0;
         return arrows;
     }
+    /// As `twoToysStandingStillBeforeTheLongWall`, the second toy then far behind the long wall, out of the way of
+    /// the first, which a test moves round, and the baby three metres out from its start; the signs, or none.
+    Ref<kit::EdgeMarkers> oneToyToMoveRoundTheBabyOutFromTheLongWall() {
+        Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+        if (!arrows) return arrows;
+        runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
+        baby().setPosition(baby().position() + baby().forward() * 3.0f);
+        return arrows;
+    }
     /// Stands the toy this far before the baby, slid to the left until its middle shows this far from the screen's
     /// left edge, in virtual pixels.
     static void standAtTheLeftEdge(Runner& runner, float ahead, float fromTheEdge) {
@@ -1663,13 +1672,10 @@ TEST_F(BabyHide, ASignSaysWhatItMeansAndTwoToysBehindShareOneBehindSign) {
 // side that the sign stands on, not an arrow pointing out to that side, which read as pointing at something there. A
 // sign to a toy ahead to one side keeps its arrow pointing that way.
 TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
-    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    const Ref<kit::EdgeMarkers> arrows = oneToyToMoveRoundTheBabyOutFromTheLongWall();
     ASSERT_TRUE(arrows);
     Runner& near = *runners()[0];
-    // The other far behind the long wall, out of the way of the one that the test moves round.
-    runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
-    const Vec3 out = baby().position() + baby().forward() * 3.0f;
-    baby().setPosition(out);
+    const Vec3 out = baby().position();
     const auto headOf = [&]() -> const ui::Image* {
         for (std::size_t i = 0; i < arrows->arrows.size(); ++i) {
             const Ref<ui::Label>& words = arrows->captions()[i];
@@ -1711,12 +1717,10 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
 // or more at a time: one that swapped "THIS WAY" for "BEHIND YOU" and its side as the view swayed could not be
 // followed.
 TEST_F(BabyHide, ASignKeepsWhatItSaysASecondAsTheViewSwaysAboutBehind) {
-    const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
+    const Ref<kit::EdgeMarkers> arrows = oneToyToMoveRoundTheBabyOutFromTheLongWall();
     ASSERT_TRUE(arrows);
     Runner& near = *runners()[0];
-    runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
-    const Vec3 out = baby().position() + baby().forward() * 3.0f;
-    baby().setPosition(out);
+    const Vec3 out = baby().position();
     const float off = glm::radians(100.0f);
     near.object().setPosition(out + (baby().forward() * std::cos(off) + baby().right() * std::sin(off)) * 4.0f);
     BabyMovement& look = *game().playerManager->playerMovement;
