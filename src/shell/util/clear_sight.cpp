@@ -1,5 +1,6 @@
 #include "shell/util/clear_sight.h"
 
+#include "engine/core/segment_entry.h"
 #include "engine/render/camera.h"
 #include "engine/render/roster.h"
 
@@ -10,26 +11,6 @@ Bounds grown(Bounds box, float by) {
     box.min -= Vec3(by);
     box.max += Vec3(by);
     return box;
-}
-
-/// Whether the segment from `from` to `to` passes through the box, by the slabs of its three axes.
-bool crosses(const Bounds& box, Vec3 from, Vec3 to) {
-    const Vec3 way = to - from;
-    float enter = 0;
-    float leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(way[axis]) < 1e-6f) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-            continue;
-        }
-        float near = (box.min[axis] - from[axis]) / way[axis];
-        float far = (box.max[axis] - from[axis]) / way[axis];
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return false;
-    }
-    return true;
 }
 
 float distanceTo(const Bounds& box, Vec3 point) {
@@ -86,10 +67,11 @@ float ClearSight::inWay(const SeeThrough& prop, const Bounds& box, Vec3 eye) con
     if (prop.hiding == SeeThrough::Hiding::Never) return near;
     const Bounds wide = grown(box, sightRadius);
     const auto hides = [&](Vec3 end) {
-        if (prop.hiding == SeeThrough::Hiding::WhenBetweenOrWithin) return crosses(wide, eye, end);
+        if (prop.hiding == SeeThrough::Hiding::WhenBetweenOrWithin)
+            return whereSegmentEnters(wide, eye, end).has_value();
         // What holds the target, such as the wardrobe it hides in, is not in the way of it; nor is a prop that it
         // stands just in front of, unless the line goes through the prop itself.
-        return !box.contains(end) && crosses(wide.contains(end) ? box : wide, eye, end);
+        return !box.contains(end) && whereSegmentEnters(wide.contains(end) ? box : wide, eye, end).has_value();
     };
     if (target) {
         for (const Vec3& offset : sightPoints) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ease.h"
 #include "engine/core/random.h"
+#include "engine/core/segment_entry.h"
 #include "engine/core/strings.h"
 #include "engine/core/trail.h"
 #include "support/near.h"
@@ -76,6 +77,19 @@ TEST(Random, RangesHoldTheirBounds) {
     EXPECT_THAT(inclusive, ElementsAre(-1, 0, 1, 2));
     EXPECT_EQ(stream.below(4, 4), 4);
     EXPECT_EQ(stream.inclusive(4, 1), 4);
+}
+
+// Where a segment first meets a box: the share of its way there, from within the box 0, touching only at its end 1,
+// and nothing for one that stops short of it, runs beside it or passes by a corner.
+TEST(SegmentEntry, SaysHowFarAlongTheSegmentFirstMeetsTheBox) {
+    const Bounds box{Vec3(0), Vec3(1)};
+    EXPECT_THAT(whereSegmentEnters(box, Vec3(-1, 0.5f, 0.5f), Vec3(3, 0.5f, 0.5f)), testing::Optional(0.25f));
+    EXPECT_THAT(whereSegmentEnters(box, Vec3(3, 0.5f, 0.5f), Vec3(-1, 0.5f, 0.5f)), testing::Optional(0.5f));
+    EXPECT_THAT(whereSegmentEnters(box, Vec3(0.5f), Vec3(5)), testing::Optional(0.0f));
+    EXPECT_THAT(whereSegmentEnters(box, Vec3(-1, 0.5f, 0.5f), Vec3(0, 0.5f, 0.5f)), testing::Optional(1.0f));
+    EXPECT_FALSE(whereSegmentEnters(box, Vec3(-1, 0.5f, 0.5f), Vec3(-0.1f, 0.5f, 0.5f)));
+    EXPECT_FALSE(whereSegmentEnters(box, Vec3(-1, 2, 0.5f), Vec3(3, 2, 0.5f)));
+    EXPECT_FALSE(whereSegmentEnters(box, Vec3(-1, 0.5f, 0.5f), Vec3(0.5f, 3, 0.5f)));
 }
 
 TEST(Strings, NumbersAreWholeTextsOrNothing) {

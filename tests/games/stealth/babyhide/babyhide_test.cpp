@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/screen.h"
+#include "engine/core/segment_entry.h"
 #include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -2101,20 +2102,7 @@ TEST_F(BabyHide, ALastToyHiddenBehindAHedgeAtTheEdgeOfTheViewGetsAnArrow) {
 
 /// Whether the segment between two points passes through a box.
 bool crosses(Vec3 from, Vec3 to, const Bounds& box) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float way = to[axis] - from[axis];
-        if (std::abs(way) < 1e-6f) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-            continue;
-        }
-        float near = (box.min[axis] - from[axis]) / way, far = (box.max[axis] - from[axis]) / way;
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return false;
-    }
-    return true;
+    return whereSegmentEnters(box, from, to).has_value();
 }
 
 struct HidingPlace {

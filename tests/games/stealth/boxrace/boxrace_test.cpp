@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
+#include "engine/core/segment_entry.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
@@ -4407,22 +4408,6 @@ TEST_P(EveryMap, AWallFadedInTheWayKeepsASolidFootAndCapAlongItsWholeLength) {
 TEST_P(EveryMap, NoSolidCapOrWallLiesBetweenTheCameraAndThePlayersMiddle) {
     open(GetParam());
     leaveThePlayerAlone();
-    const auto crosses = [](const Bounds& box, Vec3 from, Vec3 to) {
-        float enter = 0;
-        float leave = 1;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float d = to[axis] - from[axis];
-            if (std::abs(d) < 1e-6f) {
-                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-                continue;
-            }
-            const float a = (box.min[axis] - from[axis]) / d;
-            const float b = (box.max[axis] - from[axis]) / d;
-            enter = std::max(enter, std::min(a, b));
-            leave = std::min(leave, std::max(a, b));
-        }
-        return enter <= leave;
-    };
     std::vector<Ref<SeeThrough>> caps;
     for (const Ref<SeeThrough>& piece : level().currentMap->object().getAllInChildren<SeeThrough>()) {
         if (piece->object().name == "WallCap") caps.push_back(piece);
@@ -4445,7 +4430,7 @@ TEST_P(EveryMap, NoSolidCapOrWallLiesBetweenTheCameraAndThePlayersMiddle) {
         const Vec3 middle = game().player->object().position() + Vec3(0, -1.5f, 0);
         const Vec3 from = eye + (middle - eye) * 0.02f;
         for (const Ref<SeeThrough>& piece : caps) {
-            if (crosses(piece->bounds(), from, middle)) {
+            if (whereSegmentEnters(piece->bounds(), from, middle).has_value()) {
                 ++capsBetween;
                 EXPECT_TRUE(piece->isFaded()) << "a cap at " << piece->object().position().x << ", "
                                               << piece->object().position().z << " turned " << turn;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/screen.h"
+#include "engine/core/segment_entry.h"
 #include "engine/core/strings.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -1336,19 +1337,8 @@ TEST_F(HouseEscape, APlaqueSeenFromBehindThroughItsDoorwayShowsItsBoardNotItsWor
     const float floor = house().startSpot->position().y;
     // Whether the way from `from` to `to` passes through `box` before it gets there.
     const auto passesThrough = [](Vec3 from, Vec3 to, const Bounds& box) {
-        float enter = 0, leave = 1;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float way = to[axis] - from[axis];
-            if (std::abs(way) < 1e-6f) {
-                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-                continue;
-            }
-            float near = (box.min[axis] - from[axis]) / way, far = (box.max[axis] - from[axis]) / way;
-            if (near > far) std::swap(near, far);
-            enter = std::max(enter, near);
-            leave = std::min(leave, far);
-        }
-        return enter <= leave && enter < 1;
+        const std::optional<float> enters = whereSegmentEnters(box, from, to);
+        return enters && *enters < 1;
     };
     int checked = 0;
     for (Door* door : all<Door>()) {
