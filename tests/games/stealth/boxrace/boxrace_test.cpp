@@ -62,6 +62,9 @@ protected:
         }
     }
 
+    /// The first wardrobe of the map in play, if it has one.
+    static Ref<HidingPlace> firstWardrobe() { return level().currentMap->object().getInChildren<HidingPlace>(); }
+
     /// Leaves the player alone on the map.
     static void sendBotsAway() {
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
@@ -1921,7 +1924,7 @@ TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
     open(1);
     leaveThePlayerAlone();
     Player& player = *game().player;
-    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    const Ref<HidingPlace> wardrobe = firstWardrobe();
     ASSERT_TRUE(wardrobe);
     const Vec3 at = maths::flat(wardrobe->object().position());
     Ref<Object> strip;
@@ -1956,7 +1959,7 @@ TEST_F(BoxRace, NearAWardrobeASignSaysThatWalkingInHides) {
         return std::ranges::any_of(texts,
                                    [](const std::string& text) { return text.find("WALK IN TO HIDE") != text.npos; });
     };
-    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    const Ref<HidingPlace> wardrobe = firstWardrobe();
     ASSERT_TRUE(wardrobe);
     const Vec3 at = wardrobe->object().position();
     const Vec3 before = at - wardrobe->object().forward() * 6.0f;
@@ -2281,7 +2284,7 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysTh
     open(1);
     sendBotsAway();
     Player& player = *game().player;
-    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    const Ref<HidingPlace> wardrobe = firstWardrobe();
     ASSERT_TRUE(wardrobe);
     const Vec3 inside = wardrobe->hidingPoint->position();
     player.object().setPosition({inside.x, player.walkHeight, inside.z});
@@ -2319,7 +2322,7 @@ TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEnd
     open(1);
     sendBotsAway();
     Player& player = *game().player;
-    const Ref<HidingPlace> wardrobe = level().currentMap->object().getInChildren<HidingPlace>();
+    const Ref<HidingPlace> wardrobe = firstWardrobe();
     ASSERT_TRUE(wardrobe);
     const Object& place = wardrobe->object();
     const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
