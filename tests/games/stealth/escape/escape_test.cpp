@@ -134,6 +134,18 @@ protected:
                         std::abs(eye.worldToScreen(at + up).y - middle.y));
         return Rect{Vec2(middle) - half, Vec2(middle) + half};
     }
+    /// Where a box shows on the screen: round its eight corners as the main camera draws them.
+    static Rect boxOnScreen(const Bounds& box) {
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                             (corner & 4) ? box.max.z : box.min.z);
+            const Vec2 at(Camera::main()->worldToScreen(point));
+            seen.min = glm::min(seen.min, at);
+            seen.max = glm::max(seen.max, at);
+        }
+        return seen;
+    }
     /// Where a figure shows on the screen, from its drawn parts; empty while it is hidden.
     static Rect figureOnScreen(const Object& model) {
         Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -142,13 +154,9 @@ protected:
             const Bounds box = part->bounds();
             // Not a ring flat on the floor round the feet.
             if (!part->object().isActiveInTree() || box.size().y < 0.05f) continue;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                                 (corner & 4) ? box.max.z : box.min.z);
-                const Vec2 at(Camera::main()->worldToScreen(point));
-                seen.min = glm::min(seen.min, at);
-                seen.max = glm::max(seen.max, at);
-            }
+            const Rect shown = boxOnScreen(box);
+            seen.min = glm::min(seen.min, shown.min);
+            seen.max = glm::max(seen.max, shown.max);
         }
         return seen.min.x <= seen.max.x ? seen : Rect{};
     }
@@ -1833,15 +1841,7 @@ TEST_F(EscapeTest, ATrapTagKeepsOffTheGuardsTheirConesAndTheExitAndGoesAfterAFew
                 const std::string& text = tag->object().getInChildren<ui::Label>()->text;
                 // The exit counts as covered where a tenth of the words lies over it.
                 const auto covers = [&](const Bounds& box) {
-                    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-                    for (int corner = 0; corner < 8; ++corner) {
-                        const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                                         (corner & 4) ? box.max.z : box.min.z);
-                        const Vec2 at(Camera::main()->worldToScreen(point));
-                        seen.min = glm::min(seen.min, at);
-                        seen.max = glm::max(seen.max, at);
-                    }
-                    const Rect over = words.intersection(seen);
+                    const Rect over = words.intersection(boxOnScreen(box));
                     return !over.isEmpty() && over.size().x * over.size().y >= 0.1f * words.size().x * words.size().y;
                 };
                 Bounds exit;
