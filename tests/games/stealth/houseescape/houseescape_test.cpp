@@ -520,11 +520,8 @@ protected:
         EXPECT_GT(signs, 0) << "no sign showed before any door";
     }
 
-    /// With the key in hand, at the start and before each door from either side, turned every way, with the stalker
-    /// foretold and not: no sign at the edge, arrow or words, meets a button that shows or the word under it.
-    void expectNoHintOnAButton() {
-        const PlayScreen& screen = playScreen();
-        player().equip(*house().mainKey);
+    /// The start, and a step before each door on either side: where the player is stood to see what the screen shows.
+    static std::vector<Vec3> theStartAndBeforeEachDoor() {
         std::vector<Vec3> stands{house().startSpot->position()};
         for (Door* door : all<Door>()) {
             for (const float side : {-1.0f, 1.0f}) {
@@ -533,6 +530,15 @@ protected:
                                  door->object().forward() * (side * 1.3f));
             }
         }
+        return stands;
+    }
+
+    /// With the key in hand, at the start and before each door from either side, turned every way, with the stalker
+    /// foretold and not: no sign at the edge, arrow or words, meets a button that shows or the word under it.
+    void expectNoHintOnAButton() {
+        const PlayScreen& screen = playScreen();
+        player().equip(*house().mainKey);
+        const std::vector<Vec3> stands = theStartAndBeforeEachDoor();
         int captions = 0;
         for (const Vec3& stand : stands) {
             for (const bool isForetold : {true, false}) {
@@ -583,14 +589,7 @@ protected:
     void expectTheRouteCardToTheExitClearOfDrop() {
         const PlayScreen& screen = playScreen();
         player().equip(*house().mainKey);
-        std::vector<Vec3> stands{house().startSpot->position()};
-        for (Door* door : all<Door>()) {
-            for (const float side : {-1.0f, 1.0f}) {
-                const Vec3 at = door->object().position();
-                stands.push_back(Vec3(at.x, house().startSpot->position().y, at.z) +
-                                 door->object().forward() * (side * 1.3f));
-            }
-        }
+        const std::vector<Vec3> stands = theStartAndBeforeEachDoor();
         std::set<std::string> said;
         for (const Vec3& stand : stands) {
             player().object().setPosition(stand);
