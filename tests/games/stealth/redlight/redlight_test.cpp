@@ -457,7 +457,7 @@ TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNear
 }
 
 TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
-    constexpr const char* kLevel = "BESIDE YOU: KEEP CLEAR";
+    constexpr const char* kLevel = "BESIDE YOU:\nKEEP CLEAR";
     open(2);
     play("start");
     const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
@@ -484,25 +484,34 @@ TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
 TEST_F(RedLight, LevelWithYouStandsClearOfThePlayersRunner) {
     open(2);
     play("start");
-    const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
-    Bounds box;
-    for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
-    player().object().setPosition({box.max.x + 0.5f, 0, box.centre().z});
-    player().body->setVelocity({});
-    play("wait 0.3");
-    const Camera& camera = *Camera::main();
-    std::optional<Rect> said;
-    level().currentLevel->walk(Search::ActiveOnly, [&](Object& thing) {
-        const Ref<ui::Label> label = thing.get<ui::Label>();
-        if (label && label->text == "BESIDE YOU: KEEP CLEAR") said = fieldWordShownAt(camera, thing);
-    });
-    ASSERT_TRUE(said);
-    Bounds body;
-    for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) {
-        if (!mesh->object().isWithin(*player().levelLine)) body.include(mesh->bounds());
+    // Beside the first obstacle of the row and beside its last, out at the track's sides, where the words were cut
+    // by the screen's side.
+    const std::vector<Ref<Object>>& row = level().currentLevel->findBelow("Obstacles")->child(0).children();
+    for (const bool isFirst : {true, false}) {
+        SCOPED_TRACE(isFirst ? "beside the first" : "beside the last");
+        Bounds box;
+        for (const auto& mesh : (isFirst ? row.front() : row.back())->getAllInChildren<MeshRenderer>())
+            box.include(mesh->bounds());
+        player().object().setPosition({isFirst ? box.max.x + 0.5f : box.min.x - 0.5f, 0, box.centre().z});
+        player().body->setVelocity({});
+        play("wait 0.3");
+        const Camera& camera = *Camera::main();
+        std::optional<Rect> said;
+        level().currentLevel->walk(Search::ActiveOnly, [&](Object& thing) {
+            const Ref<ui::Label> label = thing.get<ui::Label>();
+            if (label && label->text == "BESIDE YOU:\nKEEP CLEAR") said = fieldWordShownAt(camera, thing);
+        });
+        ASSERT_TRUE(said);
+        Bounds body;
+        for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) {
+            if (!mesh->object().isWithin(*player().levelLine)) body.include(mesh->bounds());
+        }
+        EXPECT_FALSE(said->overlaps(*camera.screenRectOf(body)));
+        const Rect view = camera.pixelRect();
+        EXPECT_LE(said->max.y, view.max.y) << "and inside the view";
+        EXPECT_GE(said->min.x, view.min.x) << "whole, not cut by the screen's left side";
+        EXPECT_LE(said->max.x, view.max.x) << "whole, not cut by the screen's right side";
     }
-    EXPECT_FALSE(said->overlaps(*camera.screenRectOf(body)));
-    EXPECT_LE(said->max.y, camera.pixelRect().max.y) << "and inside the view";
 }
 
 /// The least light of their own that the runners carry, the player's among them, once the race is on.

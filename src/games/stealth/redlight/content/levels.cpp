@@ -182,6 +182,8 @@ private:
     static constexpr float kOverRing = 2.2f;
     /// How far from the middle of the view, in parts of its width, the words may stand.
     static constexpr float kInView = 0.2f;
+    /// The part of the view's width kept between the words and either side of the screen.
+    static constexpr float kFromTheSide = 0.02f;
     /// Steps up the view, in parts of its height, by which the words rise clear of the runner, and the screen's
     /// pixels they keep from it.
     static constexpr float kLift = 0.01f;
@@ -222,9 +224,20 @@ private:
             if (seen.z > 0) {
                 seen.x = std::clamp(seen.x, 0.5f - kInView, 0.5f + kInView);
                 word->setPosition(camera->viewportToWorld(seen));
+                word->setActive(true);
+                // Whole inside the view's sides, however long its words: drawn in only so far, they were still cut
+                // by the screen's side over a ring at the edge of the track.
+                if (const std::optional<Rect> shown = fieldWordShownAt(*camera, *word)) {
+                    const Rect view = camera->pixelRect();
+                    const float margin = kFromTheSide * view.size().x;
+                    float shift = 0;
+                    if (shown->min.x < view.min.x + margin) shift = view.min.x + margin - shown->min.x;
+                    if (shown->max.x > view.max.x - margin) shift = view.max.x - margin - shown->max.x;
+                    seen.x += shift / view.size().x;
+                    word->setPosition(camera->viewportToWorld(seen));
+                }
                 // Drawn in towards the middle, over a ring just beside the runner, it lay over the runner's head: it
                 // rises clear of the runner and its arrow.
-                word->setActive(true);
                 const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
                 for (int step = 0; drawn && step < kMostLifts; ++step) {
                     const std::optional<Rect> shown = fieldWordShownAt(*camera, *word);
@@ -289,9 +302,10 @@ void addFootprints(Object& parent, const Object& obstacles) {
     });
     Object& footprints = parent.addChild("Footprints");
     auto& level = footprints.add<LevelWithTheRunner>();
-    // In the rings' own yellow.
-    level.word = kit::worldText(parent, "BESIDE YOU: KEEP CLEAR", {.size = 0.5f, .colour = palette::sun, .onTop = true})
-                     .object();
+    // In the rings' own yellow, on two lines, where on one it was wider than a tall screen.
+    level.word =
+        kit::worldText(parent, "BESIDE YOU:\nKEEP CLEAR", {.size = 0.5f, .colour = palette::sun, .onTop = true})
+            .object();
     level.word->setActive(false);
     if (GameManager::instance) {
         std::erase_if(GameManager::instance->fieldWords, [](const Ref<Object>& word) { return !word; });
