@@ -91,7 +91,7 @@ struct LookMeter {
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
     auto& meter = ui::box(parent, "LookMeter", ui::fill());
-    constexpr float kApart = 125;
+    constexpr float kApart = 150;
     auto& look = ui::box(meter, "Look", ui::fill());
     auto& ring = kit::ringBar(look, ui::centre({-kApart, 240}, {170, 170}), palette::coral);
     ring.fillAmount = 0;
@@ -229,6 +229,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.warningStrip = screen.warning->object().parent();
     screen.warningStrip->get<ui::Image>()->colour.a = 0.88f;
     screen.warningStrip->add<ui::Group>();
+    // Along the strip's foot, the turn still to make while the line tells a turn away from its look.
+    screen.turnGauge = kit::bar(*screen.warningStrip, ui::Place{{0.12f, 0}, {0.88f, 0}, {0, 0}, {0, 18}}, palette::sky);
+    screen.turnGauge->fillAmount = 0;
+    screen.turnGauge->object().parent()->setActive(false);
     screen.warningStrip->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
