@@ -316,6 +316,52 @@ protected:
         return {};
     }
 
+    /// Through a chase the two rings, each with its words, stand whole on the screen, apart from each other and off
+    /// the stalker as drawn, wherever it stands before the player, straight ahead and to either side.
+    void expectTheChasesRingsApartAndOffTheStalker() {
+        open();
+        PlayScreen& screen = playScreen();
+        standAtTheStart();
+        Stalker& stalker = *game().agent;
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const auto drawnOf = [](const Object& part) {
+            std::optional<Rect> whole;
+            for (const Ref<ui::Box>& one : part.getAllInChildren<ui::Box>()) {
+                if (!one->object().isActiveInTree()) continue;
+                const Rect at = one->screenRect();
+                if (at.size().x >= funfair::Screen::size().x) continue;
+                whole = whole ? Rect{glm::min(whole->min, at.min), glm::max(whole->max, at.max)} : at;
+            }
+            return whole.value_or(Rect{});
+        };
+        const Vec3 ahead = flatAhead();
+        const Vec3 right = flatRight();
+        for (const auto& [forward, across] :
+             {std::pair{4.0f, 0.0f}, std::pair{5.0f, -1.5f}, std::pair{5.0f, 1.5f}, std::pair{3.0f, 0.8f}}) {
+            const Vec3 offset = ahead * forward + right * across;
+            stalkerChasingStillAt(offset);
+            play("wait 0.3");
+            stalker.object().setPosition(player().object().position() + offset);
+            stalker.chaseState->untilStrike = stalker.chaseState->untilGone = 100;
+            face(stalker.object().position() + Vec3(0, 1, 0));
+            play("wait 0.1");
+            const std::string where = fmt::format("{} m ahead, {} m across", forward, across);
+            ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
+            const std::optional<Rect> figure = screenRectOf(*stalker.stalkerModel->model, eye);
+            ASSERT_TRUE(figure) << where;
+            const Rect look = drawnOf(screen.lookMeter->object());
+            const Rect away = drawnOf(screen.awayMeter->object());
+            const Rect screenArea{Vec2(0), funfair::Screen::size()};
+            for (const Rect& ring : {look, away}) {
+                EXPECT_GT(ring.size().x, 0) << where;
+                EXPECT_FALSE(ring.overlaps(*figure)) << where;
+                EXPECT_EQ(ring.intersection(screenArea).size(), ring.size()) << where;
+            }
+            EXPECT_FALSE(look.overlaps(away)) << where;
+            stalkerBackToIdle();
+        }
+    }
+
     /// Each long line, set by hand with the stick held at places about its half of the screen, stands whole on the
     /// screen and clear of the stick and the button.
     void expectEveryLineWholeBesideTheStick() {
@@ -3393,49 +3439,14 @@ TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
 }
 
 // Through a chase the two rings, each with its words, stand whole on the screen, apart from each other and off the
-// stalker as drawn, wherever it stands before the player, straight ahead and to either side.
+// stalker as drawn: a faint ring on its face was read as part of it. On the game's own shape and on a tall screen.
 TEST_F(HouseEscape, TheChasesRingsStandApartAndOffTheStalker) {
-    open();
-    PlayScreen& screen = playScreen();
-    standAtTheStart();
-    Stalker& stalker = *game().agent;
-    const Camera& eye = *player().eyeCamera->get<Camera>();
-    const auto drawnOf = [](const Object& part) {
-        std::optional<Rect> whole;
-        for (const Ref<ui::Box>& one : part.getAllInChildren<ui::Box>()) {
-            if (!one->object().isActiveInTree()) continue;
-            const Rect at = one->screenRect();
-            if (at.size().x >= funfair::Screen::size().x) continue;
-            whole = whole ? Rect{glm::min(whole->min, at.min), glm::max(whole->max, at.max)} : at;
-        }
-        return whole.value_or(Rect{});
-    };
-    const Vec3 ahead = flatAhead();
-    const Vec3 right = flatRight();
-    for (const auto& [forward, across] :
-         {std::pair{4.0f, 0.0f}, std::pair{5.0f, -1.5f}, std::pair{5.0f, 1.5f}, std::pair{3.0f, 0.8f}}) {
-        const Vec3 offset = ahead * forward + right * across;
-        stalkerChasingStillAt(offset);
-        play("wait 0.3");
-        stalker.object().setPosition(player().object().position() + offset);
-        stalker.chaseState->untilStrike = stalker.chaseState->untilGone = 100;
-        face(stalker.object().position() + Vec3(0, 1, 0));
-        play("wait 0.1");
-        const std::string where = fmt::format("{} m ahead, {} m across", forward, across);
-        ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
-        const std::optional<Rect> figure = screenRectOf(*stalker.stalkerModel->model, eye);
-        ASSERT_TRUE(figure) << where;
-        const Rect look = drawnOf(screen.lookMeter->object());
-        const Rect away = drawnOf(screen.awayMeter->object());
-        const Rect screenArea{Vec2(0), funfair::Screen::size()};
-        for (const Rect& ring : {look, away}) {
-            EXPECT_GT(ring.size().x, 0) << where;
-            EXPECT_FALSE(ring.overlaps(*figure)) << where;
-            EXPECT_EQ(ring.intersection(screenArea).size(), ring.size()) << where;
-        }
-        EXPECT_FALSE(look.overlaps(away)) << where;
-        stalkerBackToIdle();
-    }
+    expectTheChasesRingsApartAndOffTheStalker();
+}
+
+TEST_F(HouseEscape, TheChasesRingsStandApartAndOffTheStalkerOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    expectTheChasesRingsApartAndOffTheStalker();
 }
 
 // In a chase one piece of advice shows at a time, the one that can work now, in this order: all but within its grab,

@@ -259,6 +259,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Nor the one line low in the view, which a long line, moved right off the stick, reaches out under.
     arrowKeepsClearOf.push_back(screen.warningStrip->get<ui::Box>());
     std::vector<Ref<ui::Box>> stalkerKeepsClearOf = arrowKeepsClearOf;
+    // Nor the chase's rings and their words, read at a glance as the player turns.
+    for (const Ref<ui::Box>& part :
+         screen.lookMeter->object().parent()->getAllInChildren<ui::Box>(Search::IncludeInactive)) {
+        if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) stalkerKeepsClearOf.push_back(part);
+    }
     stalkerKeepsClearOf.push_back(screen.joystick->background);
     stalkerKeepsClearOf.push_back(screen.joystick->restMark);
     auto& stalkerArrow = kit::warningMarkers(
