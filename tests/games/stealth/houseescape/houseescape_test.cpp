@@ -3398,7 +3398,8 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
 
 // Its look counts over the whole front, so a quarter turn is not away: from facing it, one who follows the line's
 // turn at a person's pace, after a moment to read it, has its look stop counting before it takes them, and the line
-// keeps asking for that turn, saying how far, with its gauge filling, for as long as the look counts.
+// keeps asking for that turn, saying how far, with its gauge filling, for as long as the look counts. The arrow that
+// points to it at the side meanwhile keeps off the rings.
 TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
     open();
     PlayScreen& screen = playScreen();
@@ -3424,6 +3425,22 @@ TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
         ASSERT_TRUE(screen.turnGauge->object().isActiveInTree()) << spent;
         EXPECT_GE(screen.turnGauge->fillAmount, filled - 0.01f) << spent;
         filled = screen.turnGauge->fillAmount;
+        // The stalker's arrow, pointing to it at the side as the view turns, keeps off the rings it is read with.
+        const kit::EdgeMarkers& arrows = stalkerArrows();
+        std::vector<Rect> marks;
+        for (const Ref<ui::Box>& arrow : arrows.arrows) {
+            if (arrow->object().isActiveInTree()) marks.push_back(arrow->screenRect());
+        }
+        for (const Ref<ui::Label>& words : arrows.captions()) {
+            if (words && words->object().isActiveInTree() && !words->text.empty())
+                marks.push_back(words->object().get<ui::Box>()->screenRect());
+        }
+        for (const Ref<ui::Box>& part : screen.lookMeter->object().parent()->getAllInChildren<ui::Box>()) {
+            if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+            for (const Rect& mark : marks) {
+                EXPECT_FALSE(mark.overlaps(part->screenRect())) << spent << " s: the arrow on a ring";
+            }
+        }
         if (spent >= kReading) {
             const float way = line.find("LEFT") != std::string::npos ? -1.0f : 1.0f;
             player().lookAngles.y += way * kDegreesPerSecond * kStep;
