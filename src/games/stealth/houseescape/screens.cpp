@@ -26,6 +26,8 @@ constexpr float kBloodSeconds = 1;
 constexpr float kBloodOpacity = 0.5f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
+/// Of the dark's time, how soon the win's card is up whole.
+constexpr float kCardSeconds = 0.4f;
 /// Of the white's time, how soon its light is whole; and how the glow grows over it.
 constexpr float kLightLead = 0.6f;
 constexpr float kGlowFirstScale = 0.3f;
@@ -34,8 +36,9 @@ constexpr float kGlowLastScale = 3;
 /// Facing it from near, its look on the player's face is what takes them, and the eye over the dot fills: the line
 /// says so, and which way to turn, away from it. Off the view to one side it sees their face all the same, and the
 /// arrow at that edge names the side.
-constexpr std::string_view kStareTurnLeftLine = "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!";
-constexpr std::string_view kStareTurnRightLine = "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!";
+/// Its look counts over the whole front, not only the view: a quarter turn is not away, and the line says how far.
+constexpr std::string_view kStareTurnLeftLine = "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!";
+constexpr std::string_view kStareTurnRightLine = "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!";
 /// Behind the player's back, it sees their face all the same while the view is tipped far up or down: levelling it
 /// is the turn that saves them, not a turn to either side.
 constexpr std::string_view kStareLookUpLine = "IT SEES YOUR FACE! LOOK UP, NOT DOWN!";
@@ -618,6 +621,7 @@ void PlayScreen::onFrame() {
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook(line);
+    showTurnLeft(line);
     if (ringsLesson && ringsLesson->object().isActive()) warningStrip->setActive(false);
     tellHiding(line);
     if (LevelLife::instance->isPlaying()) wasStalkerInSight_ = isStalkerInSight();
@@ -1224,10 +1228,88 @@ void PlayScreen::showLook(std::string_view line) {
     if (ringsLesson) ringsLesson->object().setActive(isLessonShown);
     if (isLessonShown) ringsToldFor_ += Time::delta();
     if (!chase) return;
+    placeRings(*stalker);
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
     awayFill->fillAmount = chase->awayShare();
     awayMeter->alpha = chase->isAwayCounting ? 1 : kWaitingLook;
+}
+
+void PlayScreen::placeRings(const Stalker& stalker) {
+    // Over the dot is where they are read at a glance; where the stalker is drawn there, they slide along their row
+    // to the nearer side clear of it, and of the corners' badges and the buttons, whole on the screen: a faint ring on
+    // its face was read as part of it. Once moved, they stay while that stays clear, so that they do not hop as the
+    // view sways.
+    ui::Box& meter = *lookMeter->object().parent()->get<ui::Box>();
+    meter.setAnchoredPosition(Vec2(0));
+    const Ref<Camera> eye = Camera::main();
+    std::vector<Rect> kept;
+    constexpr float kFigureGap = 16;
+    if (eye && stalker.stalkerModel && stalker.stalkerModel->model) {
+        if (const std::optional<Rect> figure = screenRectOf(*stalker.stalkerModel->model, *eye))
+            kept.push_back(figure->grown(kFigureGap));
+    }
+    if (kept.empty()) {
+        ringsShift_ = 0;
+        return;
+    }
+    for (const Ref<Object>& corner : {keyWanted, key ? key->object() : Ref<Object>{}, route,
+                                      roundCorner ? roundCorner->object().parent() : Ref<Object>{}}) {
+        if (corner && corner->isActiveInTree())
+            if (const Ref<ui::Box> box = corner->get<ui::Box>()) kept.push_back(box->screenRect());
+    }
+    if (const ShellUi* shell = ShellUi::instance.get();
+        shell && shell->homeButton && shell->homeButton->object().isActiveInTree())
+        kept.push_back(shell->homeButton->box().screenRect());
+    for (const Ref<CaptionedButton>& action : {interactButton, hideButton, pickUpButton}) {
+        if (action && action->object().isActiveInTree()) kept.push_back(action->box().screenRect());
+    }
+    std::optional<Rect> rings;
+    for (const Ref<ui::Box>& part : meter.object().getAllInChildren<ui::Box>()) {
+        if (!part->object().isActiveInTree() || !(part->object().get<ui::Image>() || part->object().get<ui::Label>()))
+            continue;
+        if (part->object().get<ui::Label>() && part->object().get<ui::Label>()->text.empty()) continue;
+        const Rect one = part->screenRect();
+        if (one.size().x >= engine::Screen::size().x) continue;
+        rings = rings ? Rect{glm::min(rings->min, one.min), glm::max(rings->max, one.max)} : one;
+    }
+    const float perPixel = meter.screenRect().size().x > 0 ? meter.rect().size().x / meter.screenRect().size().x : 1;
+    if (!rings) return;
+    const float width = engine::Screen::size().x;
+    const auto isClear = [&](float by) {
+        const Rect moved{rings->min + Vec2(by, 0), rings->max + Vec2(by, 0)};
+        if (moved.min.x < 0 || moved.max.x > width) return false;
+        return std::ranges::none_of(kept, [&](const Rect& other) { return moved.overlaps(other); });
+    };
+    float by = 0;
+    if (!isClear(0) && !isClear(ringsShift_)) {
+        // The nearest clear place along the row, either way; with none, where they are, over the figure.
+        std::vector<float> along;
+        for (const Rect& other : kept) {
+            along.push_back(other.max.x + 1 - rings->min.x);
+            along.push_back(other.min.x - 1 - rings->max.x);
+        }
+        std::ranges::sort(along, {}, [](float shift) { return std::abs(shift); });
+        const auto clear = std::ranges::find_if(along, isClear);
+        by = clear == along.end() ? 0 : *clear;
+    } else if (!isClear(0)) {
+        by = ringsShift_;
+    }
+    ringsShift_ = by;
+    meter.setAnchoredPosition(Vec2(by * perPixel, 0));
+}
+
+void PlayScreen::showTurnLeft(std::string_view line) {
+    if (!turnGauge) return;
+    const bool isTurnTold = line == kStareTurnLeftLine || line == kStareTurnRightLine;
+    turnGauge->object().parent()->setActive(isTurnTold);
+    if (!isTurnTold) return;
+    // From facing it, straight at the player, to where its look stops counting.
+    const Stalker& stalker = *Stalker::instance;
+    const PlayerManager& player = *PlayerManager::instance;
+    const float facing =
+        maths::angleBetween(player.viewDirection(), player.object().position() - stalker.object().position());
+    turnGauge->fillAmount = std::clamp((180 - facing) / (180 - Stalker::kFacingAway), 0.0f, 1.0f);
 }
 
 Side PlayScreen::stalkerSide() const {
@@ -1307,15 +1389,19 @@ Routine WinScreen::fade() {
     tween::alpha(*doorLight, 1, kWhiteSeconds * kLightLead);
     tween::scale(*doorGlow, kGlowLastScale, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
-    // The card comes up, ribbon, title and all, as the white goes dark, whole by the time the next button shows: a
+    // The card comes up, ribbon, title and all, as the white starts to go dark, and reads whole well before the next
+    // button shows: one that took the whole of the dark to come up sat washed out while its count stood still. A
     // title that followed left the ribbon empty for a moment.
-    tween::colour(*endTitle, colours::white, kBlackSeconds);
+    tween::colour(*endTitle, colours::white, kCardSeconds);
     tween::alpha(*doorLight, 0, kBlackSeconds);
-    tween::alpha(*reward, 1, kBlackSeconds);
+    tween::alpha(*reward, 1, kCardSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     if (nextWaitFill) tween::field(*nextWaitFill, tween::Amount, nextWaitFill->fillAmount, 1.0f, kBlackSeconds);
-    // The whole seconds left till the button shows, counted down over the bar.
-    for (float left = kBlackSeconds; left > 0; left -= Time::delta()) {
+    // From when the card reads, the whole seconds left till the button shows, counted down over the bar.
+    const float counted = kBlackSeconds - kCardSeconds;
+    if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(counted)));
+    co_await seconds(kCardSeconds);
+    for (float left = counted; left > 0; left -= Time::delta()) {
         if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(left)));
         co_await nextFrame();
     }

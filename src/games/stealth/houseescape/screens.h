@@ -119,6 +119,9 @@ public:
     /// One line on what threatens, or what is within reach, and its strip.
     Ref<ui::Label> warning;
     Ref<Object> warningStrip;
+    /// Along the line's foot while it tells the turn away from the stalker's look: how much of that turn is done,
+    /// full as the look stops counting.
+    Ref<ui::Image> turnGauge;
     /// Which round it is, shown for a moment as each round's play begins.
     Ref<ui::Group> roundTitle;
     Ref<ui::Label> roundLine;
@@ -271,6 +274,10 @@ private:
     void tellHiding(std::string_view line);
     /// The chase's two rings, and through the first chase what they mean, in place of `line` where it says the same.
     void showLook(std::string_view line);
+    /// The chase's rings along their row, clear of the stalker as drawn.
+    void placeRings(const Stalker& stalker);
+    /// The gauge of the turn away from the stalker's look, under the line that tells it.
+    void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.
     void markWardrobe();
     /// Which side of the player the stalker stands.
@@ -303,6 +310,8 @@ private:
     /// Where the line stands now, on its way to its place, and whether it showed in the last frame.
     Vec2 lineAt_{0};
     bool isLineShown_ = false;
+    /// How far the chase's rings stand moved along their row off the stalker, in screen pixels.
+    float ringsShift_ = 0;
     bool isRisenOverKey_ = false;
     /// Where the line was last placed, from its own place, in pixels.
     Vec2 lineSlot_{0};

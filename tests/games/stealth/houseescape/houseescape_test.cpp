@@ -328,6 +328,52 @@ protected:
         return {};
     }
 
+    /// Through a chase the two rings, each with its words, stand whole on the screen, apart from each other and off
+    /// the stalker as drawn, wherever it stands before the player, straight ahead and to either side.
+    void expectTheChasesRingsApartAndOffTheStalker() {
+        open();
+        PlayScreen& screen = playScreen();
+        standAtTheStart();
+        Stalker& stalker = *game().agent;
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const auto drawnOf = [](const Object& part) {
+            std::optional<Rect> whole;
+            for (const Ref<ui::Box>& one : part.getAllInChildren<ui::Box>()) {
+                if (!one->object().isActiveInTree()) continue;
+                const Rect at = one->screenRect();
+                if (at.size().x >= funfair::Screen::size().x) continue;
+                whole = whole ? Rect{glm::min(whole->min, at.min), glm::max(whole->max, at.max)} : at;
+            }
+            return whole.value_or(Rect{});
+        };
+        const Vec3 ahead = flatAhead();
+        const Vec3 right = flatRight();
+        for (const auto& [forward, across] :
+             {std::pair{4.0f, 0.0f}, std::pair{5.0f, -1.5f}, std::pair{5.0f, 1.5f}, std::pair{3.0f, 0.8f}}) {
+            const Vec3 offset = ahead * forward + right * across;
+            stalkerChasingStillAt(offset);
+            play("wait 0.3");
+            stalker.object().setPosition(player().object().position() + offset);
+            stalker.chaseState->untilStrike = stalker.chaseState->untilGone = 100;
+            face(stalker.object().position() + Vec3(0, 1, 0));
+            play("wait 0.1");
+            const std::string where = fmt::format("{} m ahead, {} m across", forward, across);
+            ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
+            const std::optional<Rect> figure = screenRectOf(*stalker.stalkerModel->model, eye);
+            ASSERT_TRUE(figure) << where;
+            const Rect look = drawnOf(screen.lookMeter->object());
+            const Rect away = drawnOf(screen.awayMeter->object());
+            const Rect screenArea{Vec2(0), funfair::Screen::size()};
+            for (const Rect& ring : {look, away}) {
+                EXPECT_GT(ring.size().x, 0) << where;
+                EXPECT_FALSE(ring.overlaps(*figure)) << where;
+                EXPECT_EQ(ring.intersection(screenArea).size(), ring.size()) << where;
+            }
+            EXPECT_FALSE(look.overlaps(away)) << where;
+            stalkerBackToIdle();
+        }
+    }
+
     /// Each long line, set by hand with the stick held at places about its half of the screen, stands whole on the
     /// screen and clear of the stick and the button.
     void expectEveryLineWholeBesideTheStick() {
@@ -339,7 +385,7 @@ protected:
         ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
         // Held still, with what it would say set by hand.
         screen.setEnabled(false);
-        const std::vector<std::string> lines{"IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!",
+        const std::vector<std::string> lines{"IT SEES YOU! TURN LEFT TILL IT'S BEHIND!",
                                              "IT'S AHEAD OF YOU! TURN RIGHT!",
                                              "IT'S ON YOUR RIGHT! TURN LEFT!",
                                              "DON'T TURN ROUND! HIDE IN A WARDROBE!",
@@ -1148,6 +1194,31 @@ TEST_F(HouseEscape, TheNextButtonsPlaceFillsUpWhileTheCardComesUp) {
     const Rect button = screen.nextButton->object().get<ui::Box>()->screenRect();
     const Rect bar = screen.nextWait->get<ui::Box>()->screenRect();
     EXPECT_LT(glm::distance(bar.centre(), button.centre()), 1.0f);
+}
+
+// Won, the card is up whole early in the dark, and from then the count under it goes down at once: a card that came
+// up over the whole of the dark sat washed out while READY IN 2 stood still.
+TEST_F(HouseEscape, TheWinsCountGoesDownFromWhenItsCardReads) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    constexpr float kStep = 0.05f;
+    std::optional<float> wholeAt, changedAt;
+    std::string firstCount;
+    float waited = 0;
+    for (; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += kStep) {
+        play(fmt::format("wait {}", kStep));
+        if (!screen.object().isActiveInTree()) continue;
+        if (!wholeAt && screen.reward->alpha >= 0.99f) {
+            wholeAt = waited;
+            firstCount = screen.nextWaitLine->text;
+        }
+        if (wholeAt && !changedAt && screen.nextWaitLine->text != firstCount) changedAt = waited;
+    }
+    ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
+    ASSERT_TRUE(wholeAt && changedAt);
+    EXPECT_LE(*wholeAt, waited - 1.2f) << "the card read whole only as the button came";
+    EXPECT_LE(*changedAt - *wholeAt, 1.0f) << firstCount << " stood still under the whole card";
 }
 
 // Won after the stalker came, the card says that the player got away from it, not only that the key let them out;
@@ -3304,9 +3375,9 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     // player's face and to turn away from that side, as the eye fills.
     for (const auto& [offset, arrow, words, line] :
          {Case{-ahead, "BEHIND", "IT'S BEHIND YOU", "DON'T TURN ROUND!"},
-          Case{-right, "LEFT", "IT'S HERE", "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!"},
-          Case{right, "RIGHT", "IT'S HERE", "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
-          Case{ahead, "", "", "IT SEES YOUR FACE! LOOK AWAY: TURN "}}) {
+          Case{-right, "LEFT", "IT'S HERE", "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!"},
+          Case{right, "RIGHT", "IT'S HERE", "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
+          Case{ahead, "", "", "IT SEES YOU! TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
         // Out of hiding first, which shows it up at a waypoint; then where the case puts it, held there.
@@ -3319,9 +3390,79 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         EXPECT_EQ(stalkerArrowSide(), arrow) << line;
         EXPECT_TRUE(screen.warning->text.starts_with(line)) << screen.warning->text;
         // The eye fills just while the line speaks of its look on the player's face.
-        EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOUR FACE")) << line;
+        EXPECT_EQ(stalker.chaseState->isLookCounting, screen.warning->text.starts_with("IT SEES YOU")) << line;
         stalkerBackToIdle();
     }
+}
+
+// Its look counts over the whole front, so a quarter turn is not away: from facing it, one who follows the line's
+// turn at a person's pace, after a moment to read it, has its look stop counting before it takes them, and the line
+// keeps asking for that turn, saying how far, with its gauge filling, for as long as the look counts. The arrow that
+// points to it at the side meanwhile keeps off the rings.
+TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
+    open();
+    PlayScreen& screen = playScreen();
+    standAtTheStart();
+    const Vec3 offset = flatAhead() * 4.0f;
+    Stalker& stalker = *game().agent;
+    stalkerChasingStillAt(offset);
+    play("wait 0.3");
+    stalker.object().setPosition(player().object().position() + offset);
+    play("wait 0.05");
+    ASSERT_TRUE(stalker.chaseState->isLookCounting);
+    stalker.chaseState->untilStrike = ChaseState::kAttackSeconds;
+    constexpr float kStep = 0.05f;
+    constexpr float kReading = 0.3f;
+    constexpr float kDegreesPerSecond = 90;
+    float filled = 0;
+    float spent = 0;
+    for (; stalker.chaseState->isLookCounting && spent < ChaseState::kAttackSeconds; spent += kStep) {
+        const std::string line = screen.warning->text;
+        ASSERT_TRUE(screen.warningStrip->isActiveInTree() && line.starts_with("IT SEES YOU! TURN ") &&
+                    line.ends_with(" TILL IT'S BEHIND!"))
+            << spent << " s: " << line;
+        ASSERT_TRUE(screen.turnGauge->object().isActiveInTree()) << spent;
+        EXPECT_GE(screen.turnGauge->fillAmount, filled - 0.01f) << spent;
+        filled = screen.turnGauge->fillAmount;
+        // The stalker's arrow, pointing to it at the side as the view turns, keeps off the rings it is read with.
+        const kit::EdgeMarkers& arrows = stalkerArrows();
+        std::vector<Rect> marks;
+        for (const Ref<ui::Box>& arrow : arrows.arrows) {
+            if (arrow->object().isActiveInTree()) marks.push_back(arrow->screenRect());
+        }
+        for (const Ref<ui::Label>& words : arrows.captions()) {
+            if (words && words->object().isActiveInTree() && !words->text.empty())
+                marks.push_back(words->object().get<ui::Box>()->screenRect());
+        }
+        for (const Ref<ui::Box>& part : screen.lookMeter->object().parent()->getAllInChildren<ui::Box>()) {
+            if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+            for (const Rect& mark : marks) {
+                EXPECT_FALSE(mark.overlaps(part->screenRect())) << spent << " s: the arrow on a ring";
+            }
+        }
+        if (spent >= kReading) {
+            const float way = line.find("LEFT") != std::string::npos ? -1.0f : 1.0f;
+            player().lookAngles.y += way * kDegreesPerSecond * kStep;
+        }
+        play(fmt::format("wait {}", kStep));
+    }
+    EXPECT_FALSE(stalker.chaseState->isLookCounting) << "still seen after " << spent << " s";
+    EXPECT_GT(stalker.chaseState->untilStrike, 0);
+    EXPECT_EQ(stalker.currentState, stalker.chaseState.get());
+    EXPECT_TRUE(stalker.isFacedAway());
+    EXPECT_FALSE(screen.turnGauge->object().isActiveInTree());
+    EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
+}
+
+// Through a chase the two rings, each with its words, stand whole on the screen, apart from each other and off the
+// stalker as drawn: a faint ring on its face was read as part of it. On the game's own shape and on a tall screen.
+TEST_F(HouseEscape, TheChasesRingsStandApartAndOffTheStalker) {
+    expectTheChasesRingsApartAndOffTheStalker();
+}
+
+TEST_F(HouseEscape, TheChasesRingsStandApartAndOffTheStalkerOnATallScreen) {
+    play(R"(device {"screen":[1080,1920]})");
+    expectTheChasesRingsApartAndOffTheStalker();
 }
 
 // In a chase one piece of advice shows at a time, the one that can work now, in this order: all but within its grab,
@@ -3339,9 +3480,9 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
     };
     const std::vector<std::string_view> adviceWords{"TURN", "LOOK AWAY", "HIDE", "GO TO", "RUN", "ESCAPE", "KEEP"};
     for (const auto& [isByAWardrobe, bearing, apart, advice] :
-         {Case{false, 180, 4, "DON'T TURN ROUND!"}, Case{false, 90, 4, "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"},
+         {Case{false, 180, 4, "DON'T TURN ROUND!"}, Case{false, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
           Case{false, 90, 1.8f, "IT'S TOO CLOSE!"}, Case{true, 90, 1.8f, "IT'S TOO CLOSE! HIDE!"},
-          Case{true, 90, 4, "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"}}) {
+          Case{true, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"}}) {
         if (isByAWardrobe) {
             standBeforeAWardrobe();
         } else {
@@ -3354,7 +3495,8 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
         const bool isRightClear = std::abs(navigation::findPath(from, from + right * 4.0f).length() - 4) < 0.2f;
         const float turn = glm::radians(isRightClear ? bearing : -bearing);
         std::string told(advice);
-        if (!isRightClear && told.ends_with("TURN LEFT!")) told.replace(told.size() - 5, 4, "RIGHT");
+        if (const std::size_t at = told.find("TURN LEFT"); !isRightClear && at != std::string::npos)
+            told.replace(at + 5, 4, "RIGHT");
         stalkerHeldInAChaseAt((flatAhead() * std::cos(turn) + right * std::sin(turn)) * apart);
         play("wait 0.1");
         const std::string where =
@@ -3422,7 +3564,7 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
         }
         EXPECT_EQ(stalkerArrowSide(), "RIGHT") << where;
         EXPECT_EQ(stalkerArrowWords(), "IT'S HERE") << where;
-        EXPECT_TRUE(screen.warning->text.ends_with("TURN LEFT!")) << where;
+        EXPECT_NE(screen.warning->text.find("TURN LEFT"), std::string::npos) << where;
     }
 }
 
@@ -3453,8 +3595,8 @@ TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
             ASSERT_TRUE(stalker.isFacedFromNear());
             const std::string told = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
             if (apart > 2) {
-                EXPECT_EQ(told, side == right ? "IT SEES YOUR FACE! LOOK AWAY: TURN LEFT!"
-                                              : "IT SEES YOUR FACE! LOOK AWAY: TURN RIGHT!");
+                EXPECT_EQ(told, side == right ? "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"
+                                              : "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!");
                 EXPECT_EQ(stalkerArrowWords(), "IT'S HERE");
                 continue;
             }
@@ -3518,8 +3660,8 @@ Ask askOfLine(const PlayScreen& screen) {
     if (!screen.warningStrip->isActiveInTree()) return Ask::None;
     const std::string& line = screen.warning->text;
     if (line.starts_with("DON'T TURN ROUND")) return Ask::NotRound;
-    if (line.ends_with("TURN RIGHT!")) return Ask::Right;
-    if (line.ends_with("TURN LEFT!")) return Ask::Left;
+    if (line.find("TURN RIGHT") != std::string::npos) return Ask::Right;
+    if (line.find("TURN LEFT") != std::string::npos) return Ask::Left;
     return Ask::None;
 }
 
@@ -3749,7 +3891,7 @@ TEST_F(HouseEscape, WithTheKeyInHandTheLineKeepsItsOwnRow) {
             play("wait 0.1");
         }
         EXPECT_TRUE(screen.warningStrip->isActiveInTree());
-        EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE")) << screen.warning->text;
+        EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOU")) << screen.warning->text;
         const float foot = screen.warningStrip->get<ui::Box>()->screenRect().min.y;
         stalker.switchTo(*stalker.idleState);
         stalker.idleState->idleFor = 100;
@@ -3873,15 +4015,15 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
     chaseFrom(glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
     const std::string side = stalkerArrowEdge();
     EXPECT_FALSE(side.empty());
-    EXPECT_TRUE(screen.warning->text.ends_with(fmt::format("TURN {}!", otherSide(side))))
+    EXPECT_TRUE(screen.warning->text.find(fmt::format("TURN {}", otherSide(side))) != std::string::npos)
         << side << ": " << screen.warning->text;
     chaseFrom(-glm::cross(Vec3(0, 1, 0), ahead) * 4.0f);
     EXPECT_NE(stalkerArrowEdge(), side);
-    EXPECT_TRUE(screen.warning->text.ends_with(fmt::format("TURN {}!", otherSide(stalkerArrowEdge()))))
+    EXPECT_TRUE(screen.warning->text.find(fmt::format("TURN {}", otherSide(stalkerArrowEdge()))) != std::string::npos)
         << screen.warning->text;
 
     chaseFrom(ahead * 4.0f);
-    EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOUR FACE! LOOK AWAY: TURN ")) << screen.warning->text;
+    EXPECT_TRUE(screen.warning->text.starts_with("IT SEES YOU! TURN ")) << screen.warning->text;
     EXPECT_TRUE(isClearOfTheStick(*screen.warningStrip)) << "the longest line reaches over the stick";
     // Looked at, the edge is redder than with the back turned, at the height of its pulse, which lasts 0.8 s.
     const auto reddest = [&] {
@@ -3914,7 +4056,8 @@ TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
     ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << "from the first moment the look counts";
     const Rect middle = screen.lookFill->object().get<ui::Box>()->screenRect();
     const Vec2 size = funfair::Screen::size();
-    EXPECT_LT(std::abs(middle.centre().x - size.x / 2), size.x / 10) << "it stands over the middle";
+    // Over the dot's row, moved along it off the stalker drawn about the dot.
+    EXPECT_TRUE(middle.min.x >= 0 && middle.max.x <= size.x) << "it stands whole on the screen";
     EXPECT_LT(std::abs(middle.centre().y - size.y / 2), size.y / 3);
 
     const auto fill = [&] { return screen.lookFill->fillAmount; };
@@ -3967,12 +4110,13 @@ TEST_F(HouseEscape, TheLineTellsTheShorterWayToFaceAway) {
         play("wait 0.05");
         ASSERT_TRUE(screen.lookMeter->object().isActiveInTree());
         const std::string word = screen.warning->text;
-        ASSERT_TRUE(word.ends_with("TURN LEFT!") || word.ends_with("TURN RIGHT!")) << word;
+        ASSERT_TRUE(word.find("TURN LEFT") != std::string::npos || word.find("TURN RIGHT") != std::string::npos)
+            << word;
         // Which way a growing heading turns the view.
         player().lookAngles.y = yaw + 10;
         play("wait 0.02");
         const bool isGrowingRight = glm::dot(maths::flat(player().viewDirection()), right) > 0;
-        const float toldTurn = (word.ends_with("TURN RIGHT!") == isGrowingRight) ? 15.0f : -15.0f;
+        const float toldTurn = ((word.find("TURN RIGHT") != std::string::npos) == isGrowingRight) ? 15.0f : -15.0f;
         const int told = stepsToFaceAway(toldTurn);
         const int other = stepsToFaceAway(-toldTurn);
         EXPECT_LT(told, other) << word << " with the stalker " << across << " to the right";
@@ -4015,7 +4159,7 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                 facedAway += isAway;
                 faceSeen += isNear;
                 EXPECT_EQ(line.starts_with("DON'T TURN ROUND!"), isAway) << where << ": " << line;
-                EXPECT_EQ(line.starts_with("IT SEES YOUR FACE"), isNear) << where << ": " << line;
+                EXPECT_EQ(line.starts_with("IT SEES YOU"), isNear) << where << ": " << line;
                 EXPECT_EQ(stalker.chaseState->isLookCounting, isNear) << where;
                 EXPECT_EQ(stalker.chaseState->isAwayCounting, isAway) << where;
                 if (isAway) {
@@ -4056,7 +4200,7 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                             << where << ": " << told << " tips it further";
                         continue;
                     }
-                    const bool isRightTold = !told.ends_with("TURN LEFT!");
+                    const bool isRightTold = told.find("TURN LEFT") == std::string::npos;
                     player().lookAngles.y += 10;
                     play("wait 0.02");
                     const bool isGrowingRight = glm::dot(maths::flat(player().viewDirection()), rightNow) > 0;
@@ -5685,7 +5829,7 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                     screen.lookMeter->object().isActiveInTree() && screen.lookFill->fillAmount > filled;
                 if (isFilling) {
                     ++looked;
-                    EXPECT_TRUE(line.starts_with("IT SEES YOUR FACE") || isTooClose)
+                    EXPECT_TRUE(line.starts_with("IT SEES YOU") || isTooClose)
                         << where << ": the eye fills under " << line;
                 }
                 filled = screen.lookMeter->object().isActiveInTree() ? screen.lookFill->fillAmount : 0;

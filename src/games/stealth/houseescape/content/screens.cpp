@@ -91,7 +91,7 @@ struct LookMeter {
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
     auto& meter = ui::box(parent, "LookMeter", ui::fill());
-    constexpr float kApart = 125;
+    constexpr float kApart = 150;
     auto& look = ui::box(meter, "Look", ui::fill());
     auto& ring = kit::ringBar(look, ui::centre({-kApart, 240}, {170, 170}), palette::coral);
     ring.fillAmount = 0;
@@ -229,6 +229,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.warningStrip = screen.warning->object().parent();
     screen.warningStrip->get<ui::Image>()->colour.a = 0.88f;
     screen.warningStrip->add<ui::Group>();
+    // Along the strip's foot, the turn still to make while the line tells a turn away from its look.
+    screen.turnGauge = kit::bar(*screen.warningStrip, ui::Place{{0.12f, 0}, {0.88f, 0}, {0, 0}, {0, 18}}, palette::sky);
+    screen.turnGauge->fillAmount = 0;
+    screen.turnGauge->object().parent()->setActive(false);
     screen.warningStrip->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
 
@@ -255,6 +259,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Nor the one line low in the view, which a long line, moved right off the stick, reaches out under.
     arrowKeepsClearOf.push_back(screen.warningStrip->get<ui::Box>());
     std::vector<Ref<ui::Box>> stalkerKeepsClearOf = arrowKeepsClearOf;
+    // Nor the chase's rings and their words, read at a glance as the player turns.
+    for (const Ref<ui::Box>& part :
+         screen.lookMeter->object().parent()->getAllInChildren<ui::Box>(Search::IncludeInactive)) {
+        if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) stalkerKeepsClearOf.push_back(part);
+    }
     stalkerKeepsClearOf.push_back(screen.joystick->background);
     stalkerKeepsClearOf.push_back(screen.joystick->restMark);
     auto& stalkerArrow = kit::warningMarkers(
