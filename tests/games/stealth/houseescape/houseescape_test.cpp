@@ -6114,3 +6114,50 @@ TEST_F(HouseEscape, TheKeysLineHoldsItsPlaceWhileTheKeyHoldsStill) {
 
 }  // namespace
 }  // namespace funfair::houseescape
+
+namespace funfair::houseescape {
+namespace {
+
+// Walked with the stick from every room's middle at every heading, into and round the furniture, walls and corners
+// in the way, the view moves at about a walk's pace: the eye, drawn back or stood off what it comes near, glides there
+// rather than springing a metre or two in a moment, which was seen as being shoved or carried off.
+TEST_F(HouseEscape, WalkingIntoAndRoundTheFurnitureNeverShovesTheView) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec3 start = house().startSpot->position();
+    // The body's own walk, with its settling on the floor, and the eye's glide together, with room to spare: the
+    // eye's spring took the view well past this.
+    const float most = 3 * player().walkSpeed;
+    constexpr float kLook = 0.05f;
+    float fastest = 0;
+    std::string where;
+    std::vector<Vec3> froms{start};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    for (const Vec3& from : froms) {
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            for (const int aside : {-120, 0, 120}) {
+                player().object().setPosition(Vec3(from.x, start.y, from.z));
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.5");
+                play("press 2 320 300");
+                for (int y = 310; y <= 460; y += 30)
+                    play(fmt::format("move 2 {} {}", 320 + aside * (y - 300) / 160, y));
+                for (int step = 0; step < 60; ++step) {
+                    const Vec3 was = player().eyeCamera->position();
+                    play(fmt::format("wait {}", kLook));
+                    const float speed = glm::length(maths::flat(player().eyeCamera->position() - was)) / kLook;
+                    if (speed > fastest) {
+                        fastest = speed;
+                        where = fmt::format("from ({:.1f}, {:.1f}) heading {}, stick {}, {:.2f} s on", from.x, from.z,
+                                            bearing, aside, step * kLook);
+                    }
+                }
+                play("release 2; wait 0.1");
+            }
+        }
+    }
+    EXPECT_LT(fastest, most) << "the view sprang at " << where;
+}
+
+}  // namespace
+}  // namespace funfair::houseescape
