@@ -6161,3 +6161,69 @@ TEST_F(HouseEscape, WalkingIntoAndRoundTheFurnitureNeverShovesTheView) {
 
 }  // namespace
 }  // namespace funfair::houseescape
+
+namespace funfair::houseescape {
+namespace {
+
+// Walked into every doorway, shut or open, from either side, square and at a slant, at its middle and pressed into
+// either post and the wall beside it: no face of a wall, a post or a leaf comes within the near plane's corners of the
+// eye, and some way past them, where it would be cut open and show the room behind or fill the view with one colour.
+TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const QueryFilter solid = QueryFilter(~LayerMask{Layer("Player"), Layer("Item"), Layer("Stalker")}).solidOnly();
+    // From the eye to a corner of its near plane, and room beyond that.
+    const float halfHeight = std::tan(glm::radians(eye.fieldOfView / 2)) * eye.nearClip;
+    const float corner = glm::length(Vec3(halfHeight * eye.aspect(), halfHeight, eye.nearClip));
+    constexpr float kMargin = 0.3f;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    int looks = 0;
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        for (const bool isOpen : {false, true}) {
+            for (const float from : {-1.0f, 1.0f}) {
+                for (const float side : {-1.3f, -0.9f, 0.0f, 0.9f, 1.3f}) {
+                    for (const float slant : {-40.0f, 0.0f, 40.0f}) {
+                        if (isOpen) {
+                            openFrom(*door, from);
+                        } else {
+                            door->resetState();
+                        }
+                        const Vec3 across = maths::flat(frame.forward()) * -from;
+                        const Vec3 way = glm::angleAxis(glm::radians(slant), Vec3(0, 1, 0)) * across;
+                        const Vec3 start = frame.toWorld({side, 0, 0}) - way * 1.5f;
+                        // Only from where the body fits, clear of the walls and furniture.
+                        const float radius = player().controller->radius() + 0.01f;
+                        if (std::ranges::any_of(std::array{0.6f, 1.3f}, [&](float up) {
+                                return !physics::overlapSphere({start.x, floor + up, start.z}, radius, solid).empty();
+                            }))
+                            continue;
+                        player().object().setPosition({start.x, floor, start.z});
+                        player().lookAngles = {0, glm::degrees(std::atan2(way.x, way.z)), 0};
+                        play("wait 0.3; press 2 320 300");
+                        for (int step = 0; step < 30; ++step) {
+                            play("move 2 320 420; wait 0.05");
+                            ++looks;
+                            const bool isCut =
+                                !physics::overlapSphere(eye.object().position(), corner + kMargin, solid).empty();
+                            EXPECT_FALSE(isCut)
+                                << fmt::format("the door at ({}, {}) {}: from {}, by {} at {} degrees, {:.2f} s on",
+                                               frame.position().x, frame.position().z, isOpen ? "open" : "shut", from,
+                                               side, slant, step * 0.05f);
+                            if (isCut) return;
+                        }
+                        play("release 2; wait 0.05");
+                        ASSERT_TRUE(LevelLife::instance->isPlaying());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(looks, 1000);
+}
+
+}  // namespace
+}  // namespace funfair::houseescape
