@@ -6227,3 +6227,56 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
 
 }  // namespace
 }  // namespace funfair::houseescape
+
+namespace funfair::houseescape {
+namespace {
+
+// Before each door, from either side, the view turned so that the plaque over it passes under the route card in the
+// top right: while the plaque read from there shows under the card, the card is faded, so that the room's name reads
+// through it; turned so that none is under it, the card is whole.
+TEST_F(HouseEscape, TheRouteCardFadesWhileADoorsPlaqueShowsUnderIt) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Ref<Camera> eye = Camera::main();
+    std::vector<Door*> doors = all<Door>();
+    int under = 0, clear = 0;
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        for (const float from : {-1.0f, 1.0f}) {
+            const Vec3 stand = frame.toWorld({0, 0, from * 2.6f});
+            player().object().setPosition({stand.x, floor, stand.z});
+            face(frame.toWorld({0, 2.2f, 0}));
+            const float yaw = player().lookAngles.y;
+            for (int turn = -40; turn <= 10; turn += 5) {
+                player().lookAngles = {-8, yaw + static_cast<float>(turn), 0};
+                play("wait 0.1");
+                const Ref<Object> route = playScreen().route;
+                if (!route || !route->isActiveInTree()) continue;
+                const Rect card = route->get<ui::Box>()->screenRect();
+                bool isUnder = false;
+                for (const Ref<MeshRenderer>& board : frame.getAllInChildren<MeshRenderer>()) {
+                    if (board->object().name != "RoomPlaqueBack" || board->object().localPosition().z * from <= 0)
+                        continue;
+                    const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
+                    isUnder = isUnder || (seen && seen->overlaps(card));
+                }
+                const float alpha = route->get<ui::Group>()->alpha;
+                const std::string where = fmt::format("the door at ({}, {}) from {}, turned {}", frame.position().x,
+                                                      frame.position().z, from, turn);
+                if (isUnder) {
+                    ++under;
+                    EXPECT_LT(alpha, 0.5f) << where << ": the card hides the plaque";
+                } else {
+                    ++clear;
+                    EXPECT_EQ(alpha, 1.0f) << where << ": the card faded with no plaque under it";
+                }
+            }
+        }
+    }
+    EXPECT_GT(under, 5);
+    EXPECT_GT(clear, 5);
+}
+
+}  // namespace
+}  // namespace funfair::houseescape
