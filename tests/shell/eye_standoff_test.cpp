@@ -66,5 +66,34 @@ TEST_F(EyeStandoffTest, WithASideKeepTheEyeStandsOffAWallBesideOrBehindButNotBet
     EXPECT_NEAR(eye.position().x, 0, 0.01f) << "between two walls as near it stays in the middle";
 }
 
+TEST_F(EyeStandoffTest, WithASpeedTheEyeGlidesToItsPlaceNoFasterThanThat) {
+    auto& standoff = eyeOnAPivot();
+    Object& eye = standoff.object();
+    standoff.reach = 0.8f;
+    standoff.sideKeep = 1;
+    standoff.speed = 2;
+    runFrames(10);
+    const auto fastestOver = [&](int frames) {
+        float fastest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const Vec3 was = eye.position();
+            runFrames(1);
+            fastest = std::max(fastest, glm::distance(eye.position(), was) / Time::delta());
+        }
+        return fastest;
+    };
+    // A wall comes up ahead, 0.2 off: the eye would draw back 0.8.
+    Object& ahead = wallAt(0.3f);
+    EXPECT_LT(fastestOver(120), 2.01f) << "it sprang back";
+    EXPECT_NEAR(eye.localPosition().z, -0.8f, 0.01f) << "yet it gets there";
+    // The wall goes and one stands beside instead: it comes forward and stands 0.7 aside, both at that pace.
+    ahead.destroy();
+    Object& right = Object::create("Right", {.at = {0.4f, 0, 0}});
+    right.add<BoxCollider>({.size = {0.2f, 4, 4}});
+    EXPECT_LT(fastestOver(120), 2 * std::sqrt(2.0f) + 0.01f) << "it sprang aside";
+    EXPECT_NEAR(eye.localPosition().x, -0.7f, 0.01f);
+    EXPECT_NEAR(eye.localPosition().z, 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace funfair

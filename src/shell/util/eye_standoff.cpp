@@ -1,5 +1,7 @@
 #include "shell/util/eye_standoff.h"
 
+#include <algorithm>
+
 namespace funfair {
 namespace {
 
@@ -64,8 +66,15 @@ void EyeStandoff::onLateFrame() {
         }
     }
     const float step = std::min(rate * Time::delta(), 1.0f);
-    back_ += (wanted - back_) * step;
-    aside_ += (aside - aside_) * step;
+    float backBy = (wanted - back_) * step;
+    Vec3 asideBy = (aside - aside_) * step;
+    if (speed > 0) {
+        const float most = speed * Time::delta();
+        backBy = std::clamp(backBy, -most, most);
+        if (const float length = glm::length(asideBy); length > most) asideBy *= most / length;
+    }
+    back_ += backBy;
+    aside_ += asideBy;
     object().setLocalPosition(glm::inverse(pivot->rotation()) * aside_ + Vec3(0, 0, -back_));
 }
 

@@ -28,6 +28,10 @@ public:
     float lowBy = 0;
     /// The share of the way to its place that it moves in a second.
     float rate = 12;
+    /// Above 0, the most that it moves in a second, back or aside: come up to a chair or round a wall's end, the eye
+    /// glides to its new place at about a walk's pace rather than springing there, which was seen as the walker being
+    /// shoved or carried off.
+    float speed = 0;
 
     /// Where it stands now, behind the pivot.
     float back() const { return back_; }

@@ -299,6 +299,22 @@ void PlayScreen::placeButtons() {
     pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isDropping ? kDropRise : rise));
 }
 
+bool PlayScreen::isOverAPlaque(const Rect& area) const {
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!game || !game->houseScene || !eye) return false;
+    const Vec3 from = eye->object().position();
+    for (const Ref<MeshRenderer>& board : game->houseScene->object().getAllInChildren<MeshRenderer>()) {
+        if (board->object().name != "RoomPlaqueBack") continue;
+        // Only the plaque read from where the eye stands, on the board's side of its doorway.
+        const Ref<Object> frame = board->object().parent();
+        if (!frame || frame->toLocal(from).z * board->object().localPosition().z <= 0) continue;
+        const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
+        if (seen && seen->overlaps(area)) return true;
+    }
+    return false;
+}
+
 float PlayScreen::riseOverLyingKey() {
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
@@ -604,6 +620,11 @@ void PlayScreen::onFrame() {
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
+        // A door's plaque that shows under the card is read through it: the card fades while it stands over one.
+        if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
+            constexpr float kOverPlaqueAlpha = 0.3f;
+            fade->alpha = isOverAPlaque(route->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+        }
         goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(
             nextRoomLine->text.empty() || isChased ? goalLineAloneAt : goalLineAt);
     }

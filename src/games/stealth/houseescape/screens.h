@@ -141,6 +141,8 @@ public:
     Vec2 goalLineAt, goalLineAloneAt;
     /// The two lines' words, empty while nothing is to be reached.
     std::pair<std::string, std::string> routeWords();
+    /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.
+    bool isOverAPlaque(const Rect& area) const;
     /// The name of the room that a point on the floor lies in, if any, as the house is laid out.
     std::function<std::optional<std::string>(Vec3)> roomNameAt;
     /// The room that one standing at a point is in to their own eyes: in the mouth of a doorway, the room it opens

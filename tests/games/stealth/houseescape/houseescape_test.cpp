@@ -6246,3 +6246,169 @@ TEST_F(HouseEscape, TheKeysLineHoldsItsPlaceWhileTheKeyHoldsStill) {
 
 }  // namespace
 }  // namespace funfair::houseescape
+
+namespace funfair::houseescape {
+namespace {
+
+// Walked with the stick from every room's middle at every heading, into and round the furniture, walls and corners
+// in the way, the view moves at about a walk's pace: the eye, drawn back or stood off what it comes near, glides there
+// rather than springing a metre or two in a moment, which was seen as being shoved or carried off.
+TEST_F(HouseEscape, WalkingIntoAndRoundTheFurnitureNeverShovesTheView) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec3 start = house().startSpot->position();
+    // The body's own walk, with its settling on the floor, and the eye's glide together, with room to spare: the
+    // eye's spring took the view well past this.
+    const float most = 3 * player().walkSpeed;
+    constexpr float kLook = 0.05f;
+    float fastest = 0;
+    std::string where;
+    std::vector<Vec3> froms{start};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    for (const Vec3& from : froms) {
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            for (const int aside : {-120, 0, 120}) {
+                player().object().setPosition(Vec3(from.x, start.y, from.z));
+                player().lookAngles = {0, static_cast<float>(bearing), 0};
+                play("wait 0.5");
+                play("press 2 320 300");
+                for (int y = 310; y <= 460; y += 30)
+                    play(fmt::format("move 2 {} {}", 320 + aside * (y - 300) / 160, y));
+                for (int step = 0; step < 60; ++step) {
+                    const Vec3 was = player().eyeCamera->position();
+                    play(fmt::format("wait {}", kLook));
+                    const float speed = glm::length(maths::flat(player().eyeCamera->position() - was)) / kLook;
+                    if (speed > fastest) {
+                        fastest = speed;
+                        where = fmt::format("from ({:.1f}, {:.1f}) heading {}, stick {}, {:.2f} s on", from.x, from.z,
+                                            bearing, aside, step * kLook);
+                    }
+                }
+                play("release 2; wait 0.1");
+            }
+        }
+    }
+    EXPECT_LT(fastest, most) << "the view sprang at " << where;
+}
+
+}  // namespace
+}  // namespace funfair::houseescape
+
+namespace funfair::houseescape {
+namespace {
+
+// Walked into every doorway, shut or open, from either side, square and at a slant, at its middle and pressed into
+// either post and the wall beside it: no face of a wall, a post or a leaf comes within the near plane's corners of the
+// eye, and some way past them, where it would be cut open and show the room behind or fill the view with one colour.
+TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const QueryFilter solid = QueryFilter(~LayerMask{Layer("Player"), Layer("Item"), Layer("Stalker")}).solidOnly();
+    // From the eye to a corner of its near plane, and room beyond that.
+    const float halfHeight = std::tan(glm::radians(eye.fieldOfView / 2)) * eye.nearClip;
+    const float corner = glm::length(Vec3(halfHeight * eye.aspect(), halfHeight, eye.nearClip));
+    constexpr float kMargin = 0.3f;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    int looks = 0;
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        for (const bool isOpen : {false, true}) {
+            for (const float from : {-1.0f, 1.0f}) {
+                for (const float side : {-1.3f, -0.9f, 0.0f, 0.9f, 1.3f}) {
+                    for (const float slant : {-40.0f, 0.0f, 40.0f}) {
+                        if (isOpen) {
+                            openFrom(*door, from);
+                        } else {
+                            door->resetState();
+                        }
+                        const Vec3 across = maths::flat(frame.forward()) * -from;
+                        const Vec3 way = glm::angleAxis(glm::radians(slant), Vec3(0, 1, 0)) * across;
+                        const Vec3 start = frame.toWorld({side, 0, 0}) - way * 1.5f;
+                        // Only from where the body fits, clear of the walls and furniture.
+                        const float radius = player().controller->radius() + 0.01f;
+                        if (std::ranges::any_of(std::array{0.6f, 1.3f}, [&](float up) {
+                                return !physics::overlapSphere({start.x, floor + up, start.z}, radius, solid).empty();
+                            }))
+                            continue;
+                        player().object().setPosition({start.x, floor, start.z});
+                        player().lookAngles = {0, glm::degrees(std::atan2(way.x, way.z)), 0};
+                        play("wait 0.3; press 2 320 300");
+                        for (int step = 0; step < 30; ++step) {
+                            play("move 2 320 420; wait 0.05");
+                            ++looks;
+                            const bool isCut =
+                                !physics::overlapSphere(eye.object().position(), corner + kMargin, solid).empty();
+                            EXPECT_FALSE(isCut)
+                                << fmt::format("the door at ({}, {}) {}: from {}, by {} at {} degrees, {:.2f} s on",
+                                               frame.position().x, frame.position().z, isOpen ? "open" : "shut", from,
+                                               side, slant, step * 0.05f);
+                            if (isCut) return;
+                        }
+                        play("release 2; wait 0.05");
+                        ASSERT_TRUE(LevelLife::instance->isPlaying());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(looks, 1000);
+}
+
+}  // namespace
+}  // namespace funfair::houseescape
+
+namespace funfair::houseescape {
+namespace {
+
+// Before each door, from either side, the view turned so that the plaque over it passes under the route card in the
+// top right: while the plaque read from there shows under the card, the card is faded, so that the room's name reads
+// through it; turned so that none is under it, the card is whole.
+TEST_F(HouseEscape, TheRouteCardFadesWhileADoorsPlaqueShowsUnderIt) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const Ref<Camera> eye = Camera::main();
+    std::vector<Door*> doors = all<Door>();
+    int under = 0, clear = 0;
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        for (const float from : {-1.0f, 1.0f}) {
+            const Vec3 stand = frame.toWorld({0, 0, from * 2.6f});
+            player().object().setPosition({stand.x, floor, stand.z});
+            face(frame.toWorld({0, 2.2f, 0}));
+            const float yaw = player().lookAngles.y;
+            for (int turn = -40; turn <= 10; turn += 5) {
+                player().lookAngles = {-8, yaw + static_cast<float>(turn), 0};
+                play("wait 0.1");
+                const Ref<Object> route = playScreen().route;
+                if (!route || !route->isActiveInTree()) continue;
+                const Rect card = route->get<ui::Box>()->screenRect();
+                bool isUnder = false;
+                for (const Ref<MeshRenderer>& board : frame.getAllInChildren<MeshRenderer>()) {
+                    if (board->object().name != "RoomPlaqueBack" || board->object().localPosition().z * from <= 0)
+                        continue;
+                    const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
+                    isUnder = isUnder || (seen && seen->overlaps(card));
+                }
+                const float alpha = route->get<ui::Group>()->alpha;
+                const std::string where = fmt::format("the door at ({}, {}) from {}, turned {}", frame.position().x,
+                                                      frame.position().z, from, turn);
+                if (isUnder) {
+                    ++under;
+                    EXPECT_LT(alpha, 0.5f) << where << ": the card hides the plaque";
+                } else {
+                    ++clear;
+                    EXPECT_EQ(alpha, 1.0f) << where << ": the card faded with no plaque under it";
+                }
+            }
+        }
+    }
+    EXPECT_GT(under, 5);
+    EXPECT_GT(clear, 5);
+}
+
+}  // namespace
+}  // namespace funfair::houseescape

@@ -51,6 +51,9 @@ PlayerManager& addPlayer(Object& root) {
     // Beside a wardrobe, a fridge or the side of a doorway, the eye keeps far enough off that what is beside it shows
     // with the room round it, not as half the screen of one flat colour, as it did at a step off.
     standoff.sideKeep = 1.4f;
+    // Drawn back or stood off, the eye glides there at about a walk's pace: turned to a chair or walked round a sofa,
+    // it sprang up to a couple of metres in a moment, and the player seemed shoved or carried off.
+    standoff.speed = 2.5f;
     // An open door's leaf stops no walker, and so is a trigger; nor does it hold the eye back, which kept off it as off
     // a shut one and so stood well behind the body walking through the doorway beside it, in the room left, as if the
     // door had caught them. Beside the eye the leaf goes whole. Nor do the wider reaches round a frame's posts, which

@@ -212,6 +212,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 30);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
+    route.object().add<ui::Group>().takesTouches = false;
     route.object().setActive(false);
     screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
