@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -49,6 +50,11 @@ public:
 
     /// The countdown's figures turn red from here on.
     static constexpr float kCountdownRed = 4;
+    /// The countdown's line while the hunt is still more than a second off.
+    static constexpr std::string_view kMoveNowLine = "🏃 MOVE NOW: THE RED PATCH IS SAFE UNTIL THE HUNT AT 0";
+    /// Its line in the last second, while the figure already reads 0: with the old line under it, a newcomer took the
+    /// 0 for the hunt's start and the line for one that had stayed on past it.
+    static constexpr std::string_view kHuntNowLine = "⚠ THE HUNT STARTS NOW: THE RED PATCH SEES YOU!";
     /// The last seconds of the countdown tick.
     static constexpr int kTickedSeconds = 3;
     /// The clock turns red, and the warning shows, from here on.
@@ -76,6 +82,8 @@ public:
     Ref<ui::Label> minuteText, secondText, colonText;
     Ref<Object> warning;
     Ref<ui::Label> countdownText;
+    /// The countdown's line on what happens at its end.
+    Ref<ui::Label> countdownHint;
     /// The pre-start panel's first line, which says how many boxes the team is to bring.
     Ref<ui::Label> goalText;
     /// The countdown's line and what lies behind it.

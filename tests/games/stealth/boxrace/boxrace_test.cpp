@@ -1981,6 +1981,23 @@ TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
     EXPECT_FALSE(game().isStartGame);
 }
 
+// The countdown's figure reads 0 through its last second, and a newcomer, seeing bots carry boxes under it, took the
+// strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, and at
+// the hunt the strip goes.
+TEST_F(BoxRace, InTheCountdownsLastSecondItsLineSaysTheHuntStartsAndAtTheHuntTheStripGoes) {
+    open(2, false);
+    play("wait 5");
+    EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine);
+    play("wait 4.5");
+    ASSERT_FALSE(game().isStartGame);
+    EXPECT_NE(hud().countdownText->text.find("00:00"), std::string::npos) << hud().countdownText->text;
+    EXPECT_EQ(hud().countdownHint->text, Hud::kHuntNowLine);
+    EXPECT_TRUE(hud().countdownGroup->isActiveInTree());
+    play("wait 0.6");
+    ASSERT_TRUE(game().isStartGame);
+    EXPECT_FALSE(hud().countdownGroup->isActiveInTree());
+}
+
 // A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
 // does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
