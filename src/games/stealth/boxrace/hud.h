@@ -138,6 +138,14 @@ public:
     bool isTurnExplained = false;
     std::optional<float> headingAtStart;
     bool isBossNear = false;
+    /// The warning stands: from when the boss comes near while its patch stays at hand, comes on, could sweep over the
+    /// player with a turn on the spot, or the boss hunts them. A boss that had come near and then lingered a room or
+    /// more off, its patch well clear, kept BOSS NEAR up until the news could say that it had gone, and a newcomer
+    /// stopped trusting the warning; the news still waits for that, the warning does not.
+    bool isWarned = false;
+    /// How long the boss has been no longer near, while the warning still stands: a patch at the edge of the margin
+    /// does not flash the warning on and off.
+    float looseFor = 0;
     /// The boss must stay gone this long before the news says so, the warning going with it: one that turned back at
     /// the edge of the reach had the news say that it was safe, and then that it was near, within half a second.
     static constexpr float kGoneHoldSeconds = 1.5f;

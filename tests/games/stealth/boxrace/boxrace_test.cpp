@@ -1422,7 +1422,8 @@ TEST_F(BoxRace, TheBossHasGoneOnlyOnceTheScreenNoLongerGlowsRedOnItsSide) {
     ASSERT_GT(hud().patchGap(), Hud::kPatchNearGap + Hud::kGoneMargin);
     ASSERT_TRUE(pointed()) << "the screen glows on its side";
     EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "said gone while pointed to";
-    EXPECT_TRUE(hud().dangerMark->isActive());
+    // Its patch well clear, the warning has gone, though the news does not yet say that the boss has.
+    EXPECT_FALSE(hud().dangerMark->isActive());
     // Beyond the glow, and with its walk back long too.
     const float longWalk = Boss::kPatrolSpeed * Hud::kGoneWalkSeconds + level().currentBoss->sightReach(0.5f);
     standOff(std::max(Hud::kPointedReach, longWalk) + 3);
@@ -1496,8 +1497,8 @@ TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongE
 
 // A newcomer read THE BOSS HAS GONE: SAFE TO COME OUT and at once BOSS NEAR: HIDE! as the boss came back: a boss a
 // room off whose walk back is short, from where it stands or from the waypoint that it walks to, has not gone, and
-// the warning holds steady as it comes back; once both walks are long, by the measure of BOSS NEAR's, it has gone.
-TEST_F(BoxRace, TheBossHasGoneOnlyOnceItsWalkBackIsLongAndTheWarningHoldsSteadyAsItComesBack) {
+// the warning comes back as it does; once both walks are long, by the measure of BOSS NEAR's, it has gone.
+TEST_F(BoxRace, TheBossHasGoneOnlyOnceItsWalkBackIsLongAndTheWarningComesBackWithIt) {
     Object& boss = openAloneWithAStillBoss();
     Boss& hunter = *level().currentBoss;
     const Vec3 player = maths::flat(game().player->object().position());
@@ -1527,7 +1528,8 @@ TEST_F(BoxRace, TheBossHasGoneOnlyOnceItsWalkBackIsLongAndTheWarningHoldsSteadyA
     // Far off, walking back to the player's room.
     standAt(*farthest, player + Vec3(0, 0, 4));
     EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "walking back";
-    EXPECT_TRUE(hud().dangerMark->isActive());
+    // Rooms off, its patch well clear: no warning, while the news still waits for its walk back to be long.
+    EXPECT_FALSE(hud().dangerMark->isActive());
     bossWithPatchGap(boss, Hud::kPatchNearGap - 1);
     play("wait 0.3");
     EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "back";
@@ -4785,6 +4787,36 @@ TEST_F(BoxRace, InTheCaughtViewTheMarkerOverThePlayerIsNotDrawnAtTheEye) {
         EXPECT_FALSE(isDrawn()) << frame;
     }
     EXPECT_TRUE(wasAtTheEye);
+}
+
+// BOSS NEAR: HIDE! stood while the minimap showed the boss a room or more away, its patch well clear: after it had come
+// near, the warning stood until the news could say that the boss had gone, which waits for its walk back. The warning
+// stands while the patch is at hand, or the boss could sweep it over the player with a turn; beyond, it goes.
+TEST_F(BoxRace, TheWarningGoesOnceTheBossThatCameNearStandsOffItsPatchWellClear) {
+    struct Case {
+        const char* name;
+        bool isHidden;
+        float gapAfter;
+        bool isWarned;
+    };
+    Object& boss = openAloneWithAStillBoss();
+    // In the order given, one after the other: the hidden last.
+    for (const Case& test : {Case{"lingering at the edge", false, Hud::kPatchNearGap + 1, true},
+                             Case{"a room off", false, 8, false}, Case{"rooms off", false, 14, false},
+                             Case{"a room off, hidden", true, 8, false}}) {
+        SCOPED_TRACE(test.name);
+        if (test.isHidden != game().player->isHidden) play("tap hide; wait 0.6");
+        ASSERT_EQ(game().player->isHidden, test.isHidden);
+        bossWithPatchGap(boss, Hud::kPatchNearGap - 1);
+        play("wait 0.1");
+        ASSERT_TRUE(hud().dangerMark->isActive()) << "near";
+        bossWithPatchGap(boss, test.gapAfter);
+        hud().lastPatchGap.reset();
+        play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
+        ASSERT_LT(maths::flatDistance(boss.position(), game().player->object().position()), Hud::kPointedReach)
+            << "still pointed at";
+        EXPECT_EQ(hud().dangerMark->isActive(), test.isWarned) << hud().dangerText->text;
+    }
 }
 
 // BOSS NEAR read as false with the boss a corridor away, behind a wall, where its patch sees through walls: the
