@@ -185,6 +185,11 @@ public:
     /// off: the patch sees from the countdown's 0, and a newcomer stood at its edge was caught in the hunt's first
     /// step.
     static constexpr float kWakingSeconds = 3;
+    /// The boss stands still for a second at least once the hunt starts, and its patch with it: what that second
+    /// reaches is the patch itself and this much of a step into it. A player nearer its edge than the near gap yet
+    /// off it is told to step away from it, not to get off the red: told that at three steps off, a newcomer who
+    /// stood on the floor beside the ring did not believe it.
+    static constexpr float kOnRedGap = 0.5f;
     /// The countdown is in its last seconds, and a boss's patch is about to see.
     bool isPatchWaking() const;
     /// The player stands in the open on the patch or at its edge while it is about to see.

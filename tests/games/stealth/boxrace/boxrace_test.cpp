@@ -2436,8 +2436,8 @@ TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCoun
 }
 
 // A newcomer stood at the patch's edge as the countdown ran out, and was caught in the hunt's first step: in the
-// countdown's last seconds the edge stands bright, and a player on the patch or at its edge, in the open, is told to
-// get off it; one clear of it, or hidden, is not.
+// countdown's last seconds the edge stands bright, and a player on the patch, in the open, is told to get off it, and
+// one beside its edge to step away; one clear of it, or hidden, is not.
 TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrAtItIsToldToGetOff) {
     open(2, false);
     sendBotsAway();
@@ -2446,10 +2446,10 @@ TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrA
         return std::ranges::any_of(boss.getAllInChildren<MeshRenderer>(),
                                    [](const Ref<MeshRenderer>& shown) { return shown->object().name == "WakingEdge"; });
     };
-    const auto isToldOff = [&](float gap) {
+    const auto isToldOff = [&](float gap, std::string_view words = "⚠ GET OFF THE RED!") {
         bossWithPatchGap(boss, gap);
         play("wait 0.1");
-        return hud().dangerMark->isActive() && hud().dangerText->text == "⚠ GET OFF THE RED!";
+        return hud().dangerMark->isActive() && hud().dangerText->text == words;
     };
     play(fmt::format("wait {}", Hud::kCountdownSeconds - Hud::kWakingSeconds - 1));
     EXPECT_FALSE(isToldOff(-1)) << "on it, long before the hunt";
@@ -2458,7 +2458,10 @@ TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrA
     ASSERT_FALSE(game().isStartGame);
     EXPECT_TRUE(isToldOff(-1)) << "on it";
     EXPECT_TRUE(isRimmedBright());
-    EXPECT_TRUE(isToldOff(Hud::kPatchNearGap - 1)) << "at its edge";
+    // Beside the ring, off it, with a second's standstill of the boss's to come: told to step away, not to get off.
+    EXPECT_TRUE(isToldOff(Hud::kOnRedGap / 2)) << "at its very edge";
+    EXPECT_TRUE(isToldOff(Hud::kPatchNearGap - 1, "⚠ STEP AWAY FROM THE RED!")) << "beside it";
+    EXPECT_LE(hud().dangerText->preferredSize().x, hud().dangerText->box().size().x) << "whole on its plate";
     EXPECT_FALSE(isToldOff(Hud::kPatchNearGap + 4)) << "clear of it";
     EXPECT_FALSE(hud().dangerMark->isActive()) << "clear of it";
     play("tap hide");
