@@ -17,6 +17,7 @@ class CameraRig;
 class GameManager;
 class Controls;
 class MysteryBox;
+class Door;
 
 /// A place to hide from the boss, such as a wardrobe; its doors, if it has them, swing open and shut.
 class HidingPlace : public Component {
@@ -97,6 +98,13 @@ public:
     bool isRunning = false;
     /// How many doorways' opening volumes the player stands in.
     int doorwaysIn = 0;
+    /// The opening volume of the doorway last walked into.
+    Ref<Door> doorway;
+    /// A walk through a doorway that would meet the wall beside it, up to this far past the gap's side, is turned
+    /// in towards the gap as it comes: newcomers hit the wall just beside a door again and again.
+    static constexpr float kFunnelReach = 1.2f;
+    /// The walk towards the doorway's middle, given the walk that the stick asks for.
+    Vec3 funnelled(Vec3 direction) const;
     /// The boss has caught the player in this level.
     bool isCaught = false;
     /// A HIDE pressed once the boss has the player has been answered.

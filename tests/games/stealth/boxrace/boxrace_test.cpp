@@ -3646,6 +3646,47 @@ TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) 
     EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
 }
 
+// Newcomers walked into the wall just beside a door again and again: walked with the stick straight at a doorway with
+// the figure's middle past the gap's side, up to the funnel's reach beyond it, the player is turned in and comes
+// through.
+TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePlayerThrough) {
+    constexpr float kDoorHalf = 2;
+    // A long while in the rooms, with no offer to stop the stick.
+    play(fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
+                     "wait 0.5; tap play; wait 10.5",
+                     GetParam()));
+    leaveThePlayerAlone();
+    // Nor the end of the clock.
+    hud().secondsLeft = 1000;
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    int walked = 0;
+    std::string stuck;
+    for (const auto& [middle, along, through] : doorways()) {
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float way : {1.0f, -1.0f}) {
+                for (const float aside : {0.5f, 1.0f}) {
+                    const Vec3 start = middle + along * side * (kDoorHalf + aside) - through * way * 3.0f;
+                    player.object().setPosition({start.x, player.walkHeight, start.z});
+                    view.lookAngle = maths::yawOf(through * way);
+                    play("wait 0.05");
+                    if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
+                    ++walked;
+                    play("press 0 330 340; wait 0.03; move 0 330 420; wait 0.03; move 0 330 480");
+                    for (int frame = 0; frame < 40; ++frame) play("wait 0.03");
+                    play("release 0; wait 0.3");
+                    const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
+                    if (past < 1.5f) {
+                        stuck += fmt::format(" ({}, {}) side {} way {} aside {};", middle.x, middle.z, side, way, aside);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(walked, 8);
+    EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
+}
+
 TEST_P(BoxRaceLevel, WithAWallAtThePlayersBackTheCameraKeepsItsDistanceAndItsAngle) {
     const int number = GetParam();
     {
