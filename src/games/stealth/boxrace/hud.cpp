@@ -271,7 +271,7 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
         // behind the wall beside the player, while the minimap showed it rooms away.
         const bool isPatchAtHand = lastPatchGap && *lastPatchGap < kPatchNearGap + kGoneMargin;
         const bool isWalled = isInTime && !isHunted && isPatchAtHand && isBossBehindAWall();
-        dangerText->text = isOnRed    ? (patchGap() < kOnRedGap ? "⚠ GET OFF THE RED!" : "⚠ STEP AWAY FROM THE RED!")
+        dangerText->text = isOnRed ? (patchGap() < kOnRedGap ? "⚠ GET OFF THE RED!" : "⚠ STEP AWAY FROM THE RED!")
                            : isHidden ? "⚠ BOSS NEAR: STAY HIDDEN"
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
                            : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"

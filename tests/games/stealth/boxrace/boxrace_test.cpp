@@ -3652,9 +3652,10 @@ TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) 
 TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePlayerThrough) {
     constexpr float kDoorHalf = 2;
     // A long while in the rooms, with no offer to stop the stick.
-    play(fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
-                     "wait 0.5; tap play; wait 10.5",
-                     GetParam()));
+    play(
+        fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
+                    "wait 0.5; tap play; wait 10.5",
+                    GetParam()));
     leaveThePlayerAlone();
     // Nor the end of the clock.
     hud().secondsLeft = 1000;
@@ -3677,7 +3678,8 @@ TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePla
                     play("release 0; wait 0.3");
                     const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
                     if (past < 1.5f) {
-                        stuck += fmt::format(" ({}, {}) side {} way {} aside {};", middle.x, middle.z, side, way, aside);
+                        stuck +=
+                            fmt::format(" ({}, {}) side {} way {} aside {};", middle.x, middle.z, side, way, aside);
                     }
                 }
             }
@@ -4845,9 +4847,9 @@ TEST_F(BoxRace, TheWarningGoesOnceTheBossThatCameNearStandsOffItsPatchWellClear)
     };
     Object& boss = openAloneWithAStillBoss();
     // In the order given, one after the other: the hidden last.
-    for (const Case& test : {Case{"lingering at the edge", false, Hud::kPatchNearGap + 1, true},
-                             Case{"a room off", false, 8, false}, Case{"rooms off", false, 14, false},
-                             Case{"a room off, hidden", true, 8, false}}) {
+    for (const Case& test :
+         {Case{"lingering at the edge", false, Hud::kPatchNearGap + 1, true}, Case{"a room off", false, 8, false},
+          Case{"rooms off", false, 14, false}, Case{"a room off, hidden", true, 8, false}}) {
         SCOPED_TRACE(test.name);
         if (test.isHidden != game().player->isHidden) play("tap hide; wait 0.6");
         ASSERT_EQ(game().player->isHidden, test.isHidden);
