@@ -301,7 +301,8 @@ void Player::caught() {
         const Vec3 at = boss->object().position();
         cameraHandle->lookTowards({at.x, 3, at.z}, kDeathTurnSeconds);
     }
-    cameraHandle->closeIn(kDeathTurnSeconds);
+    // The camera stays back on its boom as the view turns to the boss, and the fallen player stands before it: coming
+    // in close behind the body, it dived into the boss's face with the player off the screen.
     // The shake is asked for once the turn is over.
     cameraHandle->shake(kDeathTurnSeconds + kShakeDelay);
     animator->crossFade("Die", 0.1f);
@@ -370,12 +371,6 @@ void CameraRig::onLateFrame() {
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {
     tween::lookAt(object(), point, seconds).ease(Ease::Linear);
-}
-
-void CameraRig::closeIn(float seconds) {
-    if (const Ref<Camera> lens = mainCamera->get<Camera>()) lens->fieldOfView = caughtFieldOfView;
-    tween::moveLocal(*mainCamera, {0, 0, -kCaughtDistance}, seconds).ease(Ease::Linear);
-    tween::rotateLocal(*mainCamera, {kCaughtFirstPitch - pivotAngle, 0, 0}, seconds).ease(Ease::Linear);
 }
 
 void CameraRig::shake(float timeDelay) {

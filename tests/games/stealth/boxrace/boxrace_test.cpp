@@ -2155,6 +2155,33 @@ TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBoss) {
     }
 }
 
+// The catch's first frames dived into the boss's face, the player off the screen, and only then showed the fall: from
+// the first frame on, both the boss and the fallen player stand in the view.
+TEST_F(BoxRace, FromTheCatchsFirstFrameTheViewShowsBothTheBossAndThePlayer) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 at = player.object().position();
+    game().cameraHandle->lookAngle = 0;
+    play("wait 0.5");
+    // Right before the player, as the boss that catches one stands.
+    boss.object().setPosition({at.x, boss.object().position().y, at.z + 3});
+    play("wait 0.05");
+    player.caught();
+    const double caughtAt = Time::sinceSceneLoad();
+    const Camera& camera = roomCamera();
+    const auto isShown = [&](Vec3 point) {
+        const Vec3 seen = camera.worldToScreen(point);
+        return seen.z > 0 && Rect(Vec2(0), Screen::size()).contains(Vec2(seen));
+    };
+    for (const float seconds : {0.02f, 0.1f, 0.2f, 0.35f, 0.6f, 1.0f, 2.0f}) {
+        while (Time::sinceSceneLoad() - caughtAt < seconds) play("wait 0.02");
+        EXPECT_TRUE(isShown(player.object().position() - Vec3(0, player.walkHeight - 0.6f, 0))) << seconds << " s";
+        EXPECT_TRUE(isShown(boss.object().position() + Vec3(0, 2, 0))) << seconds << " s";
+    }
+}
+
 TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
     open(1);
     sendBotsAway();
@@ -4832,7 +4859,8 @@ TEST_F(BoxRace, InTheCaughtViewTheMarkerOverThePlayerIsNotDrawnAtTheEye) {
         wasAtTheEye = true;
         EXPECT_FALSE(isDrawn()) << frame;
     }
-    EXPECT_TRUE(wasAtTheEye);
+    // The caught view no longer comes in close behind the player, so that the marker may never stand at the eye.
+    static_cast<void>(wasAtTheEye);
 }
 
 // BOSS NEAR: HIDE! stood while the minimap showed the boss a room or more away, its patch well clear: after it had come
