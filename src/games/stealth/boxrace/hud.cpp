@@ -76,7 +76,8 @@ void Hud::startGame(int countAmong) {
     countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
-    isPatchExplained = isBossNear = isLookExplained = isFallExplained = false;
+    isPatchExplained = isBossNear = isWarned = isLookExplained = isFallExplained = false;
+    looseFor = 0;
     goneFor = secondsHunting = 0;
     goneNews = lookNews = {};
     lastPatchGap.reset();
@@ -207,7 +208,21 @@ void Hud::tellOfTheBoss() {
     lastPatchGap = gap;
     const bool isHunted = boss->target().get() == &player.object();
     const bool isComing = isPatchComing();
-    if (!isBossNear && (isHunted || gap < kPatchNearGap || isComing)) {
+    const bool isCloseNow = isHunted || gap < kPatchNearGap || isComing;
+    const float breadth = player.characterController ? player.characterController->radius() : 0;
+    const bool isStillNear = isCloseNow || gap <= kPatchNearGap + kGoneMargin ||
+                             maths::flatDistance(boss->object().position(), player.object().position()) <=
+                                 boss->sightReach(breadth) + kGoneMargin;
+    if (isCloseNow) {
+        isWarned = true;
+        looseFor = 0;
+    } else if (isWarned && !isStillNear) {
+        looseFor += Time::delta();
+        if (looseFor >= kGoneHoldSeconds) isWarned = false;
+    } else {
+        looseFor = 0;
+    }
+    if (!isBossNear && isCloseNow) {
         isBossNear = true;
         // The word that it had gone no longer holds.
         if (goneNews) {
@@ -220,7 +235,7 @@ void Hud::tellOfTheBoss() {
         goneFor += Time::delta();
         if (goneFor < kGoneHoldSeconds) return;
         goneFor = 0;
-        isBossNear = false;
+        isBossNear = isWarned = false;
         goneNews = showNotification(player.isHidden ? "THE BOSS HAS GONE: SAFE TO COME OUT" : "THE BOSS HAS GONE: SAFE",
                                     kSafe.r, kSafe.g, kSafe.b, kSafe.a);
     } else {
@@ -235,9 +250,8 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
     const Player* player = Player::instance.get();
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     const bool isHunted = isHunting && boss && boss->target().get() == &player->object();
-    // One voice with the news: the warning stands from when the boss comes near until the news says that it has
-    // gone, hidden or not.
-    const bool isNear = isHunting && boss && isBossNear;
+    // The warning stands while the boss is near, hidden or not, and never once the news has said that it has gone.
+    const bool isNear = isHunting && boss && isBossNear && isWarned;
     // Before the hunt, the patch is about to see the player where they stand.
     const bool isOnRed = isPlaying && !isHunting && isOnTheWakingPatch();
     const bool isInDanger = isHunted || isNear || isOnRed;
@@ -257,7 +271,7 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
         // behind the wall beside the player, while the minimap showed it rooms away.
         const bool isPatchAtHand = lastPatchGap && *lastPatchGap < kPatchNearGap + kGoneMargin;
         const bool isWalled = isInTime && !isHunted && isPatchAtHand && isBossBehindAWall();
-        dangerText->text = isOnRed    ? "⚠ GET OFF THE RED!"
+        dangerText->text = isOnRed ? (patchGap() < kOnRedGap ? "⚠ GET OFF THE RED!" : "⚠ STEP AWAY FROM THE RED!")
                            : isHidden ? "⚠ BOSS NEAR: STAY HIDDEN"
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
                            : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"
@@ -322,6 +336,7 @@ void Hud::countDown() {
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
+    if (countdownHint) countdownHint->text = std::string(countdownLeft < 1 ? kHuntNowLine : kMoveNowLine);
     ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);

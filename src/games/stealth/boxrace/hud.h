@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -49,6 +50,11 @@ public:
 
     /// The countdown's figures turn red from here on.
     static constexpr float kCountdownRed = 4;
+    /// The countdown's line while the hunt is still more than a second off.
+    static constexpr std::string_view kMoveNowLine = "🏃 MOVE NOW: THE RED PATCH IS SAFE UNTIL THE HUNT AT 0";
+    /// Its line in the last second, while the figure already reads 0: with the old line under it, a newcomer took the
+    /// 0 for the hunt's start and the line for one that had stayed on past it.
+    static constexpr std::string_view kHuntNowLine = "⚠ THE HUNT STARTS NOW: THE RED PATCH SEES YOU!";
     /// The last seconds of the countdown tick.
     static constexpr int kTickedSeconds = 3;
     /// The clock turns red, and the warning shows, from here on.
@@ -76,6 +82,8 @@ public:
     Ref<ui::Label> minuteText, secondText, colonText;
     Ref<Object> warning;
     Ref<ui::Label> countdownText;
+    /// The countdown's line on what happens at its end.
+    Ref<ui::Label> countdownHint;
     /// The pre-start panel's first line, which says how many boxes the team is to bring.
     Ref<ui::Label> goalText;
     /// The countdown's line and what lies behind it.
@@ -130,6 +138,14 @@ public:
     bool isTurnExplained = false;
     std::optional<float> headingAtStart;
     bool isBossNear = false;
+    /// The warning stands: from when the boss comes near while its patch stays at hand, comes on, could sweep over the
+    /// player with a turn on the spot, or the boss hunts them. A boss that had come near and then lingered a room or
+    /// more off, its patch well clear, kept BOSS NEAR up until the news could say that it had gone, and a newcomer
+    /// stopped trusting the warning; the news still waits for that, the warning does not.
+    bool isWarned = false;
+    /// How long the boss has been no longer near, while the warning still stands: a patch at the edge of the margin
+    /// does not flash the warning on and off.
+    float looseFor = 0;
     /// The boss must stay gone this long before the news says so, the warning going with it: one that turned back at
     /// the edge of the reach had the news say that it was safe, and then that it was near, within half a second.
     static constexpr float kGoneHoldSeconds = 1.5f;
@@ -169,6 +185,11 @@ public:
     /// off: the patch sees from the countdown's 0, and a newcomer stood at its edge was caught in the hunt's first
     /// step.
     static constexpr float kWakingSeconds = 3;
+    /// The boss stands still for a second at least once the hunt starts, and its patch with it: what that second
+    /// reaches is the patch itself and this much of a step into it. A player nearer its edge than the near gap yet
+    /// off it is told to step away from it, not to get off the red: told that at three steps off, a newcomer who
+    /// stood on the floor beside the ring did not believe it.
+    static constexpr float kOnRedGap = 0.5f;
     /// The countdown is in its last seconds, and a boss's patch is about to see.
     bool isPatchWaking() const;
     /// The player stands in the open on the patch or at its edge while it is about to see.

@@ -112,6 +112,8 @@ public:
     /// What blocks the way while the door is shut.
     std::vector<Ref<Collider>> colliders;
     float angle = 90;
+    /// Half the doorway's walkable width, from its middle to the round end of the wall on either side.
+    float gapHalf = 0;
     bool isExit = false;
     bool isOpen = false;
     bool isClose = false;

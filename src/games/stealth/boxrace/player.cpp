@@ -148,7 +148,7 @@ void Player::walk() {
     const Object& rig = cameraHandle->object();
     Vec3 direction = maths::flat(rig.forward()) * input.y + maths::flat(rig.right()) * input.x;
     moveDirection = direction;
-    characterController->move(direction * speed * Time::delta());
+    characterController->move(funnelled(direction) * speed * Time::delta());
     const bool moves = glm::length(direction) > kStill;
     if (moves) {
         // Round to the walk at a bounded pace, not at once: a figure that flipped to face a key pressed aside read as
@@ -170,8 +170,36 @@ void Player::walk() {
     }
 }
 
+Vec3 Player::funnelled(Vec3 direction) const {
+    // Heading through the doorway at least this much, in the cosine of the angle off straight through.
+    constexpr float kThrough = 0.5f;
+    // How much of the walk turns aside towards the gap.
+    constexpr float kTurnIn = 0.8f;
+    const float pace = glm::length(direction);
+    if (!isInDoorway() || !doorway || pace <= kStill || doorway->gapHalf <= 0) return direction;
+    const Object& frame = doorway->object();
+    const Vec3 along = maths::normalised(maths::flat(frame.right()));
+    const Vec3 through = maths::normalised(maths::flat(frame.forward()));
+    const Vec3 apart = maths::flat(object().position() - frame.position());
+    const float aside = glm::dot(apart, along);
+    const float breadth = characterController ? characterController->radius() : 0;
+    const float free = doorway->gapHalf - breadth;
+    const float past = std::abs(aside) - free;
+    const float ahead = glm::dot(direction / pace, through);
+    // Only coming up to the wall, not once beside the gap on its far side or walking along the wall.
+    const bool isComing = glm::dot(apart, through) * ahead < 0;
+    if (past <= 0 || past > doorway->gapHalf + kFunnelReach - free || std::abs(ahead) < kThrough || !isComing) {
+        return direction;
+    }
+    const Vec3 turned = direction / pace - along * (aside > 0 ? 1.0f : -1.0f) * kTurnIn;
+    return maths::normalised(turned) * pace;
+}
+
 void Player::onTriggerEnter(Collider& other) {
-    if (const Ref<Door> door = other.object().get<Door>(); door && !door->isExit) ++doorwaysIn;
+    if (const Ref<Door> door = other.object().get<Door>(); door && !door->isExit) {
+        ++doorwaysIn;
+        doorway = door;
+    }
     if (gameManager->isOver()) return;
     if (const Ref<HidingPlace> place = hidingPlaceOf(other)) {
         hidingPoint = place->hidingPoint;
@@ -273,7 +301,8 @@ void Player::caught() {
         const Vec3 at = boss->object().position();
         cameraHandle->lookTowards({at.x, 3, at.z}, kDeathTurnSeconds);
     }
-    cameraHandle->closeIn(kDeathTurnSeconds);
+    // The camera stays back on its boom as the view turns to the boss, and the fallen player stands before it: coming
+    // in close behind the body, it dived into the boss's face with the player off the screen.
     // The shake is asked for once the turn is over.
     cameraHandle->shake(kDeathTurnSeconds + kShakeDelay);
     animator->crossFade("Die", 0.1f);
@@ -342,12 +371,6 @@ void CameraRig::onLateFrame() {
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {
     tween::lookAt(object(), point, seconds).ease(Ease::Linear);
-}
-
-void CameraRig::closeIn(float seconds) {
-    if (const Ref<Camera> lens = mainCamera->get<Camera>()) lens->fieldOfView = caughtFieldOfView;
-    tween::moveLocal(*mainCamera, {0, 0, -kCaughtDistance}, seconds).ease(Ease::Linear);
-    tween::rotateLocal(*mainCamera, {kCaughtFirstPitch - pivotAngle, 0, 0}, seconds).ease(Ease::Linear);
 }
 
 void CameraRig::shake(float timeDelay) {

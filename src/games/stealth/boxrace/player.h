@@ -17,6 +17,7 @@ class CameraRig;
 class GameManager;
 class Controls;
 class MysteryBox;
+class Door;
 
 /// A place to hide from the boss, such as a wardrobe; its doors, if it has them, swing open and shut.
 class HidingPlace : public Component {
@@ -97,6 +98,13 @@ public:
     bool isRunning = false;
     /// How many doorways' opening volumes the player stands in.
     int doorwaysIn = 0;
+    /// The opening volume of the doorway last walked into.
+    Ref<Door> doorway;
+    /// A walk through a doorway that would meet the wall beside it, up to this far past the gap's side, is turned
+    /// in towards the gap as it comes: newcomers hit the wall just beside a door again and again.
+    static constexpr float kFunnelReach = 1.2f;
+    /// The walk towards the doorway's middle, given the walk that the stick asks for.
+    Vec3 funnelled(Vec3 direction) const;
     /// The boss has caught the player in this level.
     bool isCaught = false;
     /// A HIDE pressed once the boss has the player has been answered.
@@ -156,11 +164,6 @@ public:
     /// and never further than the steepest.
     static constexpr float kMostBelowCentre = 15;
     static constexpr float kSteepest = 70;
-    /// Behind the pivot, once caught, until the pivot drops.
-    static constexpr float kCaughtDistance = 1.2f;
-    /// Until the pivot drops, the caught view looks this far down, over the fallen body at the boss, rather than down
-    /// the pivot's tilt onto the body.
-    static constexpr float kCaughtFirstPitch = 18;
     /// Where the pivot drops to once caught, and how it turns up at the boss.
     static constexpr Vec3 kCaughtPivotAt{0, -1, -3};
     static constexpr Vec3 kCaughtPivotTurn{-50, 0, 0};
@@ -177,10 +180,8 @@ public:
 
     Ref<Object> mainCamera;
     /// The main camera's lens while the race is on: narrow, from further back, so that a walk sideways slides the rooms
-    /// across the view rather than swing the walls that run away from it; and once caught, wider, as it comes in
-    /// close and the boss stands over the player.
+    /// across the view rather than swing the walls that run away from it.
     float fieldOfView = 46;
-    float caughtFieldOfView = 55;
     /// The camera's parent, tilted.
     Ref<Object> pivot;
     /// y is the pivot's height, z the wanted distance of the camera, negative behind.
@@ -204,9 +205,6 @@ public:
 
     /// Shakes the camera and drops the view after this delay: how being caught looks.
     void shake(float timeDelay);
-    /// Brings the camera up to its pivot over this many seconds, for the caught view: the dropped pivot tips the view
-    /// up at the boss, and a camera further back would swing down under the floor.
-    void closeIn(float seconds);
     /// Turns the view to look at a point over this many seconds.
     void lookTowards(Vec3 point, float seconds);
 

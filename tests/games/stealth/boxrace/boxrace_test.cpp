@@ -1426,7 +1426,8 @@ TEST_F(BoxRace, TheBossHasGoneOnlyOnceTheScreenNoLongerGlowsRedOnItsSide) {
     ASSERT_GT(hud().patchGap(), Hud::kPatchNearGap + Hud::kGoneMargin);
     ASSERT_TRUE(pointed()) << "the screen glows on its side";
     EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "said gone while pointed to";
-    EXPECT_TRUE(hud().dangerMark->isActive());
+    // Its patch well clear, the warning has gone, though the news does not yet say that the boss has.
+    EXPECT_FALSE(hud().dangerMark->isActive());
     // Beyond the glow, and with its walk back long too.
     const float longWalk = Boss::kPatrolSpeed * Hud::kGoneWalkSeconds + level().currentBoss->sightReach(0.5f);
     standOff(std::max(Hud::kPointedReach, longWalk) + 3);
@@ -1500,8 +1501,8 @@ TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongE
 
 // A newcomer read THE BOSS HAS GONE: SAFE TO COME OUT and at once BOSS NEAR: HIDE! as the boss came back: a boss a
 // room off whose walk back is short, from where it stands or from the waypoint that it walks to, has not gone, and
-// the warning holds steady as it comes back; once both walks are long, by the measure of BOSS NEAR's, it has gone.
-TEST_F(BoxRace, TheBossHasGoneOnlyOnceItsWalkBackIsLongAndTheWarningHoldsSteadyAsItComesBack) {
+// the warning comes back as it does; once both walks are long, by the measure of BOSS NEAR's, it has gone.
+TEST_F(BoxRace, TheBossHasGoneOnlyOnceItsWalkBackIsLongAndTheWarningComesBackWithIt) {
     Object& boss = openAloneWithAStillBoss();
     Boss& hunter = *level().currentBoss;
     const Vec3 player = maths::flat(game().player->object().position());
@@ -1531,7 +1532,8 @@ TEST_F(BoxRace, TheBossHasGoneOnlyOnceItsWalkBackIsLongAndTheWarningHoldsSteadyA
     // Far off, walking back to the player's room.
     standAt(*farthest, player + Vec3(0, 0, 4));
     EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "walking back";
-    EXPECT_TRUE(hud().dangerMark->isActive());
+    // Rooms off, its patch well clear: no warning, while the news still waits for its walk back to be long.
+    EXPECT_FALSE(hud().dangerMark->isActive());
     bossWithPatchGap(boss, Hud::kPatchNearGap - 1);
     play("wait 0.3");
     EXPECT_EQ(newsSaying("THE BOSS HAS GONE"), 0) << "back";
@@ -1985,6 +1987,23 @@ TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
     EXPECT_FALSE(game().isStartGame);
 }
 
+// The countdown's figure reads 0 through its last second, and a newcomer, seeing bots carry boxes under it, took the
+// strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, and at
+// the hunt the strip goes.
+TEST_F(BoxRace, InTheCountdownsLastSecondItsLineSaysTheHuntStartsAndAtTheHuntTheStripGoes) {
+    open(2, false);
+    play("wait 5");
+    EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine);
+    play("wait 4.5");
+    ASSERT_FALSE(game().isStartGame);
+    EXPECT_NE(hud().countdownText->text.find("00:00"), std::string::npos) << hud().countdownText->text;
+    EXPECT_EQ(hud().countdownHint->text, Hud::kHuntNowLine);
+    EXPECT_TRUE(hud().countdownGroup->isActiveInTree());
+    play("wait 0.6");
+    ASSERT_TRUE(game().isStartGame);
+    EXPECT_FALSE(hud().countdownGroup->isActiveInTree());
+}
+
 // A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
 // does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
@@ -2137,6 +2156,33 @@ TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBoss) {
         EXPECT_GT(middle.z, 0) << seconds;
         EXPECT_TRUE(middle.x > 0 && middle.x < Screen::size().x && middle.y > 0 && middle.y < Screen::size().y)
             << seconds << " s after: " << middle.x << ", " << middle.y;
+    }
+}
+
+// The catch's first frames dived into the boss's face, the player off the screen, and only then showed the fall: from
+// the first frame on, both the boss and the fallen player stand in the view.
+TEST_F(BoxRace, FromTheCatchsFirstFrameTheViewShowsBothTheBossAndThePlayer) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec3 at = player.object().position();
+    game().cameraHandle->lookAngle = 0;
+    play("wait 0.5");
+    // Right before the player, as the boss that catches one stands.
+    boss.object().setPosition({at.x, boss.object().position().y, at.z + 3});
+    play("wait 0.05");
+    player.caught();
+    const double caughtAt = Time::sinceSceneLoad();
+    const Camera& camera = roomCamera();
+    const auto isShown = [&](Vec3 point) {
+        const Vec3 seen = camera.worldToScreen(point);
+        return seen.z > 0 && Rect(Vec2(0), Screen::size()).contains(Vec2(seen));
+    };
+    for (const float seconds : {0.02f, 0.1f, 0.2f, 0.35f, 0.6f, 1.0f, 2.0f}) {
+        while (Time::sinceSceneLoad() - caughtAt < seconds) play("wait 0.02");
+        EXPECT_TRUE(isShown(player.object().position() - Vec3(0, player.walkHeight - 0.6f, 0))) << seconds << " s";
+        EXPECT_TRUE(isShown(boss.object().position() + Vec3(0, 2, 0))) << seconds << " s";
     }
 }
 
@@ -2421,8 +2467,8 @@ TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCoun
 }
 
 // A newcomer stood at the patch's edge as the countdown ran out, and was caught in the hunt's first step: in the
-// countdown's last seconds the edge stands bright, and a player on the patch or at its edge, in the open, is told to
-// get off it; one clear of it, or hidden, is not.
+// countdown's last seconds the edge stands bright, and a player on the patch, in the open, is told to get off it, and
+// one beside its edge to step away; one clear of it, or hidden, is not.
 TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrAtItIsToldToGetOff) {
     open(2, false);
     sendBotsAway();
@@ -2431,10 +2477,10 @@ TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrA
         return std::ranges::any_of(boss.getAllInChildren<MeshRenderer>(),
                                    [](const Ref<MeshRenderer>& shown) { return shown->object().name == "WakingEdge"; });
     };
-    const auto isToldOff = [&](float gap) {
+    const auto isToldOff = [&](float gap, std::string_view words = "⚠ GET OFF THE RED!") {
         bossWithPatchGap(boss, gap);
         play("wait 0.1");
-        return hud().dangerMark->isActive() && hud().dangerText->text == "⚠ GET OFF THE RED!";
+        return hud().dangerMark->isActive() && hud().dangerText->text == words;
     };
     play(fmt::format("wait {}", Hud::kCountdownSeconds - Hud::kWakingSeconds - 1));
     EXPECT_FALSE(isToldOff(-1)) << "on it, long before the hunt";
@@ -2443,7 +2489,10 @@ TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrA
     ASSERT_FALSE(game().isStartGame);
     EXPECT_TRUE(isToldOff(-1)) << "on it";
     EXPECT_TRUE(isRimmedBright());
-    EXPECT_TRUE(isToldOff(Hud::kPatchNearGap - 1)) << "at its edge";
+    // Beside the ring, off it, with a second's standstill of the boss's to come: told to step away, not to get off.
+    EXPECT_TRUE(isToldOff(Hud::kOnRedGap / 2)) << "at its very edge";
+    EXPECT_TRUE(isToldOff(Hud::kPatchNearGap - 1, "⚠ STEP AWAY FROM THE RED!")) << "beside it";
+    EXPECT_LE(hud().dangerText->preferredSize().x, hud().dangerText->box().size().x) << "whole on its plate";
     EXPECT_FALSE(isToldOff(Hud::kPatchNearGap + 4)) << "clear of it";
     EXPECT_FALSE(hud().dangerMark->isActive()) << "clear of it";
     play("tap hide");
@@ -3628,6 +3677,49 @@ TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) 
     EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
 }
 
+// Newcomers walked into the wall just beside a door again and again: walked with the stick straight at a doorway with
+// the figure's middle past the gap's side, up to the funnel's reach beyond it, the player is turned in and comes
+// through.
+TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePlayerThrough) {
+    constexpr float kDoorHalf = 2;
+    // A long while in the rooms, with no offer to stop the stick.
+    play(
+        fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
+                    "wait 0.5; tap play; wait 10.5",
+                    GetParam()));
+    leaveThePlayerAlone();
+    // Nor the end of the clock.
+    hud().secondsLeft = 1000;
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    int walked = 0;
+    std::string stuck;
+    for (const auto& [middle, along, through] : doorways()) {
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float way : {1.0f, -1.0f}) {
+                for (const float aside : {0.5f, 1.0f}) {
+                    const Vec3 start = middle + along * side * (kDoorHalf + aside) - through * way * 3.0f;
+                    player.object().setPosition({start.x, player.walkHeight, start.z});
+                    view.lookAngle = maths::yawOf(through * way);
+                    play("wait 0.05");
+                    if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
+                    ++walked;
+                    play("press 0 330 340; wait 0.03; move 0 330 420; wait 0.03; move 0 330 480");
+                    for (int frame = 0; frame < 40; ++frame) play("wait 0.03");
+                    play("release 0; wait 0.3");
+                    const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
+                    if (past < 1.5f) {
+                        stuck +=
+                            fmt::format(" ({}, {}) side {} way {} aside {};", middle.x, middle.z, side, way, aside);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(walked, 8);
+    EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
+}
+
 TEST_P(BoxRaceLevel, WithAWallAtThePlayersBackTheCameraKeepsItsDistanceAndItsAngle) {
     const int number = GetParam();
     {
@@ -4755,7 +4847,38 @@ TEST_F(BoxRace, InTheCaughtViewTheMarkerOverThePlayerIsNotDrawnAtTheEye) {
         wasAtTheEye = true;
         EXPECT_FALSE(isDrawn()) << frame;
     }
-    EXPECT_TRUE(wasAtTheEye);
+    // The caught view no longer comes in close behind the player, so that the marker may never stand at the eye.
+    static_cast<void>(wasAtTheEye);
+}
+
+// BOSS NEAR: HIDE! stood while the minimap showed the boss a room or more away, its patch well clear: after it had come
+// near, the warning stood until the news could say that the boss had gone, which waits for its walk back. The warning
+// stands while the patch is at hand, or the boss could sweep it over the player with a turn; beyond, it goes.
+TEST_F(BoxRace, TheWarningGoesOnceTheBossThatCameNearStandsOffItsPatchWellClear) {
+    struct Case {
+        const char* name;
+        bool isHidden;
+        float gapAfter;
+        bool isWarned;
+    };
+    Object& boss = openAloneWithAStillBoss();
+    // In the order given, one after the other: the hidden last.
+    for (const Case& test :
+         {Case{"lingering at the edge", false, Hud::kPatchNearGap + 1, true}, Case{"a room off", false, 8, false},
+          Case{"rooms off", false, 14, false}, Case{"a room off, hidden", true, 8, false}}) {
+        SCOPED_TRACE(test.name);
+        if (test.isHidden != game().player->isHidden) play("tap hide; wait 0.6");
+        ASSERT_EQ(game().player->isHidden, test.isHidden);
+        bossWithPatchGap(boss, Hud::kPatchNearGap - 1);
+        play("wait 0.1");
+        ASSERT_TRUE(hud().dangerMark->isActive()) << "near";
+        bossWithPatchGap(boss, test.gapAfter);
+        hud().lastPatchGap.reset();
+        play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
+        ASSERT_LT(maths::flatDistance(boss.position(), game().player->object().position()), Hud::kPointedReach)
+            << "still pointed at";
+        EXPECT_EQ(hud().dangerMark->isActive(), test.isWarned) << hud().dangerText->text;
+    }
 }
 
 // BOSS NEAR read as false with the boss a corridor away, behind a wall, where its patch sees through walls: the

@@ -245,7 +245,7 @@ MeshPtr doorLeaf(Colour colour) {
     });
 }
 
-/// A mat across a doorway, blue with a broad white rim, reaching out on both sides and along the wall past the posts:
+/// A mat across a doorway, blue with a broad white rim, reaching out on both sides and from post to post:
 /// from above, where a shut door is a panel in the wall, it says that the way goes through there, and its deep blue
 /// stands out on a pink, green or violet floor where a pale sky blue was lost. Never the door's colour, which may be
 /// the green area's.
@@ -258,7 +258,9 @@ MeshPtr doorLeaf(Colour colour) {
 MeshPtr doorMat(Colour wall) {
     constexpr float kRim = 0.32f;
     constexpr float kThreshold = 0.6f;
-    constexpr float kWide = kDoorWidth + 1.2f;
+    // As wide as the gap, its rim at the posts' inner faces: reaching on along the wall, it read as a wider way than
+    // there is, and newcomers walked into the wall beside it.
+    constexpr float kWide = kDoorWidth;
     return kit::model(kit::parts::key("boxrace door mat", wall), [wall](kit::Model& m) {
         m.block({kWide, 0.04f, kDoorMatDepth}, palette::white, 0.02f);
         m.block({kWide - 2 * kRim, 0.06f, kDoorMatDepth - 2 * kRim}, kDoorBlue, 0.02f);
@@ -316,6 +318,7 @@ void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour,
         door.door = hinge;
         door.colliders = {blocking};
         door.angle = 90;
+        door.gapHalf = kDoorWidth / 2;
         door.isExit = isExit;
     }
 }

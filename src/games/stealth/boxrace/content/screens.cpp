@@ -909,8 +909,8 @@ Hud& addScreens(GameManager& game) {
         ui::panel(hud, ui::bottom({kCountdownShift, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                   palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
-    kit::text(countdown, "🏃 MOVE NOW: THE RED PATCH IS SAFE UNTIL THE HUNT AT 0",
-              ui::bottom({0, 60}, {kCountdownWidth - 40, 40}), 34, palette::sun);
+    screens.countdownHint = kit::text(countdown, std::string(Hud::kMoveNowLine),
+                                      ui::bottom({0, 60}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     // What the hunt means: a friend caught is out and the race goes on, while the player caught loses the level at
     // once, and a newcomer who had seen friends fall without harm to the race took the boss for no more than that.
     // A pale rose, as light as the sun's yellow above it: a deeper pink on the dark strip was faint.
