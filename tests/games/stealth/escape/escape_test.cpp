@@ -677,6 +677,41 @@ TEST_F(EscapeTest, AGuardsConeLiesWhereItSeesTheFeetAndReddensAsItsGaugeFills) {
     EXPECT_NEAR(rednessNow(), 0, 1e-4f) << "its own colour once the feet leave";
 }
 
+// A guard's cone on the floor behind a hedge was hidden by it, and a newcomer walking up the open lane beside it was
+// seen with no warning: wherever a hedge stands between the camera and a part of a cone, that part is drawn over it.
+TEST_F(EscapeTest, AGuardsConeShowsOverAHedgeThatHidesItFromTheCamera) {
+    open(3);
+    start();
+    player().isRevive = true;
+    int hidden = 0;
+    for (int step = 0; step < 16; ++step) {
+        play("wait 0.5");
+        const Vec3 eye = Camera::main()->object().position();
+        for (const Ref<Guard>& guard : game().guards) {
+            const MeshRenderer& cone = *guard->coneRenderer;
+            const auto& vertices = cone.mesh->data().vertices;
+            if (!cone.isActiveAndEnabled() || vertices.size() < 3) continue;
+            // What draws the cone's fan over whatever stands in front of it, visibly.
+            const auto drawnOver = cone.object().getAllInChildren<MeshRenderer>();
+            const bool isShownThrough = std::ranges::any_of(drawnOver, [&](const Ref<MeshRenderer>& through) {
+                const Material& material = through->shownMaterial();
+                return through->mesh == cone.mesh && material.onTop && material.colour.a * through->tint.a >= 0.25f;
+            });
+            const Vec3 apex = cone.object().toWorld(vertices[0].position);
+            for (std::size_t k = 1; k < vertices.size(); ++k) {
+                const Vec3 rim = cone.object().toWorld(vertices[k].position);
+                for (const float along : {0.3f, 0.65f, 0.97f}) {
+                    const Vec3 point = glm::mix(apex, rim, along);
+                    if (!physics::linecast(eye, point, QueryFilter(LayerMask{kWallLayer}))) continue;
+                    ++hidden;
+                    EXPECT_TRUE(isShownThrough) << "hidden by a hedge at " << point.x << ", " << point.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hidden, 0) << "a cone lies behind a hedge on this map";
+}
+
 // Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
 TEST_F(EscapeTest, TheSightsWarningTakesThePlaceOfTheWordsOnTraps) {
     open(3);
