@@ -2964,6 +2964,40 @@ TEST_F(EscapeTest, TheFirstMapSaysWhatTheLineToAGuardMeansByTurnsWithTheHint) {
     }
 }
 
+// A newcomer who touched at once never read the overview's line on the dots round a guard, and took them for nothing:
+// on the first map it is said again, once, the first time the player comes near a guard's dots.
+TEST_F(EscapeTest, TheFirstMapSaysWhatAGuardsDotsAreWhenThePlayerFirstComesNearThem) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        player().isRevive = true;
+        const Ref<ui::Label> dots = game().ui->dotsText;
+        ASSERT_TRUE(dots);
+        play("wait 0.5");
+        EXPECT_FALSE(dots->object().isActiveInTree()) << "far from every guard";
+        Guard& guard = *game().guards.front();
+        for (const Ref<Guard>& each : game().guards) each->speed = 0;
+        // Behind the guard, out of its sight, a step outside its dots.
+        const Vec3 near = guard.object().position() - guard.object().forward() * (player().attackRange + 1.5f);
+        const Vec3 far = game().currentMap->find("PlayerPos")->position();
+        float shownFor = 0;
+        for (const Vec3& at : {near, far, near}) {
+            player().object().setPosition(at);
+            for (int step = 0; step < 25; ++step) {
+                play("wait 0.2");
+                if (dots->object().isActiveInTree()) shownFor += 0.2f;
+            }
+        }
+        if (level == 1) {
+            EXPECT_NEAR(shownFor, 3.5f, 0.5f) << "once, for a few seconds";
+            EXPECT_EQ(dots->text, "STEP INSIDE A GUARD'S DOTS TO BITE!");
+        } else {
+            EXPECT_EQ(shownFor, 0) << "only the first map teaches the bite";
+        }
+    }
+}
+
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
     for (const int level : {1, 2, 3}) {
         SCOPED_TRACE(level);

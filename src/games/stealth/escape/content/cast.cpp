@@ -116,13 +116,14 @@ void addCone(Guard& guard, const Watch& watch) {
     // The same fan again, faint and drawn over whatever stands between it and the camera: a cone on the floor behind
     // a hedge was hidden by it, and a newcomer walking up the open lane beside it was seen with no warning. On the
     // open floor it only deepens the cone; over a hedge it shows where the cone lies beyond it.
-    auto& through = region.addChild("ShowThrough").add<MeshRenderer>(
-        {.material = makeMaterial({.colour = kConeColour.withAlpha(kConeThroughAlpha),
-                                   .unlit = true,
-                                   .fogged = false,
-                                   .onTop = true,
-                                   .order = -3}),
-         .castsShadow = false});
+    auto& through =
+        region.addChild("ShowThrough")
+            .add<MeshRenderer>({.material = makeMaterial({.colour = kConeColour.withAlpha(kConeThroughAlpha),
+                                                          .unlit = true,
+                                                          .fogged = false,
+                                                          .onTop = true,
+                                                          .order = -3}),
+                                .castsShadow = false});
     fan.redRenderer = through;
     guard.coneThroughRenderer = through;
 
