@@ -406,8 +406,8 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
             EXPECT_LT(least, 0.4f);
         }
     }
-    // A pale copy of the figure read as a flash of damage: it is a dark shadow of the figure, far from the player's
-    // own colours and from white, in a rim of the marker's yellow that stands out round it.
+    // A pale copy of the figure read as a flash of damage, and a dark purple one as the player caught or disguised: it
+    // is a deeper shade of the player's own colour, far from white, in a rim of the marker's yellow round it.
     const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
     const Colour marker = player().model->findBelow("Marker")->find("Ring")->get<MeshRenderer>()->tint;
     const Colour own = player().model->getInChildren<kit::Figure>()->renderer().tint;
@@ -418,7 +418,7 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
     for (const Vertex& vertex : rim.mesh->data().vertices) ASSERT_LT(apart(vertex.colour, marker), 0.05f);
     for (const Vertex& vertex : shadow.mesh->data().vertices) {
         ASSERT_GT(apart(vertex.colour, palette::white), 0.8f);
-        ASSERT_GT(apart(vertex.colour, own), 0.5f);
+        ASSERT_LT(apart(vertex.colour, own.darker(0.3f)), 0.12f);
     }
     EXPECT_GT(rim.mesh->bounds().size().y, shadow.mesh->bounds().size().y) << "the rim stands out round the shadow";
 }

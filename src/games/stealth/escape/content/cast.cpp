@@ -41,9 +41,10 @@ constexpr float kConeFloorGap = 0.06f;
 constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf};
 
 /// The see-through figure behind a hedge: how far its yellow rim stands out from the figure, in the figure's own
-/// units, and the colour of the shadow within it.
+/// units, and the colour of the shadow within it: a deeper shade of the player's own coral, where a dark purple one
+/// was read as the player caught or in disguise, and a pale copy as a flash of damage.
 constexpr float kSilhouetteRim = 0.09f;
-constexpr Colour kSilhouetteShadow = Colour::hex(0x4a3f7a);
+constexpr Colour kSilhouetteShadow = palette::coral.darker(0.3f);
 
 /// The figure's mesh all in one colour, whatever the light, its surface pushed out along its normals by `swell`.
 MeshPtr flatFigure(const Mesh& mesh, Colour colour, float swell) {
