@@ -294,6 +294,7 @@ void Guard::tintCone() {
     const float full = std::clamp(gauge / kFullGauge, 0.0f, 1.0f);
     coneRenderer->tint =
         isSeeing ? kSeenTint.mixed(kCaughtTint, isChasing ? 1.0f : full).withAlpha(coneCalm_.a) : coneCalm_;
+    if (coneThroughRenderer) coneThroughRenderer->tint = coneRenderer->tint;
 }
 
 void Guard::setDrawLimit(float value) {

@@ -55,6 +55,8 @@ public:
     /// The cone's own fan, which reddens from the first frame that it sees the player as the gauge fills, so that the
     /// whole cone and not only the red creeping out over it says the player is being seen.
     Ref<MeshRenderer> coneRenderer;
+    /// The same fan drawn faintly over what hides it from the camera; it reddens with the cone.
+    Ref<MeshRenderer> coneThroughRenderer;
     /// The cone's tint while it sees the player: from the first frame of sight, and when the gauge is full.
     static constexpr Colour kSeenTint = Colour::hex(0xff9080);
     static constexpr Colour kCaughtTint = Colour::hex(0xff3a2a);

@@ -68,6 +68,9 @@ constexpr float kUnlimitedSight = 200;
 constexpr float kTrapsLineSeconds = 2.5f;
 /// How long the words on a glowing rim show, the once they do.
 constexpr float kSnapNamedSeconds = 3;
+/// How long the words on a guard's dots show, and how far outside the dots they come.
+constexpr float kDotsNamedSeconds = 3.5f;
+constexpr float kDotsNearBy = 3;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -110,6 +113,7 @@ void UIController::onFrame() {
         seenGauge->fillAmount = fullest;
     }
     warnOfRing(isSeen);
+    nameDots(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
 }
@@ -133,6 +137,25 @@ void UIController::nameSnap(bool isSeen) {
     if (isShown) snapNamedFor_ += Time::delta();
     // The sight's warning is the more urgent, and its words would stand close over these.
     snapText->object().setActive(isShown && !isSeen);
+}
+
+void UIController::nameDots(bool isSeen) {
+    if (!dotsText || !mapController || !player) return;
+    const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
+    if (dotsNamedFor_ < 0 && isPlaying && mapController->teachesBite) {
+        const Vec3 feet = player->object().position();
+        for (const Ref<Guard>& guard : mapController->guards) {
+            // Near: a few steps outside the dots, so that the words come before the player is in them.
+            if (guard && !guard->isDead && !guard->isChasing &&
+                glm::distance(feet, guard->object().position()) < player->attackRange + kDotsNearBy) {
+                dotsNamedFor_ = 0;
+            }
+        }
+    }
+    const bool isShown = isPlaying && dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds;
+    if (dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds) dotsNamedFor_ += Time::delta();
+    // The sight's and the ring's warnings are the more urgent, and stand in the same place.
+    dotsText->object().setActive(isShown && !isSeen && !(ringText && ringText->object().isActive()));
 }
 
 bool UIController::isRingOnTrap() const {
@@ -515,7 +538,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     }
     // The warnings of the ring and of a guard's sight, while they show, which a tag's words printed over.
     std::vector<Rect> banners;
-    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText}) {
+    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText, dotsText}) {
         if (!banner || !banner->object().isActiveInTree()) continue;
         if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
             banners.push_back(box->screenRect().grown(kTagMargin));
@@ -524,8 +547,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
     // player, a tag could come down over them.
     if (canvas) {
         for (const Ref<ui::Label>& line : canvas->object().getAllInChildren<ui::Label>()) {
-            if (line == ringText || line == seenText || line == snapText || !line->object().isActiveInTree() ||
-                line->text.empty())
+            if (line == ringText || line == seenText || line == snapText || line == dotsText ||
+                !line->object().isActiveInTree() || line->text.empty())
                 continue;
             const Rect words = line->textRect();
             banners.push_back(Rect{line->box().toScreen(words.min), line->box().toScreen(words.max)}.grown(kTagMargin));

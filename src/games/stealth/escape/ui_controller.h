@@ -39,6 +39,8 @@ public:
     /// Said for a few seconds the first time a trap that bites what steps in it glows its red rim, above where the
     /// ring's and the sight's warnings stand: a rim that came up with no word was read as a flash of nothing.
     Ref<ui::Label> snapText;
+    /// Said once on the first map, the first time the player comes near a guard's dots.
+    Ref<ui::Label> dotsText;
     /// Said while the ring at the player's feet stands on a trap's mark and flashes.
     Ref<ui::Label> ringText;
     /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning
@@ -98,9 +100,13 @@ private:
 
     /// Says what a glowing rim means, the first time one glows.
     void nameSnap(bool isSeen);
+    /// Says what a guard's dots are, on the map that teaches the bite, the first time the player comes near them.
+    void nameDots(bool isSeen);
 
     /// How long the words on a glowing rim have shown; below 0 until one first glows.
     float snapNamedFor_ = -1;
+    /// How long the words on a guard's dots have shown; below 0 until the player first comes near them.
+    float dotsNamedFor_ = -1;
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

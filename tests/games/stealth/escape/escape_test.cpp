@@ -406,8 +406,8 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
             EXPECT_LT(least, 0.4f);
         }
     }
-    // A pale copy of the figure read as a flash of damage: it is a dark shadow of the figure, far from the player's
-    // own colours and from white, in a rim of the marker's yellow that stands out round it.
+    // A pale copy of the figure read as a flash of damage, and a dark purple one as the player caught or disguised: it
+    // is a deeper shade of the player's own colour, far from white, in a rim of the marker's yellow round it.
     const auto apart = [](Colour a, Colour b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
     const Colour marker = player().model->findBelow("Marker")->find("Ring")->get<MeshRenderer>()->tint;
     const Colour own = player().model->getInChildren<kit::Figure>()->renderer().tint;
@@ -418,7 +418,7 @@ TEST_F(EscapeTest, APlayerBeyondAHedgeIsDrawnOverIt) {
     for (const Vertex& vertex : rim.mesh->data().vertices) ASSERT_LT(apart(vertex.colour, marker), 0.05f);
     for (const Vertex& vertex : shadow.mesh->data().vertices) {
         ASSERT_GT(apart(vertex.colour, palette::white), 0.8f);
-        ASSERT_GT(apart(vertex.colour, own), 0.5f);
+        ASSERT_LT(apart(vertex.colour, own.darker(0.3f)), 0.12f);
     }
     EXPECT_GT(rim.mesh->bounds().size().y, shadow.mesh->bounds().size().y) << "the rim stands out round the shadow";
 }
@@ -675,6 +675,41 @@ TEST_F(EscapeTest, AGuardsConeLiesWhereItSeesTheFeetAndReddensAsItsGaugeFills) {
     play("wait 0.04");
     EXPECT_FALSE(guard.isDetected);
     EXPECT_NEAR(rednessNow(), 0, 1e-4f) << "its own colour once the feet leave";
+}
+
+// A guard's cone on the floor behind a hedge was hidden by it, and a newcomer walking up the open lane beside it was
+// seen with no warning: wherever a hedge stands between the camera and a part of a cone, that part is drawn over it.
+TEST_F(EscapeTest, AGuardsConeShowsOverAHedgeThatHidesItFromTheCamera) {
+    open(3);
+    start();
+    player().isRevive = true;
+    int hidden = 0;
+    for (int step = 0; step < 16; ++step) {
+        play("wait 0.5");
+        const Vec3 eye = Camera::main()->object().position();
+        for (const Ref<Guard>& guard : game().guards) {
+            const MeshRenderer& cone = *guard->coneRenderer;
+            const auto& vertices = cone.mesh->data().vertices;
+            if (!cone.isActiveAndEnabled() || vertices.size() < 3) continue;
+            // What draws the cone's fan over whatever stands in front of it, visibly.
+            const auto drawnOver = cone.object().getAllInChildren<MeshRenderer>();
+            const bool isShownThrough = std::ranges::any_of(drawnOver, [&](const Ref<MeshRenderer>& through) {
+                const Material& material = through->shownMaterial();
+                return through->mesh == cone.mesh && material.onTop && material.colour.a * through->tint.a >= 0.25f;
+            });
+            const Vec3 apex = cone.object().toWorld(vertices[0].position);
+            for (std::size_t k = 1; k < vertices.size(); ++k) {
+                const Vec3 rim = cone.object().toWorld(vertices[k].position);
+                for (const float along : {0.3f, 0.65f, 0.97f}) {
+                    const Vec3 point = glm::mix(apex, rim, along);
+                    if (!physics::linecast(eye, point, QueryFilter(LayerMask{kWallLayer}))) continue;
+                    ++hidden;
+                    EXPECT_TRUE(isShownThrough) << "hidden by a hedge at " << point.x << ", " << point.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hidden, 0) << "a cone lies behind a hedge on this map";
 }
 
 // Seen in the first seconds of the map with traps, the sight's warning was written over the words on the traps.
@@ -2926,6 +2961,40 @@ TEST_F(EscapeTest, TheFirstMapSaysWhatTheLineToAGuardMeansByTurnsWithTheHint) {
         start();
         EXPECT_FALSE(game().ui->biteLine->isActiveInTree()) << "after the first touch";
         EXPECT_FALSE(game().ui->ringLine->isActiveInTree()) << "after the first touch";
+    }
+}
+
+// A newcomer who touched at once never read the overview's line on the dots round a guard, and took them for nothing:
+// on the first map it is said again, once, the first time the player comes near a guard's dots.
+TEST_F(EscapeTest, TheFirstMapSaysWhatAGuardsDotsAreWhenThePlayerFirstComesNearThem) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        player().isRevive = true;
+        const Ref<ui::Label> dots = game().ui->dotsText;
+        ASSERT_TRUE(dots);
+        play("wait 0.5");
+        EXPECT_FALSE(dots->object().isActiveInTree()) << "far from every guard";
+        Guard& guard = *game().guards.front();
+        for (const Ref<Guard>& each : game().guards) each->speed = 0;
+        // Behind the guard, out of its sight, a step outside its dots.
+        const Vec3 near = guard.object().position() - guard.object().forward() * (player().attackRange + 1.5f);
+        const Vec3 far = game().currentMap->find("PlayerPos")->position();
+        float shownFor = 0;
+        for (const Vec3& at : {near, far, near}) {
+            player().object().setPosition(at);
+            for (int step = 0; step < 25; ++step) {
+                play("wait 0.2");
+                if (dots->object().isActiveInTree()) shownFor += 0.2f;
+            }
+        }
+        if (level == 1) {
+            EXPECT_NEAR(shownFor, 3.5f, 0.5f) << "once, for a few seconds";
+            EXPECT_EQ(dots->text, "STEP INSIDE A GUARD'S DOTS TO BITE!");
+        } else {
+            EXPECT_EQ(shownFor, 0) << "only the first map teaches the bite";
+        }
     }
 }
 

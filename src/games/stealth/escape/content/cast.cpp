@@ -41,9 +41,10 @@ constexpr float kConeFloorGap = 0.06f;
 constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf};
 
 /// The see-through figure behind a hedge: how far its yellow rim stands out from the figure, in the figure's own
-/// units, and the colour of the shadow within it.
+/// units, and the colour of the shadow within it: a deeper shade of the player's own coral, where a dark purple one
+/// was read as the player caught or in disguise, and a pale copy as a flash of damage.
 constexpr float kSilhouetteRim = 0.09f;
-constexpr Colour kSilhouetteShadow = Colour::hex(0x4a3f7a);
+constexpr Colour kSilhouetteShadow = palette::coral.darker(0.3f);
 
 /// The figure's mesh all in one colour, whatever the light, its surface pushed out along its normals by `swell`.
 MeshPtr flatFigure(const Mesh& mesh, Colour colour, float swell) {
@@ -82,6 +83,10 @@ const Vec3 kWaitingCamera = backedOff({0, 26, -19}, kWaitingPitch, 1.0f);
 /// it was still faint on the pink wood of the sunset map. It stays yellow, apart from the coral of the gauge.
 const Colour kConeColour = palette::sun.mixed(palette::orange, 0.3f).withAlpha(0.74f);
 
+/// How strongly the cone shows through a hedge or cover that hides it: enough to read on a hedge's top, faint enough
+/// that a figure standing in the cone still reads through it.
+constexpr float kConeThroughAlpha = 0.34f;
+
 MaterialPtr coneMaterial(Colour colour) {
     return makeMaterial({.colour = colour, .unlit = true, .fogged = false});
 }
@@ -106,9 +111,22 @@ void addCone(Guard& guard, const Watch& watch) {
     const float height = kSightHeight;
     Object& region = guard.object().addChild("AwareRegion", {.at = {0, height, 0}});
     auto& renderer = region.add<MeshRenderer>({.material = coneMaterial(kConeColour), .castsShadow = false});
-    addViewFan(region, renderer, watch, watch.maxDistance);
+    escape::ViewCone& fan = addViewFan(region, renderer, watch, watch.maxDistance);
     guard.awareRegion = region;
     guard.coneRenderer = renderer;
+    // The same fan again, faint and drawn over whatever stands between it and the camera: a cone on the floor behind
+    // a hedge was hidden by it, and a newcomer walking up the open lane beside it was seen with no warning. On the
+    // open floor it only deepens the cone; over a hedge it shows where the cone lies beyond it.
+    auto& through =
+        region.addChild("ShowThrough")
+            .add<MeshRenderer>({.material = makeMaterial({.colour = kConeColour.withAlpha(kConeThroughAlpha),
+                                                          .unlit = true,
+                                                          .fogged = false,
+                                                          .onTop = true,
+                                                          .order = -3}),
+                                .castsShadow = false});
+    fan.redRenderer = through;
+    guard.coneThroughRenderer = through;
 
     // The gauge: a red fan over the cone that reaches further as the guard grows sure.
     Object& gauge = region.addChild("Gauge", {.at = {0, 0.04f, 0}});

@@ -115,6 +115,12 @@ void addScreens(MapController& game, UIController& screens) {
     screens.ringText = kit::text(hud, screens.ringTextOnMark, ui::bottom({0, 470}, {1040, 100}), 64);
     screens.ringText->colour = palette::sun.lighter(0.3f);
     screens.ringText->object().setActive(false);
+    // The dots' line again, once, the first time the player on the first map comes near a guard's dots: before the
+    // first touch its turn came seconds after the drag's, and a newcomer who touched at once never read it. Where the
+    // ring's and the sight's warnings stand, above the stick.
+    screens.dotsText = kit::text(hud, "STEP INSIDE A GUARD'S DOTS TO BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
+    screens.dotsText->colour = palette::cream;
+    screens.dotsText->object().setActive(false);
     screens.wallLayer = LayerMask{kWallLayer};
     screens.figureReach = kFigureReach;
     screens.legsReach = kLegReach;
