@@ -70,6 +70,11 @@ protected:
     static Vec3 flatAhead() { return maths::normalised(maths::flat(player().viewDirection())); }
     static Vec3 flatRight() { return maths::normalised(maths::flat(player().eyeCamera->right())); }
     static House& house() { return *game().houseScene; }
+    /// What stands solid between the eye and the room: walls, posts, leaves and furniture, not the player, the key
+    /// or the stalker.
+    static QueryFilter solidToTheEye() {
+        return QueryFilter(~LayerMask{Layer("Player"), Layer("Item"), Layer("Stalker")}).solidOnly();
+    }
     /// The screen of the game in play, with its signs, lines and buttons.
     static PlayScreen& playScreen() { return *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame); }
     /// Stands the player this far from where the key lies, on its side towards the start.
@@ -6055,12 +6060,6 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
     EXPECT_GT(flips, 0) << "the sign never came round to the other edge";
 }
 
-}  // namespace
-}  // namespace funfair::houseescape
-
-namespace funfair::houseescape {
-namespace {
-
 // Wherever the body stands in the house, in its rooms and doorways, and whichever way it faces, no wall, post or
 // piece of furniture so near the eye fills a great part of the view: a wall seen reads as a wall, with the room round
 // it, where beside a wardrobe, a fridge or a doorway's side half the screen was one flat colour.
@@ -6068,7 +6067,7 @@ TEST_F(HouseEscape, NothingNearTheEyeFillsMuchOfTheViewAnywhereInTheHouse) {
     open();
     game().agent->idleState->idleFor = 100000;
     const float floor = house().startSpot->position().y;
-    const QueryFilter solid = QueryFilter(~LayerMask{Layer("Player"), Layer("Item"), Layer("Stalker")}).solidOnly();
+    const QueryFilter solid = solidToTheEye();
     // Nearer than this, what is seen shows nothing round it: the screen is a grid of points, and no more than this
     // share of them may meet something so near.
     constexpr float kNear = 1.2f;
@@ -6244,12 +6243,6 @@ TEST_F(HouseEscape, TheKeysLineHoldsItsPlaceWhileTheKeyHoldsStill) {
     EXPECT_GT(held, 5);
 }
 
-}  // namespace
-}  // namespace funfair::houseescape
-
-namespace funfair::houseescape {
-namespace {
-
 // Walked with the stick from every room's middle at every heading, into and round the furniture, walls and corners
 // in the way, the view moves at about a walk's pace: the eye, drawn back or stood off what it comes near, glides there
 // rather than springing a metre or two in a moment, which was seen as being shoved or carried off.
@@ -6291,12 +6284,6 @@ TEST_F(HouseEscape, WalkingIntoAndRoundTheFurnitureNeverShovesTheView) {
     EXPECT_LT(fastest, most) << "the view sprang at " << where;
 }
 
-}  // namespace
-}  // namespace funfair::houseescape
-
-namespace funfair::houseescape {
-namespace {
-
 // Walked into every doorway, shut or open, from either side, square and at a slant, at its middle and pressed into
 // either post and the wall beside it: no face of a wall, a post or a leaf comes within the near plane's corners of the
 // eye, and some way past them, where it would be cut open and show the room behind or fill the view with one colour.
@@ -6305,7 +6292,7 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
     game().agent->idleState->idleFor = 1000;
     const float floor = house().startSpot->position().y;
     const Camera& eye = *player().eyeCamera->get<Camera>();
-    const QueryFilter solid = QueryFilter(~LayerMask{Layer("Player"), Layer("Item"), Layer("Stalker")}).solidOnly();
+    const QueryFilter solid = solidToTheEye();
     // From the eye to a corner of its near plane, and room beyond that.
     const float halfHeight = std::tan(glm::radians(eye.fieldOfView / 2)) * eye.nearClip;
     const float corner = glm::length(Vec3(halfHeight * eye.aspect(), halfHeight, eye.nearClip));
@@ -6356,12 +6343,6 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
     }
     EXPECT_GT(looks, 1000);
 }
-
-}  // namespace
-}  // namespace funfair::houseescape
-
-namespace funfair::houseescape {
-namespace {
 
 // Before each door, from either side, the view turned so that the plaque over it passes under the route card in the
 // top right: while the plaque read from there shows under the card, the card is faded, so that the room's name reads
