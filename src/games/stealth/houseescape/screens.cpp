@@ -1157,15 +1157,7 @@ void PlayScreen::markWardrobe() {
                 if (button && button->object().isActiveInTree()) buttons.push_back(button->box().screenRect());
             }
             // The badges in the top corners.
-            std::vector<Rect> corners;
-            for (const Ref<Object>& corner : {keyWanted, key ? key->object() : Ref<Object>{},
-                                              roundCorner ? roundCorner->object().parent() : Ref<Object>{}}) {
-                if (corner && corner->isActiveInTree())
-                    if (const Ref<ui::Box> box = corner->get<ui::Box>()) corners.push_back(box->screenRect());
-            }
-            if (const ShellUi* shell = ShellUi::instance.get();
-                shell && shell->homeButton && shell->homeButton->object().isActiveInTree())
-                corners.push_back(shell->homeButton->box().screenRect());
+            std::vector<Rect> corners = cornersShown(false);
             // The chase's two rings over the dot, with their words: read at a glance as the player turns, they are
             // never covered, and the mark moves up or down off them, whichever is the shorter way.
             std::optional<Rect> meters;
@@ -1256,6 +1248,20 @@ void PlayScreen::showLook(std::string_view line) {
     awayMeter->alpha = chase->isAwayCounting ? 1 : kWaitingLook;
 }
 
+std::vector<Rect> PlayScreen::cornersShown(bool withRouteCard) const {
+    std::vector<Rect> corners;
+    for (const Ref<Object>& corner :
+         {keyWanted, key ? key->object() : Ref<Object>{}, withRouteCard ? route : Ref<Object>{},
+          roundCorner ? roundCorner->object().parent() : Ref<Object>{}}) {
+        if (corner && corner->isActiveInTree())
+            if (const Ref<ui::Box> box = corner->get<ui::Box>()) corners.push_back(box->screenRect());
+    }
+    if (const ShellUi* shell = ShellUi::instance.get();
+        shell && shell->homeButton && shell->homeButton->object().isActiveInTree())
+        corners.push_back(shell->homeButton->box().screenRect());
+    return corners;
+}
+
 void PlayScreen::placeRings(const Stalker& stalker) {
     // Over the dot is where they are read at a glance; where the stalker is drawn there, they slide along their row
     // to the nearer side clear of it, and of the corners' badges and the buttons, whole on the screen: a faint ring on
@@ -1274,14 +1280,7 @@ void PlayScreen::placeRings(const Stalker& stalker) {
         ringsShift_ = 0;
         return;
     }
-    for (const Ref<Object>& corner : {keyWanted, key ? key->object() : Ref<Object>{}, route,
-                                      roundCorner ? roundCorner->object().parent() : Ref<Object>{}}) {
-        if (corner && corner->isActiveInTree())
-            if (const Ref<ui::Box> box = corner->get<ui::Box>()) kept.push_back(box->screenRect());
-    }
-    if (const ShellUi* shell = ShellUi::instance.get();
-        shell && shell->homeButton && shell->homeButton->object().isActiveInTree())
-        kept.push_back(shell->homeButton->box().screenRect());
+    std::ranges::copy(cornersShown(true), std::back_inserter(kept));
     for (const Ref<CaptionedButton>& action : {interactButton, hideButton, pickUpButton}) {
         if (action && action->object().isActiveInTree()) kept.push_back(action->box().screenRect());
     }

@@ -278,6 +278,8 @@ private:
     void showLook(std::string_view line);
     /// The chase's rings along their row, clear of the stalker as drawn.
     void placeRings(const Stalker& stalker);
+    /// Where the badges in the top corners and the home button stand on the screen, with the route card if asked.
+    std::vector<Rect> cornersShown(bool withRouteCard) const;
     /// The gauge of the turn away from the stalker's look, under the line that tells it.
     void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.

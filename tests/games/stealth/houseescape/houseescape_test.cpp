@@ -70,6 +70,12 @@ protected:
     static Vec3 flatAhead() { return maths::normalised(maths::flat(player().viewDirection())); }
     static Vec3 flatRight() { return maths::normalised(maths::flat(player().eyeCamera->right())); }
     static House& house() { return *game().houseScene; }
+    /// Where the player starts and where the key may lie: the rooms' middles a walk about the house sets out from.
+    static std::vector<Vec3> theStartAndTheKeySpots() {
+        std::vector<Vec3> spots{house().startSpot->position()};
+        for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+        return spots;
+    }
     /// What stands solid between the eye and the room: walls, posts, leaves and furniture, not the player, the key
     /// or the stalker.
     static QueryFilter solidToTheEye() {
@@ -5295,8 +5301,7 @@ TEST_F(HouseEscape, PushingIntoFurnitureAndCornersNeverTurnsTheView) {
     game().agent->idleState->idleFor = 1000;
     const Vec3 start = house().startSpot->position();
     int bumped = 0;
-    std::vector<Vec3> froms{start};
-    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    const std::vector<Vec3> froms = theStartAndTheKeySpots();
     for (const Vec3& from : froms) {
         for (int bearing = 0; bearing < 360; bearing += 45) {
             for (const int aside : {-120, 0, 120}) {
@@ -6256,8 +6261,7 @@ TEST_F(HouseEscape, WalkingIntoAndRoundTheFurnitureNeverShovesTheView) {
     constexpr float kLook = 0.05f;
     float fastest = 0;
     std::string where;
-    std::vector<Vec3> froms{start};
-    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    const std::vector<Vec3> froms = theStartAndTheKeySpots();
     for (const Vec3& from : froms) {
         for (int bearing = 0; bearing < 360; bearing += 45) {
             for (const int aside : {-120, 0, 120}) {
