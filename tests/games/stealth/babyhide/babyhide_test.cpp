@@ -2863,9 +2863,10 @@ TEST_F(BabyHide, ASignToAToySeenOverAHedgeHoldsItsSideAsTheBabyStepsAbout) {
 // of the map's wander points: at every step the way that the toy's sign points along runs over open floor from the
 // baby straight to where it turns, and leads on to the toy by a walk hardly longer than the shortest, round a hedge or
 // a wall the short way rather than through it or back the way the baby came.
-class BabyHideSignWays : public BabyHide, public testing::WithParamInterface<int> {};
+/// A level opened on each map in turn, its number the test's parameter.
+class BabyHideOnEveryMap : public BabyHide, public testing::WithParamInterface<int> {};
 
-TEST_P(BabyHideSignWays, ASignPointsAlongAWalkableWayTowardsItsToy) {
+TEST_P(BabyHideOnEveryMap, ASignPointsAlongAWalkableWayTowardsItsToy) {
     // Round the long way by more than this is away from the toy.
     constexpr float kLonger = 2.5f;
     // At the baby's walking pace, a step each time the signs are looked at.
@@ -2965,15 +2966,11 @@ TEST_P(BabyHideSignWays, ASignPointsAlongAWalkableWayTowardsItsToy) {
     EXPECT_EQ(wrong, 0) << "of " << asked;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, BabyHideSignWays, testing::Range(1, 7));
-
 // The baby walking to a toy from the map's start as a player does, on the up key, turning the view a little at a time
 // the way the toy's sign points, or at the toy once it shows: the sign never swings back to a side (left, right or
 // behind) that it left a moment before. One that went from "this way" left to behind and back within two steps, or
 // from left to right and back, sent the baby round in circles.
-class BabyHideSignSides : public BabyHide, public testing::WithParamInterface<int> {};
-
-TEST_P(BabyHideSignSides, ASignsSideHoldsAsTheBabyWalksToTheToyTurningAsItSays) {
+TEST_P(BabyHideOnEveryMap, ASignsSideHoldsAsTheBabyWalksToTheToyTurningAsItSays) {
     constexpr float kStepSeconds = 0.1f;
     constexpr float kTurn = 12;
     constexpr float kWalkSeconds = 25;
@@ -3069,7 +3066,7 @@ TEST_P(BabyHideSignSides, ASignsSideHoldsAsTheBabyWalksToTheToyTurningAsItSays) 
     EXPECT_EQ(swings, 0) << "of " << walks << " walks";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, BabyHideSignSides, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(EveryMap, BabyHideOnEveryMap, testing::Range(1, 7));
 
 // A toy far off down the nursery's room, small on the screen but in the open in the middle of the view, gets no sign at
 // the edge pointing away from it; out of the view, it gets one.

@@ -192,6 +192,35 @@ protected:
         leaveThePlayerAlone();
         return *game().cameraHandle;
     }
+    /// The boss set down `offset` from the player, a frame given it, and the player caught: `atEach` is called at each
+    /// of `moments`, in seconds after the catch, the frames going by `step` seconds at a time.
+    void caughtByTheBossAt(Vec3 offset, std::initializer_list<float> moments, float step,
+                           const std::function<void(float)>& atEach) {
+        Player& player = *game().player;
+        Boss& boss = *level().currentBoss;
+        const Vec3 at = player.object().position();
+        boss.object().setPosition({at.x + offset.x, boss.object().position().y, at.z + offset.z});
+        play("wait 0.05");
+        player.caught();
+        const double caughtAt = Time::sinceSceneLoad();
+        for (const float seconds : moments) {
+            while (Time::sinceSceneLoad() - caughtAt < seconds) play(fmt::format("wait {}", step));
+            atEach(seconds);
+        }
+    }
+    /// Whether a test of a wardrobe keeps the boss on the map, where only the friends are sent away.
+    enum class TheBoss { Stays, Goes };
+    /// The first level opened with the friends sent away, and the boss too if asked: gives its first wardrobe, if it
+    /// has one.
+    Ref<HidingPlace> openByTheFirstWardrobe(TheBoss boss) {
+        open(1);
+        if (boss == TheBoss::Goes) {
+            leaveThePlayerAlone();
+        } else {
+            sendBotsAway();
+        }
+        return firstWardrobe();
+    }
     /// Plays a thumb's `moves` on the screen, then lets `frames` frames of 0.03 s go by: whether the player still runs.
     bool runsAfter(const std::string& moves, int frames) {
         play(moves);
@@ -1923,11 +1952,9 @@ TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
 // A newcomer read HIDDEN standing beside a wardrobe: the body reaches into the hiding volume a little before its
 // middle does. A strip on the mat marks that reach: on it the player is hidden, just beyond it not.
 TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
-    open(1);
-    leaveThePlayerAlone();
-    Player& player = *game().player;
-    const Ref<HidingPlace> wardrobe = firstWardrobe();
+    const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Goes);
     ASSERT_TRUE(wardrobe);
+    Player& player = *game().player;
     const Vec3 at = maths::flat(wardrobe->object().position());
     Ref<Object> strip;
     for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
@@ -1953,16 +1980,14 @@ TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
 
 // Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
 TEST_F(BoxRace, NearAWardrobeASignSaysThatWalkingInHides) {
-    open(1);
-    leaveThePlayerAlone();
+    const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Goes);
+    ASSERT_TRUE(wardrobe);
     Player& player = *game().player;
     const auto says = [&] {
         const std::vector<std::string> texts = Journey::texts();
         return std::ranges::any_of(texts,
                                    [](const std::string& text) { return text.find("WALK IN TO HIDE") != text.npos; });
     };
-    const Ref<HidingPlace> wardrobe = firstWardrobe();
-    ASSERT_TRUE(wardrobe);
     const Vec3 at = wardrobe->object().position();
     const Vec3 before = at - wardrobe->object().forward() * 6.0f;
     player.object().setPosition({before.x, player.walkHeight, before.z});
@@ -2141,22 +2166,15 @@ TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBossAndThePlayerWholeWithNoWallBetwe
 TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBoss) {
     open(2);
     sendBotsAway();
-    Player& player = *game().player;
-    Boss& boss = *level().currentBoss;
-    const Vec3 at = player.object().position();
-    boss.object().setPosition({at.x + 4, boss.object().position().y, at.z + 3});
-    play("wait 0.05");
-    player.caught();
-    const double caughtAt = Time::sinceSceneLoad();
+    const Boss& boss = *level().currentBoss;
     const Camera& camera = roomCamera();
     // Through the turn, the shake, the drop and after.
-    for (const float seconds : {0.3f, 0.65f, 1.0f, 1.4f, 2.0f}) {
-        while (Time::sinceSceneLoad() - caughtAt < seconds) play("wait 0.05");
+    caughtByTheBossAt({4, 0, 3}, {0.3f, 0.65f, 1.0f, 1.4f, 2.0f}, 0.05f, [&](float seconds) {
         const Vec3 middle = camera.worldToScreen(boss.object().position() + Vec3(0, 2, 0));
         EXPECT_GT(middle.z, 0) << seconds;
         EXPECT_TRUE(middle.x > 0 && middle.x < Screen::size().x && middle.y > 0 && middle.y < Screen::size().y)
             << seconds << " s after: " << middle.x << ", " << middle.y;
-    }
+    });
 }
 
 // The catch's first frames dived into the boss's face, the player off the screen, and only then showed the fall: from
@@ -2164,26 +2182,20 @@ TEST_F(BoxRace, TheViewOfBeingCaughtShowsTheBoss) {
 TEST_F(BoxRace, FromTheCatchsFirstFrameTheViewShowsBothTheBossAndThePlayer) {
     open(2);
     sendBotsAway();
-    Player& player = *game().player;
-    Boss& boss = *level().currentBoss;
-    const Vec3 at = player.object().position();
+    const Player& player = *game().player;
+    const Boss& boss = *level().currentBoss;
     game().cameraHandle->lookAngle = 0;
     play("wait 0.5");
-    // Right before the player, as the boss that catches one stands.
-    boss.object().setPosition({at.x, boss.object().position().y, at.z + 3});
-    play("wait 0.05");
-    player.caught();
-    const double caughtAt = Time::sinceSceneLoad();
     const Camera& camera = roomCamera();
     const auto isShown = [&](Vec3 point) {
         const Vec3 seen = camera.worldToScreen(point);
         return seen.z > 0 && Rect(Vec2(0), Screen::size()).contains(Vec2(seen));
     };
-    for (const float seconds : {0.02f, 0.1f, 0.2f, 0.35f, 0.6f, 1.0f, 2.0f}) {
-        while (Time::sinceSceneLoad() - caughtAt < seconds) play("wait 0.02");
+    // Right before the player, as the boss that catches one stands.
+    caughtByTheBossAt({0, 0, 3}, {0.02f, 0.1f, 0.2f, 0.35f, 0.6f, 1.0f, 2.0f}, 0.02f, [&](float seconds) {
         EXPECT_TRUE(isShown(player.object().position() - Vec3(0, player.walkHeight - 0.6f, 0))) << seconds << " s";
         EXPECT_TRUE(isShown(boss.object().position() + Vec3(0, 2, 0))) << seconds << " s";
-    }
+    });
 }
 
 TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
@@ -2327,11 +2339,9 @@ TEST_F(BoxRace, AMatMarksEachWardrobesOpenSideAndWalkingInFromItHides) {
 // In a wardrobe the player is hidden, and the button says plainly that it would put the box on too; walking out, not
 // the button, is the way out of a wardrobe.
 TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysThatItPutsTheBoxOn) {
-    open(1);
-    sendBotsAway();
-    Player& player = *game().player;
-    const Ref<HidingPlace> wardrobe = firstWardrobe();
+    const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Stays);
     ASSERT_TRUE(wardrobe);
+    Player& player = *game().player;
     const Vec3 inside = wardrobe->hidingPoint->position();
     player.object().setPosition({inside.x, player.walkHeight, inside.z});
     play("wait 1");
@@ -2365,11 +2375,9 @@ TEST_F(BoxRace, TheHideButtonsCaptionKeepsToTheBoxOnceTheLevelHasEnded) {
 }
 
 TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEndsTheHiding) {
-    open(1);
-    sendBotsAway();
-    Player& player = *game().player;
-    const Ref<HidingPlace> wardrobe = firstWardrobe();
+    const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Stays);
     ASSERT_TRUE(wardrobe);
+    Player& player = *game().player;
     const Object& place = wardrobe->object();
     const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
     const Vec3 front = (wardrobe->leftDoor->position() + wardrobe->rightDoor->position()) * 0.5f;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/core/screen.h"
@@ -70,11 +71,36 @@ protected:
     static Vec3 flatAhead() { return maths::normalised(maths::flat(player().viewDirection())); }
     static Vec3 flatRight() { return maths::normalised(maths::flat(player().eyeCamera->right())); }
     static House& house() { return *game().houseScene; }
-    /// Where the player starts and where the key may lie: the rooms' middles a walk about the house sets out from.
-    static std::vector<Vec3> theStartAndTheKeySpots() {
-        std::vector<Vec3> spots{house().startSpot->position()};
-        for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
-        return spots;
+    /// A push on the walk stick from a room's middle: where it set out, its heading in degrees, how far the stick
+    /// leans aside, and the way the view looked before it.
+    struct Push {
+        Vec3 from;
+        int bearing = 0;
+        int aside = 0;
+        Vec3 aheadBefore;
+    };
+    /// From where the player starts and where the key may lie, at every eighth of a turn, with the stick pushed
+    /// straight or leaning either way: the player stood there facing so for `settleSeconds`, the stick pressed and
+    /// dragged, `whilePushed` called as it is held, then let go.
+    void pushFromEveryRoom(float settleSeconds, const std::function<void(const Push&)>& whilePushed) {
+        const Vec3 start = house().startSpot->position();
+        std::vector<Vec3> froms{start};
+        for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+        for (const Vec3& from : froms) {
+            for (int bearing = 0; bearing < 360; bearing += 45) {
+                for (const int aside : {-120, 0, 120}) {
+                    player().object().setPosition(Vec3(from.x, start.y, from.z));
+                    player().lookAngles = {0, static_cast<float>(bearing), 0};
+                    play(fmt::format("wait {}", settleSeconds));
+                    const Vec3 ahead = maths::flat(player().eyeCamera->forward());
+                    play("press 2 320 300");
+                    for (int y = 310; y <= 460; y += 30)
+                        play(fmt::format("move 2 {} {}", 320 + aside * (y - 300) / 160, y));
+                    whilePushed({from, bearing, aside, ahead});
+                    play("release 2; wait 0.1");
+                }
+            }
+        }
     }
     /// What stands solid between the eye and the room: walls, posts, leaves and furniture, not the player, the key
     /// or the stalker.
@@ -5299,43 +5325,29 @@ TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
 TEST_F(HouseEscape, PushingIntoFurnitureAndCornersNeverTurnsTheView) {
     open();
     game().agent->idleState->idleFor = 1000;
-    const Vec3 start = house().startSpot->position();
     int bumped = 0;
-    const std::vector<Vec3> froms = theStartAndTheKeySpots();
-    for (const Vec3& from : froms) {
-        for (int bearing = 0; bearing < 360; bearing += 45) {
-            for (const int aside : {-120, 0, 120}) {
-                player().object().setPosition(Vec3(from.x, start.y, from.z));
-                player().lookAngles = {0, static_cast<float>(bearing), 0};
-                play("wait 0.2");
-                const Vec3 ahead = maths::flat(player().eyeCamera->forward());
-                play("press 2 320 300");
-                for (int y = 310; y <= 460; y += 30)
-                    play(fmt::format("move 2 {} {}", 320 + aside * (y - 300) / 160, y));
-                Vec3 last = player().object().position(), lastStep(0);
-                for (int step = 0; step < 20; ++step) {
-                    play("wait 0.2");
-                    const Vec3 now = maths::flat(player().eyeCamera->forward());
-                    const std::string where =
-                        fmt::format("heading {}, stick {}, {} s on, at {}, {}", bearing, aside, step * 0.2f,
-                                    player().object().position().x, player().object().position().z);
-                    EXPECT_LT(maths::angleBetween(ahead, now), 1.0f) << where;
-                    // Pressed into a corner it stops there, where it slid out along one side and back in, to and fro.
-                    const Vec3 moved = maths::flat(player().object().position() - last);
-                    if (player().isBumping()) {
-                        ++bumped;
-                        if (glm::length(moved) > 0.05f && glm::length(lastStep) > 0.05f) {
-                            EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(lastStep)), -0.5f)
-                                << where << ": back the way it came";
-                        }
-                    }
-                    if (glm::length(moved) > 0.05f) lastStep = moved;
-                    last = player().object().position();
+    pushFromEveryRoom(0.2f, [&](const Push& push) {
+        Vec3 last = player().object().position(), lastStep(0);
+        for (int step = 0; step < 20; ++step) {
+            play("wait 0.2");
+            const Vec3 now = maths::flat(player().eyeCamera->forward());
+            const std::string where =
+                fmt::format("heading {}, stick {}, {} s on, at {}, {}", push.bearing, push.aside, step * 0.2f,
+                            player().object().position().x, player().object().position().z);
+            EXPECT_LT(maths::angleBetween(push.aheadBefore, now), 1.0f) << where;
+            // Pressed into a corner it stops there, where it slid out along one side and back in, to and fro.
+            const Vec3 moved = maths::flat(player().object().position() - last);
+            if (player().isBumping()) {
+                ++bumped;
+                if (glm::length(moved) > 0.05f && glm::length(lastStep) > 0.05f) {
+                    EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(lastStep)), -0.5f)
+                        << where << ": back the way it came";
                 }
-                play("release 2; wait 0.1");
             }
+            if (glm::length(moved) > 0.05f) lastStep = moved;
+            last = player().object().position();
         }
-    }
+    });
     EXPECT_GT(bumped, 20) << "it never ran into anything";
 }
 
@@ -6254,37 +6266,24 @@ TEST_F(HouseEscape, TheKeysLineHoldsItsPlaceWhileTheKeyHoldsStill) {
 TEST_F(HouseEscape, WalkingIntoAndRoundTheFurnitureNeverShovesTheView) {
     open();
     game().agent->idleState->idleFor = 1000;
-    const Vec3 start = house().startSpot->position();
     // The body's own walk, with its settling on the floor, and the eye's glide together, with room to spare: the
     // eye's spring took the view well past this.
     const float most = 3 * player().walkSpeed;
     constexpr float kLook = 0.05f;
     float fastest = 0;
     std::string where;
-    const std::vector<Vec3> froms = theStartAndTheKeySpots();
-    for (const Vec3& from : froms) {
-        for (int bearing = 0; bearing < 360; bearing += 45) {
-            for (const int aside : {-120, 0, 120}) {
-                player().object().setPosition(Vec3(from.x, start.y, from.z));
-                player().lookAngles = {0, static_cast<float>(bearing), 0};
-                play("wait 0.5");
-                play("press 2 320 300");
-                for (int y = 310; y <= 460; y += 30)
-                    play(fmt::format("move 2 {} {}", 320 + aside * (y - 300) / 160, y));
-                for (int step = 0; step < 60; ++step) {
-                    const Vec3 was = player().eyeCamera->position();
-                    play(fmt::format("wait {}", kLook));
-                    const float speed = glm::length(maths::flat(player().eyeCamera->position() - was)) / kLook;
-                    if (speed > fastest) {
-                        fastest = speed;
-                        where = fmt::format("from ({:.1f}, {:.1f}) heading {}, stick {}, {:.2f} s on", from.x, from.z,
-                                            bearing, aside, step * kLook);
-                    }
-                }
-                play("release 2; wait 0.1");
+    pushFromEveryRoom(0.5f, [&](const Push& push) {
+        for (int step = 0; step < 60; ++step) {
+            const Vec3 was = player().eyeCamera->position();
+            play(fmt::format("wait {}", kLook));
+            const float speed = glm::length(maths::flat(player().eyeCamera->position() - was)) / kLook;
+            if (speed > fastest) {
+                fastest = speed;
+                where = fmt::format("from ({:.1f}, {:.1f}) heading {}, stick {}, {:.2f} s on", push.from.x, push.from.z,
+                                    push.bearing, push.aside, step * kLook);
             }
         }
-    }
+    });
     EXPECT_LT(fastest, most) << "the view sprang at " << where;
 }
 
