@@ -245,6 +245,8 @@ void Runner::die() {
     // Struck right at the eye, where a baby who walks into it meets it, the toy would swell faint across the whole
     // view: it is gone at once, its burst small, and the catch is told by the counter and the line.
     const bool isAtEye = isAtTheEye();
+    // Where it was struck, before the swipe sends it off.
+    game->uiManager->tellCaughtAside(object().position(), variant_);
     knockBack();
     if (isAtEye) {
         if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);

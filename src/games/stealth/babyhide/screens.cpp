@@ -1,5 +1,6 @@
 #include "games/stealth/babyhide/screens.h"
 
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/tweens.h"
 #include "games/stealth/babyhide/game.h"
@@ -12,6 +13,18 @@ namespace funfair::babyhide {
 namespace {
 
 const Colour kCaught{1, 0, 0, 1};
+/// Over a toy's feet, from its feet to the top of its head: while any of them shows on the screen, the catch is seen.
+constexpr std::array kToyHeights{0.1f, 0.8f, 1.5f};
+/// How far in from the screen's edge a point has to be for the toy there to be seen.
+constexpr float kSeenInside = 30;
+/// The mark for a catch out of view, halfway in from the screen's edge, and its height as a share of the screen's:
+/// over the middle of the edge, where a turn sign stands, and under the clock and the line that tells the catch.
+constexpr float kCaughtAsideInset = 140;
+constexpr float kCaughtAsideHeight = 0.63f;
+constexpr float kCaughtAsideSwell = 0.25f;
+/// The step it slides by.
+constexpr float kCaughtAsideStep = 12;
+constexpr float kCaughtAsideSwellSeconds = 0.3f;
 
 }  // namespace
 
@@ -147,6 +160,56 @@ Routine Screens::sayCaught(int caught, int left) {
     }
     co_await seconds(kCatchLineSeconds);
     line.setActive(false);
+}
+
+void Screens::tellCaughtAside(Vec3 place, int look) {
+    if (!eye || !caughtAside) return;
+    const Vec2 size = Screen::size();
+    const bool isInView = std::ranges::any_of(kToyHeights, [&](float height) {
+        const Vec3 seen = eye->worldToScreen(place + Vec3(0, height, 0));
+        return seen.z > 0 && seen.x >= kSeenInside && seen.x <= size.x - kSeenInside && seen.y >= kSeenInside &&
+               seen.y <= size.y - kSeenInside;
+    });
+    if (isInView) return;
+    // On the side that it stood, as seen from above: one straight behind by the side it is nearer.
+    const Vec3 towards = place - eye->object().position();
+    const float side = glm::dot(towards, maths::flat(eye->object().right())) < 0 ? -1.0f : 1.0f;
+    Vec2 at{side < 0 ? kCaughtAsideInset : size.x - kCaughtAsideInset, size.y * kCaughtAsideHeight};
+    // Up or down its edge, the least way, clear of the clock, the counter, the stick and the signs as they stand.
+    const std::vector<Rect> others = caughtAsideKeepsClearOf ? caughtAsideKeepsClearOf() : std::vector<Rect>{};
+    const Vec2 half = caughtAside->size() / 2.0f;
+    const auto coverAt = [&](Vec2 middle) { return Rect{middle - half, middle + half}; };
+    const auto isClear = [&](Vec2 middle) {
+        return std::ranges::none_of(others, [&](const Rect& other) { return coverAt(middle).overlaps(other); });
+    };
+    const float lowest = half.y, highest = size.y - half.y;
+    for (float slid = 0; slid <= size.y; slid += kCaughtAsideStep) {
+        const auto clear = [&] {
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec2 tried = at + Vec2(0, way * slid);
+                if (tried.y >= lowest && tried.y <= highest && isClear(tried)) return std::optional<Vec2>(tried);
+            }
+            return std::optional<Vec2>();
+        }();
+        if (clear) {
+            at = *clear;
+            break;
+        }
+    }
+    caughtAside->setAnchors(at / size, at / size);
+    if (caughtAsideFace && !faces.empty())
+        caughtAsideFace->sprite = faces[static_cast<std::size_t>(look) % faces.size()];
+    if (caughtAsidePoint) caughtAsidePoint->setLocalEuler({0, 0, side < 0 ? 90.0f : -90.0f});
+    showingCaughtAside = run(showCaughtAside());
+}
+
+Routine Screens::showCaughtAside() {
+    Object& mark = caughtAside->object();
+    mark.setActive(true);
+    mark.setLocalScale(Vec3(1 + kCaughtAsideSwell));
+    tween::scale(mark, Vec3(1), kCaughtAsideSwellSeconds);
+    co_await seconds(kCaughtAsideSeconds);
+    mark.setActive(false);
 }
 
 std::string Screens::timeOf(int time) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -45,6 +46,22 @@ public:
     Ref<ui::Label> catchLine;
     static constexpr float kCatchLineSeconds = 1.4f;
     static constexpr float kCatchLineFadeSeconds = 0.15f;
+    /// The view, to tell whether a toy caught is in it.
+    Ref<Camera> eye;
+    /// A toy caught out of the view, beside or behind, is shown for a moment at the screen's edge on its side: its
+    /// face, a point out towards it and a word, so that the player sees which was caught and where, as the counter
+    /// ticks it. One caught in view shows its own catch.
+    Ref<ui::Box> caughtAside;
+    Ref<ui::Image> caughtAsideFace;
+    /// Points out over the edge that the mark stands on.
+    Ref<Object> caughtAsidePoint;
+    static constexpr float kCaughtAsideSeconds = 1.4f;
+    /// What the mark keeps clear of, sliding up or down its edge, in virtual pixels: the clock, the counter, the stick
+    /// and the signs, as they stand.
+    std::function<std::vector<Rect>()> caughtAsideKeepsClearOf;
+
+    /// Tells a catch of a toy of this look, standing with its feet at `place`, that the view does not show.
+    void tellCaughtAside(Vec3 place, int look);
 
     void onPlay();
     /// At the first play ever.
@@ -72,9 +89,11 @@ private:
     void showFaces();
     Routine blink();
     Routine sayCaught(int caught, int left);
+    Routine showCaughtAside();
 
     RoutineSlot blinking;
     RoutineSlot sayingCaught;
+    RoutineSlot showingCaughtAside;
     /// The look shown in each place of the counter.
     std::vector<int> slotLooks_;
     /// Whether a toy has been caught since the counter was filled: till then, the looks are taken afresh each frame.

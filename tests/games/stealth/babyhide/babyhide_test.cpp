@@ -3198,6 +3198,61 @@ TEST_F(BabyHide, AToyWalkedPastAtArmsLengthOnEitherSideIsCaught) {
     }
 }
 
+// A toy caught out of the view, beside or behind the baby at arm's length, is shown for a moment at the screen's edge
+// on the side it stood, with its face and a word: the counter alone ticked one, and the player saw neither which nor
+// where. One caught in view shows its own catch and gets no mark.
+TEST_F(BabyHide, AToyCaughtOutOfTheViewIsShownAtTheEdgeOnItsSide) {
+    struct Catch {
+        const char* where;
+        float ahead, across;
+        /// -1 on the left, 1 on the right, 0 none.
+        int side;
+    };
+    const Catch catches[] = {{"ahead", 3, 0.3f, 0},
+                             {"beside on the right", 0.2f, 1.6f, 1},
+                             {"beside on the left", 0.2f, -1.6f, -1},
+                             {"behind on the right", -1.5f, 0.4f, 1},
+                             {"behind on the left", -1.5f, -0.6f, -1}};
+    openInPlay(4);
+    ASSERT_GT(runners().size(), std::size(catches));
+    Screens& screens = *game().uiManager;
+    ASSERT_TRUE(screens.caughtAside);
+    for (const Catch& at : catches) {
+        SCOPED_TRACE(at.where);
+        // The mark of the catch before gone.
+        play(fmt::format("wait {}", Screens::kCaughtAsideSeconds + 0.1f));
+        ASSERT_FALSE(screens.caughtAside->object().isActiveInTree());
+        Runner& toy = *runners().front();
+        toy.speed = 0;
+        toy.object().setPosition(beforeTheBaby(at.ahead, at.across));
+        toy.die();
+        play("wait 0.05");
+        EXPECT_EQ(screens.caughtAside->object().isActiveInTree(), at.side != 0);
+        if (at.side == 0) continue;
+        const Rect mark = screens.caughtAside->screenRect();
+        EXPECT_EQ(mark.centre().x > Screen::size().x / 2, at.side > 0);
+        EXPECT_LT(std::min(mark.min.x, Screen::size().x - mark.max.x), 150.0f) << "off the edge";
+        EXPECT_EQ(screens.caughtAsideFace->sprite.get(), screens.faces[toy.variant()].get());
+    }
+    // And a toy walked past at arm's length, caught by the swipe, beside the view.
+    play(fmt::format("wait {}", Screens::kCaughtAsideSeconds + 0.1f));
+    baby().setPosition(map().startPoint->position());
+    play("wait 0.05");
+    Runner& toy = oneToyStandingStill();
+    toy.viewReach = toy.scareReach = 0;
+    toy.object().setPosition(beforeTheBaby(3.5f, -2.0f));
+    engine::input_feed::key("up", true);
+    bool isShown = false;
+    for (int step = 0; step < 50 && !isShown; ++step) {
+        play("wait 0.02");
+        isShown = screens.caughtAside->object().isActiveInTree();
+    }
+    engine::input_feed::key("up", false);
+    EXPECT_TRUE(toy.isDead);
+    ASSERT_TRUE(isShown);
+    EXPECT_LT(screens.caughtAside->screenRect().centre().x, Screen::size().x / 2);
+}
+
 // Wherever the left thumb comes down on the left half of the view, high or near the middle, and pushes up to walk, the
 // baby walks and the view never turns: a press there above the stick's corner turned the view, which a newcomer took
 // for the view turning by itself. And a drag of one length turns the view alike, quick or slow, wherever on the right

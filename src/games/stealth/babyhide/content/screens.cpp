@@ -4,6 +4,7 @@
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
+#include "kit/widgets/keep_clear.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/screen_tag.h"
 #include "kit/widgets/widgets.h"
@@ -107,6 +108,13 @@ constexpr float kStraightWalk = 1.4f;
 constexpr float kStraightWalkSlack = 1.5f;
 /// A way whose first turn is this near the toy runs straight to it.
 constexpr float kSameWay = 0.05f;
+
+/// The mark for a toy caught out of the view: its round, the point out over the edge and the word under it.
+constexpr float kCaughtAsideSide = 130;
+constexpr float kCaughtAsidePoint = 60;
+constexpr Vec2 kCaughtAsideWords{250, 60};
+/// How far it keeps from the controls and the signs.
+constexpr float kCaughtAsideClearance = 12;
 
 /// For the first seconds that the signs show in a level, each that is not said to be behind says what it means.
 constexpr float kSignExplainedSeconds = 5;
@@ -816,6 +824,38 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         arrows.keepClearOf.push_back(shell->homeButton->box());
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
+    // A toy caught out of the view is shown at the edge clear of all that the signs keep clear of and of the signs
+    // themselves, which keep clear of it while it shows.
+    // A toy caught out of the view, beside or behind, at the edge on its side for a moment: its face on a round in the
+    // counter's red, a point out over the edge to where it stood, and a word under it. Over the signs, which keep
+    // clear of it.
+    auto& aside = ui::box(hud, "CaughtAside",
+                          ui::anchored({0, 0}, {}, {kCaughtAsideWords.x, kCaughtAsideSide + kCaughtAsideWords.y}));
+    auto& ring = ui::box(aside, "Ring", ui::top({0, -kCaughtAsideSide / 2}, Vec2(kCaughtAsideSide)));
+    auto& point = ui::box(ring, "Point", ui::centre({}, Vec2(kCaughtAsideSide + kCaughtAsidePoint * 0.6f)));
+    kit::icon(point, "🔺", ui::top({}, Vec2(kCaughtAsidePoint)));
+    ui::panel(ring, ui::fill(), palette::cream,
+              {.radius = kCaughtAsideSide / 2, .outline = 10, .outlineColour = palette::coral});
+    manager.caughtAsideFace = roundFace(ring, kCaughtAsideSide * 0.08f);
+    kit::text(aside, "CAUGHT!", ui::bottom({0, kCaughtAsideWords.y / 2}, kCaughtAsideWords), 48);
+    manager.caughtAside = aside;
+    manager.caughtAsidePoint = point.object();
+    manager.eye = eye;
+    aside.object().setActive(false);
+    manager.caughtAsideKeepsClearOf = [controls = arrows.keepClearOf, signs = Ref<kit::EdgeMarkers>(arrows)] {
+        std::vector<Ref<ui::Box>> parts = controls;
+        if (signs) {
+            parts.insert(parts.end(), signs->arrows.begin(), signs->arrows.end());
+            for (const Ref<ui::Label>& words : signs->captions()) {
+                if (words) parts.emplace_back(words->object().get<ui::Box>());
+            }
+            for (const Ref<ui::Image>& picture : signs->pictures()) {
+                if (picture) parts.emplace_back(picture->object().parent()->get<ui::Box>());
+            }
+        }
+        return kit::shownRects(parts, kCaughtAsideClearance);
+    };
+    arrows.keepClearOf.push_back(aside);
     // A sign keeps off the marks over hidden toys, which covered the words under it.
     const std::vector<Ref<ui::Box>> marks = addHiddenToyMarks(hud, eye, arrows.keepClearOf);
     for (const Ref<ui::Box>& mark : marks) arrows.keepClearOf.push_back(mark);
