@@ -603,15 +603,24 @@ void EdgeMarkers::onLateFrame() {
             const bool hasLine = hasWordsUnder(place, mark->second, heldBehind_[i]);
             const bool isBehindNow = isSaidBehind(place, heldBehind_[i]);
             heldBehind_[i] = isBehindNow;
+            if (isTurnSign && !(hasBehindHead() && isBehindNow)) {
+                const float within = heldStraightOn_[i] ? 2 * straightOnDegrees : straightOnDegrees;
+                if (!isReadingHeld_)
+                    heldStraightOn_[i] = straightOnDegrees > 0 && !isBehindNow && offAhead(place) < within;
+            }
+            // Pointing straight on, it may stand ahead rather than on its edge; the edge is still what it holds to.
+            const Vec2 placed = isTurnSign && straightOnAt && heldStraightOn_[i] && !isBehindNow
+                                    ? *straightOnAt * Screen::size()
+                                    : mark->first;
             if (spreadsApart) {
                 // A turn sign with words under it keeps another on its edge further off than its words stand
                 // from it, so that the words are never taken for the other's.
-                const Rect cover = coverOf(mark->first, hasLine);
+                const Rect cover = coverOf(placed, hasLine);
                 const float gap = hasLine ? kStackGap : kEdgeGap;
                 taken.push_back({cover.min - Vec2(gap), cover.max + Vec2(gap)});
             }
             ui::Box& shape = arrow(shown++);
-            const Vec2 anchor = mark->first / Screen::size();
+            const Vec2 anchor = placed / Screen::size();
             shape.setAnchors(anchor, anchor);
             const float turn = glm::degrees(std::atan2(-mark->second.x, mark->second.y));
             if (isTurnSign) {
@@ -619,20 +628,18 @@ void EdgeMarkers::onLateFrame() {
                 shape.object().setLocalEuler({0, 0, 0});
                 const bool isDown = pointsDownBehind && isBehindNow;
                 ui::Image& glyph = *glyphs_[shown - 1];
-                if (behindGlyph && isBehindNow) {
-                    if (!behindSprite_) behindSprite_ = engine::text::emoji(*behindGlyph);
+                if (hasBehindHead() && isBehindNow) {
+                    if (!behindSprite_)
+                        behindSprite_ = behindPicture ? behindPicture : engine::text::emoji(*behindGlyph);
                     glyph.sprite = behindSprite_;
-                    const float mirror = mark->first.x < Screen::size().x / 2 ? 1.0f : -1.0f;
+                    const float mirror = placed.x < Screen::size().x / 2 ? 1.0f : -1.0f;
                     glyph.object().setLocalScale(Vec3(mirror, 1, 1) * headScale);
                     glyph.object().setLocalEuler({0, 0, 0});
                 } else {
-                    if (behindGlyph) {
+                    if (hasBehindHead()) {
                         glyph.sprite = turnSprite_;
                         glyph.object().setLocalScale(turnScale_);
                     }
-                    const float within = heldStraightOn_[i] ? 2 * straightOnDegrees : straightOnDegrees;
-                    if (!isReadingHeld_)
-                        heldStraightOn_[i] = straightOnDegrees > 0 && !isBehindNow && offAhead(place) < within;
                     glyph.object().setLocalEuler({0, 0, isDown ? 180.0f : heldStraightOn_[i] ? 0.0f : turn});
                 }
             } else {
@@ -654,12 +661,12 @@ void EdgeMarkers::onLateFrame() {
                         const float way = mark->second[axis];
                         if (std::abs(way) < 1e-3f) continue;
                         const float edge = way > 0 ? Screen::size()[axis] : 0;
-                        out = std::min(out, (edge - mark->first[axis]) / way);
+                        out = std::min(out, (edge - placed[axis]) / way);
                     }
                 }
                 if (glowsUnder) {
                     // Apart from the arrow, it does not turn with it: it stands out along the arrow's way.
-                    const Vec2 at = (mark->first + mark->second * out) / Screen::size();
+                    const Vec2 at = (placed + mark->second * out) / Screen::size();
                     glow->object().get<ui::Box>()->setAnchors(at, at);
                     glow->object().setActive(true);
                 } else {
@@ -672,8 +679,8 @@ void EdgeMarkers::onLateFrame() {
                 frame.setActive(sprite.has_value());
                 if (sprite) {
                     picture->sprite = *sprite;
-                    const float inward = mark->first.x < Screen::size().x / 2 ? 1.0f : -1.0f;
-                    const Vec2 at = mark->first + Vec2(inward * (size / 2 + kCaptionGap + pictureSide / 2), 0);
+                    const float inward = placed.x < Screen::size().x / 2 ? 1.0f : -1.0f;
+                    const Vec2 at = placed + Vec2(inward * (size / 2 + kCaptionGap + pictureSide / 2), 0);
                     frame.get<ui::Box>()->setAnchors(at / Screen::size(), at / Screen::size());
                 }
             }
@@ -682,9 +689,9 @@ void EdgeMarkers::onLateFrame() {
                 // middle, clear of what stands over the bottom edge.
                 // Beside it, the words start at its round, on its right unless there is no room there, so that
                 // they neither stand off from it nor change sides as it moves by a little.
-                const bool isLow = mark->first.y < size;
-                const bool isRoomRight = mark->first.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
-                Vec2 at = captionCentre(mark->first);
+                const bool isLow = placed.y < size;
+                const bool isRoomRight = placed.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
+                Vec2 at = captionCentre(placed);
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
                 words->text = captionOf(place, mark->second, isBehindNow);
                 // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping

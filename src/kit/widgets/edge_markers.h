@@ -103,6 +103,9 @@ public:
     /// edge and mirrored on the right: a hooked arrow that bends back reads as "turn round", where one pointing to the
     /// side read as pointing at something there.
     std::optional<std::string> behindGlyph;
+    /// When given, shown as `behindGlyph` is, in its place: a picture of the turn back drawn for the left edge, such as
+    /// a U-turn, where no emoji reads as one. None unless a game asks.
+    Sprite behindPicture;
     float behindDegrees = 100;
     /// Above 0, a place once behind is still said to be behind, in a turn sign's words, until it comes more than this
     /// inside `behindDegrees`, so that the words do not come and go as the view sways about that line.
@@ -124,6 +127,10 @@ public:
     /// sent the player on past it and then back, the sign swinging from side to side as it followed. Held until the
     /// bearing comes this much again further off, so that it does not come and go as the view sways.
     float straightOnDegrees = 0;
+    /// When given, a turn sign that points straight on stands here, as shares of the screen, rather than on its edge:
+    /// low in the middle, ahead, where a sign for the way ahead read as one to turn to its side. None unless a game
+    /// asks.
+    std::optional<Vec2> straightOnAt;
     /// A turn sign slid along its edge to keep clear of a control that moves, such as a stick whose ring comes to the
     /// thumb, stays at the height it was slid to while that is clear, and when it must move again, moves to the
     /// nearest clear height from there, rather than go back to the middle of the edge and jump again at the next touch.
@@ -200,6 +207,8 @@ private:
     /// Whether a turn sign for this place, pointing this way, has words under it.
     bool hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const;
     bool hasCaptions() const { return captionFor || captionAt; }
+    /// Whether a turn sign for a place behind shows a head of its own.
+    bool hasBehindHead() const { return behindGlyph || behindPicture; }
     std::string captionOf(Vec3 place, Vec2 way, bool isBehind) const;
 
     /// Each arrow's glow, if it has one, and its words.

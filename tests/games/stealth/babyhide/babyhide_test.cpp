@@ -1714,6 +1714,54 @@ TEST_F(BabyHide, ASignToAToyBehindShowsAnArrowThatBendsBackOnItsOwnSide) {
     EXPECT_NEAR(std::abs(std::sin(glm::radians(arrows->heads()[shown[0]]->object().localEuler().z))), 1, 0.01f);
 }
 
+// A sign whose way is straight on stands ahead, low in the middle of the view over the floor between the hands and
+// clear above them, rather than at the side, where it was read as one to turn that way; a sign whose way is behind
+// stays on the edge of the side to turn by, its arrow turned back and its words saying it is behind.
+TEST_F(BabyHide, ASignForTheWayAheadStandsLowInTheMiddleAndOneForBehindAtItsSide) {
+    const Ref<kit::EdgeMarkers> arrows = oneToyToMoveRoundTheBabyOutFromTheLongWall();
+    ASSERT_TRUE(arrows);
+    Runner& near = *runners()[0];
+    const Vec3 out = baby().position();
+    // Looking up at the ceiling, the toy on the floor ahead is out of the picture: its sign goes by its way alone.
+    BabyMovement& look = *game().playerManager->playerMovement;
+    look.lookAngles = {-70, look.lookAngles.y, 0};
+    look.rotateView(Vec3(0));
+    const Vec2 size = Screen::size();
+    const auto signWithWords = [&](const std::string& said) -> std::optional<std::size_t> {
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        if (shown.size() != 1) return std::nullopt;
+        const Ref<ui::Label>& words = arrows->captions()[shown[0]];
+        const std::string text = words && words->object().isActiveInTree() ? words->text : std::string();
+        if (text != said) return std::nullopt;
+        return shown[0];
+    };
+    near.object().setPosition(out + baby().forward() * 3.5f + baby().right() * 0.2f);
+    // Within the first seconds of signs, when a sign ahead says what it means.
+    play("wait 0.3");
+    std::optional<std::size_t> ahead = signWithWords("A TOY IS THIS WAY");
+    ASSERT_TRUE(ahead);
+    EXPECT_NEAR(std::remainder(arrows->heads()[*ahead]->object().localEuler().z, 360.0f), 0, 0.5f) << "straight on";
+    const Rect sign = arrows->arrows[*ahead]->screenRect();
+    EXPECT_NEAR(sign.centre().x, size.x / 2, size.x * 0.08f);
+    EXPECT_LT(sign.centre().y, size.y * 0.45f);
+    // It, its words and the toy's face beside it stand clear of the hands.
+    const Rect words = arrows->captions()[*ahead]->box().screenRect();
+    const Rect face = arrows->pictures()[*ahead]->box().screenRect();
+    for (const char* hand : {"LeftHand", "RightHand"}) {
+        const Ref<Object> shown = game().uiManager->object().find(hand);
+        ASSERT_TRUE(shown) << hand;
+        for (const Rect& part : {sign, words, face}) EXPECT_FALSE(part.overlaps(shown->get<ui::Box>()->screenRect()));
+    }
+    const Sprite aheadHead = arrows->heads()[*ahead]->sprite;
+    // Round behind, a little to the right.
+    near.object().setPosition(out - baby().forward() * 3.0f + baby().right() * 0.6f);
+    play("wait 1.1");
+    const std::optional<std::size_t> behind = signWithWords("A TOY IS BEHIND YOU");
+    ASSERT_TRUE(behind);
+    EXPECT_GT(arrows->arrows[*behind]->screenRect().centre().x, size.x * 0.8f);
+    EXPECT_NE(arrows->heads()[*behind]->sprite.get(), aheadHead.get());
+}
+
 // A view that sways about the line between beside and behind a toy leaves the toy's sign saying one thing for a second
 // or more at a time: one that swapped "THIS WAY" for "BEHIND YOU" and its side as the view swayed could not be
 // followed.
@@ -3030,12 +3078,20 @@ TEST_P(BabyHideOnEveryMap, ASignsSideHoldsAsTheBabyWalksToTheToyTurningAsItSays)
                 const Ref<ui::Label>& words = arrows->captions()[shown[0]];
                 const bool isBehind = words && words->text == "A TOY IS BEHIND YOU";
                 const bool isLeft = arrows->arrows[shown[0]]->screenRect().centre().x < Screen::size().x / 2;
-                const int side = isBehind ? 0 : isLeft ? -1 : 1;
                 // Its arrow pointing up, straight on, the baby walks on.
                 const bool isStraightOn =
                     !isBehind &&
                     std::abs(std::remainder(arrows->heads()[shown[0]]->object().localEuler().z, 360.0f)) < 1;
                 turn = isStraightOn ? 0 : (isLeft ? -kTurn : kTurn) * (isBehind ? 2.0f : 1.0f);
+                // Straight on, the sign stands ahead, on neither edge: it keeps the side that it last stood on, as
+                // it did when it pointed up from that edge, so that a swing is one from edge to edge; before it has
+                // stood on one, it has no side.
+                if (isStraightOn && shownSides.empty()) {
+                    movement.lookAngles.y += turn;
+                    movement.rotateView(Vec3(0));
+                    continue;
+                }
+                const int side = isBehind ? 0 : isStraightOn ? shownSides.back().side : isLeft ? -1 : 1;
                 const Vec3 aim = maths::flat(arrows->wayTowards(runners()[0]->object().position() + Vec3(0, 0.8f, 0)));
                 if (shownSides.empty() || shownSides.back().side != side) {
                     // Back to a side left a moment before, pointing along the same way as then.

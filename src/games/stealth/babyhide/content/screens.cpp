@@ -138,6 +138,9 @@ constexpr float kAheadSideHold = 20;
 /// once the baby had turned to the way sent it on round past the way, and then back, the sign swinging from side to
 /// side at each step.
 constexpr float kStraightOnDegrees = 15;
+/// Where a sign that points straight on stands, as shares of the screen: its arrow and the face beside it centred
+/// across, and its words under it clear over the hands.
+constexpr Vec2 kStraightOnAt{0.47f, 0.38f};
 /// A sign that has come to another edge, to point straight on, or to say behind, reads so at least this long: one that
 /// went from right to left and to straight on within two seconds as the view swayed, or from ahead to behind in a
 /// third of a second, could not be followed.
@@ -155,6 +158,39 @@ constexpr int kLastSeconds = 5;
 constexpr float kUrgentRim = 8;
 constexpr float kUrgentSwell = 0.18f;
 constexpr float kUrgentSwellSeconds = 0.35f;
+
+/// The sign for a toy behind: a U-turn, up the right, over and back down the left to its head, as the way round by
+/// the left is seen from above; mirrored on the right edge. In the red of the arrows to the side, on a white rim, so
+/// that it reads on the sign's light round as "turn round", where a hooked arrow on a blue tile was not understood.
+Sprite uTurn() {
+    constexpr int kPixels = 192;
+    const auto isIn = [](Vec2 p, float grow) {
+        const Vec2 middle{0.5f, 0.56f};
+        const float radius = 0.2f, half = 0.07f + grow;
+        const bool isOver = p.y >= middle.y && std::abs(glm::distance(p, middle) - radius) <= half;
+        const bool isUp = std::abs(p.x - (middle.x + radius)) <= half && p.y <= middle.y && p.y >= 0.14f - grow;
+        const bool isDown = std::abs(p.x - (middle.x - radius)) <= half && p.y <= middle.y && p.y >= 0.34f;
+        // The head points down, its tip low and its base across the end of the way down.
+        const float tip = 0.05f - grow * 1.8f, base = 0.4f + grow, wide = 0.18f + grow * 1.6f;
+        const bool isHead =
+            p.y >= tip && p.y <= base && std::abs(p.x - (middle.x - radius)) <= wide * (p.y - tip) / (base - tip);
+        return isOver || isUp || isDown || isHead;
+    };
+    return Texture::generated(kPixels, kPixels, [isIn](Vec2 uv) {
+        // Four looks a pixel, for smooth edges.
+        constexpr float kQuarter = 0.25f / kPixels;
+        float r = 0, g = 0, b = 0, a = 0;
+        for (const Vec2& step : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            const Vec2 p = uv + step * kQuarter;
+            const Colour c = isIn(p, 0) ? palette::coral : isIn(p, 0.035f) ? palette::white : colours::clear;
+            r += c.r * c.a;
+            g += c.g * c.a;
+            b += c.b * c.a;
+            a += c.a;
+        }
+        return a > 0 ? Colour{r / a, g / a, b / a, a / 4} : colours::clear;
+    });
+}
 
 /// The clock's look as the time runs low.
 class ClockUrgency : public Component {
@@ -749,9 +785,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.holdsHeight = true;
     // A plain sign to turn left or right, said to be behind when it is: "down and to the right" read as "below".
     arrows.isTurnSign = true;
-    // Behind, a hooked arrow that bends back, to turn round by that side: a plain arrow to the side read as pointing
-    // at something on that side.
-    arrows.behindGlyph = "↩️";
+    // Behind, a U-turn, to turn round by that side: a plain arrow to the side read as pointing at something on that
+    // side.
+    arrows.behindPicture = uTurn();
     // Round the hedges and walls, the way a baby can walk, rather than straight through them.
     arrows.wayTowards = wayTowards;
     auto& signClock = hud.object().add<SignClock>();
@@ -791,6 +827,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.sideHoldDegrees = kBehindSideHold;
     arrows.sideHoldAheadDegrees = kAheadSideHold;
     arrows.straightOnDegrees = kStraightOnDegrees;
+    // Straight on, it stands ahead, low in the middle of the view over the floor between the hands, with its face
+    // beside it: at the side of the view, a sign for the way ahead was taken for one to turn that way.
+    arrows.straightOnAt = kStraightOnAt;
     arrows.behindHoldDegrees = kBehindWordsHold;
     arrows.readingHoldSeconds = kSignReadingHoldSeconds;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
