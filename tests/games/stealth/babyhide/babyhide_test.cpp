@@ -902,6 +902,28 @@ TEST_F(BabyHide, TheCatchLineShowsAtOneSizeThroughout) {
     EXPECT_NEAR(std::ranges::min(heights), std::ranges::max(heights), 0.5f);
 }
 
+// The line that tells a catch stood over the lesson's strip, which stays all the while the clock runs, and hid its
+// words. They keep apart.
+TEST_F(BabyHide, TheCatchLineKeepsOffTheLessonsStrip) {
+    openInPlay(2);
+    const Ref<Object> hint = game().uiManager->hint;
+    ASSERT_TRUE(hint && hint->isActiveInTree());
+    bringToBaby(*runners().front());
+    const ui::Label& line = *game().uiManager->catchLine;
+    for (int frame = 0; frame < 40 && !line.object().isActiveInTree(); ++frame) play("wait 0.02");
+    ASSERT_TRUE(line.object().isActiveInTree());
+    play("wait 0.3");
+    const Rect caught = line.object().parent()->get<ui::Box>()->screenRect();
+    // The lesson's words and the strip under them; the hand that shows the stick stands apart, low on the left.
+    for (const Ref<Object>& piece : hint->children()) {
+        if (piece->name == "Hand" || !piece->get<ui::Box>()) continue;
+        const Rect lesson = piece->get<ui::Box>()->screenRect();
+        EXPECT_FALSE(lesson.overlaps(caught))
+            << "the catch line from " << caught.min.x << "," << caught.min.y << " meets the lesson's strip from "
+            << lesson.min.x << "," << lesson.min.y << " to " << lesson.max.x << "," << lesson.max.y;
+    }
+}
+
 // A baby who walks into a toy catches it at its eye, where its swell and fall would cover the view: such a toy
 // neither swells nor stays, while one caught at arm's length does both.
 TEST_F(BabyHide, AToyCaughtAtTheEyeIsGoneAtOnceWithoutSwelling) {

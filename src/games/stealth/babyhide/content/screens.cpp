@@ -735,10 +735,11 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     stick.highestRing = kHighestRing;
     manager.joystick = stick;
     // Over the sky and the far side of the map, clear of the baby's hands and of the stick, where the hand shows how
-    // to walk.
+    // to walk; left of the middle, so that the line that tells a catch, under the faces at the top right, stands
+    // beside it and not over its words.
     manager.hint = kit::hint(controls, "A TOY THAT SEES YOU UP CLOSE FREEZES (!): WALK INTO IT!",
                              {.gesture = kit::Gesture::Roam,
-                              .place = ui::top({0, -290}, {1140, 180}),
+                              .place = ui::top({-160, -290}, {1000, 180}),
                               .handPlace = ui::bottomLeft(kStickRest),
                               .stripTextSize = 64})
                        .object()
