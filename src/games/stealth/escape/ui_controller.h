@@ -24,6 +24,9 @@ public:
     Ref<ui::Label> secondsText, hundredthsText, colonText;
     Ref<Object> clockFace;
     Ref<ui::Label> levelText;
+    /// Under the level's number past the last map, whose map is one of those already played, taken at random: the
+    /// number alone read as a new map that never came.
+    Ref<ui::Label> randomMapText;
     Ref<MapController> mapController;
     Ref<PlayerController> player;
     /// Starts on the press, so that the finger that starts the level goes on to walk with it.

@@ -227,9 +227,15 @@ TEST_F(EscapeTest, ALevelBelowOnePlaysTheFirstMapAndOneBeyondTheLastPlaysOneAtRa
     open(0);
     EXPECT_EQ(game().currentMap->name, "Map1");
     EXPECT_EQ(player().level, 1);
+    EXPECT_FALSE(game().ui->randomMapText->object().isActiveInTree());
     open(6);
     EXPECT_THAT(texts(), Contains("LEVEL 6"));
     EXPECT_THAT(game().currentMap->name, testing::StartsWith("Map"));
+    // The number is the player's count of levels; under it, that the map is one of those played, drawn at random.
+    EXPECT_TRUE(game().ui->randomMapText->object().isActiveInTree());
+    EXPECT_EQ(game().ui->randomMapText->text, "A MAP AT RANDOM");
+    open(static_cast<int>(game().maps.size()));
+    EXPECT_FALSE(game().ui->randomMapText->object().isActiveInTree()) << "the last map, as made";
 }
 
 TEST_F(EscapeTest, RunningOutOfTimeLosesWithNoSecondChance) {

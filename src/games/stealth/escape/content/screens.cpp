@@ -74,6 +74,10 @@ void addScreens(MapController& game, UIController& screens) {
     screens.clockFace = clock.whole.object().parent();
     // Beside the clock rather than under it, so that the two leave the exit's sign at the top of the map in sight.
     screens.levelText = kit::text(hud, "", ui::topRight({-175, -110}, {300, 80}), 54);
+    // Under it, past the last map, in smaller words: which of the maps comes is drawn at random.
+    screens.randomMapText = kit::text(hud, "A MAP AT RANDOM", ui::topRight({-175, -165}, {300, 50}), 32);
+    screens.randomMapText->colour = palette::cream;
+    screens.randomMapText->object().setActive(false);
 
     // The hand strokes up the floor beside the player as the overview shows it (the screens keep it there), clear of
     // the figure, where roaming over the player's feet it hid the player.
