@@ -75,6 +75,8 @@ constexpr float kDotsNamedSeconds = 3.5f;
 constexpr float kDotsNearBy = 3;
 /// How long the words on the streak to a guard show, the once they do on a map.
 constexpr float kLineNamedSeconds = 3;
+/// How far above its place they stand while the dots' words are up in it, in virtual pixels.
+constexpr float kLineOverDots = 100;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -87,6 +89,7 @@ void UIController::onFirstFrame() {
     stick->setActive(false);
     if (trapsText) trapsText->object().setActive(false);
     if (player && player->feetRing) ringCalm_ = player->feetRing->tint;
+    if (lineText) lineRest_ = lineText->box().anchoredPosition();
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -159,20 +162,23 @@ void UIController::nameDots(bool isSeen) {
     }
     const bool isShown = isPlaying && dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds;
     if (dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds) dotsNamedFor_ += Time::delta();
-    // The sight's and the ring's warnings are the more urgent, and stand in the same place; and once the streak
-    // shoots, the feet are inside the dots and its words take the place.
-    dotsText->object().setActive(isShown && !isSeen && !(ringText && ringText->object().isActive()) &&
-                                 !(lineText && lineText->object().isActive()));
+    // The sight's and the ring's warnings are the more urgent, and stand in the same place.
+    dotsText->object().setActive(isShown && !isSeen && !(ringText && ringText->object().isActive()));
+    // The streak's words stand over these while both show.
+    if (lineText) {
+        const bool isAbove = dotsText->object().isActive() && lineText->object().isActive();
+        lineText->box().setAnchoredPosition(lineRest_ + Vec2(0, isAbove ? kLineOverDots : 0));
+    }
 }
 
 void UIController::nameLine(bool isSeen) {
     if (!lineText || !mapController || !player) return;
     const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
     if (lineNamedFor_ < 0 && isPlaying && player->reach && player->reach->isActiveInTree()) lineNamedFor_ = 0;
-    // The sight's and the ring's warnings are the more urgent, and stand in the same place: the words wait while they
-    // show, and count their time only while they are read.
+    // The sight's and the ring's warnings are the more urgent, and stand in the same place, the glowing rim's words
+    // above: the words wait while any of them shows, and count their time only while they are read.
     const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds && !isSeen &&
-                         !(ringText && ringText->object().isActive());
+                         !(ringText && ringText->object().isActive()) && !(snapText && snapText->object().isActive());
     if (isShown) lineNamedFor_ += Time::delta();
     lineText->object().setActive(isShown);
 }

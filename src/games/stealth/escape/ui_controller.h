@@ -117,6 +117,8 @@ private:
     float dotsNamedFor_ = -1;
     /// How long the words on the streak have shown; below 0 until it first shows.
     float lineNamedFor_ = -1;
+    /// Where the streak's words stand when the dots' words are not up.
+    Vec2 lineRest_{0};
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

@@ -3019,7 +3019,7 @@ TEST_F(EscapeTest, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
         for (const Ref<Guard>& each : game().guards) each->speed = 0;
         float shownFor = 0;
         bool isShownWithStreak = false;
-        int streaks = 0;
+        int streaks = 0, together = 0;
         for (std::size_t bitten = 0; bitten < 2; ++bitten) {
             const Guard& guard = *game().guards[bitten];
             // Behind the guard, out of its sight, inside its dots.
@@ -3032,6 +3032,14 @@ TEST_F(EscapeTest, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
                 isStreaking = player().reach->isActive();
                 if (words->object().isActiveInTree()) shownFor += 0.1f;
                 if (bitten == 0 && isStreaking && words->object().isActiveInTree()) isShownWithStreak = true;
+                // Kept off the other words, the first map's line on the dots above all, which is up as the first
+                // bite comes.
+                for (const Ref<ui::Label>& other : {game().ui->dotsText, game().ui->ringText, game().ui->seenText}) {
+                    if (!words->object().isActiveInTree() || !other->object().isActiveInTree()) continue;
+                    ++together;
+                    EXPECT_TRUE(words->box().screenRect().intersection(other->box().screenRect()).isEmpty())
+                        << other->text;
+                }
             }
             player().object().setPosition(game().currentMap->find("PlayerPos")->position());
             play("wait 0.5");
@@ -3039,6 +3047,9 @@ TEST_F(EscapeTest, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
         EXPECT_EQ(streaks, 2) << "a bite at each guard";
         EXPECT_TRUE(isShownWithStreak) << "said as the streak first shoots";
         EXPECT_NEAR(shownFor, 3.0f, 0.4f) << "once, for a few seconds";
+        if (level == 1) {
+            EXPECT_GT(together, 0) << "with the dots' line";
+        }
     }
 }
 

@@ -125,7 +125,8 @@ void addScreens(MapController& game, UIController& screens) {
     screens.dotsText = kit::text(hud, "STEP INSIDE A GUARD'S DOTS TO BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
     screens.dotsText->colour = palette::cream;
     screens.dotsText->object().setActive(false);
-    // In the same place, the first time on a map that the streak shoots from the player to a guard.
+    // In the same place, the first time on a map that the streak shoots from the player to a guard; above the dots'
+    // line while that is up, as it is on the first map as the first bite comes, so that the two read as one lesson.
     screens.lineText = kit::text(hud, "THE LINE IS YOUR BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
     screens.lineText->colour = palette::cream;
     screens.lineText->object().setActive(false);
