@@ -31,6 +31,7 @@ void MapController::onFirstFrame() {
         player->level = std::max(Keys::level.get(), 1);
         loadLevel(player->level);
         ui->levelText->text = fmt::format("LEVEL {}", player->level);
+        if (ui->randomMapText) ui->randomMapText->object().setActive(player->level > static_cast<int>(maps.size()));
     }
     setMood(player->level);
     player->lastLevel = static_cast<int>(maps.size());

@@ -62,6 +62,8 @@ constexpr float kTagHedgeLeader = 4.5f;
 constexpr float kLongestLeader = 5.5f;
 /// How far out from the exit's doors the floor before them reaches, which a tag never covers.
 constexpr float kExitApproach = 2;
+/// How far to either side of the doors' middle that floor reaches, as a share of the exit's width.
+constexpr float kExitApproachAcross = 0.35f;
 /// How far the camera's sight of the hedges reaches.
 constexpr float kUnlimitedSight = 200;
 /// How long each line on the spikes shows before the next.
@@ -71,6 +73,10 @@ constexpr float kSnapNamedSeconds = 3;
 /// How long the words on a guard's dots show, and how far outside the dots they come.
 constexpr float kDotsNamedSeconds = 3.5f;
 constexpr float kDotsNearBy = 3;
+/// How long the words on the streak to a guard show, the once they do on a map.
+constexpr float kLineNamedSeconds = 3;
+/// How far above its place they stand while the dots' words are up in it, in virtual pixels.
+constexpr float kLineOverDots = 100;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -83,6 +89,7 @@ void UIController::onFirstFrame() {
     stick->setActive(false);
     if (trapsText) trapsText->object().setActive(false);
     if (player && player->feetRing) ringCalm_ = player->feetRing->tint;
+    if (lineText) lineRest_ = lineText->box().anchoredPosition();
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -113,6 +120,7 @@ void UIController::onFrame() {
         seenGauge->fillAmount = fullest;
     }
     warnOfRing(isSeen);
+    nameLine(isSeen);
     nameDots(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
@@ -156,6 +164,23 @@ void UIController::nameDots(bool isSeen) {
     if (dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds) dotsNamedFor_ += Time::delta();
     // The sight's and the ring's warnings are the more urgent, and stand in the same place.
     dotsText->object().setActive(isShown && !isSeen && !(ringText && ringText->object().isActive()));
+    // The streak's words stand over these while both show.
+    if (lineText) {
+        const bool isAbove = dotsText->object().isActive() && lineText->object().isActive();
+        lineText->box().setAnchoredPosition(lineRest_ + Vec2(0, isAbove ? kLineOverDots : 0));
+    }
+}
+
+void UIController::nameLine(bool isSeen) {
+    if (!lineText || !mapController || !player) return;
+    const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
+    if (lineNamedFor_ < 0 && isPlaying && player->reach && player->reach->isActiveInTree()) lineNamedFor_ = 0;
+    // The sight's and the ring's warnings are the more urgent, and stand in the same place, the glowing rim's words
+    // above: the words wait while any of them shows, and count their time only while they are read.
+    const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds && !isSeen &&
+                         !(ringText && ringText->object().isActive()) && !(snapText && snapText->object().isActive());
+    if (isShown) lineNamedFor_ += Time::delta();
+    lineText->object().setActive(isShown);
 }
 
 bool UIController::isRingOnTrap() const {
@@ -510,7 +535,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     // The way from the player to the exit, along the floor: words over it hid the floor to cross, in front of the exit
     // or between the player and the next trap.
     // Above all the floor straight out from the exit's doors, where every way ends.
-    std::vector<Vec2> wayPoints, approach;
+    std::vector<Vec2> wayPoints, approach, doorway;
     if (const Ref<MapContents> contents = mapController->currentMap->get<MapContents>(); contents && contents->lift) {
         const Bounds lift = drawnOf(*contents->lift);
         const Vec3 door(lift.centre().x, feet.y, lift.min.z);
@@ -521,9 +546,14 @@ bool UIController::placeTrapTag(TrapTag& told) {
                 wayPoints.emplace_back(seen);
         }
         for (float back = 0; back <= kExitApproach; back += kExitApproach / 4) {
-            for (const float across : {0.0f}) {
+            // Across the doorway, not only down its middle: words beside the middle still hid the floor a newcomer
+            // walked to the doors over.
+            for (const float across : {-kExitApproachAcross, 0.0f, kExitApproachAcross}) {
                 const Vec3 at = door + Vec3(across * lift.size().x, 0, -back);
-                if (const Vec3 seen = eye->worldToScreen(at); seen.z > 0) approach.emplace_back(seen);
+                if (const Vec3 seen = eye->worldToScreen(at); seen.z > 0) {
+                    approach.emplace_back(seen);
+                    if (across == 0) doorway.emplace_back(seen);
+                }
             }
         }
     }
@@ -538,7 +568,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     }
     // The warnings of the ring and of a guard's sight, while they show, which a tag's words printed over.
     std::vector<Rect> banners;
-    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText, dotsText}) {
+    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText, dotsText, lineText}) {
         if (!banner || !banner->object().isActiveInTree()) continue;
         if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
             banners.push_back(box->screenRect().grown(kTagMargin));
@@ -547,7 +577,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     // player, a tag could come down over them.
     if (canvas) {
         for (const Ref<ui::Label>& line : canvas->object().getAllInChildren<ui::Label>()) {
-            if (line == ringText || line == seenText || line == snapText || line == dotsText ||
+            if (line == ringText || line == seenText || line == snapText || line == dotsText || line == lineText ||
                 !line->object().isActiveInTree() || line->text.empty())
                 continue;
             const Rect words = line->textRect();
@@ -618,6 +648,9 @@ bool UIController::placeTrapTag(TrapTag& told) {
             } else {
                 xs = {box.centre().x, box.centre().x < floorMiddle ? box.min.x + hw : box.max.x - hw};
             }
+            // And out over its outer side, for a trap by the exit, where words over its middle still reached over
+            // the floor before the doors.
+            xs.push_back(box.centre().x < floorMiddle ? box.min.x : box.max.x);
             for (const float x : xs) {
                 const Vec3 at(x, box.max.y + kTagGap, mine.z);
                 // Near enough that its leader stays short.
@@ -698,6 +731,19 @@ bool UIController::placeTrapTag(TrapTag& told) {
         // A short leader, from the words to the nearest edge of the trap, with its dot there on the trap's edge: one
         // that ran down to the middle of a pad stood up from it like a post, and was taken for a thing in the level.
         Vec3 edge(std::clamp(start.x, trap.min.x, trap.max.x), hurts.y, std::clamp(start.z, trap.min.z, trap.max.z));
+        // Words beside the trap whose facing edge reaches in over it, as over a hedge by narrow pads: the leader still
+        // ends on the trap's side that faces them, not inside it.
+        if (leaves == Leaves::RightEdge && sides[side].x < trap.min.x) edge.x = trap.min.x;
+        if (leaves == Leaves::LeftEdge && sides[side].x > trap.max.x) edge.x = trap.max.x;
+        // Where that side runs under the hedge, the leader ends at the near corner of what shows of it.
+        if (leaves == Leaves::RightEdge || leaves == Leaves::LeftEdge) {
+            for (const Bounds& box : stillParts) {
+                if (edge.x <= box.min.x || edge.x >= box.max.x || edge.z <= box.min.z || edge.z >= box.max.z) continue;
+                edge.x = leaves == Leaves::LeftEdge ? box.min.x - kOnDrawn / 4 : box.max.x + kOnDrawn / 4;
+                edge.z = trap.min.z;
+                break;
+            }
+        }
         // Words over a hedge may start their leader above the trap itself: its dot goes to the nearest edge all the
         // same.
         if (edge.x > trap.min.x && edge.x < trap.max.x && edge.z > trap.min.z && edge.z < trap.max.z) {
@@ -874,8 +920,11 @@ bool UIController::placeTrapTag(TrapTag& told) {
         // clear of the play.
         const auto [start, edge] = leaderOf(side);
         const bool isNear = glm::distance(start, edge) <= kLongestLeader;
+        // Nor are words over the floor before the exit's doors, where every way ends: a tag waits rather than stand
+        // there, where one that merely cost more still came up over it when no other side was clear.
+        const bool isOffExit = std::ranges::none_of(doorway, [&](Vec2 point) { return words.contains(point); });
         // Off the traps counts for more than off a cone or a figure.
-        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures && isNear ? 1 : 0);
+        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures && isNear && isOffExit ? 1 : 0);
     };
     // The cheapest of the clearest sides. A tag that took the cheapest side first and then found it blocked waited
     // while another side stood clear.

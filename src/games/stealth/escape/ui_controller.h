@@ -24,6 +24,9 @@ public:
     Ref<ui::Label> secondsText, hundredthsText, colonText;
     Ref<Object> clockFace;
     Ref<ui::Label> levelText;
+    /// Under the level's number past the last map, whose map is one of those already played, taken at random: the
+    /// number alone read as a new map that never came.
+    Ref<ui::Label> randomMapText;
     Ref<MapController> mapController;
     Ref<PlayerController> player;
     /// Starts on the press, so that the finger that starts the level goes on to walk with it.
@@ -41,6 +44,9 @@ public:
     Ref<ui::Label> snapText;
     /// Said once on the first map, the first time the player comes near a guard's dots.
     Ref<ui::Label> dotsText;
+    /// Said once on each map, the first time the streak shoots from the player to a guard: the overview's line on it
+    /// came and went before many newcomers read it.
+    Ref<ui::Label> lineText;
     /// Said while the ring at the player's feet stands on a trap's mark and flashes.
     Ref<ui::Label> ringText;
     /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning
@@ -102,11 +108,17 @@ private:
     void nameSnap(bool isSeen);
     /// Says what a guard's dots are, on the map that teaches the bite, the first time the player comes near them.
     void nameDots(bool isSeen);
+    /// Says what the streak to a guard is, the first time it shows on a map.
+    void nameLine(bool isSeen);
 
     /// How long the words on a glowing rim have shown; below 0 until one first glows.
     float snapNamedFor_ = -1;
     /// How long the words on a guard's dots have shown; below 0 until the player first comes near them.
     float dotsNamedFor_ = -1;
+    /// How long the words on the streak have shown; below 0 until it first shows.
+    float lineNamedFor_ = -1;
+    /// Where the streak's words stand when the dots' words are not up.
+    Vec2 lineRest_{0};
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

@@ -227,9 +227,15 @@ TEST_F(EscapeTest, ALevelBelowOnePlaysTheFirstMapAndOneBeyondTheLastPlaysOneAtRa
     open(0);
     EXPECT_EQ(game().currentMap->name, "Map1");
     EXPECT_EQ(player().level, 1);
+    EXPECT_FALSE(game().ui->randomMapText->object().isActiveInTree());
     open(6);
     EXPECT_THAT(texts(), Contains("LEVEL 6"));
     EXPECT_THAT(game().currentMap->name, testing::StartsWith("Map"));
+    // The number is the player's count of levels; under it, that the map is one of those played, drawn at random.
+    EXPECT_TRUE(game().ui->randomMapText->object().isActiveInTree());
+    EXPECT_EQ(game().ui->randomMapText->text, "A MAP AT RANDOM");
+    open(static_cast<int>(game().maps.size()));
+    EXPECT_FALSE(game().ui->randomMapText->object().isActiveInTree()) << "the last map, as made";
 }
 
 TEST_F(EscapeTest, RunningOutOfTimeLosesWithNoSecondChance) {
@@ -2998,6 +3004,55 @@ TEST_F(EscapeTest, TheFirstMapSaysWhatAGuardsDotsAreWhenThePlayerFirstComesNearT
     }
 }
 
+// The line from the player to a guard was told only over the first map's overview, which many newcomers touched past:
+// on each map, the first time the streak shoots, its words show once for a few seconds, and not at the next bite.
+TEST_F(EscapeTest, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        player().isRevive = true;
+        const Ref<ui::Label> words = game().ui->lineText;
+        ASSERT_TRUE(words);
+        EXPECT_EQ(words->text, "THE LINE IS YOUR BITE!");
+        ASSERT_GE(game().guards.size(), 2u);
+        for (const Ref<Guard>& each : game().guards) each->speed = 0;
+        float shownFor = 0;
+        bool isShownWithStreak = false;
+        int streaks = 0, together = 0;
+        for (std::size_t bitten = 0; bitten < 2; ++bitten) {
+            const Guard& guard = *game().guards[bitten];
+            // Behind the guard, out of its sight, inside its dots.
+            player().object().setPosition(guard.object().position() -
+                                          guard.object().forward() * (player().attackRange - 1.5f));
+            bool isStreaking = false;
+            for (int step = 0; step < 60; ++step) {
+                play("wait 0.1");
+                if (player().reach->isActive() && !isStreaking) ++streaks;
+                isStreaking = player().reach->isActive();
+                if (words->object().isActiveInTree()) shownFor += 0.1f;
+                if (bitten == 0 && isStreaking && words->object().isActiveInTree()) isShownWithStreak = true;
+                // Kept off the other words, the first map's line on the dots above all, which is up as the first
+                // bite comes.
+                for (const Ref<ui::Label>& other : {game().ui->dotsText, game().ui->ringText, game().ui->seenText}) {
+                    if (!words->object().isActiveInTree() || !other->object().isActiveInTree()) continue;
+                    ++together;
+                    EXPECT_TRUE(words->box().screenRect().intersection(other->box().screenRect()).isEmpty())
+                        << other->text;
+                }
+            }
+            player().object().setPosition(game().currentMap->find("PlayerPos")->position());
+            play("wait 0.5");
+        }
+        EXPECT_EQ(streaks, 2) << "a bite at each guard";
+        EXPECT_TRUE(isShownWithStreak) << "said as the streak first shoots";
+        EXPECT_NEAR(shownFor, 3.0f, 0.4f) << "once, for a few seconds";
+        if (level == 1) {
+            EXPECT_GT(together, 0) << "with the dots' line";
+        }
+    }
+}
+
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
     for (const int level : {1, 2, 3}) {
         SCOPED_TRACE(level);
@@ -3338,6 +3393,32 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SteppedPilot,
                          testing::Values(std::pair(1, "[1920,1080]"), std::pair(2, "[1920,1080]"),
                                          std::pair(3, "[1920,1080]"), std::pair(1, "[1080,1920]"),
                                          std::pair(2, "[1080,1920]")));
+
+// A newcomer still met trap tags over the floor straight out from the exit's doors, where every way ends: one that had
+// no other side clear came up there. Walking up the maps with traps, no tag's words lie over that floor.
+TEST_F(EscapeTest, NoTrapTagLiesOverTheFloorBeforeTheExitsDoors) {
+    for (const int level : {3, 4, 5}) {
+        SCOPED_TRACE(level);
+        const Vec3 from = startSparedOfCatches(level);
+        Bounds lift;
+        for (const Ref<MeshRenderer>& part :
+             game().currentMap->get<MapContents>()->lift->getAllInChildren<MeshRenderer>())
+            lift.include(part->bounds());
+        int tagged = 0;
+        standOverTheWayUp(from, game().currentMap->get<MapContents>()->lift->position().z, [&] {
+            const Vec3 door(lift.centre().x, from.y, lift.min.z);
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                ++tagged;
+                const Rect words = tagWords(*tag);
+                for (float back = 0; back <= 2; back += 0.25f) {
+                    EXPECT_FALSE(words.contains(Vec2(Camera::main()->worldToScreen(door - Vec3(0, 0, back)))))
+                        << tag->object().getInChildren<ui::Label>()->text << " before the doors, " << back << " out";
+                }
+            }
+        });
+        EXPECT_GT(tagged, 0);
+    }
+}
 
 }  // namespace
 }  // namespace funfair::escape

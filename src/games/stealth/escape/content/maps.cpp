@@ -253,7 +253,9 @@ const TrapKind kSlidingBox{"mM", "THE SLIDING BOX", "SLIDING BOX: SHAKES, THEN S
                            "Cross its lane while the box is away."};
 const TrapKind kSpinningBar{"r", "THE SPINNING BAR", "SPINNING BAR: SWEEPS ROUND",
                             "Cross the circle just behind the bar."};
-const TrapKind kSpikes{"s", "THE SPIKES", "SPIKES: RISE FROM THE PAD", "Cross the pad while it lies flat."};
+// Its pads stand by the exit between hedges: what they do goes on two lines, so that the words fit over a hedge, where
+// on one line they reached over the floor before the exit's doors.
+const TrapKind kSpikes{"s", "THE SPIKES", "SPIKES: RISE FROM\nTHE PAD", "Cross the pad while it lies flat."};
 const TrapKind kSwingingAxe{"w", "THE SWINGING AXE", "SWINGING AXE: SWINGS ACROSS", "Pass under it as it swings away."};
 const TrapKind kBoxingGlove{"xX", "THE BOXING GLOVE", "BOXING GLOVE: PUNCHES ALONG ITS LANE",
                             "Cross its lane just after a punch."};

@@ -74,6 +74,10 @@ void addScreens(MapController& game, UIController& screens) {
     screens.clockFace = clock.whole.object().parent();
     // Beside the clock rather than under it, so that the two leave the exit's sign at the top of the map in sight.
     screens.levelText = kit::text(hud, "", ui::topRight({-175, -110}, {300, 80}), 54);
+    // Under it, past the last map, in smaller words: which of the maps comes is drawn at random.
+    screens.randomMapText = kit::text(hud, "A MAP AT RANDOM", ui::topRight({-175, -165}, {300, 50}), 32);
+    screens.randomMapText->colour = palette::cream;
+    screens.randomMapText->object().setActive(false);
 
     // The hand strokes up the floor beside the player as the overview shows it (the screens keep it there), clear of
     // the figure, where roaming over the player's feet it hid the player.
@@ -121,6 +125,11 @@ void addScreens(MapController& game, UIController& screens) {
     screens.dotsText = kit::text(hud, "STEP INSIDE A GUARD'S DOTS TO BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
     screens.dotsText->colour = palette::cream;
     screens.dotsText->object().setActive(false);
+    // In the same place, the first time on a map that the streak shoots from the player to a guard; above the dots'
+    // line while that is up, as it is on the first map as the first bite comes, so that the two read as one lesson.
+    screens.lineText = kit::text(hud, "THE LINE IS YOUR BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
+    screens.lineText->colour = palette::cream;
+    screens.lineText->object().setActive(false);
     screens.wallLayer = LayerMask{kWallLayer};
     screens.figureReach = kFigureReach;
     screens.legsReach = kLegReach;
