@@ -4374,6 +4374,15 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
         }
         ASSERT_TRUE(words) << one.word;
         EXPECT_EQ(words->text, one.word);
+        // On a dark backing, so that they read over a lit wall or a pale toy.
+        const Rect said = words->object().get<ui::Box>()->screenRect();
+        EXPECT_TRUE(std::ranges::any_of(markers.captionBackings(),
+                                        [&](const Ref<ui::Image>& backing) {
+                                            return backing && backing->object().isActiveInTree() &&
+                                                   backing->object().get<ui::Box>()->screenRect().contains(
+                                                       said.centre());
+                                        }))
+            << one.word << ": its words stand on no backing";
         // The glyph is drawn pointing up and turned by the arrow's box.
         const float turn = glm::radians(shown->object().localEuler().z);
         const Vec2 points(-std::sin(turn), std::cos(turn));

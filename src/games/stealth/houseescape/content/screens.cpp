@@ -335,6 +335,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
+    // Its words read on a soft dark backing, as the way's do: over a lit wall, a pale toy or a lamp a walker passes,
+    // the white words alone were lost, and with them where it comes from.
+    stalkerArrow.captionBacking = palette::ink.withAlpha(kSignBacking);
     stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen), sideFor](Vec2 way) {
         const std::string_view side = sideWord(sideFor(shown.get(), way));
         if (side == "BEHIND") return Vec2(0, -1);
