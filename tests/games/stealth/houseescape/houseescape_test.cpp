@@ -1658,8 +1658,10 @@ TEST_F(HouseEscape, ALookBuiltUpBeforeATurnIsShownAtTheEdgeAndNamedByTheCatch) {
     const float built = stalker.chaseState->lookedShare();
     ASSERT_GT(built, 0.4f);
     ASSERT_FALSE(playScreen().edgeLook->object().isActiveInTree()) << "in sight, its ring over the dot says it";
+    // Turned well away, where it no longer counts, and then to its side, where it counts from off the screen.
+    const float facing = player().lookAngles.y;
     for (const float turn : {150.0f, 90.0f}) {
-        player().lookAngles.y += turn - (turn == 90.0f ? 150.0f : 0.0f);
+        player().lookAngles.y = facing + turn;
         play("wait 0.2");
         ASSERT_FALSE(playScreen().isStalkerInSight());
         EXPECT_TRUE(playScreen().edgeLook->object().isActiveInTree()) << "turned " << turn << ": no ring at the edge";
