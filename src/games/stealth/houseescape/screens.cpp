@@ -397,6 +397,8 @@ void PlayScreen::placeLine() {
             if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) kept.push_back(part->screenRect());
         }
     }
+    // Nor over the look's eye beside the stalker's arrow.
+    if (edgeLook && edgeLook->object().isActiveInTree()) kept.push_back(edgeLook->screenRect());
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
     }
