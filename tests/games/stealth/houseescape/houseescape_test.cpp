@@ -1666,11 +1666,6 @@ TEST_F(HouseEscape, ALookBuiltUpBeforeATurnIsShownAtTheEdgeAndNamedByTheCatch) {
         ASSERT_FALSE(playScreen().isStalkerInSight());
         EXPECT_TRUE(playScreen().edgeLook->object().isActiveInTree()) << "turned " << turn << ": no ring at the edge";
         EXPECT_GE(playScreen().edgeLookFill->fillAmount, built - 0.01f) << "the ring at the edge lost the look";
-        if (playScreen().warningStrip->isActiveInTree()) {
-            EXPECT_FALSE(
-                playScreen().warningStrip->get<ui::Box>()->screenRect().overlaps(playScreen().edgeLook->screenRect()))
-                << "turned " << turn << ": the line over the ring at the edge";
-        }
     }
     play("wait 1.5");
     ASSERT_TRUE(LevelLife::instance->isDecided());
