@@ -244,7 +244,7 @@ void PlayScreen::onLateFrame() {
     // where it did not, that the dot is on nothing to use.
     const bool isOnUsable = player && player->lookingAt;
     dot->object().get<ui::Box>()->setSize(Vec2(isOnUsable ? kDotOnUsable : kDot));
-    dot->colour = isOnUsable ? dotOnUsable : dotIdle;
+    (dotRing ? dotRing->shape.outlineColour : dot->colour) = isOnUsable ? dotOnUsable : dotIdle;
     const std::optional<Vec2> markAt = LevelLife::instance->isPlaying() ? stalkerMarkAt() : std::nullopt;
     stalkerMark->object().setActive(markAt.has_value());
     if (stalkerMarkWords) stalkerMarkWords->text = foretoldPlace() ? "IT COMES HERE" : "IT'S BEHIND THIS";
@@ -253,9 +253,40 @@ void PlayScreen::onLateFrame() {
         stalkerMark->setAnchors(at, at);
         stalkerMark->setAnchoredPosition(Vec2(0));
     }
+    placeEdgeLook();
     // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off
     // them as they are, not as they were a frame ago while the view turns.
     moveLine();
+}
+
+void PlayScreen::placeEdgeLook() {
+    if (!edgeLook) return;
+    const Stalker* stalker = Stalker::instance.get();
+    const ChaseState* chase = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
+                                      stalker->currentState == stalker->chaseState.get()
+                                  ? stalker->chaseState.get()
+                                  : nullptr;
+    // The stalker's arrow that shows, if any: it shows only while the stalker is out of sight.
+    // Only once some look has counted: an empty eye beside the arrow of a stalker faced away from says nothing.
+    const bool hasLooked = chase && (chase->isLookCounting || chase->lookedShare() > 0);
+    const std::optional<Rect> arrow = hasLooked && stalkerArrowAt ? stalkerArrowAt() : std::nullopt;
+    edgeLook->object().setActive(arrow.has_value());
+    if (!arrow) return;
+    edgeLookFill->fillAmount = chase->lookedShare();
+    edgeLook->object().get<ui::Group>()->alpha = chase->isLookCounting ? 1 : kWaitingLook;
+    // Beside the arrow towards the middle of the screen, so that the eye reads as the arrow's, clear of its words
+    // under it; whole on the screen.
+    const Rect head = *arrow;
+    const Vec2 size = engine::Screen::size();
+    const Vec2 middle = size * 0.5f;
+    const Vec2 from = (head.min + head.max) * 0.5f;
+    const Vec2 inwards = glm::length(middle - from) > 1 ? glm::normalize(middle - from) : Vec2(1, 0);
+    const Rect ring = edgeLook->screenRect();
+    const Vec2 reach = (ring.max - ring.min) * 0.5f;
+    const float apart = glm::length((head.max - head.min) * 0.5f) + std::max(reach.x, reach.y);
+    const Vec2 at = glm::clamp(from + inwards * apart, reach, size - reach);
+    edgeLook->setAnchors(at / size, at / size);
+    edgeLook->setAnchoredPosition(Vec2(0));
 }
 
 bool PlayScreen::isOverTheRing(const Rect& area) const {
@@ -366,6 +397,8 @@ void PlayScreen::placeLine() {
             if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) kept.push_back(part->screenRect());
         }
     }
+    // Nor over the look's eye beside the stalker's arrow.
+    if (edgeLook && edgeLook->object().isActiveInTree()) kept.push_back(edgeLook->screenRect());
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
     }
@@ -645,7 +678,15 @@ void PlayScreen::onFrame() {
     showTurnLeft(line);
     if (ringsLesson && ringsLesson->object().isActive()) warningStrip->setActive(false);
     tellHiding(line);
-    if (LevelLife::instance->isPlaying()) wasStalkerInSight_ = isStalkerInSight();
+    if (LevelLife::instance->isPlaying()) {
+        wasStalkerInSight_ = isStalkerInSight();
+        // The look's seconds that counted with it on the screen, over the whole chase, as its look adds up over it.
+        const Stalker* stalker = Stalker::instance.get();
+        const bool isChasing = stalker && stalker->isActive && stalker->currentState == stalker->chaseState.get();
+        if (isChasing && !wasChasing_) lookInSight_ = 0;
+        if (isChasing && stalker->chaseState->isLookCounting && wasStalkerInSight_) lookInSight_ += Time::delta();
+        wasChasing_ = isChasing;
+    }
     markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
@@ -1368,10 +1409,31 @@ void LoseScreen::appear() {
     const bool isByReach = stalker && stalker->caughtBy == Catch::ByReach;
     const bool isUnseen = !isByReach && play && !play->wasStalkerInSightAtTheEnd();
     reasonLine->text = std::string(isByReach ? kCaughtByReachLine : isUnseen ? kCaughtUnseenLine : kCaughtByLookLine);
+    // Its look adds up over the whole chase: a look taken from off the screen was mostly seen before the turn, and
+    // the card says so, with the eye's ring full as it was in play.
+    const bool isByLook = stalker && stalker->caughtBy == Catch::ByLook;
+    if (lookTallyLine) {
+        lookTallyLine->object().setActive(isByLook);
+        if (isByLook)
+            lookTallyLine->text =
+                lookTally(play ? play->lookSeenInSight() : ChaseState::kAttackSeconds, ChaseState::kAttackSeconds);
+    }
+    if (lookFullRing) lookFullRing->setActive(isByLook);
     // The screen keeps the hue that it was given, and only its opacity rises.
     const Colour blood = bloodOverlay->colour;
     bloodOverlay->colour = blood.withAlpha(0);
     tween::colour(*bloodOverlay, blood.withAlpha(kBloodOpacity), kBloodSeconds);
+}
+
+std::string LoseScreen::lookTally(float inSight, float total) {
+    // In tenths, the two parts adding up to the whole as said.
+    const int tenths = static_cast<int>(std::lround(total * 10));
+    const int seen = std::clamp(static_cast<int>(std::lround(inSight * 10)), 0, tenths);
+    const auto seconds = [](int count) { return fmt::format("{}.{} S", count / 10, count % 10); };
+    const std::string whole = fmt::format("IT HAD SEEN YOU FOR {} IN ALL", seconds(tenths));
+    if (seen == tenths) return whole + ", ON THE SCREEN";
+    if (seen == 0) return whole + ", FROM OFF THE SCREEN";
+    return fmt::format("{}: {} ON THE SCREEN, {} OFF IT", whole, seconds(seen), seconds(tenths - seen));
 }
 
 void LoseScreen::retry() {

@@ -102,6 +102,9 @@ public:
     Ref<Object> hud;
     /// The dot in the middle, where the eye's ray goes; only while the player steers the view.
     Ref<ui::Image> dot;
+    /// The dot's ring inside its dark edge, which takes the dot's colour: drawn round the dot's place, past it by
+    /// `kDotRingReach` either way, inside what the lines keep clear of round it.
+    Ref<ui::Image> dotRing;
     Ref<Object> tutorial;
     /// The first play's two hands, shown one at a time: the stick's for a while, then the look's.
     Ref<Object> walkHand;
@@ -158,6 +161,15 @@ public:
     Ref<ui::Image> lookFill;
     Ref<ui::Group> awayMeter;
     Ref<ui::Image> awayFill;
+    /// Where the arrow at the edge that points to the stalker out of sight stands on the screen, while it shows.
+    std::function<std::optional<Rect>()> stalkerArrowAt;
+    /// Beside the stalker's arrow, while it is after the player out of sight: the same eye in its ring, filled as far
+    /// as its look has added up, so that a look that goes on counting from off the screen is seen where it comes from.
+    Ref<ui::Box> edgeLook;
+    Ref<ui::Image> edgeLookFill;
+    /// Of the look that the stalker has held on the player's face this chase, the seconds that it stood in sight,
+    /// on the screen: the rest it counted from off it.
+    float lookSeenInSight() const { return lookInSight_; }
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -243,6 +255,7 @@ public:
     bool isWardrobeInSight(const Object& wardrobe) const;
     /// The dot's size, and its size while it is on something that a button answers.
     static constexpr float kDot = 16;
+    static constexpr float kDotRingReach = 8;
     /// Within this the wardrobe's mark reads at its size as built; further off it grows, up to this many times.
     static constexpr float kMarkFullReach = 5;
     static constexpr float kMarkMostGrowth = 3;
@@ -324,6 +337,10 @@ private:
     bool isTurnRightTold_ = true;
     std::optional<Side> chaseTurn_;
     std::optional<Side> chaseSide_;
+    /// Beside the stalker's arrow, while the chase goes on out of sight.
+    void placeEdgeLook();
+    float lookInSight_ = 0;
+    bool wasChasing_ = false;
     /// How long the rings' meaning has been shown, through the chases of this play.
     float ringsToldFor_ = 0;
     bool wasStalkerInSight_ = false;
@@ -354,6 +371,12 @@ public:
     Ref<ui::Button> retryButton;
     /// Why it caught the player, as it did: for the look, or for coming within its reach.
     Ref<ui::Label> reasonLine;
+    /// Taken by its look, how long it had seen the player's face in all this chase, and how much of it from off the
+    /// screen; beside it the look's eye in its ring, full, as it was in play.
+    Ref<ui::Label> lookTallyLine;
+    Ref<Object> lookFullRing;
+    /// The words of the tally, from the seconds of the look that counted with the stalker in sight, of `total`.
+    static std::string lookTally(float inSight, float total);
 
     void initialize(UIManager& manager) override;
     void appear() override;

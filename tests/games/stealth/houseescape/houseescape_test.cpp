@@ -1645,6 +1645,41 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     }
 }
 
+// Its look adds up over the whole chase: built up while it was faced, it is still seen adding up once the player has
+// turned from it, by its arrow at the edge; and the catch says how much of the look was seen on the screen, not only
+// that it came from off it.
+TEST_F(HouseEscape, ALookBuiltUpBeforeATurnIsShownAtTheEdgeAndNamedByTheCatch) {
+    open();
+    standAtTheStart();
+    Stalker& stalker = stalkerChasingStillAt(flatAhead() * 4.0f);
+    stalker.chaseState->untilGone = 100;
+    play("wait 1.2");
+    ASSERT_TRUE(playScreen().isStalkerInSight());
+    const float built = stalker.chaseState->lookedShare();
+    ASSERT_GT(built, 0.4f);
+    ASSERT_FALSE(playScreen().edgeLook->object().isActiveInTree()) << "in sight, its ring over the dot says it";
+    // Turned well away, where it no longer counts, and then to its side, where it counts from off the screen.
+    const float facing = player().lookAngles.y;
+    for (const float turn : {150.0f, 90.0f}) {
+        player().lookAngles.y = facing + turn;
+        play("wait 0.2");
+        ASSERT_FALSE(playScreen().isStalkerInSight());
+        EXPECT_TRUE(playScreen().edgeLook->object().isActiveInTree()) << "turned " << turn << ": no ring at the edge";
+        EXPECT_GE(playScreen().edgeLookFill->fillAmount, built - 0.01f) << "the ring at the edge lost the look";
+    }
+    play("wait 1.5");
+    ASSERT_TRUE(LevelLife::instance->isDecided());
+    ASSERT_EQ(stalker.caughtBy, Catch::ByLook);
+    const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
+    EXPECT_TRUE(lose.lookFullRing->isActiveInTree());
+    const std::string tally = lose.lookTallyLine->text;
+    EXPECT_THAT(tally, testing::StartsWith("IT HAD SEEN YOU FOR 2.0 S IN ALL: 1."));
+    EXPECT_THAT(tally, testing::EndsWith("S OFF IT"));
+    EXPECT_TRUE(lose.lookTallyLine->object().isActiveInTree());
+    EXPECT_EQ(LoseScreen::lookTally(0, 2), "IT HAD SEEN YOU FOR 2.0 S IN ALL, FROM OFF THE SCREEN");
+    EXPECT_EQ(LoseScreen::lookTally(2, 2), "IT HAD SEEN YOU FOR 2.0 S IN ALL, ON THE SCREEN");
+}
+
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
 // and the words stand on a card, as the win's do.
 TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
@@ -2838,6 +2873,53 @@ TEST_F(HouseEscape, ALineLowInTheViewKeepsClearOfTheDotAndTheKeyAtEveryPitch) {
         }
     }
     EXPECT_GT(shown, 5) << "the line hardly showed";
+}
+
+// Through the opening of a first play, the lesson on the thumbs, the round's number, the guide's lines and the route
+// card coming and going: no words stand over the dot, nor over other words.
+TEST_F(HouseEscape, NoWordsStandOverTheDotOrEachOtherThroughTheOpening) {
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; start");
+    PlayScreen& screen = playScreen();
+    int moments = 0;
+    for (float at = 0.25f; at <= 16; at += 0.25f) {
+        play("wait 0.25");
+        std::vector<std::pair<Rect, std::string>> words;
+        for (const Ref<ui::Label>& label : screen.object().getAllInChildren<ui::Label>()) {
+            if (label->text.empty() || !label->object().isActiveInTree() || !label->isEnabled()) continue;
+            // Words fading out are on their way off.
+            float alpha = label->colour.a;
+            for (Ref<Object> holder = label->object(); holder; holder = holder->parent()) {
+                if (const Ref<ui::Group> group = holder->get<ui::Group>()) alpha *= group->alpha;
+            }
+            if (alpha < 0.5f) continue;
+            // The words as set in their box, not the whole box, which is often wider.
+            const ui::Box& box = *label->object().get<ui::Box>();
+            const Rect local = box.rect();
+            const Rect onScreen = box.screenRect();
+            const Vec2 scale = onScreen.size() / glm::max(local.size(), Vec2(1e-3f));
+            const Rect set = label->textRect();
+            words.emplace_back(
+                Rect{onScreen.min + (set.min - local.min) * scale, onScreen.min + (set.max - local.min) * scale},
+                label->text);
+        }
+        if (words.empty()) continue;
+        ++moments;
+        const std::string when = fmt::format("{:.2f} s in", at);
+        if (screen.dot->object().isActiveInTree()) {
+            // With its ring, drawn round its place.
+            const Rect place = screen.dot->object().get<ui::Box>()->screenRect();
+            const float reach = PlayScreen::kDotRingReach * place.size().x / PlayScreen::kDot;
+            const Rect dot = place.grown(reach);
+            for (const auto& [rect, text] : words) EXPECT_FALSE(rect.overlaps(dot)) << when << ": " << text;
+        }
+        for (std::size_t one = 0; one < words.size(); ++one) {
+            for (std::size_t other = one + 1; other < words.size(); ++other) {
+                EXPECT_FALSE(words[one].first.overlaps(words[other].first))
+                    << when << ": " << words[one].second << " / " << words[other].second;
+            }
+        }
+    }
+    EXPECT_GT(moments, 40);
 }
 
 // Nothing of the house is drawn over the corners of the screen: the key's place and the round's number stand solid
@@ -4294,6 +4376,15 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
         }
         ASSERT_TRUE(words) << one.word;
         EXPECT_EQ(words->text, one.word);
+        // On a dark backing, so that they read over a lit wall or a pale toy.
+        const Rect said = words->object().get<ui::Box>()->screenRect();
+        EXPECT_TRUE(std::ranges::any_of(markers.captionBackings(),
+                                        [&](const Ref<ui::Image>& backing) {
+                                            return backing && backing->object().isActiveInTree() &&
+                                                   backing->object().get<ui::Box>()->screenRect().contains(
+                                                       said.centre());
+                                        }))
+            << one.word << ": its words stand on no backing";
         // The glyph is drawn pointing up and turned by the arrow's box.
         const float turn = glm::radians(shown->object().localEuler().z);
         const Vec2 points(-std::sin(turn), std::cos(turn));

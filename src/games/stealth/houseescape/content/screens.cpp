@@ -166,10 +166,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         if (!key || key->isHeld() || !key->object().isActiveInTree()) return std::vector<Vec3>{};
         return std::vector<Vec3>{key->object().position()};
     }).fadedAlpha = kStickOverKey;
-    // A dot in the middle, where the eye's ray goes.
-    screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), palette::white.withAlpha(0.8f),
-                           {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.6f)});
-    screen.dotIdle = palette::white.withAlpha(0.8f);
+    // A dot in the middle, where the eye's ray goes: a white ring edged dark on both sides, which reads over a lit wall
+    // and a dark one alike, and leaves what it points at to show through its middle.
+    screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), colours::clear);
+    ui::panel(*screen.dot, ui::fill(-PlayScreen::kDotRingReach), colours::clear,
+              {.radius = ui::kRound, .outline = 11, .outlineColour = palette::ink.withAlpha(0.85f)});
+    screen.dotRing = ui::panel(*screen.dot, ui::fill(2.5f - PlayScreen::kDotRingReach), colours::clear,
+                               {.radius = ui::kRound, .outline = 6, .outlineColour = palette::white});
+    screen.dotIdle = palette::white;
     screen.dotOnUsable = palette::sun;
     // Each says under it what a press does now, as what the dot is on changes.
     const auto button = [&](std::string name, std::string emoji, std::string caption) -> CaptionedButton& {
@@ -205,7 +209,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.routeAt = {-185, -370};
     screen.routeBesideKeyAt = {-395, -230};
     auto& route = ui::box(slot, "Route", ui::topRight(screen.routeAt, {340, 96}));
-    ui::panel(route, ui::fill(), palette::ink.withAlpha(0.7f), {.radius = 24});
+    // Near solid, as the key's place is: over a bright painting or the green EXIT sign a lighter backing let the wall
+    // show through its words.
+    ui::panel(route, ui::fill(), palette::ink.withAlpha(0.92f),
+              {.radius = 24, .outline = 3, .outlineColour = palette::white.withAlpha(0.5f)});
     screen.goalLineAt = {0, -27};
     screen.goalLineAloneAt = {0, -48};
     screen.goalRoomLine = kit::text(route, "", ui::top(screen.goalLineAt, {320, 44}), 34);
@@ -274,6 +281,23 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
             return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
         },
         player.yawPivot, stalkerKeepsClearOf);
+    screen.stalkerArrowAt = [arrows = Ref<kit::EdgeMarkers>(stalkerArrow)]() -> std::optional<Rect> {
+        if (!arrows) return std::nullopt;
+        for (const Ref<ui::Box>& one : arrows->arrows) {
+            if (one && one->object().isActiveInTree()) return one->screenRect();
+        }
+        return std::nullopt;
+    };
+    // Beside its arrow through a chase, the look's eye in its ring: a look that counts from off the screen is seen
+    // adding up where it comes from.
+    auto& edgeLook = ui::box(box, "EdgeLook", ui::centre({}, {130, 130}));
+    auto& edgeRing = kit::ringBar(edgeLook, ui::fill(), palette::coral);
+    edgeRing.fillAmount = 0;
+    kit::icon(edgeRing, "👁️", ui::centre({}, {74, 74}));
+    edgeLook.object().add<ui::Group>().takesTouches = false;
+    edgeLook.object().setActive(false);
+    screen.edgeLook = edgeLook;
+    screen.edgeLookFill = edgeRing;
     // In the picture behind a wall, or beyond the doorway's side, it is not seen: its arrow stays until it is.
     screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
     stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
@@ -311,6 +335,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
+    // Its words read on a soft dark backing, as the way's do: over a lit wall, a pale toy or a lamp a walker passes,
+    // the white words alone were lost, and with them where it comes from.
+    stalkerArrow.captionBacking = palette::ink.withAlpha(kSignBacking);
     stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen), sideFor](Vec2 way) {
         const std::string_view side = sideWord(sideFor(shown.get(), way));
         if (side == "BEHIND") return Vec2(0, -1);
@@ -500,10 +527,22 @@ LoseScreen& addLose(ui::Parent hud) {
     // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
     constexpr float kCard = 330;
     kit::panel(box, ui::centre({kCard, 30}, {1000, 560}), palette::cream);
-    kit::icon(box, "😱", ui::centre({kCard, 100}, {190, 190}));
+    kit::icon(box, "😱", ui::centre({kCard, 120}, {170, 170}));
     kit::ribbon(box, "IT CAUGHT YOU!", ui::centre({kCard, 310}, {860, 160}), palette::coral);
+    // Taken by its look, the look's eye in its ring, full, beside the face, as it was over the dot in play.
+    auto& full = ui::box(box, "LookFull", ui::centre({kCard + 200, 120}, {150, 150}));
+    auto& fullRing = kit::ringBar(full, ui::fill(), palette::coral);
+    fullRing.fillAmount = 1;
+    kit::icon(fullRing, "👁️", ui::centre({}, {84, 84}));
+    full.object().setActive(false);
+    screen.lookFullRing = full.object();
+    // How long it had seen the player's face in all, and how much of that from off the screen.
+    screen.lookTallyLine = kit::inkText(box, "", ui::centre({kCard, -5}, {900, 90}), 38);
+    screen.lookTallyLine->style.wraps = true;
+    screen.lookTallyLine->colour = palette::coral.darker(0.4f);
+    screen.lookTallyLine->object().setActive(false);
     // Why, as it was: a look held on it from near, or coming within its grab.
-    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -110}, {880, 150}), 50);
+    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -135}, {880, 150}), 50);
     screen.reasonLine->style.wraps = true;
     screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({kCard, 150}, {560, 170}));
     return screen;
