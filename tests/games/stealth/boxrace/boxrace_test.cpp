@@ -2902,11 +2902,11 @@ TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
         ASSERT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
         EXPECT_GE(marksLeadingTo(player.object().position(), kGreenAreaPoint), 4) << from.x << ", " << from.z;
     }
-    // Delivered, nothing is to be found, and no way shows.
+    // Delivered, the way leads on to a box that still lies on the map.
     standAt(kGreenAreaPoint);
     ASSERT_EQ(game().carriedCount, 0);
-    EXPECT_FALSE(trail.goal());
-    EXPECT_FALSE(trail.leadingMark());
+    ASSERT_TRUE(trail.goal());
+    EXPECT_NE(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
 
     // In a far corner, FIND A BOX marks the box nearest; under the box, the player takes none meanwhile.
     play("tap hide; wait 0.3");
@@ -3003,6 +3003,43 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
     EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
+
+// Newcomers with empty hands saw boxes past walls and no way to them: on every map the marks lead, door by door, to
+// the box that the shortest walk reaches, and once one is in hand, to the green area.
+TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxThenToTheGreenArea) {
+    const int number = GetParam();
+    open(number);
+    leaveThePlayerAlone();
+    const WayTrail& trail = *WayTrail::instance;
+    Player& player = *game().player;
+    const auto standAt = [&](Vec3 at) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.2");
+    };
+    const auto walkTo = [](Vec3 from, Vec3 to) { return navigation::findPath(maths::flat(from), maths::flat(to)); };
+    int roundAWall = 0;
+    for (const Ref<Object>& place : level().currentMap->waypoints) {
+        standAt(place->position());
+        if (game().carriedCount > 0) break;
+        const Vec3 here = player.object().position();
+        const std::optional<Vec3> goal = trail.goal();
+        ASSERT_TRUE(goal) << "level " << number << " at " << here.x << ", " << here.z;
+        float nearest = physics::kUnlimited;
+        for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+            nearest = std::min(nearest, walkTo(here, box->object().position()).length());
+        }
+        EXPECT_LT(walkTo(here, *goal).length(), nearest + 0.01f) << "level " << number;
+        if (walkTo(here, *goal).corners.size() < 3) continue;
+        ++roundAWall;
+        EXPECT_GE(marksLeadingTo(here, *goal), 4) << "level " << number << " at " << here.x << ", " << here.z;
+    }
+    EXPECT_GE(roundAWall, 2) << "level " << number;
+    // A box in hand: the way turns to the green area.
+    const Vec3 box = level().currentMap->boxes.front()->object().position();
+    standAt(box + Vec3(0.9f, 0, 0));
+    ASSERT_GT(game().carriedCount, 0);
+    EXPECT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
+}
 
 // Newcomers saw an empty band inside the minimap's frame by the map's edge: wherever the player stands, the minimap
 // shows the rooms' walls and nothing beyond them that it could leave out, and the player's dot stays inside it.
