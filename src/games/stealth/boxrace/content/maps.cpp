@@ -45,6 +45,8 @@ constexpr float kDoorMatDepth = 3.2f;
 constexpr Colour kDoorBlue = palette::blue.mixed(palette::sky, 0.3f);
 /// How much wider a doorway is drawn on the minimap than it is.
 constexpr float kPlanDoorWidening = 1.6f;
+/// How thick the minimap draws the bar across a doorway, in the door mats' blue.
+constexpr float kPlanDoorBar = 1.4f;
 /// How much thicker the minimap draws a wall than it stands.
 constexpr float kPlanWallThickening = 1.8f;
 /// A wardrobe to hide in, open at the front.
@@ -611,13 +613,16 @@ void addPlan(Object& root, const Plan& plan, int number) {
             m.block({drawn.x, 0.2f, drawn.y}, palette::cream, 0).at(at.x, 0.1f, at.z);
         }
         // A doorway, from that high a thin gap between the walls, is drawn wider, in the floor's colour over the
-        // walls' ends: plainly an opening. The map keeps no other mark for it, so that the key's marks stay its own.
+        // walls' ends: plainly an opening. Across it lies a bar in the door mats' blue, as the mat lies in the room:
+        // a bare gap read as a wall not drawn, and the way through was not seen on the map.
         for (const auto& [at, size] : plan.doors) {
             const bool isAlongX = size.x >= size.y;
             const Vec2 across = thickened({size.x, size.y});
             const Vec2 gap = isAlongX ? Vec2(size.x + kPlanDoorWidening, across.y + 0.2f)
                                       : Vec2(across.x + 0.2f, size.y + kPlanDoorWidening);
             m.block({gap.x, 0.3f, gap.y}, palette::ink.lighter(0.15f), 0).at(at.x, 0.1f, at.z);
+            const Vec2 bar = isAlongX ? Vec2(size.x, kPlanDoorBar) : Vec2(kPlanDoorBar, size.y);
+            m.block({bar.x, 0.4f, bar.y}, kDoorBlue.lighter(0.2f), 0).at(at.x, 0.1f, at.z);
         }
     });
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));
