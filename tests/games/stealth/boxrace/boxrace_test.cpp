@@ -8,6 +8,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/tree.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -154,6 +155,17 @@ protected:
     static void expectWhole(const kit::GivesWay& part, std::string_view what = "") {
         EXPECT_FALSE(part.isOverAPlace()) << what;
         EXPECT_GT(part.group->alpha, 0.9f) << what;
+    }
+
+    /// How opaque the screen draws the object's box, through every group above it; none drawn is 0.
+    static float drawnAlpha(const Object& object) {
+        float alpha = 0;
+        for (const Ref<ui::Canvas>& canvas : ui::canvasesInOrder()) {
+            ui::walkBoxes(*canvas, [&](ui::Box& box, const ui::Inherited& state) {
+                if (&box.object() == &object) alpha = state.alpha;
+            });
+        }
+        return alpha;
     }
 
     /// How many lines of the news now showing hold these words.
@@ -909,6 +921,13 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     const Ref<ui::Image> backing = hud().notificationColumn->child(0).getInChildren<ui::Image>();
     ASSERT_TRUE(backing);
     EXPECT_GT(backing->colour.a, 0.7f);
+    // The plates give way, the words do not: at the column's fade they greyed into the floor.
+    for (const Ref<Object>& line : hud().notificationColumn->children()) {
+        const Ref<Notification> words = line->get<Notification>();
+        ASSERT_TRUE(words);
+        EXPECT_GT(drawnAlpha(words->label->object()), 0.95f);
+        EXPECT_LT(drawnAlpha(line->getInChildren<ui::Image>()->object()), 0.5f);
+    }
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
     expectWhole(news);
@@ -3041,6 +3060,43 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
     EXPECT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
 }
 
+// The tag stood at the height of the tallest look, high over the shorter boss's head: on every map, whichever look
+// its boss has, the tag stands just over the top of the head drawn, seen from round it.
+TEST_P(BoxRaceOnEveryMap, TheBossTagStandsJustOverTheHeadOfTheBossDrawn) {
+    open(GetParam());
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    boss.sight->object().setActive(false);
+    // No box for the tag to step off.
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) box->object().setActive(false);
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto found = std::ranges::find_if(
+        tags, [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == "👑 BOSS"; });
+    ASSERT_NE(found, tags.end());
+    const kit::ScreenTag& tag = **found;
+    // What the clock and the warning under it take of the top of the screen, where the tag steps down onto the boss.
+    constexpr float kTopBand = 300;
+    int measured = 0;
+    for (int step = 0; step < 8; ++step) {
+        const float yaw = step * 45.0f;
+        player.object().setPosition(boss.object().position() + maths::yawDirection(yaw) * 4.5f);
+        game().cameraHandle->lookAngle = yaw + 180;
+        play("wait 0.4");
+        const std::optional<Rect> placed = tag.placed();
+        if (!placed) continue;
+        // The top of the head as drawn: the figure's crown, where the animation has it.
+        const Ref<kit::Figure> figure = boss.animator->object().get<kit::Figure>();
+        ASSERT_TRUE(figure);
+        const Vec3 drawnTop = tag.camera->worldToScreen(figure->crown().position());
+        if (drawnTop.y > Screen::size().y - kTopBand) continue;
+        ++measured;
+        EXPECT_GT(placed->min.y, drawnTop.y - 12) << "on the head, at " << yaw;
+        EXPECT_LT(placed->min.y, drawnTop.y + 100) << "off the head, at " << yaw;
+    }
+    EXPECT_GE(measured, 4);
+}
+
 // Newcomers saw an empty band inside the minimap's frame by the map's edge: wherever the player stands, the minimap
 // shows the rooms' walls and nothing beyond them that it could leave out, and the player's dot stays inside it.
 TEST_P(BoxRaceOnEveryMap, TheMinimapShowsNoEmptyBandBeyondTheWallsWhereverThePlayerStands) {
@@ -3393,6 +3449,17 @@ TEST_F(BoxRace, TheClockWritesMinutesAndSecondsWithTheirNoughtsAndTurnsRedAtTheE
     EXPECT_EQ(hud().secondText->text, "09");
     EXPECT_EQ(hud().secondText->colour, Colour(1, 0, 0, 1));
     EXPECT_TRUE(hud().warning->isActive());
+    // And it swells at each of its last seconds, where red digits alone went unseen.
+    play("wait 0.6");
+    int swells = 0;
+    bool wasSwollen = false;
+    for (int step = 0; step < 40; ++step) {
+        play("wait 0.05");
+        const bool isSwollen = hud().clockGroup->localScale().x > 1.06f;
+        if (isSwollen && !wasSwollen) ++swells;
+        wasSwollen = isSwollen;
+    }
+    EXPECT_GE(swells, 2);
 }
 
 TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTheStart) {
