@@ -1992,9 +1992,14 @@ TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
         play("wait 0.3");
         return player.isHidden;
     };
+    const auto stripAlpha = [&] { return strip->get<MeshRenderer>()->tint.a; };
     EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "beyond the strip";
+    EXPECT_LT(stripAlpha(), 0.7f) << "unlit beside the wardrobe";
     EXPECT_TRUE(isHiddenAt(outerEdge - 0.15f)) << "on the strip";
+    // Lit while the player counts as inside, where HIDDEN alone, beside the wardrobe, was not understood.
+    EXPECT_GT(stripAlpha(), 0.95f) << "lit once in";
     EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "off it again";
+    EXPECT_LT(stripAlpha(), 0.7f) << "unlit once out";
 }
 
 // Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.

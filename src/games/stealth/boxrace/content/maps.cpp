@@ -377,6 +377,22 @@ MeshPtr hidingEdge() {
     });
 }
 
+/// The strip where the player counts as inside a wardrobe lights up while they are: HIDDEN read beside a wardrobe,
+/// with nothing at the wardrobe to say that the player was already in it.
+class HidingEdgeLit : public Component {
+public:
+    static constexpr float kUnlit = 0.55f;
+    Ref<MeshRenderer> edge;
+    Ref<HidingPlace> place;
+
+private:
+    void onLateFrame() override {
+        const Player* player = Player::instance.get();
+        const bool isIn = player && place && player->hidingPlace == place;
+        if (edge) edge->tint = palette::white.withAlpha(isIn ? 1.0f : kUnlit);
+    }
+};
+
 void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     // Stood off the wall at its back by more than a runner is wide: one who follows the wall walks on behind it, where
     // against the wall it stopped them in a dead end beside it, or turned them round its front and into it.
@@ -387,12 +403,15 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     // Where the player already counts as inside, on the mat's inner edge, in the violet of the HUD's HIDDEN: the body
     // reaches into the hiding volume a little before its middle does, and a newcomer read HIDDEN standing beside the
     // wardrobe, not yet understood.
-    kit::place(entrance, "HidingEdge", hidingEdge(), {.at = {0, 0.075f, kWardrobe.z / 2 + kPlayerRadius / 2}},
-               palette::white.withAlpha(0.55f))
-        .get<MeshRenderer>()
-        ->castsShadow = false;
+    Object& edge =
+        kit::place(entrance, "HidingEdge", hidingEdge(), {.at = {0, 0.075f, kWardrobe.z / 2 + kPlayerRadius / 2}},
+                   palette::white.withAlpha(HidingEdgeLit::kUnlit));
+    edge.get<MeshRenderer>()->castsShadow = false;
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
+    auto& lit = edge.add<HidingEdgeLit>();
+    lit.edge = edge.get<MeshRenderer>();
+    lit.place = hide;
     // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
     // through its body and its curtains.
     auto& fades = fadesInWay(place);
