@@ -103,6 +103,9 @@ public:
     bool interactable = true;
     /// While false, touches pass through everything below.
     bool takesTouches = true;
+    /// A group above this one whose fade does not reach below it, as for words that stay readable while the plate
+    /// under them gives way; none by default. It must be one of the groups above.
+    Ref<Group> unfadedBy;
 
 private:
     // It needs no box, so it can also sit on an object of the scene that has canvases below it.

@@ -15,6 +15,10 @@ void applyGroup(const Object& object, Inherited& state) {
     const Group* group = componentOf<Group>(object);
     if (!group || !group->isEnabled()) return;
     state.alpha *= maths::clamp01(group->alpha);
+    if (group->unfadedBy && group->unfadedBy->isEnabled()) {
+        const float above = maths::clamp01(group->unfadedBy->alpha);
+        if (above > 0.001f) state.alpha = std::min(state.alpha / above, 1.0f);
+    }
     state.greyed |= group->greyed;
     state.interactable &= group->interactable;
     state.takesTouches &= group->takesTouches;

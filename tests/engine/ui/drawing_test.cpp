@@ -64,6 +64,25 @@ TEST_F(DrawingTest, ShapesFillsClipsAndGroupsGiveTheirPixels) {
     for (const auto& [x, y, colour] : expected) EXPECT_EQ(seen(x, y), colour) << x << ", " << y;
 }
 
+// Words over a plate that gives way keep their strength: a group below may be spared the fade of one above it, and
+// still fades by its own.
+TEST_F(DrawingTest, AGroupSparedTheFadeOfOneAboveItDrawsAtItsOwnAlpha) {
+    auto& plate = box(screen, "Plate", centre({}, {600, 200}));
+    auto& fades = plate.object().add<Group>();
+    fades.alpha = 1 / 3.0f;
+    panel(plate, centre({-200, 0}, {100, 100}), colours::white);
+    auto& spared = panel(plate, centre({0, 0}, {100, 100}), colours::white);
+    spared.object().add<Group>().unfadedBy = fades;
+    auto& half = panel(plate, centre({200, 0}, {100, 100}), colours::white);
+    auto& own = half.object().add<Group>();
+    own.alpha = 2 / 3.0f;
+    own.unfadedBy = fades;
+    shoot();
+    EXPECT_EQ(seen(-200, 0), "333");
+    EXPECT_EQ(seen(0, 0), "999");
+    EXPECT_EQ(seen(200, 0), "666");
+}
+
 TEST_F(DrawingTest, AListPaintsOnlyTheItemsNearItsWindowAndShowsWhatReachesIntoItFromJustOutside) {
     auto& window = box(screen, "Window", centre({}, {400, 350}));
     window.clips = true;

@@ -41,6 +41,17 @@ void Notification::initialize(std::string text, float r, float g, float b, float
         const float widest = line.size().x;
         line.setSize({std::min(label->preferredSize().x + 2 * *margin, widest), line.size().y});
     }
+    // Over the boss or a box the column fades, and its plates with it, so that what lies under them shows; the words
+    // keep their full strength and their dark outline, as at 42 % they greyed into the floor and could not be read.
+    const Ref<Object> column = object().parent();
+    if (column && &label->object() != &object()) {
+        if (const Ref<ui::Group> fades = column->get<ui::Group>()) {
+            Object& words = label->object();
+            const Ref<ui::Group> own =
+                words.get<ui::Group>() ? words.get<ui::Group>() : Ref<ui::Group>(words.add<ui::Group>());
+            own->unfadedBy = fades;
+        }
+    }
     if (animator) animator->crossFade("Notification", kFade);
     object().destroy(kSeconds);
 }
@@ -417,6 +428,12 @@ void Hud::setClock() {
     const Colour colour = isWarning ? kWarning : colours::white;
     for (const Ref<ui::Label>& text : {minuteText, secondText, colonText}) text->colour = colour;
     if (!gameManager->isOver()) warning->setActive(isWarning);
+    // Red, the clock also swells at each of its last seconds: red digits alone, at the top, went unseen while the eyes
+    // were on the boss.
+    const int shown = minute * 60 + seconds;
+    if (isWarning && !gameManager->isOver() && shown != lastSwellSecond && left > 0)
+        tween::punchScale(*clockGroup, Vec3(kLastSecondsSwell), kLastSecondsSwellSeconds);
+    lastSwellSecond = isWarning ? shown : -1;
 }
 
 void Hud::showCarried(int id) {

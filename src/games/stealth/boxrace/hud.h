@@ -59,6 +59,9 @@ public:
     static constexpr int kTickedSeconds = 3;
     /// The clock turns red, and the warning shows, from here on.
     static constexpr float kWarningSeconds = 10;
+    /// Then the clock swells this much at each second, for this long.
+    static constexpr float kLastSecondsSwell = 0.18f;
+    static constexpr float kLastSecondsSwellSeconds = 0.35f;
     /// The news says how long is left, and how many boxes are still to go, as the clock passes each of these: the
     /// clock turns red only in the last ten seconds, too late to fetch another box, and a newcomer lost with 8 of 10
     /// in, not having seen the time run short.
@@ -212,6 +215,8 @@ public:
     /// Seconds left.
     float secondsLeft = 0;
     int seconds = 0, minute = 0;
+    /// The second of the red clock that it last swelled at; -1 before it is red.
+    int lastSwellSecond = -1;
     /// Seconds since the last booster offer.
     float secondsSinceOffer = 0;
     /// The boosters that the in-play offer may still give; 3, two more bots, stays last.

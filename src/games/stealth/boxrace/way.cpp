@@ -1,5 +1,7 @@
 #include "games/stealth/boxrace/way.h"
 
+#include <limits>
+
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "games/stealth/boxrace/boosters.h"
@@ -55,13 +57,35 @@ std::optional<Vec3> WayTrail::goal() const {
     if (!game || !game->player || !LevelLife::instance->isPlaying()) return {};
     // Where the friends bring their boxes: inside the green area, clear of its stack.
     if (game->carriedCount > 0) return kGreenAreaPoint;
+    // The box that FIND A BOX marked, while it lies on the map: the marker floats after the box, and may lag behind it.
     const MiniMapCamera* minimap = game->miniMapCamera.get();
-    if (!minimap || !minimap->markedBox || !minimap->markedBox->isActiveInTree()) return {};
-    // The marker floats after the box, and may lag behind it.
-    const Ref<BoxMarker> marker = minimap->markedBox->get<BoxMarker>();
-    if (!marker || !marker->target) return {};
-    const Vec3 box = marker->target->position();
-    return Vec3(box.x, 0, box.z);
+    if (minimap && minimap->markedBox && minimap->markedBox->isActiveInTree()) {
+        const Ref<BoxMarker> marker = minimap->markedBox->get<BoxMarker>();
+        if (marker && marker->target) {
+            const Vec3 box = marker->target->position();
+            return Vec3(box.x, 0, box.z);
+        }
+    }
+    return nearestFreeBox(game->player->object().position());
+}
+
+std::optional<Vec3> WayTrail::nearestFreeBox(Vec3 from) const {
+    const LevelManager* level = LevelManager::instance.get();
+    if (!level || !level->currentMap) return {};
+    std::optional<Vec3> nearest;
+    float shortest = std::numeric_limits<float>::max();
+    for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+        if (!box || box->isTaken || !box->object().isActiveInTree()) continue;
+        const Vec3 at = maths::flat(box->object().position());
+        const navigation::Path way = navigation::findPath(maths::flat(from), at);
+        // A box that no walk reaches counts by the straight line, far behind any that one does.
+        const float length = way.corners.size() >= 2 ? way.length() : 1000 + maths::flatDistance(from, at);
+        if (length < shortest) {
+            shortest = length;
+            nearest = at;
+        }
+    }
+    return nearest;
 }
 
 std::vector<Vec3> WayTrail::walk(Vec3 from, Vec3 to) const {

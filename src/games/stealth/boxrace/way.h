@@ -10,14 +10,16 @@
 namespace funfair::boxrace {
 
 /// The way on, laid on the floor from the player, door by door: to the green area while the player carries a box,
-/// and otherwise to the box that FIND A BOX marked, while it lies on the map. Nothing else is to be found, so no way
-/// shows then.
+/// and otherwise to the box that FIND A BOX marked while it lies on the map, or else to the free box nearest by the
+/// walk round the walls. Once no box lies on the map and none is carried, no way shows.
 class WayTrail : public WayMarks {
 public:
     static inline SoleInstance<WayTrail> instance;
 
     /// Where the walk ends, on the floor; none while no way is to be shown, or before the start and after the end.
     std::optional<Vec3> goal() const;
+    /// The box lying on the map that the shortest walk from `from` reaches, on the floor; none if none lies there.
+    std::optional<Vec3> nearestFreeBox(Vec3 from) const;
     /// The walk that the marks follow from a walker's feet at `from` to `to`. From the height of a walker's middle,
     /// the nearest walkable floor would be the top of a wall beside it, and the walk would run along the wall.
     /// Its turns are pulled away from the walls' ends and the doorways' jambs, towards the middle of the free floor.

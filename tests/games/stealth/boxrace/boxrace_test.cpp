@@ -8,6 +8,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/tree.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -154,6 +155,17 @@ protected:
     static void expectWhole(const kit::GivesWay& part, std::string_view what = "") {
         EXPECT_FALSE(part.isOverAPlace()) << what;
         EXPECT_GT(part.group->alpha, 0.9f) << what;
+    }
+
+    /// How opaque the screen draws the object's box, through every group above it; none drawn is 0.
+    static float drawnAlpha(const Object& object) {
+        float alpha = 0;
+        for (const Ref<ui::Canvas>& canvas : ui::canvasesInOrder()) {
+            ui::walkBoxes(*canvas, [&](ui::Box& box, const ui::Inherited& state) {
+                if (&box.object() == &object) alpha = state.alpha;
+            });
+        }
+        return alpha;
     }
 
     /// How many lines of the news now showing hold these words.
@@ -909,6 +921,13 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     const Ref<ui::Image> backing = hud().notificationColumn->child(0).getInChildren<ui::Image>();
     ASSERT_TRUE(backing);
     EXPECT_GT(backing->colour.a, 0.7f);
+    // The plates give way, the words do not: at the column's fade they greyed into the floor.
+    for (const Ref<Object>& line : hud().notificationColumn->children()) {
+        const Ref<Notification> words = line->get<Notification>();
+        ASSERT_TRUE(words);
+        EXPECT_GT(drawnAlpha(words->label->object()), 0.95f);
+        EXPECT_LT(drawnAlpha(line->getInChildren<ui::Image>()->object()), 0.5f);
+    }
     boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
     play("wait 0.5");
     expectWhole(news);
@@ -1973,9 +1992,14 @@ TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
         play("wait 0.3");
         return player.isHidden;
     };
+    const auto stripAlpha = [&] { return strip->get<MeshRenderer>()->tint.a; };
     EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "beyond the strip";
+    EXPECT_LT(stripAlpha(), 0.7f) << "unlit beside the wardrobe";
     EXPECT_TRUE(isHiddenAt(outerEdge - 0.15f)) << "on the strip";
+    // Lit while the player counts as inside, where HIDDEN alone, beside the wardrobe, was not understood.
+    EXPECT_GT(stripAlpha(), 0.95f) << "lit once in";
     EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "off it again";
+    EXPECT_LT(stripAlpha(), 0.7f) << "unlit once out";
 }
 
 // Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
@@ -2902,11 +2926,11 @@ TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
         ASSERT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
         EXPECT_GE(marksLeadingTo(player.object().position(), kGreenAreaPoint), 4) << from.x << ", " << from.z;
     }
-    // Delivered, nothing is to be found, and no way shows.
+    // Delivered, the way leads on to a box that still lies on the map.
     standAt(kGreenAreaPoint);
     ASSERT_EQ(game().carriedCount, 0);
-    EXPECT_FALSE(trail.goal());
-    EXPECT_FALSE(trail.leadingMark());
+    ASSERT_TRUE(trail.goal());
+    EXPECT_NE(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
 
     // In a far corner, FIND A BOX marks the box nearest; under the box, the player takes none meanwhile.
     play("tap hide; wait 0.3");
@@ -3003,6 +3027,80 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
     EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
+
+// Newcomers with empty hands saw boxes past walls and no way to them: on every map the marks lead, door by door, to
+// the box that the shortest walk reaches, and once one is in hand, to the green area.
+TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxThenToTheGreenArea) {
+    const int number = GetParam();
+    open(number);
+    leaveThePlayerAlone();
+    const WayTrail& trail = *WayTrail::instance;
+    Player& player = *game().player;
+    const auto standAt = [&](Vec3 at) {
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.2");
+    };
+    const auto walkTo = [](Vec3 from, Vec3 to) { return navigation::findPath(maths::flat(from), maths::flat(to)); };
+    int roundAWall = 0;
+    for (const Ref<Object>& place : level().currentMap->waypoints) {
+        standAt(place->position());
+        if (game().carriedCount > 0) break;
+        const Vec3 here = player.object().position();
+        const std::optional<Vec3> goal = trail.goal();
+        ASSERT_TRUE(goal) << "level " << number << " at " << here.x << ", " << here.z;
+        float nearest = physics::kUnlimited;
+        for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+            nearest = std::min(nearest, walkTo(here, box->object().position()).length());
+        }
+        EXPECT_LT(walkTo(here, *goal).length(), nearest + 0.01f) << "level " << number;
+        if (walkTo(here, *goal).corners.size() < 3) continue;
+        ++roundAWall;
+        EXPECT_GE(marksLeadingTo(here, *goal), 4) << "level " << number << " at " << here.x << ", " << here.z;
+    }
+    EXPECT_GE(roundAWall, 2) << "level " << number;
+    // A box in hand: the way turns to the green area.
+    const Vec3 box = level().currentMap->boxes.front()->object().position();
+    standAt(box + Vec3(0.9f, 0, 0));
+    ASSERT_GT(game().carriedCount, 0);
+    EXPECT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
+}
+
+// The tag stood at the height of the tallest look, high over the shorter boss's head: on every map, whichever look
+// its boss has, the tag stands just over the top of the head drawn, seen from round it.
+TEST_P(BoxRaceOnEveryMap, TheBossTagStandsJustOverTheHeadOfTheBossDrawn) {
+    open(GetParam());
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    boss.sight->object().setActive(false);
+    // No box for the tag to step off.
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) box->object().setActive(false);
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto found = std::ranges::find_if(
+        tags, [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == "👑 BOSS"; });
+    ASSERT_NE(found, tags.end());
+    const kit::ScreenTag& tag = **found;
+    // What the clock and the warning under it take of the top of the screen, where the tag steps down onto the boss.
+    constexpr float kTopBand = 300;
+    int measured = 0;
+    for (int step = 0; step < 8; ++step) {
+        const float yaw = step * 45.0f;
+        player.object().setPosition(boss.object().position() + maths::yawDirection(yaw) * 4.5f);
+        game().cameraHandle->lookAngle = yaw + 180;
+        play("wait 0.4");
+        const std::optional<Rect> placed = tag.placed();
+        if (!placed) continue;
+        // The top of the head as drawn: the figure's crown, where the animation has it.
+        const Ref<kit::Figure> figure = boss.animator->object().get<kit::Figure>();
+        ASSERT_TRUE(figure);
+        const Vec3 drawnTop = tag.camera->worldToScreen(figure->crown().position());
+        if (drawnTop.y > Screen::size().y - kTopBand) continue;
+        ++measured;
+        EXPECT_GT(placed->min.y, drawnTop.y - 12) << "on the head, at " << yaw;
+        EXPECT_LT(placed->min.y, drawnTop.y + 100) << "off the head, at " << yaw;
+    }
+    EXPECT_GE(measured, 4);
+}
 
 // Newcomers saw an empty band inside the minimap's frame by the map's edge: wherever the player stands, the minimap
 // shows the rooms' walls and nothing beyond them that it could leave out, and the player's dot stays inside it.
@@ -3356,6 +3454,17 @@ TEST_F(BoxRace, TheClockWritesMinutesAndSecondsWithTheirNoughtsAndTurnsRedAtTheE
     EXPECT_EQ(hud().secondText->text, "09");
     EXPECT_EQ(hud().secondText->colour, Colour(1, 0, 0, 1));
     EXPECT_TRUE(hud().warning->isActive());
+    // And it swells at each of its last seconds, where red digits alone went unseen.
+    play("wait 0.6");
+    int swells = 0;
+    bool wasSwollen = false;
+    for (int step = 0; step < 40; ++step) {
+        play("wait 0.05");
+        const bool isSwollen = hud().clockGroup->localScale().x > 1.06f;
+        if (isSwollen && !wasSwollen) ++swells;
+        wasSwollen = isSwollen;
+    }
+    EXPECT_GE(swells, 2);
 }
 
 TEST_F(BoxRace, ThePreStartPanelHoldsTheCountdownAndTheBotsAndTheOfferWaitsForTheStart) {

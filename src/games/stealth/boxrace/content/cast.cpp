@@ -351,6 +351,12 @@ public:
     Ref<MeshRenderer> wakingEdge;
     static constexpr float kWakingLeast = 0.4f;
     static constexpr float kFlashPace = 2.5f * glm::pi<float>();
+    /// A broader edge over the taped one, which grows in as the player stands further off: across a room the taped
+    /// edge thinned to a line, and the patch read as a faint mark on the floor, not as where the boss sees.
+    Ref<MeshRenderer> farEdge;
+    static constexpr float kFarFrom = 8;
+    static constexpr float kFarWhole = 18;
+    static constexpr float kFarStrongest = 0.9f;
 
 private:
     void onLateFrame() override {
@@ -358,6 +364,14 @@ private:
         const bool isSeeing = boss->sight->isEnabled();
         wash->setActive(isSeeing);
         edge->tint.a = isSeeing ? 1.0f : kFaintEdge;
+        if (farEdge) {
+            const Player* player = Player::instance.get();
+            const float away =
+                player ? maths::flatDistance(player->object().position(), farEdge->object().position()) : 0;
+            const float grown = std::clamp((away - kFarFrom) / (kFarWhole - kFarFrom), 0.0f, 1.0f);
+            farEdge->tint.a = kFarStrongest * grown * (isSeeing ? 1.0f : kFaintEdge);
+            farEdge->object().setActive(grown > 0);
+        }
         // In the countdown's last seconds a bright rim flashes along the edge, as the patch is about to see: a
         // newcomer at its edge did not see where it ran, and was caught in the hunt's first step.
         if (!wakingEdge) return;
@@ -463,6 +477,13 @@ void buildBoss(Object& root, float viewRadius) {
     const MeshPtr rim = kit::model(fmt::format("boxrace boss view waking {}", viewRadius), [viewRadius](kit::Model& m) {
         m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24);
     });
+    const MeshPtr far = kit::model(fmt::format("boxrace boss view far {}", viewRadius), [viewRadius](kit::Model& m) {
+        m.torus(viewRadius - 0.1f, 0.5f, palette::coral).striped(palette::white, 24);
+    });
+    Object& farEdge = kit::place(reach, "FarEdge", far, {.at = {0, 0.07f, 0}});
+    farEdge.get<MeshRenderer>()->castsShadow = false;
+    farEdge.setActive(false);
+    showsSight.farEdge = farEdge.get<MeshRenderer>();
     Object& waking = kit::place(reach, "WakingEdge", rim, {.at = {0, 0.08f, 0}});
     waking.get<MeshRenderer>()->castsShadow = false;
     waking.setActive(false);

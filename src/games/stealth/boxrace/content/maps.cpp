@@ -45,6 +45,8 @@ constexpr float kDoorMatDepth = 3.2f;
 constexpr Colour kDoorBlue = palette::blue.mixed(palette::sky, 0.3f);
 /// How much wider a doorway is drawn on the minimap than it is.
 constexpr float kPlanDoorWidening = 1.6f;
+/// How thick the minimap draws the bar across a doorway, in the door mats' blue.
+constexpr float kPlanDoorBar = 1.4f;
 /// How much thicker the minimap draws a wall than it stands.
 constexpr float kPlanWallThickening = 1.8f;
 /// A wardrobe to hide in, open at the front.
@@ -375,6 +377,22 @@ MeshPtr hidingEdge() {
     });
 }
 
+/// The strip where the player counts as inside a wardrobe lights up while they are: HIDDEN read beside a wardrobe,
+/// with nothing at the wardrobe to say that the player was already in it.
+class HidingEdgeLit : public Component {
+public:
+    static constexpr float kUnlit = 0.55f;
+    Ref<MeshRenderer> edge;
+    Ref<HidingPlace> place;
+
+private:
+    void onLateFrame() override {
+        const Player* player = Player::instance.get();
+        const bool isIn = player && place && player->hidingPlace == place;
+        if (edge) edge->tint = palette::white.withAlpha(isIn ? 1.0f : kUnlit);
+    }
+};
+
 void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     // Stood off the wall at its back by more than a runner is wide: one who follows the wall walks on behind it, where
     // against the wall it stopped them in a dead end beside it, or turned them round its front and into it.
@@ -385,12 +403,15 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     // Where the player already counts as inside, on the mat's inner edge, in the violet of the HUD's HIDDEN: the body
     // reaches into the hiding volume a little before its middle does, and a newcomer read HIDDEN standing beside the
     // wardrobe, not yet understood.
-    kit::place(entrance, "HidingEdge", hidingEdge(), {.at = {0, 0.075f, kWardrobe.z / 2 + kPlayerRadius / 2}},
-               palette::white.withAlpha(0.55f))
-        .get<MeshRenderer>()
-        ->castsShadow = false;
+    Object& edge =
+        kit::place(entrance, "HidingEdge", hidingEdge(), {.at = {0, 0.075f, kWardrobe.z / 2 + kPlayerRadius / 2}},
+                   palette::white.withAlpha(HidingEdgeLit::kUnlit));
+    edge.get<MeshRenderer>()->castsShadow = false;
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
+    auto& lit = edge.add<HidingEdgeLit>();
+    lit.edge = edge.get<MeshRenderer>();
+    lit.place = hide;
     // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
     // through its body and its curtains.
     auto& fades = fadesInWay(place);
@@ -611,13 +632,16 @@ void addPlan(Object& root, const Plan& plan, int number) {
             m.block({drawn.x, 0.2f, drawn.y}, palette::cream, 0).at(at.x, 0.1f, at.z);
         }
         // A doorway, from that high a thin gap between the walls, is drawn wider, in the floor's colour over the
-        // walls' ends: plainly an opening. The map keeps no other mark for it, so that the key's marks stay its own.
+        // walls' ends: plainly an opening. Across it lies a bar in the door mats' blue, as the mat lies in the room:
+        // a bare gap read as a wall not drawn, and the way through was not seen on the map.
         for (const auto& [at, size] : plan.doors) {
             const bool isAlongX = size.x >= size.y;
             const Vec2 across = thickened({size.x, size.y});
             const Vec2 gap = isAlongX ? Vec2(size.x + kPlanDoorWidening, across.y + 0.2f)
                                       : Vec2(across.x + 0.2f, size.y + kPlanDoorWidening);
             m.block({gap.x, 0.3f, gap.y}, palette::ink.lighter(0.15f), 0).at(at.x, 0.1f, at.z);
+            const Vec2 bar = isAlongX ? Vec2(size.x, kPlanDoorBar) : Vec2(kPlanDoorBar, size.y);
+            m.block({bar.x, 0.4f, bar.y}, kDoorBlue.lighter(0.2f), 0).at(at.x, 0.1f, at.z);
         }
     });
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));

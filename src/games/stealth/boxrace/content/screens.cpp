@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "games/stealth/boxrace/content/parts.h"
+#include "kit/figures/figure.h"
 #include "kit/places/prop.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
@@ -28,6 +29,17 @@ constexpr float kBossTagMargin = 40;
 /// only this far, so that it never stands off the boss, over the floor beyond it: further, it hides.
 constexpr float kBossTagReachBelow = 100;
 constexpr float kBossTagReachAbove = 80;
+/// The boss's tag stands this far over the top of its head, whichever look it has: at the height of the tallest look,
+/// it stood high over the shorter ones' heads, off the boss.
+constexpr float kBossTagOverHead = 0.5f;
+
+/// The top of the boss's shown look's head, above its feet, as it moves; the tallest look's, while none shows.
+float bossHeadTop(const Boss& boss) {
+    const Ref<kit::Figure> figure = boss.animator ? boss.animator->object().get<kit::Figure>() : Ref<kit::Figure>();
+    if (!figure || !boss.animator->object().isActiveInTree()) return kBossTagHeight - kBossTagOverHead;
+    return figure->crown().position().y - boss.object().position().y;
+}
+
 /// The stick, faded over a box or the boss: faint, its ring still shows where the thumb is.
 constexpr float kStickGivesWayAlpha = 0.3f;
 /// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
@@ -819,36 +831,34 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // boss. A line of the HUD's size, kept on the screen and clear of the HUD, the news, the level's title and the
     // countdown: with the boss's head above the top of the view it stands on the boss's upper body, and under the
     // clock or the counts it moves off them.
-    kit::ScreenTag& bossTag =
-        kit::screenTag(hud, camera,
-                       [camera, game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-                           const LevelManager* level = LevelManager::instance.get();
-                           const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
-                           if (!hunter || !hunter->object().isActiveInTree() || !camera || !game || game->isOver())
-                               return {};
-                           const Vec3 feet = hunter->object().position();
-                           if (maths::flatDistance(feet, game->player->object().position()) > kBossTagReach) return {};
-                           for (const float height : {kBossTagHeight, kBossShows[3], kBossShows[2]}) {
-                               const Vec3 seen = camera->worldToScreen(feet + Vec3(0, height, 0));
-                               if (seen.z > 0 && seen.y < Screen::size().y - kBossTagMargin)
-                                   return feet + Vec3(0, height, 0);
-                           }
-                           return {};
-                       },
-                       "👑 BOSS",
-                       {.size = kBossTagSize,
-                        .colour = palette::white,
-                        .keepClearOf = signKeepsClearOf,
-                        .keepClearOfWhatIsIn = {screens.notificationColumn},
-                        // And of the boxes that show, as the boss's arrow does.
-                        .keepClearOfRects =
-                            [keptClear, camera] {
-                                std::vector<Rect> rects = keptClear();
-                                for (const Rect& box : boxesShow(camera)) rects.push_back(box);
-                                return rects;
-                            },
-                        .reach = kBossTagReachAbove,
-                        .reachBelow = kBossTagReachBelow});
+    kit::ScreenTag& bossTag = kit::screenTag(
+        hud, camera,
+        [camera, game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+            const LevelManager* level = LevelManager::instance.get();
+            const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
+            if (!hunter || !hunter->object().isActiveInTree() || !camera || !game || game->isOver()) return {};
+            const Vec3 feet = hunter->object().position();
+            if (maths::flatDistance(feet, game->player->object().position()) > kBossTagReach) return {};
+            for (const float height : {bossHeadTop(*hunter) + kBossTagOverHead, kBossShows[3], kBossShows[2]}) {
+                const Vec3 seen = camera->worldToScreen(feet + Vec3(0, height, 0));
+                if (seen.z > 0 && seen.y < Screen::size().y - kBossTagMargin) return feet + Vec3(0, height, 0);
+            }
+            return {};
+        },
+        "👑 BOSS",
+        {.size = kBossTagSize,
+         .colour = palette::white,
+         .keepClearOf = signKeepsClearOf,
+         .keepClearOfWhatIsIn = {screens.notificationColumn},
+         // And of the boxes that show, as the boss's arrow does.
+         .keepClearOfRects =
+             [keptClear, camera] {
+                 std::vector<Rect> rects = keptClear();
+                 for (const Rect& box : boxesShow(camera)) rects.push_back(box);
+                 return rects;
+             },
+         .reach = kBossTagReachAbove,
+         .reachBelow = kBossTagReachBelow});
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
     // the wardrobe's, each stepping off those before it or hiding.
     fast.keepClearOfTags = {bossTag};
