@@ -1958,5 +1958,74 @@ TEST_F(RedLight, BillboardsStandUntilThePlayerGoesHome) {
     EXPECT_THAT(scenes::findAll<BaseAdCanvasObject>(), testing::IsEmpty());
 }
 
+class RedLightAhead : public RedLight, public testing::WithParamInterface<int> {};
+
+// The camera looked low over the runner's shoulder, and the runner's head and arrow hid what stood just ahead in its
+// lane: newcomers ran into obstacles they never saw. On every layout, the patch under an obstacle straight ahead shows
+// beyond the runner's figure on the screen, and all of it as near as the runner comes in the moment it takes to see the
+// obstacle and let go.
+TEST_P(RedLightAhead, AnObstacleStraightAheadShowsBeyondTheRunnersFigure) {
+    open(GetParam());
+    play("start; press 0 540 500; wait 0.2; release 0");
+    std::vector<const Object*> nearest;
+    for (const auto& footprint : level().currentLevel->findBelow("Footprints")->children()) {
+        nearest.push_back(footprint.get());
+    }
+    std::ranges::sort(nearest, std::less{}, [](const Object* f) { return f->position().z; });
+    nearest.resize(4);
+    for (const Object* footprint : nearest) {
+        const Bounds patch = footprint->get<MeshRenderer>()->bounds();
+        for (const float ahead : {1.5f, kStopReach}) {
+            SCOPED_TRACE(
+                fmt::format("{:.1f} before the patch at {:.1f}, {:.1f}", ahead, patch.centre().x, patch.min.z));
+            player().object().setPosition({patch.centre().x, 0, patch.min.z - ahead});
+            player().body->setVelocity({});
+            play("wait 1.2");
+            const Camera& camera = *Camera::main();
+            Bounds figure;
+            for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) {
+                if (!mesh->object().isWithin(*player().markerRing)) figure.include(mesh->bounds());
+            }
+            const Rect drawn = *camera.screenRectOf(figure);
+            const Rect seen = *camera.screenRectOf(patch);
+            EXPECT_GT(seen.max.y, drawn.max.y) << "its far side shows";
+            if (ahead == kStopReach) {
+                EXPECT_GE(seen.min.y, drawn.max.y) << "all of it shows";
+            }
+        }
+    }
+}
+
+// A runner of the crowd in front of an obstacle just ahead in the player's lane hid it, and the player's runner ran
+// into it: it fades, as one over the player's runner does, and one over an obstacle out of the lane does not.
+TEST_P(RedLightAhead, ARunnerDrawnOverAnObstacleInTheLaneAheadFades) {
+    open(GetParam());
+    play("start");
+    std::vector<const Object*> nearest;
+    for (const auto& footprint : level().currentLevel->findBelow("Footprints")->children()) {
+        nearest.push_back(footprint.get());
+    }
+    std::ranges::sort(nearest, std::less{}, [](const Object* f) { return f->position().z; });
+    const Bounds patch = nearest.front()->get<MeshRenderer>()->bounds();
+    Rival& inFront = *level().rivals[0];
+    Rival& aside = *level().rivals[1];
+    const auto standAt = [&](Character& runner, Vec3 at) {
+        runner.object().setPosition(at);
+        runner.body->setVelocity({});
+    };
+    const float x = patch.centre().x;
+    const float other = x > 0 ? x - 8 : x + 8;
+    for (int i = 0; i < 10; ++i) {
+        standAt(player(), {x, 0, patch.min.z - kStopReach});
+        standAt(inFront, {x, 0, patch.min.z - 0.6f});
+        standAt(aside, {other, 0, patch.min.z - 0.6f});
+        play("wait 0.1");
+    }
+    EXPECT_TRUE(inFront.object().get<SeeThrough>()->isFaded()) << "in front of the obstacle in the lane";
+    EXPECT_FALSE(aside.object().get<SeeThrough>()->isFaded()) << "out of the lane";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RedLightAhead, testing::Range(1, 6));
+
 }  // namespace
 }  // namespace funfair::redlight

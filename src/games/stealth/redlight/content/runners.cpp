@@ -490,6 +490,17 @@ Player& addPlayer(Object& root) {
     });
     player.levelLine =
         player.markerRing->addChild("Level line").add<MeshRenderer>({.mesh = across, .castsShadow = false}).object();
+    // A faint strip on the ground up the lane from the runner's toes, as wide as the runner, out to the next obstacle
+    // in its way (its length is set with the obstacles, each frame): the line at the feet alone left a newcomer to
+    // judge from behind whether the runner would clear an obstacle ahead or meet its corner.
+    const MeshPtr lane = kit::model("player's lane ahead", [](kit::Model& m) {
+        m.block({kRunnerWidth, 0.01f, 1}, palette::white, 0).at(0, 0, 0.5f).glowing();
+    });
+    // Beside the runner rather than on it: it lies on the ground ahead, and is no part of what the runner looks like.
+    auto& strip = root.addChild("Lane ahead").add<MeshRenderer>({.mesh = lane, .castsShadow = false});
+    strip.tint = palette::sun.withAlpha(0.3f);
+    player.laneStrip = strip.object();
+    player.laneStrip->setActive(false);
     player.nameTag = kit::worldText(object, "YOU",
                                     {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
                                      .size = 0.36f,
