@@ -1318,6 +1318,56 @@ TEST_P(RedLightWords, NoTwoWordsOverTheFieldMeet) {
     EXPECT_GT(stepsWithSeveral, 5) << "several at once";
 }
 
+// Drawn in towards the middle of the view by a fixed part of it, GAP: RUN THROUGH stood over another gap of the row
+// than the one nearest the runner, where the view is wider than tall. On both shapes it stands over the gap of the
+// nearest row ahead that is nearest the runner's way: on the screen, nearer that gap than any other of its row.
+TEST_P(RedLightWords, GapRunThroughNamesTheGapNearestTheRunnersWay) {
+    const auto [shape, layout] = GetParam();
+    play(fmt::format("device {}", shape));
+    open(layout);
+    play("start");
+    const Camera& camera = *Camera::main();
+    const Object& mats = *level().currentLevel->findBelow("Ways through")->findBelow("Map");
+    const Ref<ui::Label> word =
+        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive).front();
+    float row = 1e9f;
+    for (const auto& mat : mats.children()) row = std::min(row, mat->position().z);
+    int shown = 0;
+    // Before the first row, from one side of the track to the other.
+    for (const float x : {-15.0f, -10.0f, -5.0f, 0.0f, 5.0f, 10.0f, 15.0f}) {
+        player().object().setPosition({x, 0, row - 4});
+        player().body->setVelocity({});
+        play("wait 0.3");
+        const std::optional<Rect> at = fieldWordShownAt(camera, word->object());
+        if (!at) continue;
+        ++shown;
+        const Object* named = nullptr;
+        const Object* under = nullptr;
+        for (const auto& mat : mats.children()) {
+            if (std::abs(mat->position().z - row) > 0.5f) continue;
+            if (!named || std::abs(mat->position().x - x) < std::abs(named->position().x - x)) named = mat.get();
+            const auto fromTheWord = [&](const Object* m) {
+                return std::abs(camera.worldToScreen(m->position()).x - at->centre().x);
+            };
+            if (!under || fromTheWord(mat.get()) < fromTheWord(under)) under = mat.get();
+        }
+        ASSERT_TRUE(named);
+        EXPECT_EQ(under, named) << "the runner at " << x << ", the gap under the words at " << under->position().x
+                                << ", the nearest at " << named->position().x;
+        // Over it, unless held inside the screen's side.
+        Bounds gap;
+        for (const auto& mesh : named->getAllInChildren<MeshRenderer>()) gap.include(mesh->bounds());
+        const Rect over = *camera.screenRectOf(gap);
+        const Rect view = camera.pixelRect();
+        const bool isAtTheSide =
+            at->min.x < view.min.x + 0.03f * view.size().x || at->max.x > view.max.x - 0.03f * view.size().x;
+        EXPECT_TRUE(isAtTheSide || (at->centre().x > over.min.x && at->centre().x < over.max.x))
+            << "the runner at " << x << ", the words at " << at->centre().x << ", the gap from " << over.min.x << " to "
+            << over.max.x;
+    }
+    EXPECT_GT(shown, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(ShapesAndLayouts, RedLightWords,
                          testing::Combine(testing::Values(R"({"screen": [1080, 1920]})", R"({"screen": [1920, 1080]})"),
                                           testing::Values(3, 4)));

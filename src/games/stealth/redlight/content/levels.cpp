@@ -406,8 +406,8 @@ private:
     static constexpr float kNear = 7;
     static constexpr float kPast = 2;
     static constexpr float kOverMat = 2.6f;
-    /// How far from the middle of the view, in parts of its width, the words may stand.
-    static constexpr float kInView = 0.15f;
+    /// The part of the view's width kept between the words and either side of the screen.
+    static constexpr float kFromTheSide = 0.02f;
     /// Steps up the view, in parts of its height, by which the words rise clear of the runner.
     static constexpr float kLift = 0.01f;
     static constexpr int kMostLifts = 40;
@@ -429,23 +429,24 @@ private:
             isDone_ = true;
             return;
         }
-        const Object* nearest = nullptr;
-        for (const auto& mat : mats->children()) {
-            const float ahead = mat->position().z - runner.z;
-            if (ahead < -kPast || ahead > kNear) continue;
-            if (camera->worldToViewport(mat->position()).z <= 0) continue;
-            if (!nearest || (mat->position() - runner).length() < (nearest->position() - runner).length()) {
-                nearest = mat.get();
-            }
-        }
+        const Object* nearest = gapNearestTheWay(*camera, runner);
         if (!nearest) return;
         if (!shownRow_) shownRow_ = nearest->position().z;
         // Over the mat, or as near over it as keeps the words whole inside the view, where over a mat at the edge
-        // they were cut by the screen's side.
+        // they were cut by the screen's side. Drawn in towards the middle by a fixed part of the view, they stood
+        // over another gap of the row, where the view is wider than tall.
         Vec3 seen = camera->worldToViewport(nearest->position() + axis::up * kOverMat);
-        seen.x = std::clamp(seen.x, 0.5f - kInView, 0.5f + kInView);
         word->setPosition(camera->viewportToWorld(seen));
         word->setActive(true);
+        if (const std::optional<Rect> shown = fieldWordShownAt(*camera, *word)) {
+            const Rect view = camera->pixelRect();
+            const float margin = kFromTheSide * view.size().x;
+            float shift = 0;
+            if (shown->min.x < view.min.x + margin) shift = view.min.x + margin - shown->min.x;
+            if (shown->max.x > view.max.x - margin) shift = view.max.x - margin - shown->max.x;
+            seen.x += shift / view.size().x;
+            word->setPosition(camera->viewportToWorld(seen));
+        }
         // Above the runner and its arrow, where the view is wider than tall and the mat ahead stands close over the
         // runner on the screen: there the words sat over both.
         const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
@@ -453,6 +454,26 @@ private:
             seen.y += kLift;
             word->setPosition(camera->viewportToWorld(seen));
         }
+    }
+
+    /// The gap of the nearest row ahead that lies nearest the runner's way across the track, in view; none when no
+    /// row is near.
+    const Object* gapNearestTheWay(const Camera& camera, Vec3 runner) const {
+        std::optional<float> row;
+        for (const auto& mat : mats->children()) {
+            const float ahead = mat->position().z - runner.z;
+            if (ahead < -kPast || ahead > kNear) continue;
+            if (!row || mat->position().z < *row) row = mat->position().z;
+        }
+        const Object* nearest = nullptr;
+        for (const auto& mat : mats->children()) {
+            if (!row || std::abs(mat->position().z - *row) > kCell / 2) continue;
+            if (camera.worldToViewport(mat->position()).z <= 0) continue;
+            if (!nearest || std::abs(mat->position().x - runner.x) < std::abs(nearest->position().x - runner.x)) {
+                nearest = mat.get();
+            }
+        }
+        return nearest;
     }
 
     /// Whether the words stand over the player's runner, drawn at `runner`, or over the word of a bump it makes: both
