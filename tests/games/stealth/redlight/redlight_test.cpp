@@ -824,6 +824,33 @@ TEST_F(RedLight, NoMovedWordStandsOverThePlayersRunnerOrItsWordsOrAnotherOrOffTh
     EXPECT_GT(wordsSeen, 20) << "the words still show where they are clear";
 }
 
+// A MOVED! over a caught runner beside the stick read as said of the player's steering: it keeps off the stick. The
+// invisible runner is never shot, so it may steer on through the reds among the crowd.
+TEST_F(RedLight, NoMovedWordStandsOverTheStick) {
+    openHolding(BoosterId::Invisible);
+    play("tap skill; start; press 0 540 500; move 0 620 500");
+    const Camera& camera = *Camera::main();
+    const Joystick& stick = *player().joystick;
+    int wordsSeen = 0, besideTheStick = 0;
+    for (int step = 0; step < 400 && !player().isComplete; ++step) {
+        // Weaving from side to side, so that the crowd's words come over the stick from either side.
+        if (step % 40 == 0) play(fmt::format("move 0 {} 500", step % 80 == 0 ? 460 : 620));
+        play("wait 0.05");
+        if (!stick.background->object().isActiveInTree()) continue;
+        const Rect ring = stick.background->screenRect();
+        for (const auto& rival : level().rivals) {
+            const std::optional<Rect> at = fieldWordShownAt(camera, *rival->caughtWord);
+            if (!at) continue;
+            ++wordsSeen;
+            besideTheStick += at->overlaps(ring.grown(100));
+            EXPECT_FALSE(at->overlaps(ring)) << "at step " << step;
+        }
+    }
+    play("release 0");
+    EXPECT_GT(wordsSeen, 10);
+    EXPECT_GT(besideTheStick, 0) << "some came near it";
+}
+
 TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
     open();
     play("start");

@@ -250,7 +250,7 @@ private:
         }
     }
 
-    /// The player's runner, first, and then its words.
+    /// The player's runner, first, and then its words and the stick.
     static std::vector<Rect> playersRects(const Camera& camera) {
         const Player& player = *GameManager::instance->player;
         Bounds body;
@@ -261,6 +261,10 @@ private:
         std::vector<Rect> rects{camera.screenRectOf(body).value_or(Rect{Vec2(-1e6f), Vec2(-1e6f)})};
         for (const Ref<Object>& word : {player.nameTag, player.stillWord, player.lastStepWord, player.bumpWord}) {
             if (const auto at = fieldWordShownAt(camera, *word)) rects.push_back(*at);
+        }
+        // And the stick under the player's finger, whose ring a MOVED! beside it read as said of the steering.
+        for (const Ref<ui::Box>& part : {player.joystick->background, player.joystick->knob}) {
+            if (part && part->object().isActiveInTree()) rects.push_back(part->screenRect());
         }
         return rects;
     }
