@@ -535,6 +535,9 @@ void buildLayout(Object& root, const Layout& layout) {
         air.ambient.equator *= 1.35f;
         air.ambient.ground *= 1.35f;
         root.add<RunnersLitAtNight>();
+        // The moon lower and further aside than the sky hangs it, below the count of runners, in whose corner it
+        // hid behind the pill of ALIVE: the camera looks down steeply, and the top of the view is the screen's bar.
+        if (const Ref<Object> heavens = root.findBelow("Moon and stars")) heavens->setEuler({5, -28, 0});
     }
 
     Object& obstacles = root.addChild("Obstacles");
