@@ -1134,6 +1134,29 @@ TEST_F(RedLight, SaysOneMoreStepOnlyJustShortOfTheLineAndOnGreen) {
     EXPECT_THAT(texts(), Not(Contains(kLastStep))) << "gone once across";
 }
 
+// ONE MORE STEP! stood under the plate's warning that the doll was turning, and asked for the step that got the
+// runner shot: it is said only while moving is safe.
+TEST_F(RedLight, OneMoreStepWaitsWhileThePlateWarns) {
+    constexpr const char* kLastStep = "ONE MORE STEP!";
+    open();
+    play("start");
+    const Timer& timer = *Screens::instance->timer;
+    int warned = 0, said = 0;
+    for (int step = 0; step < 160; ++step) {
+        Vec3 at = player().object().position();
+        at.z = kFinishZ - 1.5f;
+        player().object().setPosition(at);
+        play("wait 0.05");
+        const bool isSaid = testing::Value(texts(), Contains(kLastStep));
+        said += isSaid;
+        if (timer.isSafeToMove()) continue;
+        warned += timer.warningRing->isActive();
+        EXPECT_FALSE(isSaid) << "at step " << step;
+    }
+    EXPECT_GT(warned, 0);
+    EXPECT_GT(said, 0);
+}
+
 // Only a finger held on is caught, whether the runner gets anywhere or stands against a crate: let go, it is told at
 // once, and all through the red, that it is safe; held on, it is told nothing of the kind, and is caught.
 class RedLightStill : public RedLight, public testing::WithParamInterface<bool> {};
