@@ -1291,6 +1291,28 @@ TEST_F(RedLight, AHeldBoosterMakesWayForFinishedAndIsKeptForTheNextRace) {
 }
 
 // At the foot of the screen the hint to steer went unread: the eyes are on the runner, held up.
+// SHIELD USED! beats larger and smaller as the bubble blinks out, and at its largest its plate reached past the side
+// of the screen: on both shapes it stays whole inside it.
+TEST_P(RedLightOnScreen, ShieldUsedStaysWholeInsideTheScreen) {
+    play(fmt::format("device {}", GetParam()));
+    openHolding(BoosterId::Shield);
+    play("tap skill; start; press 0 540 500");
+    const Object& notice = *Screens::instance->shieldUsedNotice;
+    const Rect screen = Camera::main()->pixelRect();
+    int shown = 0;
+    for (int i = 0; i < 200 && shown < 40; ++i) {
+        play("wait 0.025");
+        if (!notice.isActiveInTree()) continue;
+        ++shown;
+        const Rect at = notice.get<ui::Box>()->screenRect();
+        EXPECT_GE(at.min.x, screen.min.x) << "at step " << i;
+        EXPECT_LE(at.max.x, screen.max.x) << "at step " << i;
+        EXPECT_GE(at.min.y, screen.min.y) << "at step " << i;
+    }
+    play("release 0");
+    EXPECT_GE(shown, 40);
+}
+
 TEST_P(RedLightOnScreen, TheHintToSteerStandsJustOverTheRunnerAndItsBump) {
     play(fmt::format("device {}", GetParam()));
     open(2);  // A crate stands straight ahead of the start.
