@@ -101,9 +101,11 @@ void Player::onPhysicsStep() {
 void Player::showStepWords() {
     const float short_ = kFinishZ - object().position().z;
     const bool isRacing = LevelLife::instance->isPlaying() && !isDown && !isComplete;
-    // Told to step while the doll looks, a player would move on red: the word waits for green.
+    // Told to step while the doll looks, a player would move on red: the word waits for green. Nor is it said while
+    // the plate warns that the doll is turning, where it asked for the step that gets the runner shot.
     const bool isGreen = !LevelManager::instance->isLooking;
-    lastStepWord->setActive(isRacing && isGreen && short_ >= 0 && short_ < kLastStepReach);
+    const bool isSafe = isGreen && Screens::instance->timer->isSafeToMove();
+    lastStepWord->setActive(isRacing && isSafe && short_ >= 0 && short_ < kLastStepReach);
     stillWord->setActive(isRacing && !isGreen && !isMoving);
 }
 

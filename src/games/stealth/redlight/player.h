@@ -40,6 +40,8 @@ public:
     Ref<Object> marker, markerRing;
     /// The line across the lane at the runner's feet, which reaches the obstacles level with it.
     Ref<Object> levelLine;
+    /// A faint strip up the lane from the runner's toes, as wide as it, out to the next obstacle in its way.
+    Ref<Object> laneStrip;
     /// The top of the runner's head, and its height over the feet while standing: the marker rides up and down with
     /// it, so that it stays on the runner through a hop, a dance or a fall.
     Ref<Object> crown;

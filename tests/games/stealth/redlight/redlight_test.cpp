@@ -824,6 +824,33 @@ TEST_F(RedLight, NoMovedWordStandsOverThePlayersRunnerOrItsWordsOrAnotherOrOffTh
     EXPECT_GT(wordsSeen, 20) << "the words still show where they are clear";
 }
 
+// A MOVED! over a caught runner beside the stick read as said of the player's steering: it keeps off the stick. The
+// invisible runner is never shot, so it may steer on through the reds among the crowd.
+TEST_F(RedLight, NoMovedWordStandsOverTheStick) {
+    openHolding(BoosterId::Invisible);
+    play("tap skill; start; press 0 540 500; move 0 620 500");
+    const Camera& camera = *Camera::main();
+    const Joystick& stick = *player().joystick;
+    int wordsSeen = 0, besideTheStick = 0;
+    for (int step = 0; step < 400 && !player().isComplete; ++step) {
+        // Weaving from side to side, so that the crowd's words come over the stick from either side.
+        if (step % 40 == 0) play(fmt::format("move 0 {} 500", step % 80 == 0 ? 460 : 620));
+        play("wait 0.05");
+        if (!stick.background->object().isActiveInTree()) continue;
+        const Rect ring = stick.background->screenRect();
+        for (const auto& rival : level().rivals) {
+            const std::optional<Rect> at = fieldWordShownAt(camera, *rival->caughtWord);
+            if (!at) continue;
+            ++wordsSeen;
+            besideTheStick += at->overlaps(ring.grown(100));
+            EXPECT_FALSE(at->overlaps(ring)) << "at step " << step;
+        }
+    }
+    play("release 0");
+    EXPECT_GT(wordsSeen, 10);
+    EXPECT_GT(besideTheStick, 0) << "some came near it";
+}
+
 TEST_F(RedLight, EachRunnerOnTheFieldHasANameOfItsOwnThatGoesDownWithIt) {
     open();
     play("start");
@@ -1107,6 +1134,29 @@ TEST_F(RedLight, SaysOneMoreStepOnlyJustShortOfTheLineAndOnGreen) {
     EXPECT_THAT(texts(), Not(Contains(kLastStep))) << "gone once across";
 }
 
+// ONE MORE STEP! stood under the plate's warning that the doll was turning, and asked for the step that got the
+// runner shot: it is said only while moving is safe.
+TEST_F(RedLight, OneMoreStepWaitsWhileThePlateWarns) {
+    constexpr const char* kLastStep = "ONE MORE STEP!";
+    open();
+    play("start");
+    const Timer& timer = *Screens::instance->timer;
+    int warned = 0, said = 0;
+    for (int step = 0; step < 160; ++step) {
+        Vec3 at = player().object().position();
+        at.z = kFinishZ - 1.5f;
+        player().object().setPosition(at);
+        play("wait 0.05");
+        const bool isSaid = testing::Value(texts(), Contains(kLastStep));
+        said += isSaid;
+        if (timer.isSafeToMove()) continue;
+        warned += timer.warningRing->isActive();
+        EXPECT_FALSE(isSaid) << "at step " << step;
+    }
+    EXPECT_GT(warned, 0);
+    EXPECT_GT(said, 0);
+}
+
 // Only a finger held on is caught, whether the runner gets anywhere or stands against a crate: let go, it is told at
 // once, and all through the red, that it is safe; held on, it is told nothing of the kind, and is caught.
 class RedLightStill : public RedLight, public testing::WithParamInterface<bool> {};
@@ -1241,6 +1291,28 @@ TEST_F(RedLight, AHeldBoosterMakesWayForFinishedAndIsKeptForTheNextRace) {
 }
 
 // At the foot of the screen the hint to steer went unread: the eyes are on the runner, held up.
+// SHIELD USED! beats larger and smaller as the bubble blinks out, and at its largest its plate reached past the side
+// of the screen: on both shapes it stays whole inside it.
+TEST_P(RedLightOnScreen, ShieldUsedStaysWholeInsideTheScreen) {
+    play(fmt::format("device {}", GetParam()));
+    openHolding(BoosterId::Shield);
+    play("tap skill; start; press 0 540 500");
+    const Object& notice = *Screens::instance->shieldUsedNotice;
+    const Rect screen = Camera::main()->pixelRect();
+    int shown = 0;
+    for (int i = 0; i < 200 && shown < 40; ++i) {
+        play("wait 0.025");
+        if (!notice.isActiveInTree()) continue;
+        ++shown;
+        const Rect at = notice.get<ui::Box>()->screenRect();
+        EXPECT_GE(at.min.x, screen.min.x) << "at step " << i;
+        EXPECT_LE(at.max.x, screen.max.x) << "at step " << i;
+        EXPECT_GE(at.min.y, screen.min.y) << "at step " << i;
+    }
+    play("release 0");
+    EXPECT_GE(shown, 40);
+}
+
 TEST_P(RedLightOnScreen, TheHintToSteerStandsJustOverTheRunnerAndItsBump) {
     play(fmt::format("device {}", GetParam()));
     open(2);  // A crate stands straight ahead of the start.
@@ -1316,6 +1388,56 @@ TEST_P(RedLightWords, NoTwoWordsOverTheFieldMeet) {
     }
     EXPECT_GT(wordsSeen, 40) << "the words still show";
     EXPECT_GT(stepsWithSeveral, 5) << "several at once";
+}
+
+// Drawn in towards the middle of the view by a fixed part of it, GAP: RUN THROUGH stood over another gap of the row
+// than the one nearest the runner, where the view is wider than tall. On both shapes it stands over the gap of the
+// nearest row ahead that is nearest the runner's way: on the screen, nearer that gap than any other of its row.
+TEST_P(RedLightWords, GapRunThroughNamesTheGapNearestTheRunnersWay) {
+    const auto [shape, layout] = GetParam();
+    play(fmt::format("device {}", shape));
+    open(layout);
+    play("start");
+    const Camera& camera = *Camera::main();
+    const Object& mats = *level().currentLevel->findBelow("Ways through")->findBelow("Map");
+    const Ref<ui::Label> word =
+        level().currentLevel->findBelow("Ways through")->getAllInChildren<ui::Label>(Search::IncludeInactive).front();
+    float row = 1e9f;
+    for (const auto& mat : mats.children()) row = std::min(row, mat->position().z);
+    int shown = 0;
+    // Before the first row, from one side of the track to the other.
+    for (const float x : {-15.0f, -10.0f, -5.0f, 0.0f, 5.0f, 10.0f, 15.0f}) {
+        player().object().setPosition({x, 0, row - 4});
+        player().body->setVelocity({});
+        play("wait 0.3");
+        const std::optional<Rect> at = fieldWordShownAt(camera, word->object());
+        if (!at) continue;
+        ++shown;
+        const Object* named = nullptr;
+        const Object* under = nullptr;
+        for (const auto& mat : mats.children()) {
+            if (std::abs(mat->position().z - row) > 0.5f) continue;
+            if (!named || std::abs(mat->position().x - x) < std::abs(named->position().x - x)) named = mat.get();
+            const auto fromTheWord = [&](const Object* m) {
+                return std::abs(camera.worldToScreen(m->position()).x - at->centre().x);
+            };
+            if (!under || fromTheWord(mat.get()) < fromTheWord(under)) under = mat.get();
+        }
+        ASSERT_TRUE(named);
+        EXPECT_EQ(under, named) << "the runner at " << x << ", the gap under the words at " << under->position().x
+                                << ", the nearest at " << named->position().x;
+        // Over it, unless held inside the screen's side.
+        Bounds gap;
+        for (const auto& mesh : named->getAllInChildren<MeshRenderer>()) gap.include(mesh->bounds());
+        const Rect over = *camera.screenRectOf(gap);
+        const Rect view = camera.pixelRect();
+        const bool isAtTheSide =
+            at->min.x < view.min.x + 0.03f * view.size().x || at->max.x > view.max.x - 0.03f * view.size().x;
+        EXPECT_TRUE(isAtTheSide || (at->centre().x > over.min.x && at->centre().x < over.max.x))
+            << "the runner at " << x << ", the words at " << at->centre().x << ", the gap from " << over.min.x << " to "
+            << over.max.x;
+    }
+    EXPECT_GT(shown, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndLayouts, RedLightWords,
@@ -1957,6 +2079,75 @@ TEST_F(RedLight, BillboardsStandUntilThePlayerGoesHome) {
     play("tap home; wait 6");
     EXPECT_THAT(scenes::findAll<BaseAdCanvasObject>(), testing::IsEmpty());
 }
+
+class RedLightAhead : public RedLight, public testing::WithParamInterface<int> {};
+
+// The camera looked low over the runner's shoulder, and the runner's head and arrow hid what stood just ahead in its
+// lane: newcomers ran into obstacles they never saw. On every layout, the patch under an obstacle straight ahead shows
+// beyond the runner's figure on the screen, and all of it as near as the runner comes in the moment it takes to see the
+// obstacle and let go.
+TEST_P(RedLightAhead, AnObstacleStraightAheadShowsBeyondTheRunnersFigure) {
+    open(GetParam());
+    play("start; press 0 540 500; wait 0.2; release 0");
+    std::vector<const Object*> nearest;
+    for (const auto& footprint : level().currentLevel->findBelow("Footprints")->children()) {
+        nearest.push_back(footprint.get());
+    }
+    std::ranges::sort(nearest, std::less{}, [](const Object* f) { return f->position().z; });
+    nearest.resize(4);
+    for (const Object* footprint : nearest) {
+        const Bounds patch = footprint->get<MeshRenderer>()->bounds();
+        for (const float ahead : {1.5f, kStopReach}) {
+            SCOPED_TRACE(
+                fmt::format("{:.1f} before the patch at {:.1f}, {:.1f}", ahead, patch.centre().x, patch.min.z));
+            player().object().setPosition({patch.centre().x, 0, patch.min.z - ahead});
+            player().body->setVelocity({});
+            play("wait 1.2");
+            const Camera& camera = *Camera::main();
+            Bounds figure;
+            for (const auto& mesh : player().object().getAllInChildren<MeshRenderer>()) {
+                if (!mesh->object().isWithin(*player().markerRing)) figure.include(mesh->bounds());
+            }
+            const Rect drawn = *camera.screenRectOf(figure);
+            const Rect seen = *camera.screenRectOf(patch);
+            EXPECT_GT(seen.max.y, drawn.max.y) << "its far side shows";
+            if (ahead == kStopReach) {
+                EXPECT_GE(seen.min.y, drawn.max.y) << "all of it shows";
+            }
+        }
+    }
+}
+
+// A runner of the crowd in front of an obstacle just ahead in the player's lane hid it, and the player's runner ran
+// into it: it fades, as one over the player's runner does, and one over an obstacle out of the lane does not.
+TEST_P(RedLightAhead, ARunnerDrawnOverAnObstacleInTheLaneAheadFades) {
+    open(GetParam());
+    play("start");
+    std::vector<const Object*> nearest;
+    for (const auto& footprint : level().currentLevel->findBelow("Footprints")->children()) {
+        nearest.push_back(footprint.get());
+    }
+    std::ranges::sort(nearest, std::less{}, [](const Object* f) { return f->position().z; });
+    const Bounds patch = nearest.front()->get<MeshRenderer>()->bounds();
+    Rival& inFront = *level().rivals[0];
+    Rival& aside = *level().rivals[1];
+    const auto standAt = [&](Character& runner, Vec3 at) {
+        runner.object().setPosition(at);
+        runner.body->setVelocity({});
+    };
+    const float x = patch.centre().x;
+    const float other = x > 0 ? x - 8 : x + 8;
+    for (int i = 0; i < 10; ++i) {
+        standAt(player(), {x, 0, patch.min.z - kStopReach});
+        standAt(inFront, {x, 0, patch.min.z - 0.6f});
+        standAt(aside, {other, 0, patch.min.z - 0.6f});
+        play("wait 0.1");
+    }
+    EXPECT_TRUE(inFront.object().get<SeeThrough>()->isFaded()) << "in front of the obstacle in the lane";
+    EXPECT_FALSE(aside.object().get<SeeThrough>()->isFaded()) << "out of the lane";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RedLightAhead, testing::Range(1, 6));
 
 }  // namespace
 }  // namespace funfair::redlight

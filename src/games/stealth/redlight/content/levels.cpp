@@ -171,6 +171,9 @@ public:
         Ref<Object> ring;
         /// The obstacle's extent on the ground, as its footprint covers it.
         Vec2 min, max;
+        /// Points across the obstacle's face, at its middle and its top, that the camera keeps in view while the
+        /// obstacle stands in the lane just ahead of the runner.
+        std::vector<Ref<Object>> face;
     };
     std::vector<Mark> marks;
     /// Says once what a lit ring means, over the first one to light: a ring that lit and went out beside the runner
@@ -189,11 +192,17 @@ private:
     static constexpr float kLift = 0.01f;
     static constexpr int kMostLifts = 40;
     static constexpr float kClearOfTheRunner = 8;
+    /// The lane ahead of the runner in which the crowd's runners drawn over an obstacle fade: twice as far as it runs
+    /// before it can stop, and as wide as the runner and a little more.
+    static constexpr float kLaneAhead = 2 * kStopReach;
+    static constexpr float kLaneHalfWidth = 1.2f;
 
     void onFrame() override {
         const Player& player = *GameManager::instance->player;
         const bool isRacing = LevelLife::instance->isPlaying() && !player.isDown && !player.isComplete;
         const Vec3 at = player.object().position();
+        keepTheLaneAheadInView(at, isRacing);
+        reachTheLaneStrip(*player.laneStrip, at, isRacing);
         const Mark* firstLit = nullptr;
         for (const Mark& mark : marks) {
             const float aside = std::max({mark.min.x - at.x, at.x - mark.max.x, 0.0f});
@@ -252,6 +261,41 @@ private:
         isSaid_ = saidFor_ >= kSaySeconds;
     }
 
+    /// The crowd's runners drawn over an obstacle in the lane just ahead fade, as those over the player's runner do:
+    /// a runner in front hid the obstacle it was about to run into.
+    void keepTheLaneAheadInView(Vec3 at, bool isRacing) {
+        const Ref<Camera> camera = Camera::main();
+        const Ref<ClearSight> sight = camera ? camera->object().get<ClearSight>() : nullptr;
+        if (!sight) return;
+        sight->alsoInView.clear();
+        if (!isRacing) return;
+        for (const Mark& mark : marks) {
+            const float ahead = mark.min.y - at.z;
+            const bool isInLane = mark.max.x > at.x - kLaneHalfWidth && mark.min.x < at.x + kLaneHalfWidth;
+            if (isInLane && ahead > 0 && ahead < kLaneAhead) {
+                sight->alsoInView.insert(sight->alsoInView.end(), mark.face.begin(), mark.face.end());
+            }
+        }
+    }
+
+    /// The strip up the lane from the runner's toes runs straight on towards the finish, whichever way the runner
+    /// faces, as far as the nearest obstacle it would meet there, or a long way when nothing stands in its way, and no
+    /// further than the line.
+    void reachTheLaneStrip(Object& strip, Vec3 at, bool isRacing) const {
+        constexpr float kFromTheToes = 0.7f;
+        constexpr float kFurthest = 12;
+        strip.setActive(isRacing && at.z < kFinishZ - kFromTheToes);
+        if (!strip.isActive()) return;
+        float reach = std::min(kFurthest, kFinishZ - at.z);
+        for (const Mark& mark : marks) {
+            const bool isInWay = mark.max.x > at.x - kRunnerWidth / 2 && mark.min.x < at.x + kRunnerWidth / 2;
+            if (isInWay && mark.min.y > at.z) reach = std::min(reach, mark.min.y - at.z);
+        }
+        strip.setPosition(at + axis::forward * kFromTheToes + axis::up * 0.02f);
+        strip.setRotation(Quat(1, 0, 0, 0));
+        strip.setLocalScale({1, 1, std::max(reach - kFromTheToes, 0.01f)});
+    }
+
     bool isAnotherWordShown() const {
         if (Screens::instance && Screens::instance->steerHint->isActive()) return true;
         return std::ranges::any_of(GameManager::instance->fieldWords, [&](const Ref<Object>& other) {
@@ -301,6 +345,7 @@ void addFootprints(Object& parent, const Object& obstacles) {
         m.lathe({{0.54f, 0.01f}, {0.46f, 0.01f}}, palette::sun).sides(32).glowing();
     });
     Object& footprints = parent.addChild("Footprints");
+    Object& faces = parent.addChild("Obstacle faces");
     auto& level = footprints.add<LevelWithTheRunner>();
     // In the rings' own yellow, on two lines, where on one it was wider than a tall screen.
     level.word =
@@ -323,9 +368,15 @@ void addFootprints(Object& parent, const Object& obstacles) {
         lit.get<MeshRenderer>()->castsShadow = false;
         lit.setActive(false);
         const Vec3 half = size / 2.0f;
+        std::vector<Ref<Object>> face;
+        for (const Vec3& point : {Vec3(0, 0.5f, 0), Vec3(0, 1, 0), Vec3(-0.3f, 0.5f, 0), Vec3(0.3f, 0.5f, 0)}) {
+            face.emplace_back(faces.addChild("Face", {.at = {box.centre().x + point.x * box.size().x,
+                                                             box.min.y + point.y * box.size().y, box.min.z}}));
+        }
         level.marks.push_back({lit,
                                {box.centre().x - half.x, box.centre().z - half.z},
-                               {box.centre().x + half.x, box.centre().z + half.z}});
+                               {box.centre().x + half.x, box.centre().z + half.z},
+                               std::move(face)});
     }
 }
 
@@ -355,8 +406,8 @@ private:
     static constexpr float kNear = 7;
     static constexpr float kPast = 2;
     static constexpr float kOverMat = 2.6f;
-    /// How far from the middle of the view, in parts of its width, the words may stand.
-    static constexpr float kInView = 0.15f;
+    /// The part of the view's width kept between the words and either side of the screen.
+    static constexpr float kFromTheSide = 0.02f;
     /// Steps up the view, in parts of its height, by which the words rise clear of the runner.
     static constexpr float kLift = 0.01f;
     static constexpr int kMostLifts = 40;
@@ -378,23 +429,24 @@ private:
             isDone_ = true;
             return;
         }
-        const Object* nearest = nullptr;
-        for (const auto& mat : mats->children()) {
-            const float ahead = mat->position().z - runner.z;
-            if (ahead < -kPast || ahead > kNear) continue;
-            if (camera->worldToViewport(mat->position()).z <= 0) continue;
-            if (!nearest || (mat->position() - runner).length() < (nearest->position() - runner).length()) {
-                nearest = mat.get();
-            }
-        }
+        const Object* nearest = gapNearestTheWay(*camera, runner);
         if (!nearest) return;
         if (!shownRow_) shownRow_ = nearest->position().z;
         // Over the mat, or as near over it as keeps the words whole inside the view, where over a mat at the edge
-        // they were cut by the screen's side.
+        // they were cut by the screen's side. Drawn in towards the middle by a fixed part of the view, they stood
+        // over another gap of the row, where the view is wider than tall.
         Vec3 seen = camera->worldToViewport(nearest->position() + axis::up * kOverMat);
-        seen.x = std::clamp(seen.x, 0.5f - kInView, 0.5f + kInView);
         word->setPosition(camera->viewportToWorld(seen));
         word->setActive(true);
+        if (const std::optional<Rect> shown = fieldWordShownAt(*camera, *word)) {
+            const Rect view = camera->pixelRect();
+            const float margin = kFromTheSide * view.size().x;
+            float shift = 0;
+            if (shown->min.x < view.min.x + margin) shift = view.min.x + margin - shown->min.x;
+            if (shown->max.x > view.max.x - margin) shift = view.max.x - margin - shown->max.x;
+            seen.x += shift / view.size().x;
+            word->setPosition(camera->viewportToWorld(seen));
+        }
         // Above the runner and its arrow, where the view is wider than tall and the mat ahead stands close over the
         // runner on the screen: there the words sat over both.
         const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
@@ -402,6 +454,26 @@ private:
             seen.y += kLift;
             word->setPosition(camera->viewportToWorld(seen));
         }
+    }
+
+    /// The gap of the nearest row ahead that lies nearest the runner's way across the track, in view; none when no
+    /// row is near.
+    const Object* gapNearestTheWay(const Camera& camera, Vec3 runner) const {
+        std::optional<float> row;
+        for (const auto& mat : mats->children()) {
+            const float ahead = mat->position().z - runner.z;
+            if (ahead < -kPast || ahead > kNear) continue;
+            if (!row || mat->position().z < *row) row = mat->position().z;
+        }
+        const Object* nearest = nullptr;
+        for (const auto& mat : mats->children()) {
+            if (!row || std::abs(mat->position().z - *row) > kCell / 2) continue;
+            if (camera.worldToViewport(mat->position()).z <= 0) continue;
+            if (!nearest || std::abs(mat->position().x - runner.x) < std::abs(nearest->position().x - runner.x)) {
+                nearest = mat.get();
+            }
+        }
+        return nearest;
     }
 
     /// Whether the words stand over the player's runner, drawn at `runner`, or over the word of a bump it makes: both
@@ -463,6 +535,9 @@ void buildLayout(Object& root, const Layout& layout) {
         air.ambient.equator *= 1.35f;
         air.ambient.ground *= 1.35f;
         root.add<RunnersLitAtNight>();
+        // The moon lower and further aside than the sky hangs it, below the count of runners, in whose corner it
+        // hid behind the pill of ALIVE: the camera looks down steeply, and the top of the view is the screen's bar.
+        if (const Ref<Object> heavens = root.findBelow("Moon and stars")) heavens->setEuler({5, -28, 0});
     }
 
     Object& obstacles = root.addChild("Obstacles");

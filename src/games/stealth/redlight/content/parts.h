@@ -17,6 +17,13 @@ inline constexpr Colour kWarningAmber = Colour::hex(0xffc400);
 /// line across its feet reaches: about a cell and a half, what one drag aside crosses in a moment.
 inline constexpr float kLevelReach = 2.6f;
 
+/// How far ahead of the player's runner its lane must show: what it runs at the fastest pace of any race in the half
+/// second it takes to see a thing in the way and let go.
+inline constexpr float kStopReach = 0.5f * 7;
+
+/// How wide the player's runner is, from side to side, where it meets what stands in its way.
+inline constexpr float kRunnerWidth = 0.7f;
+
 /// Runners pass through each other.
 inline constexpr const char* kRunnerLayer = "Runner";
 

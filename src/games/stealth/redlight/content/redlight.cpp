@@ -17,14 +17,14 @@ Camera& addCamera(Object& root, Object& target) {
     auto& camera = eye.add<RaceCamera>();
     camera.target = target;
     // High enough over the runner's shoulder that what stands just ahead of it shows above it, not behind it.
-    camera.offset = {0, 8.2f, -10.5f};
+    camera.offset = {0, 10.2f, -7.8f};
     camera.trail.lag = Vec3(0.2f);
-    camera.playAngles = {17, 0, 0};
+    camera.playAngles = {25, 0, 0};
     camera.keepInView = {0, 6, kDollZ};
     auto& sight = eye.add<ClearSight>();
     sight.target = target;
     sight.sightPoints = {{0, 0.5f, 0}, {0, 1.3f, 0}};
-    return eye.add<Camera>({.fieldOfView = 62});
+    return eye.add<Camera>({.fieldOfView = 78});
 }
 
 void build(Object& root) {

@@ -250,7 +250,7 @@ private:
         }
     }
 
-    /// The player's runner, first, and then its words.
+    /// The player's runner, first, and then its words and the stick.
     static std::vector<Rect> playersRects(const Camera& camera) {
         const Player& player = *GameManager::instance->player;
         Bounds body;
@@ -261,6 +261,10 @@ private:
         std::vector<Rect> rects{camera.screenRectOf(body).value_or(Rect{Vec2(-1e6f), Vec2(-1e6f)})};
         for (const Ref<Object>& word : {player.nameTag, player.stillWord, player.lastStepWord, player.bumpWord}) {
             if (const auto at = fieldWordShownAt(camera, *word)) rects.push_back(*at);
+        }
+        // And the stick under the player's finger, whose ring a MOVED! beside it read as said of the steering.
+        for (const Ref<ui::Box>& part : {player.joystick->background, player.joystick->knob}) {
+            if (part && part->object().isActiveInTree()) rects.push_back(part->screenRect());
         }
         return rects;
     }
@@ -490,6 +494,17 @@ Player& addPlayer(Object& root) {
     });
     player.levelLine =
         player.markerRing->addChild("Level line").add<MeshRenderer>({.mesh = across, .castsShadow = false}).object();
+    // A faint strip on the ground up the lane from the runner's toes, as wide as the runner, out to the next obstacle
+    // in its way (its length is set with the obstacles, each frame): the line at the feet alone left a newcomer to
+    // judge from behind whether the runner would clear an obstacle ahead or meet its corner.
+    const MeshPtr lane = kit::model("player's lane ahead", [](kit::Model& m) {
+        m.block({kRunnerWidth, 0.01f, 1}, palette::white, 0).at(0, 0, 0.5f).glowing();
+    });
+    // Beside the runner rather than on it: it lies on the ground ahead, and is no part of what the runner looks like.
+    auto& strip = root.addChild("Lane ahead").add<MeshRenderer>({.mesh = lane, .castsShadow = false});
+    strip.tint = palette::sun.withAlpha(0.3f);
+    player.laneStrip = strip.object();
+    player.laneStrip->setActive(false);
     player.nameTag = kit::worldText(object, "YOU",
                                     {.at = {0, kit::markerHeight(figure) - kArrowDrop + kTagOverArrow, 0},
                                      .size = 0.36f,

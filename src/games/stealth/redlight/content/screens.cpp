@@ -205,7 +205,8 @@ void addScreens(GameManager& game) {
     // runner is faint and does not say when it has been used up, and the speed's streaks do not say that it lasts.
     // Below the ring round the runner's feet, whose height on the screen it shared, so that it covered the ring once
     // the runner kept to the right; and below the start screen's line.
-    const ui::Place noticePlace = ui::bottomRight({-215, 58}, {400, 84});
+    // Far enough in from the side that SHIELD USED!, beating larger as the bubble blinks out, stays inside the screen.
+    const ui::Place noticePlace = ui::bottomRight({-240, 58}, {400, 84});
     screens.shieldOnNotice = kit::plate(hud, "🛡️ SHIELD ON", noticePlace, palette::blue).object().parent();
     screens.shieldUsedNotice = kit::plate(hud, "SHIELD USED!", noticePlace, palette::coral).object().parent();
     // The speed and the invisibility have no end of their own but the race's: they say so, where ON read as a booster
