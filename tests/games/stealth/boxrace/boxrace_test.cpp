@@ -48,6 +48,13 @@ protected:
     static LevelManager& level() { return *game().levelManager; }
     std::vector<std::string> reports() { return Journey::reports(game_table::kDedizAzido); }
 
+    /// The player set down at `at` on its walking height, and a moment for the way on to follow.
+    void standThePlayerAt(Vec3 at) {
+        Player& player = *game().player;
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.2");
+    }
+
     /// Runs the clock down to the time-out panel.
     void runOutOfTime() {
         hud().secondsLeft = 0.2f;
@@ -2912,29 +2919,25 @@ TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
     leaveThePlayerAlone();
     const WayTrail& trail = *WayTrail::instance;
     Player& player = *game().player;
-    const auto standAt = [&](Vec3 at) {
-        player.object().setPosition({at.x, player.walkHeight, at.z});
-        play("wait 0.2");
-    };
     if (game().carriedCount == 0) {
         const Vec3 box = level().currentMap->boxes.front()->object().position();
-        standAt(box + Vec3(0.9f, 0, 0));
+        standThePlayerAt(box + Vec3(0.9f, 0, 0));
     }
     ASSERT_EQ(game().carriedCount, 1);
     for (const Vec3& from : {Vec3(-24, 0, -24), Vec3(24, 0, -20)}) {
-        standAt(from);
+        standThePlayerAt(from);
         ASSERT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
         EXPECT_GE(marksLeadingTo(player.object().position(), kGreenAreaPoint), 4) << from.x << ", " << from.z;
     }
     // Delivered, the way leads on to a box that still lies on the map.
-    standAt(kGreenAreaPoint);
+    standThePlayerAt(kGreenAreaPoint);
     ASSERT_EQ(game().carriedCount, 0);
     ASSERT_TRUE(trail.goal());
     EXPECT_NE(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
 
     // In a far corner, FIND A BOX marks the box nearest; under the box, the player takes none meanwhile.
     play("tap hide; wait 0.3");
-    standAt({-24, 0, -24});
+    standThePlayerAt({-24, 0, -24});
     play("tap find_box; wait 4");
     ASSERT_TRUE(player.isDisguised());
     ASSERT_TRUE(game().miniMapCamera->markedBox);
@@ -2947,7 +2950,7 @@ TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
         if (!other->isMarked) other->object().setActive(false);
     }
     for (const Vec3& from : {Vec3(24, 0, 24), Vec3(-24, 0, 20), Vec3(20, 0, -24)}) {
-        standAt(from);
+        standThePlayerAt(from);
         ASSERT_EQ(game().carriedCount, 0) << from.x << ", " << from.z;
         const std::optional<Vec3> goal = trail.goal();
         ASSERT_TRUE(goal);
@@ -3036,14 +3039,10 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
     leaveThePlayerAlone();
     const WayTrail& trail = *WayTrail::instance;
     Player& player = *game().player;
-    const auto standAt = [&](Vec3 at) {
-        player.object().setPosition({at.x, player.walkHeight, at.z});
-        play("wait 0.2");
-    };
     const auto walkTo = [](Vec3 from, Vec3 to) { return navigation::findPath(maths::flat(from), maths::flat(to)); };
     int roundAWall = 0;
     for (const Ref<Object>& place : level().currentMap->waypoints) {
-        standAt(place->position());
+        standThePlayerAt(place->position());
         if (game().carriedCount > 0) break;
         const Vec3 here = player.object().position();
         const std::optional<Vec3> goal = trail.goal();
@@ -3060,7 +3059,7 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
     EXPECT_GE(roundAWall, 2) << "level " << number;
     // A box in hand: the way turns to the green area.
     const Vec3 box = level().currentMap->boxes.front()->object().position();
-    standAt(box + Vec3(0.9f, 0, 0));
+    standThePlayerAt(box + Vec3(0.9f, 0, 0));
     ASSERT_GT(game().carriedCount, 0);
     EXPECT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
 }

@@ -162,6 +162,23 @@ Bounds runnerBounds() {
     return box;
 }
 
+/// Words over the field, standing at `seen` in the view, moved across just as far as keeps them whole inside the
+/// screen's sides with a little to spare (`seen` follows them): over a ring or a mat at the edge of the track they
+/// were cut by its side.
+void keepInsideTheSides(const Camera& camera, Object& word, Vec3& seen) {
+    /// The part of the view's width kept between the words and either side of the screen.
+    constexpr float kFromTheSide = 0.02f;
+    const std::optional<Rect> shown = fieldWordShownAt(camera, word);
+    if (!shown) return;
+    const Rect view = camera.pixelRect();
+    const float margin = kFromTheSide * view.size().x;
+    float shift = 0;
+    if (shown->min.x < view.min.x + margin) shift = view.min.x + margin - shown->min.x;
+    if (shown->max.x > view.max.x - margin) shift = view.max.x - margin - shown->max.x;
+    seen.x += shift / view.size().x;
+    word.setPosition(camera.viewportToWorld(seen));
+}
+
 /// Lights the ring round the foot of each obstacle that stands level with the player's runner, near enough beside it
 /// to be met by steering aside now, as the line across the runner's feet reaches it: the camera looks low over the
 /// runner's shoulder, so that an obstacle beside it looked already passed, and a runner steered aside into it.
@@ -185,8 +202,6 @@ private:
     static constexpr float kOverRing = 2.2f;
     /// How far from the middle of the view, in parts of its width, the words may stand.
     static constexpr float kInView = 0.2f;
-    /// The part of the view's width kept between the words and either side of the screen.
-    static constexpr float kFromTheSide = 0.02f;
     /// Steps up the view, in parts of its height, by which the words rise clear of the runner, and the screen's
     /// pixels they keep from it.
     static constexpr float kLift = 0.01f;
@@ -236,15 +251,7 @@ private:
                 word->setActive(true);
                 // Whole inside the view's sides, however long its words: drawn in only so far, they were still cut
                 // by the screen's side over a ring at the edge of the track.
-                if (const std::optional<Rect> shown = fieldWordShownAt(*camera, *word)) {
-                    const Rect view = camera->pixelRect();
-                    const float margin = kFromTheSide * view.size().x;
-                    float shift = 0;
-                    if (shown->min.x < view.min.x + margin) shift = view.min.x + margin - shown->min.x;
-                    if (shown->max.x > view.max.x - margin) shift = view.max.x - margin - shown->max.x;
-                    seen.x += shift / view.size().x;
-                    word->setPosition(camera->viewportToWorld(seen));
-                }
+                keepInsideTheSides(*camera, *word, seen);
                 // Drawn in towards the middle, over a ring just beside the runner, it lay over the runner's head: it
                 // rises clear of the runner and its arrow.
                 const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
@@ -406,8 +413,6 @@ private:
     static constexpr float kNear = 7;
     static constexpr float kPast = 2;
     static constexpr float kOverMat = 2.6f;
-    /// The part of the view's width kept between the words and either side of the screen.
-    static constexpr float kFromTheSide = 0.02f;
     /// Steps up the view, in parts of its height, by which the words rise clear of the runner.
     static constexpr float kLift = 0.01f;
     static constexpr int kMostLifts = 40;
@@ -438,15 +443,7 @@ private:
         Vec3 seen = camera->worldToViewport(nearest->position() + axis::up * kOverMat);
         word->setPosition(camera->viewportToWorld(seen));
         word->setActive(true);
-        if (const std::optional<Rect> shown = fieldWordShownAt(*camera, *word)) {
-            const Rect view = camera->pixelRect();
-            const float margin = kFromTheSide * view.size().x;
-            float shift = 0;
-            if (shown->min.x < view.min.x + margin) shift = view.min.x + margin - shown->min.x;
-            if (shown->max.x > view.max.x - margin) shift = view.max.x - margin - shown->max.x;
-            seen.x += shift / view.size().x;
-            word->setPosition(camera->viewportToWorld(seen));
-        }
+        keepInsideTheSides(*camera, *word, seen);
         // Above the runner and its arrow, where the view is wider than tall and the mat ahead stands close over the
         // runner on the screen: there the words sat over both.
         const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
