@@ -314,11 +314,21 @@ void InGameScreen::stepFoundMark() {
             return part->object().isActiveInTree() && plate.overlaps(part->screenRect());
         });
     };
+    // A plate near the player's toy and nearer it than its own, as on the player's side of a toy just beside it, was
+    // read as the player's result, clear of YOU as it stood.
+    const Vec3 playerSeen = camera->worldToViewport(player.object().position() + Vec3(0, kFoundMarkHeight, 0));
+    const auto isOnItsToysSide = [&](Vec2 off) {
+        if (playerSeen.z <= 0) return true;
+        // At its settled size: the swell it comes up with would take it across the player's way from further out.
+        const Vec2 middle = Vec2(seen) * Screen::size() + off;
+        const float fromPlayer = glm::distance(middle, Vec2(playerSeen) * Screen::size());
+        return fromPlayer >= kFoundPlateFarFromPlayer || glm::length(off) < fromPlayer;
+    };
     const auto isClearAt = [&](Vec2 off) {
         foundPlate->setAnchoredPosition(off);
         const Rect plate = foundPlate->screenRect().grown(kFoundPlateClear);
         if (std::ranges::any_of(players, [&](const Rect& near) { return plate.overlaps(near); })) return false;
-        return !isOnWordsAt(off);
+        return !isOnWordsAt(off) && isOnItsToysSide(off);
     };
     // Near the toy first, then farther out where a toy stands so close to the player's that every near side touches
     // it; failing all, the side farthest from the player's toy.
@@ -333,8 +343,9 @@ void InGameScreen::stepFoundMark() {
     }
     // A plate stands only where it is whole on the screen and uncovered, beside its toy with its tail to it: slid in
     // along the edge for a toy at it or beyond it, it was read stuck in a corner, small and for no one, and cut by the
-    // edge as it popped in. Where no side will do, the dino's line to the toy still shows the check.
-    const auto isFree = [&](Vec2 off) { return isWholeAt(off) && !isOnWordsAt(off); };
+    // edge as it popped in; nor on the player's side of it. Where no side will do, the dino's line to the toy still
+    // shows the check.
+    const auto isFree = [&](Vec2 off) { return isWholeAt(off) && !isOnWordsAt(off) && isOnItsToysSide(off); };
     const auto isClear = [&](Vec2 off) { return isWholeAt(off) && isClearAt(off); };
     // Measured as shown, though it went for want of a side in the frame before.
     foundPlate->object().setActive(true);

@@ -73,6 +73,8 @@ public:
     static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 100;
     /// How far the plate keeps from the player's toy, its YOU and its badge, in virtual pixels.
     static constexpr float kFoundPlateClear = 40;
+    /// How far from the player's toy, in virtual pixels, a plate is read as another's wherever it stands.
+    static constexpr float kFoundPlateFarFromPlayer = 360;
     /// A small point under the plate, on its side towards the toy, in the plate's colour.
     Ref<ui::Image> foundTail;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.

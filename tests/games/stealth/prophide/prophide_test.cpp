@@ -598,7 +598,9 @@ TEST_F(PropHide, APlateIsNeverUnderTheSeeksWords) {
 }
 
 // A newcomer read FOUND!, over a toy beside their pool, as said of them: it stood just over their YOU. A plate for
-// another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller.
+// another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller. A later
+// one saw FOUND! for a toy just beside theirs come up on their own side, beside YOU: it stands on the far side of the
+// toy it speaks of, nearer it than the player's.
 TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
     openTheSeeksWideView();
     InGameScreen& screen = inGame();
@@ -611,14 +613,25 @@ TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
     player().object().setPosition(eye - look * (eye.y / look.y));
     play("wait 0.1");
     const Vec3 at = player().object().position();
+    int shown = 0;
     for (const Vec3& step : {ahead, -ahead, across, -across}) {
-        for (const float far : {1.5f, 2.5f}) {
+        for (const float far : {1.0f, 1.5f, 2.5f}) {
             screen.markFound(at + step * far);
             play("wait 0.3");
             ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
             const auto youAt = you->screenRect();
             ASSERT_TRUE(youAt);
             const Rect plate = screen.foundPlate->screenRect();
+            const Vec2 toyAt = camera.worldToScreen(at + step * far + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+            const Vec2 playerAt = camera.worldToScreen(at + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+            // Where no side will do, none is shown.
+            if (!screen.foundPlate->object().isActiveInTree()) continue;
+            ++shown;
+            const float fromPlayer = glm::distance(plate.centre(), playerAt);
+            if (fromPlayer < InGameScreen::kFoundPlateFarFromPlayer) {
+                EXPECT_LT(glm::distance(plate.centre(), toyAt), fromPlayer)
+                    << "on the player's side of the toy, " << far << " " << step.x << "," << step.z;
+            }
             EXPECT_FALSE(kit::overlaps(plate.grown(20), *youAt)) << far << " " << step.x << "," << step.z;
             if (const auto toy = screenRectOf(player().object(), camera)) {
                 EXPECT_FALSE(kit::overlaps(plate.grown(20), *toy)) << far << " " << step.x << "," << step.z;
@@ -626,6 +639,7 @@ TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
             EXPECT_LT(plate.size().y, youAt->size().y) << "smaller than YOU";
         }
     }
+    EXPECT_GT(shown, 6);
 }
 
 // A newcomer saw HIDDEN RIGHT! under SEE ME, for a toy that stood under the button, and their own toy cut by the
