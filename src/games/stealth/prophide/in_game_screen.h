@@ -29,6 +29,8 @@ public:
     /// seconds in all: what the tap is for, in the hint's own words and with its hand on the button. The button came
     /// up new, and its small line under the reminder went unread.
     Ref<Object> endHideHint;
+    /// Its line, which keeps off YOU, the player's toy and the line of where to hide.
+    Ref<ui::Box> endHideLine;
     static constexpr float kEndHideHintSeconds = 5;
     Ref<ui::Button> showPlayerButton, showBossButton;
     /// Under SEE ME the first time it comes up in each of a newcomer's first levels, for a few seconds or until it is
@@ -173,6 +175,8 @@ private:
     float seeMeHintSeconds_ = 0;
     void stepSeeMeHint();
     float endHideHintSeconds_ = 0;
+    std::optional<Vec2> endHideLineRest_;
+    void placeEndHideLine();
     void stepEndHideHint();
     /// Whether the middle of the player's toy is in the picture.
     bool isPlayersToyInView() const;

@@ -2331,6 +2331,31 @@ TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
     EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName(water->zoneState)));
 }
 
+// A newcomer in the lesson's pool read HIDDEN RIGHT? TAP I'M HIDDEN! run into the YOU over their toy: it keeps off YOU
+// and off the line of where to hide.
+TEST_F(PropHide, TheEndHideHintKeepsOffYouInThePool) {
+    open(kSecondTutorial);
+    startHiding();
+    play("press 0 540 500; move 0 560 560; wait 0.3; release 0; wait 0.3");
+    standOnTheWaterJump();
+    InGameScreen& screen = inGame();
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    int seen = 0;
+    for (int step = 0; step < 12; ++step) {
+        play("wait 0.25");
+        if (!screen.endHideHint->isActiveInTree()) continue;
+        const Rect line = screen.endHideHint->getInChildren<ui::Label>()->object().get<ui::Box>()->screenRect();
+        if (const auto youAt = you->screenRect()) {
+            ++seen;
+            EXPECT_FALSE(kit::overlaps(line, *youAt)) << "over YOU at step " << step;
+        }
+        if (screen.reminder->isActiveInTree()) {
+            EXPECT_FALSE(kit::overlaps(line, screen.reminder->get<ui::Box>()->screenRect())) << "at step " << step;
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
 // A newcomer could not read the names of the back row of signs over the room at the start, a third of the front's.
 TEST_F(PropHide, TheBackRowOfSignsReadsAtTheStart) {
     open(kNormal);
