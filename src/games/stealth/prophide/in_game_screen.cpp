@@ -10,6 +10,7 @@
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/item_controller.h"
+#include "games/stealth/prophide/item_reminder.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/sign_board.h"
@@ -62,8 +63,41 @@ void InGameScreen::stepEndHideHint() {
     endHideHint->setActive(isShown);
     if (!isShown) return;
     endHideHintSeconds_ += Time::delta();
+    placeEndHideLine();
     // The lesson in the pool brings its own hand to the button.
     endHideHint->child(0).setActive(!tapHand->isActiveInTree());
+}
+
+void InGameScreen::placeEndHideLine() {
+    const Ref<Camera> camera = Camera::main();
+    if (!endHideLine || !camera || !reminder) return;
+    if (!endHideLineRest_) endHideLineRest_ = endHideLine->anchoredPosition();
+    endHideLine->setAnchoredPosition(*endHideLineRest_);
+    // It stood over the player's toy, and ran into the YOU over a toy in the pool: it keeps off YOU, the toy and the
+    // line of where to hide, moving up or down no further than it must, between that line's bounds.
+    constexpr float kGap = 12;
+    const PlayerController& player = *GameManager::instance->playerController;
+    std::vector<Rect> keepOff;
+    if (const Ref<TagOnScreen> you = player.lessonUi->getInChildren<TagOnScreen>()) {
+        if (const auto on = you->screenRect()) keepOff.push_back(on->grown(kGap));
+    }
+    if (const auto toy = screenRectOf(player.object(), *camera)) keepOff.push_back(toy->grown(kGap));
+    if (reminder->isActiveInTree()) keepOff.push_back(reminder->get<ui::Box>()->screenRect().grown(kGap));
+    const Rect line = endHideLine->screenRect();
+    const ItemReminder* bounds = reminder->get<ItemReminder>().get();
+    const auto isClear = [&](float up) {
+        const Rect at{line.min + Vec2(0, up), line.max + Vec2(0, up)};
+        if (bounds && (at.min.y < bounds->lowest || at.max.y > Screen::size().y - bounds->belowTop)) return false;
+        return std::ranges::none_of(keepOff, [&](const Rect& off) { return at.overlaps(off); });
+    };
+    std::vector<float> ups{0};
+    for (const Rect& off : keepOff) {
+        ups.push_back(off.max.y + 1 - line.min.y);
+        ups.push_back(off.min.y - 1 - line.max.y);
+    }
+    std::ranges::stable_sort(ups, {}, [](float up) { return std::abs(up); });
+    if (const auto clear = std::ranges::find_if(ups, isClear); clear != ups.end())
+        endHideLine->setAnchoredPosition(*endHideLineRest_ + Vec2(0, *clear));
 }
 
 bool InGameScreen::isPlayersToyInView() const {
@@ -314,11 +348,21 @@ void InGameScreen::stepFoundMark() {
             return part->object().isActiveInTree() && plate.overlaps(part->screenRect());
         });
     };
+    // A plate near the player's toy and nearer it than its own, as on the player's side of a toy just beside it, was
+    // read as the player's result, clear of YOU as it stood.
+    const Vec3 playerSeen = camera->worldToViewport(player.object().position() + Vec3(0, kFoundMarkHeight, 0));
+    const auto isOnItsToysSide = [&](Vec2 off) {
+        if (playerSeen.z <= 0) return true;
+        // At its settled size: the swell it comes up with would take it across the player's way from further out.
+        const Vec2 middle = Vec2(seen) * Screen::size() + off;
+        const float fromPlayer = glm::distance(middle, Vec2(playerSeen) * Screen::size());
+        return fromPlayer >= kFoundPlateFarFromPlayer || glm::length(off) < fromPlayer;
+    };
     const auto isClearAt = [&](Vec2 off) {
         foundPlate->setAnchoredPosition(off);
         const Rect plate = foundPlate->screenRect().grown(kFoundPlateClear);
         if (std::ranges::any_of(players, [&](const Rect& near) { return plate.overlaps(near); })) return false;
-        return !isOnWordsAt(off);
+        return !isOnWordsAt(off) && isOnItsToysSide(off);
     };
     // Near the toy first, then farther out where a toy stands so close to the player's that every near side touches
     // it; failing all, the side farthest from the player's toy.
@@ -333,8 +377,9 @@ void InGameScreen::stepFoundMark() {
     }
     // A plate stands only where it is whole on the screen and uncovered, beside its toy with its tail to it: slid in
     // along the edge for a toy at it or beyond it, it was read stuck in a corner, small and for no one, and cut by the
-    // edge as it popped in. Where no side will do, the dino's line to the toy still shows the check.
-    const auto isFree = [&](Vec2 off) { return isWholeAt(off) && !isOnWordsAt(off); };
+    // edge as it popped in; nor on the player's side of it. Where no side will do, the dino's line to the toy still
+    // shows the check.
+    const auto isFree = [&](Vec2 off) { return isWholeAt(off) && !isOnWordsAt(off) && isOnItsToysSide(off); };
     const auto isClear = [&](Vec2 off) { return isWholeAt(off) && isClearAt(off); };
     // Measured as shown, though it went for want of a side in the frame before.
     foundPlate->object().setActive(true);

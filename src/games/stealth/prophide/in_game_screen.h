@@ -29,6 +29,8 @@ public:
     /// seconds in all: what the tap is for, in the hint's own words and with its hand on the button. The button came
     /// up new, and its small line under the reminder went unread.
     Ref<Object> endHideHint;
+    /// Its line, which keeps off YOU, the player's toy and the line of where to hide.
+    Ref<ui::Box> endHideLine;
     static constexpr float kEndHideHintSeconds = 5;
     Ref<ui::Button> showPlayerButton, showBossButton;
     /// Under SEE ME the first time it comes up in each of a newcomer's first levels, for a few seconds or until it is
@@ -73,6 +75,8 @@ public:
     static constexpr float kFoundMarkHeight = 0.5f, kFoundPlateOff = 100;
     /// How far the plate keeps from the player's toy, its YOU and its badge, in virtual pixels.
     static constexpr float kFoundPlateClear = 40;
+    /// How far from the player's toy, in virtual pixels, a plate is read as another's wherever it stands.
+    static constexpr float kFoundPlateFarFromPlayer = 360;
     /// A small point under the plate, on its side towards the toy, in the plate's colour.
     Ref<ui::Image> foundTail;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
@@ -171,6 +175,8 @@ private:
     float seeMeHintSeconds_ = 0;
     void stepSeeMeHint();
     float endHideHintSeconds_ = 0;
+    std::optional<Vec2> endHideLineRest_;
+    void placeEndHideLine();
     void stepEndHideHint();
     /// Whether the middle of the player's toy is in the picture.
     bool isPlayersToyInView() const;

@@ -30,6 +30,8 @@ constexpr float kWalked = 0.5f;
 constexpr float kWayHalfWidth = 50;
 /// In metres: how high over a hiding place's floor the player reads it, the pool's rim and what stands in it.
 constexpr float kPlaceHeight = 0.6f;
+/// In metres: how far past a place's edge what is drawn of it reaches.
+constexpr float kRim = 0.6f;
 
 }  // namespace
 
@@ -106,13 +108,21 @@ void ItemReminder::onLateFrame() {
     const auto isClear = [&](const Rect& at) {
         return isClearOf(at, toy) && (!ring || isClearOf(at, *ring)) && at.max.y <= Screen::size().y - belowTop;
     };
-    const auto shifted = [&](float up) { return Rect{pill.min + Vec2(0, up), pill.max + Vec2(0, up)}; };
-    // While the thumb is down it holds the place it took, as long as that stays clear of the toy and the ring: the
-    // ring stays where the thumb came down, and the line followed the toy, or hopped about the way ahead, at each
-    // step of the walk.
-    if (!ring) heldUp_.reset();
-    if (heldUp_ && isClear(shifted(*heldUp_))) return box->setAnchoredPosition(*restAt_ + Vec2(0, *heldUp_));
-    // Where it may stand: at rest, below the toy, above the toy and its YOU tag, and above or below the ring.
+    const auto shifted = [&](Vec2 by) { return Rect{pill.min + by, pill.max + by}; };
+    // Where the player is going, its floor and its signs, which it never lies over where it can help it: a line that
+    // kept its place while the toy walked on came to lie over the very place it named.
+    const Places places = targetRects(*camera);
+    const auto isClearOfPlace = [&](const Rect& at) {
+        return std::ranges::none_of(places.drawn, [&](const Rect& place) { return at.overlaps(place); });
+    };
+    // While the thumb is down it holds the place it took, as long as that stays clear of the toy, the ring and the
+    // place it names: the ring stays where the thumb came down, and the line followed the toy, or hopped about the way
+    // ahead, at each step of the walk.
+    if (!ring) heldAt_.reset();
+    if (heldAt_ && isClear(shifted(*heldAt_)) && isClearOfPlace(shifted(*heldAt_)))
+        return box->setAnchoredPosition(*restAt_ + *heldAt_);
+    // Where it may stand: at rest, below the toy, above the toy and its YOU tag, above or below the ring, and at the
+    // top under the clock.
     std::vector<float> ups{0};
     const float floor = below && !below->isActiveInTree() ? lowestAlone : lowest;
     // Just under it: a pill whose top touched the toy's edge counted as over it, and was never put there.
@@ -129,43 +139,65 @@ void ItemReminder::onLateFrame() {
         ups.push_back(ring->max.y + 1 - pill.min.y);
         if (const float under = ring->min.y - 1 - pill.max.y; pill.min.y + under >= floor) ups.push_back(under);
     }
-    // The first of them clear of the toy that is clear of where the player is going too, above that place or below
-    // it; where none is, the one that covers least of it.
-    const std::vector<Rect> targets = targetRects(*camera);
+    ups.push_back(Screen::size().y - belowTop - pill.max.y);
     const auto coverOfTargets = [&](const Rect& at) {
         float covered = 0;
-        for (const Rect& target : targets) {
+        for (const Rect& target : places.way) {
             const Rect both = at.intersection(target);
             if (!both.isEmpty()) covered += both.size().x * both.size().y;
         }
         return covered;
     };
-    for (const Rect& target : targets) {
-        ups.push_back(target.max.y + kGap - pill.min.y);
-        if (const float below = target.min.y - kGap - pill.max.y; pill.min.y + below >= floor) ups.push_back(below);
+    // Each height in the middle, and pushed to either side of the screen, which may leave the place beside it; the
+    // nearest to its rest first, so that it moves no further than it must.
+    const float aside = std::max(0.0f, (Screen::size().x - pill.size().x) / 2 - kGap);
+    const auto placesAt = [&](const std::vector<float>& heights) {
+        std::vector<Vec2> bys;
+        for (const float up : heights) {
+            for (const float across : {0.0f, -aside, aside}) bys.emplace_back(across, up);
+        }
+        std::ranges::stable_sort(bys, {}, [](Vec2 by) { return glm::length(by); });
+        return bys;
+    };
+    std::vector<Vec2> bys = placesAt(ups);
+    // Then just over or under the place and its signs, after those that stand still on the screen: one that keeps to
+    // the edge of a place the walk moves down the screen moves with it.
+    std::vector<float> byPlace;
+    for (const Rect& target : places.drawn) {
+        byPlace.push_back(target.max.y + kGap - pill.min.y);
+        if (const float under = target.min.y - kGap - pill.max.y; pill.min.y + under >= floor) byPlace.push_back(under);
     }
-    // The nearest to its rest first, so that it moves no further than it must.
-    std::ranges::stable_sort(ups, {}, [](float up) { return std::abs(up); });
-    std::optional<float> chosen;
+    std::ranges::copy(placesAt(byPlace), std::back_inserter(bys));
+    // The first clear of the toy, the ring and the place that is clear of the way there too; where none is, the one
+    // that covers least of the way; where nothing is clear of the place, the nearest clear of the toy and the ring.
+    std::optional<Vec2> chosen;
     float leastCovered = 0;
-    for (const float up : ups) {
-        const Rect at = shifted(up);
-        if (!isClear(at)) continue;
+    for (const Vec2& by : bys) {
+        const Rect at = shifted(by);
+        if (!isClear(at) || !isClearOfPlace(at)) continue;
         const float covered = coverOfTargets(at);
         if (!chosen || covered < leastCovered) {
-            chosen = up;
+            chosen = by;
             leastCovered = covered;
         }
         if (covered == 0) break;
     }
-    if (chosen && ring) heldUp_ = chosen;
+    if (!chosen) {
+        for (const Vec2& by : bys) {
+            if (by.x == 0 && isClear(shifted(by))) {
+                chosen = by;
+                break;
+            }
+        }
+    }
+    if (chosen && ring) heldAt_ = chosen;
     // Over YOU, as before, where nothing else stays clear of the toy.
-    if (!chosen) chosen = overToyUp;
-    box->setAnchoredPosition(*restAt_ + Vec2(0, *chosen));
+    if (!chosen) chosen = Vec2(0, overToyUp);
+    box->setAnchoredPosition(*restAt_ + *chosen);
 }
 
-std::vector<Rect> ItemReminder::targetRects(const Camera& camera) const {
-    std::vector<Rect> rects;
+ItemReminder::Places ItemReminder::targetRects(const Camera& camera) const {
+    Places rects;
     const GameManager* game = GameManager::instance.get();
     if (!game || !game->levelController || !game->levelController->itemMap || !player->itemModel) return rects;
     const ItemMap& map = *game->levelController->itemMap;
@@ -184,9 +216,10 @@ std::vector<Rect> ItemReminder::targetRects(const Camera& camera) const {
         if (const auto collider = nearest->object().get<BoxCollider>()) {
             const Vec3 half = collider->size() / 2.0f;
             const Vec3 middle = nearest->object().position();
-            const Bounds floor{{middle.x - half.x, middle.y, middle.z - half.z},
-                               {middle.x + half.x, middle.y + kPlaceHeight, middle.z + half.z}};
-            if (const auto on = camera.screenRectOf(floor)) rects.push_back(*on);
+            // With the pool's rim, which stands out past the water.
+            const Bounds floor{{middle.x - half.x - kRim, middle.y, middle.z - half.z - kRim},
+                               {middle.x + half.x + kRim, middle.y + kPlaceHeight, middle.z + half.z + kRim}};
+            if (const auto on = camera.screenRectOf(floor)) rects.drawn.push_back(*on);
         }
         // And the way there from the toy, a few steps along it: the line laid across it, just ahead of the toy,
         // hid where the player was walking.
@@ -194,12 +227,12 @@ std::vector<Rect> ItemReminder::targetRects(const Camera& camera) const {
         if (from.z > 0 && to.z > 0) {
             for (const float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
                 const Vec2 step = glm::mix(Vec2(from), Vec2(to), share) * Screen::size();
-                rects.push_back({step - kWayHalfWidth, step + kWayHalfWidth});
+                rects.way.push_back({step - kWayHalfWidth, step + kWayHalfWidth});
             }
         }
     }
     // Its signs, as the player reads them.
-    std::ranges::copy(shownBoardsOf(map.object(), kind), std::back_inserter(rects));
+    std::ranges::copy(shownBoardsOf(map.object(), kind), std::back_inserter(rects.drawn));
     return rects;
 }
 

@@ -51,11 +51,15 @@ public:
 private:
     void onEnable() override;
     void onFrame() override;
-    /// It stands under the player, and moves down, or else up over YOU, to keep clear of the toy and the stick's ring
-    /// on the screen, and of where the player is going: the nearest place where the item belongs, and its sign.
+    /// It stands under the player, and moves down, or up over YOU, or aside, to keep clear of the toy and the stick's
+    /// ring on the screen, and of where the player is going: the nearest place where the item belongs, and its sign.
     void onLateFrame() override;
-    /// On the screen: the nearest place where the item belongs, and the signs of its kind that show.
-    std::vector<Rect> targetRects(const Camera& camera) const;
+    /// On the screen: the nearest place where the item belongs and the signs of its kind that show, and a few steps
+    /// of the way there.
+    struct Places {
+        std::vector<Rect> drawn, way;
+    };
+    Places targetRects(const Camera& camera) const;
     bool standsInPlace() const;
     /// Where the player is, as the reminder tells it: a player who has walked and let go outside its zone is told
     /// plainly that this is not the place.
@@ -66,8 +70,8 @@ private:
     Vec3 startedAt_{0};
 
     std::optional<Vec2> restAt_;
-    /// How far above its rest it stands while the thumb is down.
-    std::optional<float> heldUp_;
+    /// How far from its rest it stands while the thumb is down.
+    std::optional<Vec2> heldAt_;
 };
 
 }  // namespace funfair::prophide

@@ -598,7 +598,9 @@ TEST_F(PropHide, APlateIsNeverUnderTheSeeksWords) {
 }
 
 // A newcomer read FOUND!, over a toy beside their pool, as said of them: it stood just over their YOU. A plate for
-// another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller.
+// another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller. A later
+// one saw FOUND! for a toy just beside theirs come up on their own side, beside YOU: it stands on the far side of the
+// toy it speaks of, nearer it than the player's.
 TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
     openTheSeeksWideView();
     InGameScreen& screen = inGame();
@@ -611,14 +613,25 @@ TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
     player().object().setPosition(eye - look * (eye.y / look.y));
     play("wait 0.1");
     const Vec3 at = player().object().position();
+    int shown = 0;
     for (const Vec3& step : {ahead, -ahead, across, -across}) {
-        for (const float far : {1.5f, 2.5f}) {
+        for (const float far : {1.0f, 1.5f, 2.5f}) {
             screen.markFound(at + step * far);
             play("wait 0.3");
             ASSERT_TRUE(screen.foundMark->object().isActiveInTree());
             const auto youAt = you->screenRect();
             ASSERT_TRUE(youAt);
             const Rect plate = screen.foundPlate->screenRect();
+            const Vec2 toyAt = camera.worldToScreen(at + step * far + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+            const Vec2 playerAt = camera.worldToScreen(at + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+            // Where no side will do, none is shown.
+            if (!screen.foundPlate->object().isActiveInTree()) continue;
+            ++shown;
+            const float fromPlayer = glm::distance(plate.centre(), playerAt);
+            if (fromPlayer < InGameScreen::kFoundPlateFarFromPlayer) {
+                EXPECT_LT(glm::distance(plate.centre(), toyAt), fromPlayer)
+                    << "on the player's side of the toy, " << far << " " << step.x << "," << step.z;
+            }
             EXPECT_FALSE(kit::overlaps(plate.grown(20), *youAt)) << far << " " << step.x << "," << step.z;
             if (const auto toy = screenRectOf(player().object(), camera)) {
                 EXPECT_FALSE(kit::overlaps(plate.grown(20), *toy)) << far << " " << step.x << "," << step.z;
@@ -626,6 +639,7 @@ TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
             EXPECT_LT(plate.size().y, youAt->size().y) << "smaller than YOU";
         }
     }
+    EXPECT_GT(shown, 6);
 }
 
 // A newcomer saw HIDDEN RIGHT! under SEE ME, for a toy that stood under the button, and their own toy cut by the
@@ -1112,15 +1126,35 @@ TEST_P(StickAndReminder, LieApartAtRestAndUnderTheThumb) {
 
 INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, StickAndReminder, testing::Values(kFirstTutorial, kSecondTutorial));
 
-// A newcomer walking to the pool found HIDE IN THE SPLASH POOL lying on the pool, and the clock over the GARDEN sign.
-class WayToTheTarget : public PropHide, public testing::WithParamInterface<Level> {
+// A newcomer walking to the pool found HIDE IN THE SPLASH POOL lying on the pool, and the clock over the GARDEN sign; a
+// later one, whose thumb came down elsewhere, saw the line come up the screen and lie over the pool, the toy corner's
+// rug and the bedroom's as they walked to them.
+class WayToTheTarget : public PropHide, public testing::WithParamInterface<std::tuple<Level, Vec2>> {
 protected:
     /// In metres: the walk stops this far short of the place, before the toy stands in it.
     static constexpr float kNearlyThere = 1.5f;
 };
 
+/// On the screen: what is drawn low in a place, its rug or its pool with the rim and the water.
+std::optional<Rect> drawnPlace(const Object& map, const ZoneCollider& zone) {
+    const Vec3 half = zone.object().get<BoxCollider>()->size() / 2.0f + Vec3(0.5f);
+    const Vec3 middle = zone.object().position();
+    std::optional<Rect> drawn;
+    for (const Ref<MeshRenderer>& mesh : map.find("Look")->getAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = mesh->bounds();
+        if (bounds.isEmpty() || !mesh->object().isActiveInTree() || bounds.max.y > middle.y + 1) continue;
+        if (std::abs(bounds.centre().x - middle.x) > half.x || std::abs(bounds.centre().z - middle.z) > half.z)
+            continue;
+        if (const auto on = Camera::main()->screenRectOf(bounds))
+            drawn = drawn ? Rect{glm::min(drawn->min, on->min), glm::max(drawn->max, on->max)} : *on;
+    }
+    return drawn;
+}
+
 TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
-    open(GetParam());
+    const auto& [level, thumbAt] = GetParam();
+    SCOPED_TRACE(fmt::format("level {}, thumb at {} {}", static_cast<int>(level), thumbAt.x, thumbAt.y));
+    open(level);
     startHiding();
     const ZoneState kind = player().itemModel->zoneState;
     const Vec3 start = player().object().position();
@@ -1139,14 +1173,15 @@ TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
                        {middle.x + half.x, middle.y, middle.z + half.z}};
     int signsSeen = 0, steps = 0;
     // Walked there by the stick, as a player goes, until the toy is nearly in the place.
-    play("press 0 540 600");
+    int placesSeen = 0;
+    play(fmt::format("press 0 {} {}", thumbAt.x, thumbAt.y));
     for (; steps < 60 &&
            !target->holds(player().object().position() +
                           glm::normalize(target->object().position() - player().object().position()) * kNearlyThere);
          ++steps) {
         const Vec2 way = Vec2(Camera::main()->worldToScreen(target->object().position())) -
                          Vec2(Camera::main()->worldToScreen(player().object().position()));
-        const Vec2 thumb = Vec2(540, 600) + glm::normalize(way) * 120.0f;
+        const Vec2 thumb = thumbAt + glm::normalize(way) * 120.0f;
         play(fmt::format("move 0 {} {}; wait 0.3", thumb.x, thumb.y));
         if (inGame().reminder->get<ItemReminder>()->place == ItemReminder::Place::InPlace) break;
         const Rect pill = inGame().reminder->get<ui::Box>()->screenRect();
@@ -1156,6 +1191,10 @@ TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
         }
         if (const auto place = Camera::main()->screenRectOf(floor)) {
             EXPECT_FALSE(kit::overlaps(pill, *place)) << "the banner over the place at step " << steps;
+        }
+        if (const auto drawn = drawnPlace(game().levelController->itemMap->object(), *target)) {
+            ++placesSeen;
+            EXPECT_FALSE(kit::overlaps(pill, *drawn)) << "the banner over the drawn place at step " << steps;
         }
         for (const Ref<SignBoard>& sign : game().levelController->itemMap->object().getAllInChildren<SignBoard>()) {
             if (sign->zone != kind || !sign->board->isActiveInTree() || sign->isCut()) continue;
@@ -1172,9 +1211,15 @@ TEST_P(WayToTheTarget, StaysClearOfTheBannerAndTheClock) {
     play("release 0");
     EXPECT_LT(steps, 60) << "never came near the place";
     EXPECT_GT(signsSeen, 0);
+    EXPECT_GT(placesSeen, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLevel, WayToTheTarget, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
+// Where the thumb comes down, in virtual pixels with y up: low in the middle, low on the left where the stick's ring
+// covers the line's own place, and on the right where a right thumb rests.
+INSTANTIATE_TEST_SUITE_P(EachLevelAndThumb, WayToTheTarget,
+                         testing::Combine(testing::Values(kFirstTutorial, kSecondTutorial, kNormal),
+                                          testing::Values(Vec2(540, 600), Vec2(600, 520), Vec2(300, 450),
+                                                          Vec2(800, 592))));
 
 // A newcomer who had ended the first lesson's hide by letting go in the pool did not see that the second asks for
 // I'M HIDDEN!: the button says it is new there, and only there.
@@ -2194,7 +2239,8 @@ struct WalkPress {
 class WalkingReminder : public PropHide, public testing::WithParamInterface<std::tuple<Level, WalkPress>> {};
 
 // A newcomer saw HIDE IN THE ... jump up the screen while walking, as it kept off the stick's ring; a mend that took
-// the stick's presses only above its ring left the lower third of the screen dead.
+// the stick's presses only above its ring left the lower third of the screen dead. A later one saw it hold its place
+// over the very place it named: it makes way for that too, and only then moves again.
 TEST_P(WalkingReminder, HoldsItsPlaceAndEveryPressWalks) {
     const auto& [level, press] = GetParam();
     SCOPED_TRACE(fmt::format("level {}, press at {} {}", static_cast<int>(level), press.at.x, press.at.y));
@@ -2215,7 +2261,8 @@ TEST_P(WalkingReminder, HoldsItsPlaceAndEveryPressWalks) {
     }
     play("release 0");
     EXPECT_GT(maths::flatDistance(player().object().position(), from), 2) << "the press walks";
-    EXPECT_LE(places.size(), 2u) << "it moves once at most, to make way for the ring, and holds there";
+    // Once to make way for the ring, and once more where the place it names, or that place's sign, comes under it.
+    EXPECT_LE(places.size(), 3u) << "it moves twice at most, to make way for the ring and the place, and holds there";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -2282,6 +2329,31 @@ TEST_F(PropHide, APlayerInTheLessonsPoolIsToldItIsTheRightPlace) {
     const auto reminder = inGame().reminder->get<ItemReminder>();
     EXPECT_TRUE(reminder->object().isActiveInTree());
     EXPECT_EQ(reminder->line->text, fmt::format("GOOD SPOT: {}!", inGame().zoneName(water->zoneState)));
+}
+
+// A newcomer in the lesson's pool read HIDDEN RIGHT? TAP I'M HIDDEN! run into the YOU over their toy: it keeps off YOU
+// and off the line of where to hide.
+TEST_F(PropHide, TheEndHideHintKeepsOffYouInThePool) {
+    open(kSecondTutorial);
+    startHiding();
+    play("press 0 540 500; move 0 560 560; wait 0.3; release 0; wait 0.3");
+    standOnTheWaterJump();
+    InGameScreen& screen = inGame();
+    const Ref<TagOnScreen> you = player().lessonUi->getInChildren<TagOnScreen>();
+    int seen = 0;
+    for (int step = 0; step < 12; ++step) {
+        play("wait 0.25");
+        if (!screen.endHideHint->isActiveInTree()) continue;
+        const Rect line = screen.endHideHint->getInChildren<ui::Label>()->object().get<ui::Box>()->screenRect();
+        if (const auto youAt = you->screenRect()) {
+            ++seen;
+            EXPECT_FALSE(kit::overlaps(line, *youAt)) << "over YOU at step " << step;
+        }
+        if (screen.reminder->isActiveInTree()) {
+            EXPECT_FALSE(kit::overlaps(line, screen.reminder->get<ui::Box>()->screenRect())) << "at step " << step;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 // A newcomer could not read the names of the back row of signs over the room at the start, a third of the front's.
@@ -2460,7 +2532,7 @@ TEST_F(PropHide, OnlyASignUnderTheReminderGivesWayToIt) {
                 if (board.overlaps(pill.grown(-8))) {
                     ++under;
                     EXPECT_TRUE(sign->isUnderWords()) << "at " << x << " " << z;
-                } else if (!board.overlaps(pill.grown(8)) && board.overlaps(pill.grown(16))) {
+                } else if (!board.overlaps(pill.grown(8)) && board.overlaps(pill.grown(48))) {
                     ++beside;
                     EXPECT_FALSE(sign->isUnderWords())
                         << sign->board->getInChildren<ui::Label>()->text << " at " << x << " " << z;

@@ -274,6 +274,7 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
                                         .hidesOnTouch = false,
                                         .handPlace = ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})});
     screen.endHideHint = endHideLine.object().parent();
+    screen.endHideLine = endHideLine.object().get<ui::Box>();
     screen.endHideHint->setActive(false);
     // On the right of I'M HIDDEN!, its fingertip on the button and high enough on it that the glove stays on screen.
     screen.tapHand = kit::hand(screen, ui::bottom({170, kit::kBannerHeight + 60}, {160, 160})).object();
