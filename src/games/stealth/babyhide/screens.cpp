@@ -25,6 +25,9 @@ constexpr float kCaughtAsideSwell = 0.25f;
 /// The step it slides by.
 constexpr float kCaughtAsideStep = 12;
 constexpr float kCaughtAsideSwellSeconds = 0.3f;
+constexpr float kCaughtAsideFadeSeconds = 0.15f;
+/// A turn of the view this far, either way, takes the mark off.
+constexpr float kCaughtAsideTurnDegrees = 20;
 
 }  // namespace
 
@@ -199,16 +202,27 @@ void Screens::tellCaughtAside(Vec3 place, int look) {
     caughtAside->setAnchors(at / size, at / size);
     if (caughtAsideFace && !faces.empty())
         caughtAsideFace->sprite = faces[static_cast<std::size_t>(look) % faces.size()];
-    if (caughtAsidePoint) caughtAsidePoint->setLocalEuler({0, 0, side < 0 ? 90.0f : -90.0f});
     showingCaughtAside = run(showCaughtAside());
 }
 
 Routine Screens::showCaughtAside() {
     Object& mark = caughtAside->object();
     mark.setActive(true);
+    const Ref<ui::Group> fade = mark.get<ui::Group>();
+    if (fade) fade->alpha = 1;
     mark.setLocalScale(Vec3(1 + kCaughtAsideSwell));
     tween::scale(mark, Vec3(1), kCaughtAsideSwellSeconds);
-    co_await seconds(kCaughtAsideSeconds);
+    // It tells a catch done, not a way to go: once the view turns from where it was when the toy was caught, the edge
+    // it stands on no longer holds the toy's side, and a mark still there read as "a toy is this way".
+    const auto facing = [this] { return glm::normalize(maths::flat(eye->object().forward()) + Vec3(0, 0, 1e-4f)); };
+    const Vec3 first = facing();
+    const float turned = std::cos(glm::radians(kCaughtAsideTurnDegrees));
+    float shown = 0;
+    while (shown < kCaughtAsideSeconds && eye && glm::dot(first, facing()) > turned) {
+        co_await nextFrame();
+        shown += Time::delta();
+    }
+    if (fade) co_await tween::alpha(*fade, 0.0f, kCaughtAsideFadeSeconds);
     mark.setActive(false);
 }
 

@@ -49,13 +49,12 @@ public:
     /// The view, to tell whether a toy caught is in it.
     Ref<Camera> eye;
     /// A toy caught out of the view, beside or behind, is shown for a moment at the screen's edge on its side: its
-    /// face, a point out towards it and a word, so that the player sees which was caught and where, as the counter
-    /// ticks it. One caught in view shows its own catch.
+    /// face with the counter's tick and a word, so that the player sees which was caught and on which side, as the
+    /// counter ticks it. It tells a catch done, not a way: it has no point, and it goes once the view turns. One caught
+    /// in view shows its own catch.
     Ref<ui::Box> caughtAside;
     Ref<ui::Image> caughtAsideFace;
-    /// Points out over the edge that the mark stands on.
-    Ref<Object> caughtAsidePoint;
-    static constexpr float kCaughtAsideSeconds = 1.4f;
+    static constexpr float kCaughtAsideSeconds = 0.9f;
     /// What the mark keeps clear of, sliding up or down its edge, in virtual pixels: the clock, the counter, the stick
     /// and the signs, as they stand.
     std::function<std::vector<Rect>()> caughtAsideKeepsClearOf;

@@ -3297,8 +3297,8 @@ TEST_F(BabyHide, AToyCaughtOutOfTheViewIsShownAtTheEdgeOnItsSide) {
     ASSERT_TRUE(screens.caughtAside);
     for (const Catch& at : catches) {
         SCOPED_TRACE(at.where);
-        // The mark of the catch before gone.
-        play(fmt::format("wait {}", Screens::kCaughtAsideSeconds + 0.1f));
+        // The mark of the catch before gone, faded out.
+        play(fmt::format("wait {}", Screens::kCaughtAsideSeconds + 0.3f));
         ASSERT_FALSE(screens.caughtAside->object().isActiveInTree());
         Runner& toy = *runners().front();
         toy.speed = 0;
@@ -3313,7 +3313,7 @@ TEST_F(BabyHide, AToyCaughtOutOfTheViewIsShownAtTheEdgeOnItsSide) {
         EXPECT_EQ(screens.caughtAsideFace->sprite.get(), screens.faces[toy.variant()].get());
     }
     // And a toy walked past at arm's length, caught by the swipe, beside the view.
-    play(fmt::format("wait {}", Screens::kCaughtAsideSeconds + 0.1f));
+    play(fmt::format("wait {}", Screens::kCaughtAsideSeconds + 0.3f));
     baby().setPosition(map().startPoint->position());
     play("wait 0.05");
     Runner& toy = oneToyStandingStill();
@@ -3329,6 +3329,32 @@ TEST_F(BabyHide, AToyCaughtOutOfTheViewIsShownAtTheEdgeOnItsSide) {
     EXPECT_TRUE(toy.isDead);
     ASSERT_TRUE(isShown);
     EXPECT_LT(screens.caughtAside->screenRect().centre().x, Screen::size().x / 2);
+}
+
+// The mark of a catch out of view tells a catch done, not a way: held at its edge after the player turned round, it was
+// read as "a toy is this way". It goes once the view turns, while it stays its moment when the view holds still.
+TEST_F(BabyHide, TheMarkOfACatchOutOfViewGoesOnceTheViewTurns) {
+    openInPlay(4);
+    Screens& screens = *game().uiManager;
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    const float startYaw = movement.lookAngles.y;
+    for (const float turn : {0.0f, 35.0f, -35.0f}) {
+        SCOPED_TRACE(fmt::format("turned {} degrees", turn));
+        movement.lookAngles = {0, startYaw, 0};
+        movement.rotateView(Vec3(0));
+        play(fmt::format("wait {}", Screens::kCaughtAsideSeconds + 0.3f));
+        ASSERT_FALSE(screens.caughtAside->object().isActiveInTree());
+        Runner& toy = *runners().front();
+        toy.speed = 0;
+        toy.object().setPosition(beforeTheBaby(0.2f, 1.6f));
+        toy.die();
+        play("wait 0.05");
+        ASSERT_TRUE(screens.caughtAside->object().isActiveInTree());
+        movement.lookAngles.y += turn;
+        movement.rotateView(Vec3(0));
+        play("wait 0.3");
+        EXPECT_EQ(screens.caughtAside->object().isActiveInTree(), turn == 0);
+    }
 }
 
 // Wherever the left thumb comes down on the left half of the view, high or near the middle, and pushes up to walk, the

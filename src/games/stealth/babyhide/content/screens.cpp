@@ -109,9 +109,9 @@ constexpr float kStraightWalkSlack = 1.5f;
 /// A way whose first turn is this near the toy runs straight to it.
 constexpr float kSameWay = 0.05f;
 
-/// The mark for a toy caught out of the view: its round, the point out over the edge and the word under it.
+/// The mark for a toy caught out of the view: its round, the tick on it and the word under it.
 constexpr float kCaughtAsideSide = 130;
-constexpr float kCaughtAsidePoint = 60;
+constexpr float kCaughtAsideTick = 56;
 constexpr Vec2 kCaughtAsideWords{250, 60};
 /// How far it keeps from the controls and the signs.
 constexpr float kCaughtAsideClearance = 12;
@@ -864,22 +864,19 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         arrows.keepClearOf.push_back(shell->homeButton->box());
         manager.keptClearOfMarks.push_back(shell->homeButton->box());
     }
-    // A toy caught out of the view is shown at the edge clear of all that the signs keep clear of and of the signs
-    // themselves, which keep clear of it while it shows.
     // A toy caught out of the view, beside or behind, at the edge on its side for a moment: its face on a round in the
-    // counter's red, a point out over the edge to where it stood, and a word under it. Over the signs, which keep
-    // clear of it.
+    // counter's red, with the counter's green tick, and a word under it, over the signs, which keep clear of it. It
+    // has no point out over the edge: with one, it read as a sign to a toy that way.
     auto& aside = ui::box(hud, "CaughtAside",
                           ui::anchored({0, 0}, {}, {kCaughtAsideWords.x, kCaughtAsideSide + kCaughtAsideWords.y}));
+    aside.object().add<ui::Group>().takesTouches = false;
     auto& ring = ui::box(aside, "Ring", ui::top({0, -kCaughtAsideSide / 2}, Vec2(kCaughtAsideSide)));
-    auto& point = ui::box(ring, "Point", ui::centre({}, Vec2(kCaughtAsideSide + kCaughtAsidePoint * 0.6f)));
-    kit::icon(point, "🔺", ui::top({}, Vec2(kCaughtAsidePoint)));
     ui::panel(ring, ui::fill(), palette::cream,
               {.radius = kCaughtAsideSide / 2, .outline = 10, .outlineColour = palette::coral});
     manager.caughtAsideFace = roundFace(ring, kCaughtAsideSide * 0.08f);
+    kit::icon(ring, "✅", ui::bottomRight({8, -8}, Vec2(kCaughtAsideTick)).pivoted({1, 0}));
     kit::text(aside, "CAUGHT!", ui::bottom({0, kCaughtAsideWords.y / 2}, kCaughtAsideWords), 48);
     manager.caughtAside = aside;
-    manager.caughtAsidePoint = point.object();
     manager.eye = eye;
     aside.object().setActive(false);
     manager.caughtAsideKeepsClearOf = [controls = arrows.keepClearOf, signs = Ref<kit::EdgeMarkers>(arrows)] {
