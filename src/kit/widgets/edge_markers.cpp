@@ -28,6 +28,8 @@ constexpr float kLoudSwell = 0.12f;
 const Vec3 kLoudGlyph(0.7f, 1.2f, 1);
 /// An arrow round a figure comes no nearer to it than this share of its distance, so as not to cover it.
 constexpr float kAroundLeast = 0.8f;
+/// A way whose first turn is this near its place, in world units, runs straight to it.
+constexpr float kStraightWayReach = 0.05f;
 /// The glow: rings one inside another round the arrow, each this many arrows across, so that the red is deepest
 /// under the arrow and fades outwards; it is at its strongest within this share of its reach, and never fainter than
 /// this while the arrow shows.
@@ -552,6 +554,8 @@ void EdgeMarkers::onLateFrame() {
         if (heldSides_.size() != all.size()) {
             heldSides_.assign(all.size(), 0);
             heldStraightOn_.assign(all.size(), false);
+            heldAhead_.assign(all.size(), false);
+            aheadSince_.assign(all.size(), 0);
             heldBehind_.assign(all.size(), false);
             heldHeights_.assign(all.size(), std::nullopt);
             readSince_.assign(all.size(), 0);
@@ -593,6 +597,7 @@ void EdgeMarkers::onLateFrame() {
                 heldSides_[i] = 0;
                 heldBehind_[i] = false;
                 heldStraightOn_[i] = false;
+                heldAhead_[i] = false;
             }
             if (!mark) {
                 heldHeights_[i].reset();
@@ -608,10 +613,21 @@ void EdgeMarkers::onLateFrame() {
                 if (!isReadingHeld_)
                     heldStraightOn_[i] = straightOnDegrees > 0 && !isBehindNow && offAhead(place) < within;
             }
-            // Pointing straight on, it may stand ahead rather than on its edge; the edge is still what it holds to.
-            const Vec2 placed = isTurnSign && straightOnAt && heldStraightOn_[i] && !isBehindNow
-                                    ? *straightOnAt * Screen::size()
-                                    : mark->first;
+            // Pointing straight on along a way open to the place, it may stand ahead rather than on its edge; the edge
+            // is still what it holds to. A way that goes round a hedge or a wall keeps to the edge, where a sign in the
+            // middle aimed straight at the hedge and stood over the way to take. Where it stands is held as its
+            // reading is, so that it does not hop between the middle and the edge from step to step; never ahead for
+            // a place behind.
+            if (isTurnSign && straightOnAt) {
+                const bool isOpenAhead = heldStraightOn_[i] && !isBehindNow &&
+                                         maths::flatDistance(aimFor(place), place) <= kStraightWayReach;
+                const bool isHeld = sideBefore != 0 && readingHoldSeconds > 0 && now - aheadSince_[i] < readingHoldSeconds;
+                if (isOpenAhead != heldAhead_[i] && (isBehindNow || !isHeld)) {
+                    heldAhead_[i] = isOpenAhead;
+                    aheadSince_[i] = now;
+                }
+            }
+            const Vec2 placed = isTurnSign && straightOnAt && heldAhead_[i] ? *straightOnAt * Screen::size() : mark->first;
             if (spreadsApart) {
                 // A turn sign with words under it keeps another on its edge further off than its words stand
                 // from it, so that the words are never taken for the other's.

@@ -128,8 +128,9 @@ public:
     /// bearing comes this much again further off, so that it does not come and go as the view sways.
     float straightOnDegrees = 0;
     /// When given, a turn sign that points straight on stands here, as shares of the screen, rather than on its edge:
-    /// low in the middle, ahead, where a sign for the way ahead read as one to turn to its side. None unless a game
-    /// asks.
+    /// low in the middle, ahead, where a sign for the way ahead read as one to turn to its side. Only while the way to
+    /// the place runs straight to it: one that goes round (`wayTowards`) keeps to its edge. It holds where it stands,
+    /// here or on the edge, by `readingHoldSeconds`. None unless a game asks.
     std::optional<Vec2> straightOnAt;
     /// A turn sign slid along its edge to keep clear of a control that moves, such as a stick whose ring comes to the
     /// thumb, stays at the height it was slid to while that is clear, and when it must move again, moves to the
@@ -240,6 +241,9 @@ private:
     float offAhead(Vec3 place) const;
     /// Whether each place's turn sign last pointed straight on.
     std::vector<bool> heldStraightOn_;
+    /// Whether each place's turn sign stands at `straightOnAt`, and since when, held by `readingHoldSeconds`.
+    std::vector<bool> heldAhead_;
+    std::vector<double> aheadSince_;
     /// When each place's turn sign's reading last changed, by `readingHoldSeconds`.
     std::vector<double> readSince_;
     /// Whether the place lies near enough the way that its sign last read for that reading to be held.

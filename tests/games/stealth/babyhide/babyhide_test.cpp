@@ -2832,6 +2832,41 @@ TEST_F(BabyHide, AToyBehindAWallHasOneSignOnTheSideOfTheWayRoundIt) {
     EXPECT_GT(onScreen, 10);
 }
 
+// A sign whose way round the nursery's long wall runs straight on, as the view turns to it, stays at its edge: in the
+// middle of the view it aimed straight at the wall and stood over the way to take. And it keeps that edge as the view
+// sways about the way, rather than hop between the middle and an edge.
+TEST_F(BabyHide, ASignForAWayRoundAWallAheadStaysAtItsEdge) {
+    const Ref<kit::EdgeMarkers> arrows = catchOneOfThree();
+    ASSERT_TRUE(arrows && arrows->wayTowards && arrows->straightOnAt);
+    faceTheLongWall();
+    for (Runner* runner : runners()) runner->speed = 0;
+    const Vec3 ahead = baby().forward(), right = baby().right();
+    runners()[0]->object().setPosition(baby().position() + ahead * 5.5f * kCellSide + right * 2.0f);
+    runners()[1]->object().setPosition(baby().position() + ahead * 8.5f * kCellSide - right * 5.0f * kCellSide);
+    const Vec3 walled = runners()[0]->object().position() + Vec3(0, 0.8f, 0);
+    const Vec3 aim = arrows->wayTowards(walled);
+    ASSERT_GT(maths::flatDistance(aim, walled), 0.5f) << "the way goes round";
+    // The yaw that faces the way's first turn.
+    const Vec3 towards = maths::flat(aim - baby().position());
+    const float facing = glm::degrees(std::atan2(glm::dot(towards, right), glm::dot(towards, ahead)));
+    float heldSide = 0;
+    for (const float sway : {0.0f, 4.0f, -4.0f, 8.0f, 0.0f, -8.0f, 2.0f}) {
+        SCOPED_TRACE(fmt::format("swayed {}", sway));
+        game().playerManager->playerMovement->lookAngles = {0, facing + sway, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        play("wait 0.2");
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        ASSERT_EQ(shown.size(), 1u);
+        const float x = arrows->arrows[shown[0]]->screenRect().centre().x;
+        EXPECT_GT(std::abs(x - Screen::size().x / 2), Screen::size().x * 0.3f) << "at its edge, not in the middle";
+        const float side = x < Screen::size().x / 2 ? -1.0f : 1.0f;
+        if (heldSide != 0) {
+            EXPECT_EQ(side, heldSide) << "on the edge it stood on";
+        }
+        heldSide = side;
+    }
+}
+
 // A sign's words and the way it points hold a moment before they change: the words to go round the nursery's long wall,
 // just shown, stay for a moment though the toy's place turns off the screen at once, then go; and the way round the
 // meadow's pen that the sign first pointed stays for a moment once the baby steps to where the other way is far
