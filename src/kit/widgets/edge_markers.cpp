@@ -621,13 +621,15 @@ void EdgeMarkers::onLateFrame() {
             if (isTurnSign && straightOnAt) {
                 const bool isOpenAhead = heldStraightOn_[i] && !isBehindNow &&
                                          maths::flatDistance(aimFor(place), place) <= kStraightWayReach;
-                const bool isHeld = sideBefore != 0 && readingHoldSeconds > 0 && now - aheadSince_[i] < readingHoldSeconds;
+                const bool isHeld =
+                    sideBefore != 0 && readingHoldSeconds > 0 && now - aheadSince_[i] < readingHoldSeconds;
                 if (isOpenAhead != heldAhead_[i] && (isBehindNow || !isHeld)) {
                     heldAhead_[i] = isOpenAhead;
                     aheadSince_[i] = now;
                 }
             }
-            const Vec2 placed = isTurnSign && straightOnAt && heldAhead_[i] ? *straightOnAt * Screen::size() : mark->first;
+            const Vec2 placed =
+                isTurnSign && straightOnAt && heldAhead_[i] ? *straightOnAt * Screen::size() : mark->first;
             if (spreadsApart) {
                 // A turn sign with words under it keeps another on its edge further off than its words stand
                 // from it, so that the words are never taken for the other's.
