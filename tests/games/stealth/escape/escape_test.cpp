@@ -16,6 +16,7 @@
 #include "games/stealth/escape/ui_controller.h"
 #include "games/stealth/escape/view_cone.h"
 #include "journey_support/journey.h"
+#include "kit/figures/anatomy.h"
 #include "kit/figures/figure.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
@@ -3418,6 +3419,36 @@ TEST_F(EscapeTest, NoTrapTagLiesOverTheFloorBeforeTheExitsDoors) {
         });
         EXPECT_GT(tagged, 0);
     }
+}
+
+// Seen from behind and above, ears that swung back at each stride, or a head thrown back before the bite, pointed at
+// the camera and read as a face: the figure seemed turned to the camera, walking backwards up the map.
+TEST_F(EscapeTest, AWalkUpTheMapKeepsTheFigureFacingUpItThroughEveryStrideAndBite) {
+    open();
+    start();
+    play("release 0; wait 0.3");
+    const Vec3 feet = Camera::main()->worldToScreen(player().object().position());
+    play(fmt::format("press 0 {} {}; wait 0.05; move 0 {} {}", feet.x, feet.y - 300, feet.x, feet.y - 150));
+    bool isBitten = false;
+    float mostEar = 0, mostHeadBack = 0;
+    for (int step = 0; step < 60; ++step) {
+        play("wait 0.05");
+        isBitten = isBitten || player().reach->isActive();
+        EXPECT_GT(player().model->forward().z, 0.99f) << step;
+        for (const int ear : {kit::bones::EarRight, kit::bones::EarLeft}) {
+            const Quat turn = player().animator->sample(ear, BonePose{}).rotation;
+            mostEar = std::max(mostEar, glm::degrees(glm::angle(turn)));
+        }
+        // The head's tilt back as the figure holds it, through the hips and the body: its face's way raised above
+        // level.
+        const auto turnOf = [](int bone) { return player().animator->sample(bone, BonePose{}).rotation; };
+        const Vec3 face = turnOf(kit::bones::Hips) * turnOf(kit::bones::Body) * turnOf(kit::bones::Head) * axis::forward;
+        mostHeadBack = std::max(mostHeadBack, glm::degrees(std::asin(std::clamp(face.y, -1.0f, 1.0f))));
+    }
+    EXPECT_TRUE(isBitten) << "a guard was bitten on the way";
+    EXPECT_GT(player().object().position().z, game().currentMap->find("PlayerPos")->position().z + 8) << "walked up";
+    EXPECT_LT(mostEar, 5.0f) << "the ears stay up";
+    EXPECT_LT(mostHeadBack, 5.0f) << "the head is not thrown back";
 }
 
 }  // namespace
