@@ -33,6 +33,9 @@ public:
     Ref<ui::TouchArea> startArea;
     Ref<ui::Button> homeButton;
     Ref<Object> stick;
+    /// The stick's ring, which comes up where the thumb holds it, its knob, which stands out of it as the thumb pushes
+    /// up, and the mark where it rests: the lessons' lines keep above whichever shows.
+    Ref<ui::Box> stickRing, stickKnob, stickRest;
     /// Says what the red fill in a cone means while a guard that has not yet given chase sees the player.
     Ref<ui::Label> seenText;
     /// Over the player's head while a cone holds it: fills as the fullest cone holding it fills, so that the red
@@ -110,6 +113,10 @@ private:
     void nameDots(bool isSeen);
     /// Says what the streak to a guard is, the first time it shows on a map.
     void nameLine(bool isSeen);
+    /// Whether the streak to a guard is drawn long enough, and on the screen, to be seen as a line.
+    bool isLinePlain() const;
+    /// Stands a lesson's line at its place, or above the stick where the thumb holds it there.
+    void keepOffStick(ui::Label& line, Vec2 rest);
 
     /// How long the words on a glowing rim have shown; below 0 until one first glows.
     float snapNamedFor_ = -1;
@@ -117,8 +124,10 @@ private:
     float dotsNamedFor_ = -1;
     /// How long the words on the streak have shown; below 0 until it first shows.
     float lineNamedFor_ = -1;
-    /// Where the streak's words stand when the dots' words are not up.
-    Vec2 lineRest_{0};
+    /// Where the streak's and the dots' words stand when the stick is not under them.
+    Vec2 lineRest_{0}, dotsRest_{0};
+    /// How long since the streak was last plainly drawn, while its words are up.
+    float lineUnseenFor_ = 0;
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

@@ -3048,10 +3048,73 @@ TEST_F(EscapeTest, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
         EXPECT_EQ(streaks, 2) << "a bite at each guard";
         EXPECT_TRUE(isShownWithStreak) << "said as the streak first shoots";
         EXPECT_NEAR(shownFor, 3.0f, 0.4f) << "once, for a few seconds";
-        if (level == 1) {
-            EXPECT_GT(together, 0) << "with the dots' line";
+        // One lesson at a time: the first map's line on the dots, up as the first bite comes, waits for these.
+        EXPECT_EQ(together, 0);
+    }
+}
+
+// The streak's words came with a bite from beside the guard, whose streak lay short under the figures: they named a
+// line that nobody had seen.
+TEST_F(EscapeTest, TheStreaksWordsWaitForAStreakLongEnoughToSee) {
+    open();
+    start();
+    player().isRevive = true;
+    for (const Ref<Guard>& each : game().guards) each->speed = 0;
+    ASSERT_GE(game().guards.size(), 2u);
+    const Ref<ui::Label> words = game().ui->lineText;
+    // Bitten from beside the first guard, and then from well back from the second.
+    for (const auto& [bitten, apart, isSaid] : {std::tuple{0u, 1.0f, false}, {1u, player().attackRange - 1, true}}) {
+        SCOPED_TRACE(apart);
+        const Guard& guard = *game().guards[bitten];
+        putPlayerAside();
+        play("wait 1");
+        player().object().setPosition(guard.object().position() - guard.object().forward() * apart);
+        bool isStreaking = false, isShown = false;
+        for (int step = 0; step < 10; ++step) {
+            play("wait 0.1");
+            isStreaking = isStreaking || player().reach->isActive();
+            isShown = isShown || words->object().isActiveInTree();
+        }
+        EXPECT_TRUE(isStreaking);
+        EXPECT_EQ(isShown, isSaid);
+    }
+}
+
+// The first map's lessons stood at the stick's height, and the thumb held the stick under them.
+TEST_F(EscapeTest, TheLessonsLinesKeepAboveTheStickWhereTheThumbHoldsIt) {
+    open();
+    start();
+    player().isRevive = true;
+    for (const Ref<Guard>& each : game().guards) each->speed = 0;
+    const UIController& ui = *game().ui;
+    // The thumb right where the lines stand.
+    const Rect at = ui.dotsText->box().screenRect();
+    // Pushed up, as on a walk up the map, so that the knob stands out over the ring.
+    play(fmt::format("release 0; wait 0.3; press 0 {} {}; wait 0.1; move 0 {} {}", at.centre().x, at.centre().y,
+                     at.centre().x, at.centre().y + 150));
+    const Guard& guard = *game().guards.front();
+    player().object().setPosition(guard.object().position() - guard.object().forward() * (player().attackRange + 1));
+    int shown = 0;
+    for (int step = 0; step < 60; ++step) {
+        if (step == 10) {
+            player().object().setPosition(guard.object().position() -
+                                          guard.object().forward() * (player().attackRange - 1.5f));
+        }
+        play("wait 0.1");
+        ASSERT_TRUE(ui.stickRing->object().isActiveInTree());
+        EXPECT_FALSE(ui.dotsText->object().isActiveInTree() && ui.lineText->object().isActiveInTree())
+            << "one at a time";
+        for (const Ref<ui::Label>& line : {ui.dotsText, ui.lineText}) {
+            if (!line->object().isActiveInTree()) continue;
+            ++shown;
+            const Rect words = line->box().screenRect();
+            for (const Ref<ui::Box>& part : {ui.stickRing, ui.stickKnob}) {
+                EXPECT_TRUE(words.intersection(part->screenRect()).isEmpty()) << line->text;
+            }
+            EXPECT_GT(words.min.y, ui.stickRing->screenRect().max.y) << line->text << " above the stick";
         }
     }
+    EXPECT_GT(shown, 20);
 }
 
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
