@@ -79,6 +79,8 @@ constexpr float kLineNamedSeconds = 3;
 constexpr float kPlainLine = 2.5f;
 /// Its words stay up this long after it was last plainly drawn, so that they do not blink out between two bites.
 constexpr float kLineLinger = 1;
+/// The first map's words on walking go once the player has walked this far from where play began, a few strides.
+constexpr float kWalkTaught = 2;
 /// How far above the stick's ring a lesson's line keeps, in virtual pixels.
 constexpr float kOverStick = 24;
 /// How much bigger the clock grows at each second that it beats.
@@ -95,6 +97,7 @@ void UIController::onFirstFrame() {
     if (player && player->feetRing) ringCalm_ = player->feetRing->tint;
     if (lineText) lineRest_ = lineText->box().anchoredPosition();
     if (dotsText) dotsRest_ = dotsText->box().anchoredPosition();
+    if (moveText) moveRest_ = moveText->box().anchoredPosition();
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -125,6 +128,7 @@ void UIController::onFrame() {
         seenGauge->fillAmount = fullest;
     }
     warnOfRing(isSeen);
+    nameMove(isSeen);
     nameLine(isSeen);
     nameDots(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
@@ -152,6 +156,18 @@ void UIController::nameSnap(bool isSeen) {
     snapText->object().setActive(isShown && !isSeen);
 }
 
+void UIController::nameMove(bool isSeen) {
+    if (!moveText || !mapController || !player) return;
+    const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
+    const Vec3 feet = maths::flat(player->object().position());
+    if (isPlaying && !startFeet_) startFeet_ = feet;
+    if (startFeet_ && glm::distance(feet, *startFeet_) > kWalkTaught) hasWalked_ = true;
+    const bool isShown = isPlaying && mapController->teachesBite && !hasWalked_;
+    // The sight's warning is the more urgent, and stands in the same place.
+    moveText->object().setActive(isShown && !isSeen);
+    keepOffStick(*moveText, moveRest_);
+}
+
 void UIController::nameDots(bool isSeen) {
     if (!dotsText || !mapController || !player) return;
     const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
@@ -166,7 +182,7 @@ void UIController::nameDots(bool isSeen) {
         }
     }
     // One lesson at a time: while the streak's words are up these wait, and count their time only while read.
-    const bool isLineUp = lineText && lineText->object().isActive();
+    const bool isLineUp = (lineText && lineText->object().isActive()) || (moveText && moveText->object().isActive());
     const bool isShown = isPlaying && dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds && !isLineUp;
     // The sight's and the ring's warnings are the more urgent, and stand in the same place.
     const bool isUp = isShown && !isSeen && !(ringText && ringText->object().isActive());
@@ -186,6 +202,7 @@ void UIController::nameLine(bool isSeen) {
     // The sight's and the ring's warnings are the more urgent, and stand in the same place, the glowing rim's words
     // above: the words wait while any of them shows, and count their time only while they are read.
     const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds &&
+                         !(moveText && moveText->object().isActive()) &&
                          lineUnseenFor_ < kLineLinger && !isSeen && !(ringText && ringText->object().isActive()) &&
                          !(snapText && snapText->object().isActive());
     if (isShown) lineNamedFor_ += Time::delta();
@@ -205,12 +222,11 @@ bool UIController::isLinePlain() const {
 
 void UIController::keepOffStick(ui::Label& line, Vec2 rest) {
     line.box().setAnchoredPosition(rest);
-    const Ref<ui::Box> ring = stickRing && stickRing->object().isActiveInTree()   ? stickRing
-                              : stickRest && stickRest->object().isActiveInTree() ? stickRest
-                                                                                  : nullptr;
+    // Only where the thumb holds it: the mark where it rests has no thumb over it.
+    const Ref<ui::Box> ring = stickRing && stickRing->object().isActiveInTree() ? stickRing : nullptr;
     if (!ring || !line.object().isActiveInTree() || !canvas) return;
     Rect under = ring->screenRect();
-    if (ring == stickRing && stickKnob && stickKnob->object().isActiveInTree()) {
+    if (stickKnob && stickKnob->object().isActiveInTree()) {
         const Rect knob = stickKnob->screenRect();
         under = Rect{glm::min(under.min, knob.min), glm::max(under.max, knob.max)};
     }

@@ -3080,6 +3080,28 @@ TEST_F(EscapeTest, TheStreaksWordsWaitForAStreakLongEnoughToSee) {
     }
 }
 
+// A newcomer who touched past the first map's overview before the drag's turn came was never told how to walk.
+TEST_F(EscapeTest, TheFirstMapSaysHowToWalkFromTheFirstTouchUntilThePlayerWalks) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        const UIController& ui = *game().ui;
+        ASSERT_TRUE(ui.moveText);
+        EXPECT_FALSE(ui.moveText->object().isActiveInTree()) << "over the overview, which has its own";
+        start();
+        play("release 0; wait 1");
+        EXPECT_EQ(ui.moveText->object().isActiveInTree(), level == 1) << "standing after the first touch";
+        if (level != 1) continue;
+        EXPECT_EQ(ui.moveText->text, "DRAG ANYWHERE TO SNEAK!");
+        // Walking: it goes, and the next lesson may come.
+        const Vec3 feet = Camera::main()->worldToScreen(player().object().position());
+        play(fmt::format("press 0 {} {}; wait 0.05; move 0 {} {}; wait 1", feet.x, feet.y - 300, feet.x, feet.y - 150));
+        EXPECT_FALSE(ui.moveText->object().isActiveInTree()) << "once the player has walked";
+        play("release 0; wait 1");
+        EXPECT_FALSE(ui.moveText->object().isActiveInTree()) << "not again";
+    }
+}
+
 // The first map's lessons stood at the stick's height, and the thumb held the stick under them.
 TEST_F(EscapeTest, TheLessonsLinesKeepAboveTheStickWhereTheThumbHoldsIt) {
     open();

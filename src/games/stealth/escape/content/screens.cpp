@@ -54,7 +54,6 @@ void addScreens(MapController& game, UIController& screens) {
     screens.stick = stick->object();
     screens.stickRing = stick->background;
     screens.stickKnob = stick->knob;
-    screens.stickRest = stick->restMark;
     game.player->playerInput->joystick = stick;
     game.player->playerInput->startArea = screens.startArea;
     // A finger put down near the player brought the ring and knob over the ring at the feet, the one sign of a trap's
@@ -125,6 +124,11 @@ void addScreens(MapController& game, UIController& screens) {
     // The dots' line again, once, the first time the player on the first map comes near a guard's dots: before the
     // first touch its turn came seconds after the drag's, and a newcomer who touched at once never read it. Where the
     // ring's and the sight's warnings stand, above the stick.
+    // Before it, from the first touch on the first map until the player walks: how to walk, where the overview's
+    // line on it may have been touched past before its turn came.
+    screens.moveText = kit::text(hud, "DRAG ANYWHERE TO SNEAK!", ui::bottom({0, 470}, {1040, 100}), 54);
+    screens.moveText->colour = palette::cream;
+    screens.moveText->object().setActive(false);
     screens.dotsText = kit::text(hud, "STEP INSIDE A GUARD'S DOTS TO BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
     screens.dotsText->colour = palette::cream;
     screens.dotsText->object().setActive(false);
