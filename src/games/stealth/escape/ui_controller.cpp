@@ -202,9 +202,8 @@ void UIController::nameLine(bool isSeen) {
     // The sight's and the ring's warnings are the more urgent, and stand in the same place, the glowing rim's words
     // above: the words wait while any of them shows, and count their time only while they are read.
     const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds &&
-                         !(moveText && moveText->object().isActive()) &&
-                         lineUnseenFor_ < kLineLinger && !isSeen && !(ringText && ringText->object().isActive()) &&
-                         !(snapText && snapText->object().isActive());
+                         !(moveText && moveText->object().isActive()) && lineUnseenFor_ < kLineLinger && !isSeen &&
+                         !(ringText && ringText->object().isActive()) && !(snapText && snapText->object().isActive());
     if (isShown) lineNamedFor_ += Time::delta();
     lineText->object().setActive(isShown);
     keepOffStick(*lineText, lineRest_);

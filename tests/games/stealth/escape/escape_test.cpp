@@ -3527,7 +3527,8 @@ TEST_F(EscapeTest, AWalkUpTheMapKeepsTheFigureFacingUpItThroughEveryStrideAndBit
         // The head's tilt back as the figure holds it, through the hips and the body: its face's way raised above
         // level.
         const auto turnOf = [](int bone) { return player().animator->sample(bone, BonePose{}).rotation; };
-        const Vec3 face = turnOf(kit::bones::Hips) * turnOf(kit::bones::Body) * turnOf(kit::bones::Head) * axis::forward;
+        const Vec3 face =
+            turnOf(kit::bones::Hips) * turnOf(kit::bones::Body) * turnOf(kit::bones::Head) * axis::forward;
         mostHeadBack = std::max(mostHeadBack, glm::degrees(std::asin(std::clamp(face.y, -1.0f, 1.0f))));
     }
     EXPECT_TRUE(isBitten) << "a guard was bitten on the way";

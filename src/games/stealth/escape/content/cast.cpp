@@ -35,8 +35,8 @@ SharedClip withSteadyEars(const SharedClip& clip) {
 /// a head thrown back before the snap showed its crown to the camera as a face.
 SharedClip playersBite() {
     engine::Clip bite = *withSteadyEars(clips::bite());
-    bite.turn(kit::bones::Body, {{0, Vec3(0)}, {0.27f, Vec3(0)}, {0.42f, Vec3(18, 0, 0)}, {0.68f, Vec3(10, 0, 0)},
-                                 {1, Vec3(0)}});
+    bite.turn(kit::bones::Body,
+              {{0, Vec3(0)}, {0.27f, Vec3(0)}, {0.42f, Vec3(18, 0, 0)}, {0.68f, Vec3(10, 0, 0)}, {1, Vec3(0)}});
     bite.turn(kit::bones::Head, {{0, Vec3(0)}, {0.42f, Vec3(8, 0, 0)}, {0.68f, Vec3(4, 0, 0)}, {1, Vec3(0)}});
     return bite;
 }
