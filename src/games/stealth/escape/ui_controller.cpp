@@ -60,6 +60,8 @@ constexpr int kClearSide = 4;
 constexpr float kTagHedgeReach = 3;
 constexpr float kTagHedgeLeader = 4.5f;
 constexpr float kLongestLeader = 5.5f;
+/// A leader shorter than this on the screen, in virtual pixels, is not drawn.
+constexpr float kShortestLeader = 40;
 /// How far out from the exit's doors the floor before them reaches, which a tag never covers.
 constexpr float kExitApproach = 2;
 /// How far to either side of the doors' middle that floor reaches, as a share of the exit's width.
@@ -1004,7 +1006,13 @@ bool UIController::placeTrapTag(TrapTag& told) {
     told.side = static_cast<int>(best);
     tag.setPosition(sides[best]);
     const auto [start, edge] = leaderOf(best);
+    // A leader only a few pixels long, with its tick, read as a stray dash or letter before the words, where a small
+    // screen drew the tag close by its trap: the words alone stand there then.
+    const float scale = canvas ? std::max(canvas->scaleFactor(), 1e-3f) : 1.0f;
+    const bool isStub =
+        glm::distance(Vec2(eye->worldToScreen(start)), Vec2(eye->worldToScreen(edge))) / scale < kShortestLeader;
     for (const Ref<LineRenderer>& line : tag.getAllInChildren<LineRenderer>()) {
+        line->object().setActive(!isStub);
         if (line->object().name == "Leader") {
             line->points = {start, edge};
         } else {

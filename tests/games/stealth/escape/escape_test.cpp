@@ -3482,6 +3482,31 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SteppedPilot,
 
 // A newcomer still met trap tags over the floor straight out from the exit's doors, where every way ends: one that had
 // no other side clear came up there. Walking up the maps with traps, no tag's words lie over that floor.
+// A leader a few pixels long, with its tick, read as a stray dash or letter before a tag's words.
+TEST_F(EscapeTest, ATrapTagsLeaderIsDrawnOnlyLongEnoughToReadAsOne) {
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    int drawn = 0;
+    for (int level = 3; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        const Vec3 from = startSparedOfCatches(level);
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        const float scale = game().ui->canvas->scaleFactor();
+        standOverTheWayUp(from, liftZ, [&] {
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                for (const Ref<LineRenderer>& line : tag->object().getAllInChildren<LineRenderer>()) {
+                    if (line->object().name != "Leader" || !line->object().isActiveInTree()) continue;
+                    ++drawn;
+                    const Vec2 a(Camera::main()->worldToScreen(line->points.front()));
+                    const Vec2 b(Camera::main()->worldToScreen(line->points.back()));
+                    EXPECT_GE(glm::distance(a, b) / scale, 40.0f) << tag->object().getInChildren<ui::Label>()->text;
+                }
+            }
+        });
+    }
+    EXPECT_GT(drawn, 0);
+}
+
 TEST_F(EscapeTest, NoTrapTagLiesOverTheFloorBeforeTheExitsDoors) {
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
