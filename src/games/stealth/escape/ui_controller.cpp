@@ -1012,7 +1012,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     const bool isStub =
         glm::distance(Vec2(eye->worldToScreen(start)), Vec2(eye->worldToScreen(edge))) / scale < kShortestLeader;
     for (const Ref<LineRenderer>& line : tag.getAllInChildren<LineRenderer>()) {
-        line->object().setActive(!isStub);
+        line->setEnabled(!isStub);
         if (line->object().name == "Leader") {
             line->points = {start, edge};
         } else {

@@ -3495,7 +3495,7 @@ TEST_F(EscapeTest, ATrapTagsLeaderIsDrawnOnlyLongEnoughToReadAsOne) {
         standOverTheWayUp(from, liftZ, [&] {
             for (const Ref<TrapTag>& tag : shownTags()) {
                 for (const Ref<LineRenderer>& line : tag->object().getAllInChildren<LineRenderer>()) {
-                    if (line->object().name != "Leader" || !line->object().isActiveInTree()) continue;
+                    if (line->object().name != "Leader" || !line->isActiveAndEnabled()) continue;
                     ++drawn;
                     const Vec2 a(Camera::main()->worldToScreen(line->points.front()));
                     const Vec2 b(Camera::main()->worldToScreen(line->points.back()));
