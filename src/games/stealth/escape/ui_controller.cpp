@@ -60,6 +60,8 @@ constexpr int kClearSide = 4;
 constexpr float kTagHedgeReach = 3;
 constexpr float kTagHedgeLeader = 4.5f;
 constexpr float kLongestLeader = 5.5f;
+/// A leader shorter than this on the screen, in virtual pixels, is not drawn.
+constexpr float kShortestLeader = 40;
 /// How far out from the exit's doors the floor before them reaches, which a tag never covers.
 constexpr float kExitApproach = 2;
 /// How far to either side of the doors' middle that floor reaches, as a share of the exit's width.
@@ -75,8 +77,14 @@ constexpr float kDotsNamedSeconds = 3.5f;
 constexpr float kDotsNearBy = 3;
 /// How long the words on the streak to a guard show, the once they do on a map.
 constexpr float kLineNamedSeconds = 3;
-/// How far above its place they stand while the dots' words are up in it, in virtual pixels.
-constexpr float kLineOverDots = 100;
+/// The streak to a guard reads as a line once it is drawn this long, in the world; shorter, it lies under the figures.
+constexpr float kPlainLine = 2.5f;
+/// Its words stay up this long after it was last plainly drawn, so that they do not blink out between two bites.
+constexpr float kLineLinger = 1;
+/// The first map's words on walking go once the player has walked this far from where play began, a few strides.
+constexpr float kWalkTaught = 2;
+/// How far above the stick's ring a lesson's line keeps, in virtual pixels.
+constexpr float kOverStick = 24;
 /// How much bigger the clock grows at each second that it beats.
 constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
@@ -90,6 +98,8 @@ void UIController::onFirstFrame() {
     if (trapsText) trapsText->object().setActive(false);
     if (player && player->feetRing) ringCalm_ = player->feetRing->tint;
     if (lineText) lineRest_ = lineText->box().anchoredPosition();
+    if (dotsText) dotsRest_ = dotsText->box().anchoredPosition();
+    if (moveText) moveRest_ = moveText->box().anchoredPosition();
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -120,6 +130,7 @@ void UIController::onFrame() {
         seenGauge->fillAmount = fullest;
     }
     warnOfRing(isSeen);
+    nameMove(isSeen);
     nameLine(isSeen);
     nameDots(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
@@ -147,6 +158,18 @@ void UIController::nameSnap(bool isSeen) {
     snapText->object().setActive(isShown && !isSeen);
 }
 
+void UIController::nameMove(bool isSeen) {
+    if (!moveText || !mapController || !player) return;
+    const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
+    const Vec3 feet = maths::flat(player->object().position());
+    if (isPlaying && !startFeet_) startFeet_ = feet;
+    if (startFeet_ && glm::distance(feet, *startFeet_) > kWalkTaught) hasWalked_ = true;
+    const bool isShown = isPlaying && mapController->teachesBite && !hasWalked_;
+    // The sight's warning is the more urgent, and stands in the same place.
+    moveText->object().setActive(isShown && !isSeen);
+    keepOffStick(*moveText, moveRest_);
+}
+
 void UIController::nameDots(bool isSeen) {
     if (!dotsText || !mapController || !player) return;
     const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
@@ -160,27 +183,59 @@ void UIController::nameDots(bool isSeen) {
             }
         }
     }
-    const bool isShown = isPlaying && dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds;
-    if (dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds) dotsNamedFor_ += Time::delta();
+    // One lesson at a time: while the streak's words are up these wait, and count their time only while read.
+    const bool isLineUp = (lineText && lineText->object().isActive()) || (moveText && moveText->object().isActive());
+    const bool isShown = isPlaying && dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds && !isLineUp;
     // The sight's and the ring's warnings are the more urgent, and stand in the same place.
-    dotsText->object().setActive(isShown && !isSeen && !(ringText && ringText->object().isActive()));
-    // The streak's words stand over these while both show.
-    if (lineText) {
-        const bool isAbove = dotsText->object().isActive() && lineText->object().isActive();
-        lineText->box().setAnchoredPosition(lineRest_ + Vec2(0, isAbove ? kLineOverDots : 0));
-    }
+    const bool isUp = isShown && !isSeen && !(ringText && ringText->object().isActive());
+    if (isUp) dotsNamedFor_ += Time::delta();
+    dotsText->object().setActive(isUp);
+    keepOffStick(*dotsText, dotsRest_);
 }
 
 void UIController::nameLine(bool isSeen) {
     if (!lineText || !mapController || !player) return;
     const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
-    if (lineNamedFor_ < 0 && isPlaying && player->reach && player->reach->isActiveInTree()) lineNamedFor_ = 0;
+    // Only while the streak is plainly drawn, and a moment after: words that came with a streak too short to see
+    // named a line that nobody had seen.
+    const bool isPlain = isPlaying && isLinePlain();
+    lineUnseenFor_ = isPlain ? 0 : lineUnseenFor_ + Time::delta();
+    if (lineNamedFor_ < 0 && isPlain) lineNamedFor_ = 0;
     // The sight's and the ring's warnings are the more urgent, and stand in the same place, the glowing rim's words
     // above: the words wait while any of them shows, and count their time only while they are read.
-    const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds && !isSeen &&
+    const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds &&
+                         !(moveText && moveText->object().isActive()) && lineUnseenFor_ < kLineLinger && !isSeen &&
                          !(ringText && ringText->object().isActive()) && !(snapText && snapText->object().isActive());
     if (isShown) lineNamedFor_ += Time::delta();
     lineText->object().setActive(isShown);
+    keepOffStick(*lineText, lineRest_);
+}
+
+bool UIController::isLinePlain() const {
+    const Ref<Object>& streak = player->reach;
+    if (!streak || !streak->isActiveInTree() || streak->localScale().z < kPlainLine) return false;
+    const Ref<Camera> eye = Camera::main();
+    if (!eye) return false;
+    // Its far end, at the guard, on the screen.
+    const Vec3 end = eye->worldToViewport(streak->position() + streak->forward() * streak->localScale().z);
+    return end.z > 0 && end.x > 0 && end.x < 1 && end.y > 0 && end.y < 1;
+}
+
+void UIController::keepOffStick(ui::Label& line, Vec2 rest) {
+    line.box().setAnchoredPosition(rest);
+    // Only where the thumb holds it: the mark where it rests has no thumb over it.
+    const Ref<ui::Box> ring = stickRing && stickRing->object().isActiveInTree() ? stickRing : nullptr;
+    if (!ring || !line.object().isActiveInTree() || !canvas) return;
+    Rect under = ring->screenRect();
+    if (stickKnob && stickKnob->object().isActiveInTree()) {
+        const Rect knob = stickKnob->screenRect();
+        under = Rect{glm::min(under.min, knob.min), glm::max(under.max, knob.max)};
+    }
+    const Rect words = line.box().screenRect();
+    if (words.intersection(under).isEmpty()) return;
+    // Above the ring, where the thumb under it does not cover the words.
+    const float scale = std::max(canvas->scaleFactor(), 1e-3f);
+    line.box().setAnchoredPosition(rest + Vec2(0, (under.max.y - words.min.y) / scale + kOverStick));
 }
 
 bool UIController::isRingOnTrap() const {
@@ -951,7 +1006,13 @@ bool UIController::placeTrapTag(TrapTag& told) {
     told.side = static_cast<int>(best);
     tag.setPosition(sides[best]);
     const auto [start, edge] = leaderOf(best);
+    // A leader only a few pixels long, with its tick, read as a stray dash or letter before the words, where a small
+    // screen drew the tag close by its trap: the words alone stand there then.
+    const float scale = canvas ? std::max(canvas->scaleFactor(), 1e-3f) : 1.0f;
+    const bool isStub =
+        glm::distance(Vec2(eye->worldToScreen(start)), Vec2(eye->worldToScreen(edge))) / scale < kShortestLeader;
     for (const Ref<LineRenderer>& line : tag.getAllInChildren<LineRenderer>()) {
+        line->setEnabled(!isStub);
         if (line->object().name == "Leader") {
             line->points = {start, edge};
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -33,6 +35,9 @@ public:
     Ref<ui::TouchArea> startArea;
     Ref<ui::Button> homeButton;
     Ref<Object> stick;
+    /// The stick's ring, which comes up where the thumb holds it, and its knob, which stands out of it as the thumb
+    /// pushes up: the lessons' lines keep above them.
+    Ref<ui::Box> stickRing, stickKnob;
     /// Says what the red fill in a cone means while a guard that has not yet given chase sees the player.
     Ref<ui::Label> seenText;
     /// Over the player's head while a cone holds it: fills as the fullest cone holding it fills, so that the red
@@ -42,6 +47,9 @@ public:
     /// Said for a few seconds the first time a trap that bites what steps in it glows its red rim, above where the
     /// ring's and the sight's warnings stand: a rim that came up with no word was read as a flash of nothing.
     Ref<ui::Label> snapText;
+    /// Said on the first map from the first touch until the player has walked a little, before its other lessons: the
+    /// overview's turns could be touched past before the drag's came round.
+    Ref<ui::Label> moveText;
     /// Said once on the first map, the first time the player comes near a guard's dots.
     Ref<ui::Label> dotsText;
     /// Said once on each map, the first time the streak shoots from the player to a guard: the overview's line on it
@@ -106,19 +114,32 @@ private:
 
     /// Says what a glowing rim means, the first time one glows.
     void nameSnap(bool isSeen);
+    /// Says how to walk, on the map that teaches the bite, until the player has walked.
+    void nameMove(bool isSeen);
     /// Says what a guard's dots are, on the map that teaches the bite, the first time the player comes near them.
     void nameDots(bool isSeen);
     /// Says what the streak to a guard is, the first time it shows on a map.
     void nameLine(bool isSeen);
+    /// Whether the streak to a guard is drawn long enough, and on the screen, to be seen as a line.
+    bool isLinePlain() const;
+    /// Stands a lesson's line at its place, or above the stick where the thumb holds it there.
+    void keepOffStick(ui::Label& line, Vec2 rest);
 
     /// How long the words on a glowing rim have shown; below 0 until one first glows.
     float snapNamedFor_ = -1;
+    /// Where the player's feet stood as play began, whether the player has since walked away from there, and where the
+    /// words on walking stand when the stick is not under them.
+    std::optional<Vec3> startFeet_;
+    bool hasWalked_ = false;
+    Vec2 moveRest_{0};
     /// How long the words on a guard's dots have shown; below 0 until the player first comes near them.
     float dotsNamedFor_ = -1;
     /// How long the words on the streak have shown; below 0 until it first shows.
     float lineNamedFor_ = -1;
-    /// Where the streak's words stand when the dots' words are not up.
-    Vec2 lineRest_{0};
+    /// Where the streak's and the dots' words stand when the stick is not under them.
+    Vec2 lineRest_{0}, dotsRest_{0};
+    /// How long since the streak was last plainly drawn, while its words are up.
+    float lineUnseenFor_ = 0;
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

@@ -16,6 +16,7 @@
 #include "games/stealth/escape/ui_controller.h"
 #include "games/stealth/escape/view_cone.h"
 #include "journey_support/journey.h"
+#include "kit/figures/anatomy.h"
 #include "kit/figures/figure.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
@@ -3047,10 +3048,95 @@ TEST_F(EscapeTest, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
         EXPECT_EQ(streaks, 2) << "a bite at each guard";
         EXPECT_TRUE(isShownWithStreak) << "said as the streak first shoots";
         EXPECT_NEAR(shownFor, 3.0f, 0.4f) << "once, for a few seconds";
-        if (level == 1) {
-            EXPECT_GT(together, 0) << "with the dots' line";
+        // One lesson at a time: the first map's line on the dots, up as the first bite comes, waits for these.
+        EXPECT_EQ(together, 0);
+    }
+}
+
+// The streak's words came with a bite from beside the guard, whose streak lay short under the figures: they named a
+// line that nobody had seen.
+TEST_F(EscapeTest, TheStreaksWordsWaitForAStreakLongEnoughToSee) {
+    open();
+    start();
+    player().isRevive = true;
+    for (const Ref<Guard>& each : game().guards) each->speed = 0;
+    ASSERT_GE(game().guards.size(), 2u);
+    const Ref<ui::Label> words = game().ui->lineText;
+    // Bitten from beside the first guard, and then from well back from the second.
+    for (const auto& [bitten, apart, isSaid] : {std::tuple{0u, 1.0f, false}, {1u, player().attackRange - 1, true}}) {
+        SCOPED_TRACE(apart);
+        const Guard& guard = *game().guards[bitten];
+        putPlayerAside();
+        play("wait 1");
+        player().object().setPosition(guard.object().position() - guard.object().forward() * apart);
+        bool isStreaking = false, isShown = false;
+        for (int step = 0; step < 10; ++step) {
+            play("wait 0.1");
+            isStreaking = isStreaking || player().reach->isActive();
+            isShown = isShown || words->object().isActiveInTree();
+        }
+        EXPECT_TRUE(isStreaking);
+        EXPECT_EQ(isShown, isSaid);
+    }
+}
+
+// A newcomer who touched past the first map's overview before the drag's turn came was never told how to walk.
+TEST_F(EscapeTest, TheFirstMapSaysHowToWalkFromTheFirstTouchUntilThePlayerWalks) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        open(level);
+        const UIController& ui = *game().ui;
+        ASSERT_TRUE(ui.moveText);
+        EXPECT_FALSE(ui.moveText->object().isActiveInTree()) << "over the overview, which has its own";
+        start();
+        play("release 0; wait 1");
+        EXPECT_EQ(ui.moveText->object().isActiveInTree(), level == 1) << "standing after the first touch";
+        if (level != 1) continue;
+        EXPECT_EQ(ui.moveText->text, "DRAG ANYWHERE TO SNEAK!");
+        // Walking: it goes, and the next lesson may come.
+        const Vec3 feet = Camera::main()->worldToScreen(player().object().position());
+        play(fmt::format("press 0 {} {}; wait 0.05; move 0 {} {}; wait 1", feet.x, feet.y - 300, feet.x, feet.y - 150));
+        EXPECT_FALSE(ui.moveText->object().isActiveInTree()) << "once the player has walked";
+        play("release 0; wait 1");
+        EXPECT_FALSE(ui.moveText->object().isActiveInTree()) << "not again";
+    }
+}
+
+// The first map's lessons stood at the stick's height, and the thumb held the stick under them.
+TEST_F(EscapeTest, TheLessonsLinesKeepAboveTheStickWhereTheThumbHoldsIt) {
+    open();
+    start();
+    player().isRevive = true;
+    for (const Ref<Guard>& each : game().guards) each->speed = 0;
+    const UIController& ui = *game().ui;
+    // The thumb right where the lines stand.
+    const Rect at = ui.dotsText->box().screenRect();
+    // Pushed up, as on a walk up the map, so that the knob stands out over the ring.
+    play(fmt::format("release 0; wait 0.3; press 0 {} {}; wait 0.1; move 0 {} {}", at.centre().x, at.centre().y,
+                     at.centre().x, at.centre().y + 150));
+    const Guard& guard = *game().guards.front();
+    player().object().setPosition(guard.object().position() - guard.object().forward() * (player().attackRange + 1));
+    int shown = 0;
+    for (int step = 0; step < 60; ++step) {
+        if (step == 10) {
+            player().object().setPosition(guard.object().position() -
+                                          guard.object().forward() * (player().attackRange - 1.5f));
+        }
+        play("wait 0.1");
+        ASSERT_TRUE(ui.stickRing->object().isActiveInTree());
+        EXPECT_FALSE(ui.dotsText->object().isActiveInTree() && ui.lineText->object().isActiveInTree())
+            << "one at a time";
+        for (const Ref<ui::Label>& line : {ui.dotsText, ui.lineText}) {
+            if (!line->object().isActiveInTree()) continue;
+            ++shown;
+            const Rect words = line->box().screenRect();
+            for (const Ref<ui::Box>& part : {ui.stickRing, ui.stickKnob}) {
+                EXPECT_TRUE(words.intersection(part->screenRect()).isEmpty()) << line->text;
+            }
+            EXPECT_GT(words.min.y, ui.stickRing->screenRect().max.y) << line->text << " above the stick";
         }
     }
+    EXPECT_GT(shown, 20);
 }
 
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
@@ -3396,6 +3482,31 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SteppedPilot,
 
 // A newcomer still met trap tags over the floor straight out from the exit's doors, where every way ends: one that had
 // no other side clear came up there. Walking up the maps with traps, no tag's words lie over that floor.
+// A leader a few pixels long, with its tick, read as a stray dash or letter before a tag's words.
+TEST_F(EscapeTest, ATrapTagsLeaderIsDrawnOnlyLongEnoughToReadAsOne) {
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    int drawn = 0;
+    for (int level = 3; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        const Vec3 from = startSparedOfCatches(level);
+        const float liftZ = game().currentMap->get<MapContents>()->lift->position().z;
+        const float scale = game().ui->canvas->scaleFactor();
+        standOverTheWayUp(from, liftZ, [&] {
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                for (const Ref<LineRenderer>& line : tag->object().getAllInChildren<LineRenderer>()) {
+                    if (line->object().name != "Leader" || !line->isActiveAndEnabled()) continue;
+                    ++drawn;
+                    const Vec2 a(Camera::main()->worldToScreen(line->points.front()));
+                    const Vec2 b(Camera::main()->worldToScreen(line->points.back()));
+                    EXPECT_GE(glm::distance(a, b) / scale, 40.0f) << tag->object().getInChildren<ui::Label>()->text;
+                }
+            }
+        });
+    }
+    EXPECT_GT(drawn, 0);
+}
+
 TEST_F(EscapeTest, NoTrapTagLiesOverTheFloorBeforeTheExitsDoors) {
     for (const int level : {3, 4, 5}) {
         SCOPED_TRACE(level);
@@ -3418,6 +3529,37 @@ TEST_F(EscapeTest, NoTrapTagLiesOverTheFloorBeforeTheExitsDoors) {
         });
         EXPECT_GT(tagged, 0);
     }
+}
+
+// Seen from behind and above, ears that swung back at each stride, or a head thrown back before the bite, pointed at
+// the camera and read as a face: the figure seemed turned to the camera, walking backwards up the map.
+TEST_F(EscapeTest, AWalkUpTheMapKeepsTheFigureFacingUpItThroughEveryStrideAndBite) {
+    open();
+    start();
+    play("release 0; wait 0.3");
+    const Vec3 feet = Camera::main()->worldToScreen(player().object().position());
+    play(fmt::format("press 0 {} {}; wait 0.05; move 0 {} {}", feet.x, feet.y - 300, feet.x, feet.y - 150));
+    bool isBitten = false;
+    float mostEar = 0, mostHeadBack = 0;
+    for (int step = 0; step < 60; ++step) {
+        play("wait 0.05");
+        isBitten = isBitten || player().reach->isActive();
+        EXPECT_GT(player().model->forward().z, 0.99f) << step;
+        for (const int ear : {kit::bones::EarRight, kit::bones::EarLeft}) {
+            const Quat turn = player().animator->sample(ear, BonePose{}).rotation;
+            mostEar = std::max(mostEar, glm::degrees(glm::angle(turn)));
+        }
+        // The head's tilt back as the figure holds it, through the hips and the body: its face's way raised above
+        // level.
+        const auto turnOf = [](int bone) { return player().animator->sample(bone, BonePose{}).rotation; };
+        const Vec3 face =
+            turnOf(kit::bones::Hips) * turnOf(kit::bones::Body) * turnOf(kit::bones::Head) * axis::forward;
+        mostHeadBack = std::max(mostHeadBack, glm::degrees(std::asin(std::clamp(face.y, -1.0f, 1.0f))));
+    }
+    EXPECT_TRUE(isBitten) << "a guard was bitten on the way";
+    EXPECT_GT(player().object().position().z, game().currentMap->find("PlayerPos")->position().z + 8) << "walked up";
+    EXPECT_LT(mostEar, 5.0f) << "the ears stay up";
+    EXPECT_LT(mostHeadBack, 5.0f) << "the head is not thrown back";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "games/stealth/escape/content/parts.h"
 #include "kit/effects/effects.h"
 #include "kit/effects/shield.h"
+#include "kit/figures/anatomy.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
@@ -20,6 +21,25 @@ namespace effects = kit::effects;
 namespace props = kit::props;
 
 constexpr float kFigureScale = 1.25f;
+
+/// The clip with the ears held up as they stand at rest. Seen from the camera behind and above the player, long ears
+/// that swung back at each stride of the run, and at the bite's wind-up, pointed at the camera and showed as two
+/// stubs on a round head: the figure read as turned to face the camera, walking backwards up the map.
+SharedClip withSteadyEars(const SharedClip& clip) {
+    engine::Clip steady = *clip;
+    for (const int ear : {kit::bones::EarRight, kit::bones::EarLeft}) steady.turn(ear, {{0, Vec3(0)}, {1, Vec3(0)}});
+    return steady;
+}
+
+/// The bite, with ears held up and its wind-up not thrown back: the body and the head only lean in at the guard, where
+/// a head thrown back before the snap showed its crown to the camera as a face.
+SharedClip playersBite() {
+    engine::Clip bite = *withSteadyEars(clips::bite());
+    bite.turn(kit::bones::Body,
+              {{0, Vec3(0)}, {0.27f, Vec3(0)}, {0.42f, Vec3(18, 0, 0)}, {0.68f, Vec3(10, 0, 0)}, {1, Vec3(0)}});
+    bite.turn(kit::bones::Head, {{0, Vec3(0)}, {0.42f, Vec3(8, 0, 0)}, {0.68f, Vec3(4, 0, 0)}, {1, Vec3(0)}});
+    return bite;
+}
 constexpr float kFade = 0.1f;
 /// What hurts is drawn in this red, as the traps are.
 constexpr Colour kStrikeRed = Colour::hex(0xd41e3c);
@@ -333,9 +353,9 @@ PlayerController& addPlayer(Object& root) {
     covered.walls = LayerMask{kWallLayer};
     auto& events = model.add<PlayerAnimator>();
     events.playerController = player;
-    figure.movesBy("speed").onTrigger("Replay");
+    figure.movesBy("speed", "Idle", withSteadyEars(clips::run())).onTrigger("Replay");
     for (const char* bite : {"Bite1", "Bite2"}) {
-        figure.addAction(bite, clips::bite())
+        figure.addAction(bite, playersBite())
             .at(0, {&events, &PlayerAnimator::playSound})
             .on("impact", {&events, &PlayerAnimator::onBite});
     }

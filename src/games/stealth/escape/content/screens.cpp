@@ -52,6 +52,8 @@ void addScreens(MapController& game, UIController& screens) {
     // See-through, so that the player shows through the ring where a drag begins on or near it.
     Ref<Joystick> stick = shell::joystick<FloatingJoystick>(hud, {.opacity = 0.55f});
     screens.stick = stick->object();
+    screens.stickRing = stick->background;
+    screens.stickKnob = stick->knob;
     game.player->playerInput->joystick = stick;
     game.player->playerInput->startArea = screens.startArea;
     // A finger put down near the player brought the ring and knob over the ring at the feet, the one sign of a trap's
@@ -122,11 +124,17 @@ void addScreens(MapController& game, UIController& screens) {
     // The dots' line again, once, the first time the player on the first map comes near a guard's dots: before the
     // first touch its turn came seconds after the drag's, and a newcomer who touched at once never read it. Where the
     // ring's and the sight's warnings stand, above the stick.
+    // Before it, from the first touch on the first map until the player walks: how to walk, where the overview's
+    // line on it may have been touched past before its turn came.
+    screens.moveText = kit::text(hud, "DRAG ANYWHERE TO SNEAK!", ui::bottom({0, 470}, {1040, 100}), 54);
+    screens.moveText->colour = palette::cream;
+    screens.moveText->object().setActive(false);
     screens.dotsText = kit::text(hud, "STEP INSIDE A GUARD'S DOTS TO BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
     screens.dotsText->colour = palette::cream;
     screens.dotsText->object().setActive(false);
-    // In the same place, the first time on a map that the streak shoots from the player to a guard; above the dots'
-    // line while that is up, as it is on the first map as the first bite comes, so that the two read as one lesson.
+    // In the same place, the first time on a map that the streak shoots from the player to a guard, while it is drawn
+    // long enough to be seen; the dots' line waits meanwhile, one lesson at a time. Both keep above the stick's ring
+    // where the thumb holds it under them.
     screens.lineText = kit::text(hud, "THE LINE IS YOUR BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
     screens.lineText->colour = palette::cream;
     screens.lineText->object().setActive(false);

@@ -393,14 +393,17 @@ Object& addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
 Object& addBearTrap(Object& parent, Vec3 at) {
     Object& trap = parent.addChild("BearTrap", {.at = at});
     // Round, where the spring trap is square: a dark ring with a crown of teeth round its rim, so that from above it
-    // reads as an open mouth, and the spring trap's two long jaws read as something else.
+    // reads as an open mouth, and the spring trap's two long jaws read as something else. It lies in a wider dark
+    // ring sunk in the floor, its teeth low and in dark red and steel: white teeth and a pale plate under the axe's
+    // gantry read as two discs hung on its frame.
     kit::place(trap, "Base", kit::model("escape bear trap base", [](kit::Model& m) {
-                   m.cylinder(0.95f, 0.05f, palette::ink.lighter(0.35f));
-                   m.torus(0.9f, 0.07f, kSteel);
+                   m.cylinder(1.03f, 0.01f, kSteel.darker(0.7f));
+                   m.cylinder(0.9f, 0.05f, palette::ink.lighter(0.2f));
+                   m.torus(0.9f, 0.06f, kSteel.darker(0.45f));
                    constexpr int kTeeth = 14;
                    for (int i = 0; i < kTeeth; ++i) {
                        const float angle = glm::radians(360.0f * i / kTeeth);
-                       m.cone(0.09f, 0.3f, i % 2 == 0 ? kDanger : palette::white)
+                       m.cone(0.09f, 0.18f, i % 2 == 0 ? kDanger.darker(0.3f) : kSteel.darker(0.35f))
                            .at(std::sin(angle) * 0.9f, 0.05f, std::cos(angle) * 0.9f);
                    }
                }));
@@ -411,9 +414,9 @@ Object& addBearTrap(Object& parent, Vec3 at) {
     hinge.add<BearTrap>();
     Object& jaw = kit::place(hinge, "Jaw", kit::model("escape bear trap jaw", [](kit::Model& m) {
                                  // A round steel plate with the red pad that sets it off in its middle.
-                                 m.cylinder(0.72f, 0.06f, kSteel, 0.02f).at(0, 0, 0.8f);
-                                 m.cylinder(0.32f, 0.08f, kDanger, 0.02f).at(0, 0, 0.8f);
-                                 m.torus(0.32f, 0.04f, palette::white).at(0, 0.08f, 0.8f);
+                                 m.cylinder(0.72f, 0.04f, kSteel.darker(0.4f), 0.02f).at(0, 0, 0.8f);
+                                 m.cylinder(0.32f, 0.06f, kDanger, 0.02f).at(0, 0, 0.8f);
+                                 m.torus(0.32f, 0.03f, kDanger.darker(0.35f)).at(0, 0.06f, 0.8f);
                              }));
     constexpr Vec3 kTeeth{1.5f, 0.15f, 1.6f};
     deadly(hinge, "Teeth", kTeeth, {0, 0.05f, 0.8f});
