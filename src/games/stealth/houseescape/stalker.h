@@ -17,13 +17,19 @@ class Stalker;
 class StalkerModel : public Component {
 public:
     Ref<Object> model;
+    /// What the player bumps into: it goes and comes with the model, so that a gone stalker stops nobody where it
+    /// last stood.
+    Ref<Object> solidBody;
     /// What the model's head watches: the rules move it.
     Ref<Object> aim;
     /// Where the head looks when it has no target, ahead of the stalker.
     Ref<Object> restingAim;
     Ref<Object> head;
 
-    void setActive(bool status) { model->setActive(status); }
+    void setActive(bool status) {
+        model->setActive(status);
+        if (solidBody) solidBody->setActive(status);
+    }
     void aimAt(const Ref<Object>& target) { aim->setPosition((target ? target : restingAim)->position()); }
 };
 

@@ -5637,6 +5637,35 @@ TEST_F(HouseEscape, AnOpenDoorwayIsWalkedThroughWithTheViewKeepingUp) {
     }
 }
 
+// Once the stalker has gone, the doorway it stood in is walked through: what it left behind there stops nobody, where
+// its body stayed standing in the doorway, unseen, until it came again.
+TEST_F(HouseEscape, ADoorwayTheStalkerStoodInIsWalkedThroughOnceItHasGone) {
+    open();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        const std::string where = fmt::format("the door at ({}, {})", frame.position().x, frame.position().z);
+        openFrom(*door, 1);
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp({frame.position().x, floor, frame.position().z});
+        stalker.pathAgent->setEnabled(false);
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 1000;
+        const Vec3 across = -maths::flat(frame.forward());
+        const Vec3 start = frame.position() - across * 1.8f;
+        player().object().setPosition({start.x, floor, start.z});
+        player().lookAngles = {0, glm::degrees(std::atan2(across.x, across.z)), 0};
+        play("wait 0.2; press 2 320 300");
+        for (int step = 0; step < 25; ++step) play("move 2 320 420; wait 0.1");
+        play("release 2; wait 0.05");
+        ASSERT_TRUE(LevelLife::instance->isPlaying()) << where;
+        EXPECT_LT(frame.toLocal(player().object().position()).z, -0.8f) << where << ": held in the doorway";
+    }
+}
+
 // Walked at from a slant and aimed a little past the door, at the jamb beside it, the body slides into the doorway: an
 // open one it walks through, before a shut one it comes to stand, in front of the leaf; where the doorway's niche
 // once held it in its corner beside the door, facing the jamb.

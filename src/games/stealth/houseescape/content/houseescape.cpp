@@ -111,6 +111,7 @@ Stalker& addStalker(Object& root) {
     seeThrough.solidBeyond = kStalkerWholeBeyond;
     auto& animator = body.add<StalkerModel>();
     animator.model = model;
+    animator.solidBody = solid;
     animator.head = figure.crown();
     animator.restingAim = body.addChild("Ahead", {.at = {0, 1.6f, 4}});
     animator.aim = body.addChild("Aim", {.at = {0, 1.6f, 4}});
