@@ -3302,6 +3302,42 @@ TEST_F(HouseEscape, TheStalkerFadesAsItComesUpToTheEyeAndIsWholeFurtherOff) {
     }
 }
 
+// Come up close over the shoulder of one who has turned from it, it shows nothing of itself at the view's edge, where
+// its face once showed faintly while the arrow said it was behind; faced, it still shows as it fades near the eye.
+TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenFaced) {
+    open();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(key - start));
+    const Vec3 left = glm::cross(Vec3(0, 1, 0), ahead);
+    const auto mostShown = [] {
+        float most = 0;
+        for (const Ref<MeshRenderer>& part : game().agent->stalkerModel->model->getAllInChildren<MeshRenderer>())
+            most = std::max(most, part->tint.a);
+        return most;
+    };
+    struct Case {
+        float turn;
+        bool isSeen;
+    };
+    for (const Case& each : {Case{0, false}, Case{150, true}, Case{0, false}}) {
+        SCOPED_TRACE(each.turn);
+        player().object().setPosition(start);
+        face(start + ahead * 5.0f + Vec3(0, 1, 0));
+        player().lookAngles.x = 0;
+        player().lookAngles.y += each.turn;
+        Stalker& stalker = stalkerHeldInAChaseAt((-ahead * 0.9f + left * 0.7f));
+        play("wait 0.6");
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
+        ASSERT_TRUE(stalker.stalkerModel->model->get<SeeThrough>()->isFaded()) << "not near enough to the eye to fade";
+        if (each.isSeen) {
+            EXPECT_GT(mostShown(), 0.2f) << "faced, it is not seen";
+        } else {
+            EXPECT_LT(mostShown(), 0.05f) << "turned from, its face shows at the view's edge";
+        }
+    }
+}
+
 // On its rounds where the way leads, with its back turned, the marks stop short of it and the player is told to wait,
 // not to sneak on into it; once it stands off the way, the marks go on and so does the sneaking.
 TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
