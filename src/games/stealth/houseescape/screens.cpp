@@ -150,6 +150,16 @@ bool isInSight(Object& thing, Vec3 middle, float reach, const PlayerManager& pla
     return !hit || hit->distance > glm::length(to) - kOwnDepth;
 }
 
+/// Well inside the picture, not at its edge: a sliver of a thing at a side, under that side's signs, is not yet what
+/// to walk up to, and the way's sign still says to turn to it.
+bool isPlainlyInView(Vec3 point, const Camera& camera) {
+    constexpr float kEdgeShare = 0.1f;
+    const Vec3 seen = camera.worldToScreen(point);
+    const Vec2 size = engine::Screen::size();
+    const Vec2 margin = size * kEdgeShare;
+    return seen.z > 0 && Rect{margin, size - margin}.contains(Vec2(seen));
+}
+
 void askForInterstitial() {
     GameHost::instance->showAdsFull("replay", GameResources::getLevel(LevelType::Normal), {}, 1, true);
 }
@@ -835,7 +845,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     }
     // The key comes first: with it in sight, a door under the dot is not what to walk up to.
     if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
-        isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
+        isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye) &&
+        isPlainlyInView(key->object().position(), *eye)) {
         // Within the eye's reach it is taken with the dot on it, not by walking up: told to walk, the player stands
         // beside it, and the line never changes.
         const float reach = player.rayLength + glm::distance(eye->object().position(), player.yawPivot->position());

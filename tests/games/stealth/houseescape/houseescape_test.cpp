@@ -2278,6 +2278,35 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
 
 // The dot on the key from across the room shows no button, so the screen says to walk up to it; within reach the
 // button shows and the line goes.
+// Turned little by little from facing the key beyond reach until it is out of the picture, the line bids the player
+// walk up to it only while it stands well inside the view, never while a sliver of it shows at the edge, where the
+// way's sign still says to turn to it.
+TEST_F(HouseEscape, TheKeyIsToldToBeWalkedUpToOnlyWhileItIsWellInTheView) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    PlayScreen& screen = playScreen();
+    const Vec3 key = house().mainKey->object().position();
+    standOffTheKey(4);
+    play("wait 0.3");
+    const Vec3 to = key - player().eyeCamera->position();
+    const Vec2 facing{glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                      glm::degrees(std::atan2(to.x, to.z))};
+    const Vec2 size = engine::Screen::size();
+    int told = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float turn = 0; turn <= 80; turn += 4) {
+            player().lookAngles = {facing.x, facing.y + side * turn, 0};
+            play("wait 0.15");
+            if (!screen.warningStrip->isActiveInTree() || screen.warning->text != "THE KEY! WALK UP TO IT") continue;
+            ++told;
+            const Vec3 seen = Camera::main()->worldToScreen(key);
+            EXPECT_TRUE(seen.z > 0 && seen.x > size.x * 0.05f && seen.x < size.x * 0.95f)
+                << "told to walk up to the key at the edge, turned " << side * turn;
+        }
+    }
+    EXPECT_GT(told, 2) << "never told to walk up to the key in plain view";
+}
+
 TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = playScreen();
