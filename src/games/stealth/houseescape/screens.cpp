@@ -95,6 +95,8 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
+/// A card or place in the corner over a door's plaque: the plaque is read through it.
+constexpr float kOverPlaqueAlpha = 0.3f;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
@@ -665,11 +667,13 @@ void PlayScreen::onFrame() {
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
         // A door's plaque that shows under the card is read through it: the card fades while it stands over one.
         if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
-            constexpr float kOverPlaqueAlpha = 0.3f;
             fade->alpha = isOverAPlaque(route->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
         }
         goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(
             nextRoomLine->text.empty() || isChased ? goalLineAloneAt : goalLineAt);
+    }
+    if (keyPlaceFade && keyWanted) {
+        keyPlaceFade->alpha = isOverAPlaque(keyWanted->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);

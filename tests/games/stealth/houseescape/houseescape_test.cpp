@@ -6532,16 +6532,24 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
     EXPECT_GT(looks, 1000);
 }
 
-// Before each door, from either side, the view turned so that the plaque over it passes under the route card in the
-// top right: while the plaque read from there shows under the card, the card is faded, so that the room's name reads
-// through it; turned so that none is under it, the card is whole.
-TEST_F(HouseEscape, TheRouteCardFadesWhileADoorsPlaqueShowsUnderIt) {
+// Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
+// key's place in the top right: while the plaque read from there shows under either, that one is faded, so that the
+// room's name reads through it; turned so that none is under it, it is whole.
+TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderThem) {
     open();
     game().agent->idleState->idleFor = 1000;
     const float floor = house().startSpot->position().y;
     const Ref<Camera> eye = Camera::main();
     std::vector<Door*> doors = all<Door>();
-    int under = 0, clear = 0;
+    struct Fader {
+        std::string_view name;
+        Ref<Object> shown;
+        Ref<ui::Group> fade;
+        int under = 0, clear = 0;
+    };
+    PlayScreen& screen = playScreen();
+    std::array faders{Fader{"the card", screen.route, screen.route->get<ui::Group>()},
+                      Fader{"the key's place", screen.keyWanted, screen.keyPlaceFade}};
     for (Door* door : doors) {
         const Object& frame = door->object();
         for (const float from : {-1.0f, 1.0f}) {
@@ -6552,31 +6560,34 @@ TEST_F(HouseEscape, TheRouteCardFadesWhileADoorsPlaqueShowsUnderIt) {
             for (int turn = -40; turn <= 10; turn += 5) {
                 player().lookAngles = {-8, yaw + static_cast<float>(turn), 0};
                 play("wait 0.1");
-                const Ref<Object> route = playScreen().route;
-                if (!route || !route->isActiveInTree()) continue;
-                const Rect card = route->get<ui::Box>()->screenRect();
-                bool isUnder = false;
-                for (const Ref<MeshRenderer>& board : frame.getAllInChildren<MeshRenderer>()) {
-                    if (board->object().name != "RoomPlaqueBack" || board->object().localPosition().z * from <= 0)
-                        continue;
-                    const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
-                    isUnder = isUnder || (seen && seen->overlaps(card));
-                }
-                const float alpha = route->get<ui::Group>()->alpha;
-                const std::string where = fmt::format("the door at ({}, {}) from {}, turned {}", frame.position().x,
-                                                      frame.position().z, from, turn);
-                if (isUnder) {
-                    ++under;
-                    EXPECT_LT(alpha, 0.5f) << where << ": the card hides the plaque";
-                } else {
-                    ++clear;
-                    EXPECT_EQ(alpha, 1.0f) << where << ": the card faded with no plaque under it";
+                for (Fader& fader : faders) {
+                    ASSERT_TRUE(fader.fade) << fader.name << " never fades";
+                    if (!fader.shown->isActiveInTree()) continue;
+                    const Rect area = fader.shown->get<ui::Box>()->screenRect();
+                    bool isUnder = false;
+                    for (const Ref<MeshRenderer>& board : frame.getAllInChildren<MeshRenderer>()) {
+                        if (board->object().name != "RoomPlaqueBack" || board->object().localPosition().z * from <= 0)
+                            continue;
+                        const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
+                        isUnder = isUnder || (seen && seen->overlaps(area));
+                    }
+                    const std::string where = fmt::format("{}, the door at ({}, {}) from {}, turned {}", fader.name,
+                                                          frame.position().x, frame.position().z, from, turn);
+                    if (isUnder) {
+                        ++fader.under;
+                        EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
+                    } else {
+                        ++fader.clear;
+                        EXPECT_EQ(fader.fade->alpha, 1.0f) << where << ": faded with no plaque under it";
+                    }
                 }
             }
         }
     }
-    EXPECT_GT(under, 5);
-    EXPECT_GT(clear, 5);
+    for (const Fader& fader : faders) {
+        EXPECT_GT(fader.under, 5) << fader.name;
+        EXPECT_GT(fader.clear, 5) << fader.name;
+    }
 }
 
 }  // namespace
