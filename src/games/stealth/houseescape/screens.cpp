@@ -563,7 +563,15 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
     if (!trail || !player || !roomNameAt || !roomStoodInAt) return {};
     // Kept only across the doorway itself, where the body is between two rooms, and only from the step before: kept
     // over a time when nothing was to be found, a round's change or a hiding, it named a room left long ago.
-    if (const std::optional<std::string> here = roomStoodInAt(player->object().position())) standingIn_ = here;
+    // In the doorway itself it is the room faced, a step on, that the player sees and takes themselves to be in.
+    constexpr float kFacedStep = 0.7f;
+    const Vec3 feet = player->object().position();
+    if (const std::optional<std::string> here = roomStoodInAt(feet)) {
+        standingIn_ = here;
+    } else if (const std::optional<std::string> faced =
+                   roomStoodInAt(feet + maths::normalised(maths::flat(player->viewDirection())) * kFacedStep)) {
+        standingIn_ = faced;
+    }
     const Ref<Object> goal = trail->goal();
     if (!goal) {
         standingIn_.reset();

@@ -2239,6 +2239,53 @@ TEST_F(HouseEscape, TheRouteCardFitsTheRoomStoodInAtEveryStepOfAWalk) {
     EXPECT_GT(inDoorways, 20) << "steps in the mouths of doorways";
 }
 
+// Across every doorway, down its middle or by either post, from either side and a frame at a time, for the key and
+// with the key in hand for the way out: the card speaks from the room the body stands in, on that side of the door,
+// and in the doorway itself from the room the player faces, which is the one they see; where it spoke from the room
+// they came from, and said GO TO THE KITCHEN to one who stood in the kitchen's doorway looking into it.
+TEST_F(HouseEscape, TheRouteCardFitsTheRoomOnEachSideOfEveryDoorwayWalkedThrough) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    using engine::strings::upper;
+    const float floor = house().startSpot->position().y;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    int checked = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (Door* door : doors) {
+            const Object& frame = door->object();
+            for (const float from : {-1.0f, 1.0f}) {
+                for (const float side : {-1.1f, 0.0f, 1.1f}) {
+                    openFrom(*door, from);
+                    const Vec3 ahead = frame.toWorld({0, 0, -from}) - frame.position();
+                    for (float z = 1.8f; z >= -1.8f; z -= 0.08f) {
+                        const Vec3 at = frame.toWorld({side, 0, z * from});
+                        player().object().setPosition({at.x, floor, at.z});
+                        player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+                        play("wait 0.016");
+                        // The doorway itself is as deep as its walls; right at its ends the body is in either.
+                        constexpr float kDoorwayEnd = 0.3f;
+                        if (!screen.route->isActiveInTree() || std::abs(std::abs(z) - kDoorwayEnd) < 0.05f) continue;
+                        const std::optional<Room> here =
+                            roomAt(frame.toWorld({0, 0, (z > kDoorwayEnd ? 1.5f : -1.5f) * from}));
+                        if (!here) continue;
+                        const std::string in = fmt::format(
+                            "the door at ({}, {}), {} from the middle, {} in: in the {}, the card says {} / {}",
+                            frame.position().x, frame.position().z, side, z * from, here->name,
+                            screen.goalRoomLine->text, screen.nextRoomLine->text);
+                        EXPECT_NE(screen.nextRoomLine->text, "GO TO THE " + upper(here->name)) << in;
+                        EXPECT_FALSE(screen.goalRoomLine->text.ends_with("IN THE " + upper(here->name))) << in;
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 // The round after a win shows its number too, begun from the win screen's button as a player does.
 TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     open();
