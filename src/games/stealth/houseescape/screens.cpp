@@ -95,6 +95,8 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
+/// A card or place in the corner over a door's plaque: the plaque is read through it.
+constexpr float kOverPlaqueAlpha = 0.3f;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
@@ -148,6 +150,16 @@ bool isInSight(Object& thing, Vec3 middle, float reach, const PlayerManager& pla
     constexpr float kOwnDepth = 0.6f;
     const auto hit = physics::raycast({from, glm::normalize(to)}, glm::length(to), player.reachLayers);
     return !hit || hit->distance > glm::length(to) - kOwnDepth;
+}
+
+/// Well inside the picture, not at its edge: a sliver of a thing at a side, under that side's signs, is not yet what
+/// to walk up to, and the way's sign still says to turn to it.
+bool isPlainlyInView(Vec3 point, const Camera& camera) {
+    constexpr float kEdgeShare = 0.1f;
+    const Vec3 seen = camera.worldToScreen(point);
+    const Vec2 size = engine::Screen::size();
+    const Vec2 margin = size * kEdgeShare;
+    return seen.z > 0 && Rect{margin, size - margin}.contains(Vec2(seen));
 }
 
 void askForInterstitial() {
@@ -551,7 +563,15 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
     if (!trail || !player || !roomNameAt || !roomStoodInAt) return {};
     // Kept only across the doorway itself, where the body is between two rooms, and only from the step before: kept
     // over a time when nothing was to be found, a round's change or a hiding, it named a room left long ago.
-    if (const std::optional<std::string> here = roomStoodInAt(player->object().position())) standingIn_ = here;
+    // In the doorway itself it is the room faced, a step on, that the player sees and takes themselves to be in.
+    constexpr float kFacedStep = 0.7f;
+    const Vec3 feet = player->object().position();
+    if (const std::optional<std::string> here = roomStoodInAt(feet)) {
+        standingIn_ = here;
+    } else if (const std::optional<std::string> faced =
+                   roomStoodInAt(feet + maths::normalised(maths::flat(player->viewDirection())) * kFacedStep)) {
+        standingIn_ = faced;
+    }
     const Ref<Object> goal = trail->goal();
     if (!goal) {
         standingIn_.reset();
@@ -655,11 +675,13 @@ void PlayScreen::onFrame() {
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
         // A door's plaque that shows under the card is read through it: the card fades while it stands over one.
         if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
-            constexpr float kOverPlaqueAlpha = 0.3f;
             fade->alpha = isOverAPlaque(route->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
         }
         goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(
             nextRoomLine->text.empty() || isChased ? goalLineAloneAt : goalLineAt);
+    }
+    if (keyPlaceFade && keyWanted) {
+        keyPlaceFade->alpha = isOverAPlaque(keyWanted->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);
@@ -835,7 +857,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     }
     // The key comes first: with it in sight, a door under the dot is not what to walk up to.
     if (eye && !player.heldItem && player.lookingAt.get() != &key->object() &&
-        isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye)) {
+        isInSight(drawn, key->object().position(), PlayerManager::kSightReach, player, *eye) &&
+        isPlainlyInView(key->object().position(), *eye)) {
         // Within the eye's reach it is taken with the dot on it, not by walking up: told to walk, the player stands
         // beside it, and the line never changes.
         const float reach = player.rayLength + glm::distance(eye->object().position(), player.yawPivot->position());

@@ -187,6 +187,7 @@ void Stalker::onFrame() {
     if (!isActive || !manager || !LevelLife::instance->isPlaying() || !currentState) return;
     shownFor += Time::delta();
     currentState->updateState();
+    stalkerModel->showNear(!isFacedAway());
     if (LevelLife::instance->isPlaying()) senseDoors();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "games/stealth/houseescape/audio.h"
 #include "games/stealth/houseescape/house.h"
+#include "shell/util/clear_sight.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::houseescape {
@@ -17,13 +18,31 @@ class Stalker;
 class StalkerModel : public Component {
 public:
     Ref<Object> model;
+    /// What the player bumps into: it goes and comes with the model, so that a gone stalker stops nobody where it
+    /// last stood.
+    Ref<Object> solidBody;
     /// What the model's head watches: the rules move it.
     Ref<Object> aim;
     /// Where the head looks when it has no target, ahead of the stalker.
     Ref<Object> restingAim;
     Ref<Object> head;
+    /// How it fades as it comes up to the eye: how much of it still shows there, and within what reach it is
+    /// wholly faded, while it is to be seen.
+    Ref<SeeThrough> nearFade;
+    float nearAlpha = 1;
+    float fadedWithin = 0;
 
-    void setActive(bool status) { model->setActive(status); }
+    void setActive(bool status) {
+        model->setActive(status);
+        if (solidBody) solidBody->setActive(status);
+    }
+    /// Turned from, it is not seen over the shoulder: come near enough to the eye to fade at all, it goes wholly,
+    /// rather than show its face faintly at the view's edge while it is said to be behind.
+    void showNear(bool isSeen) {
+        if (!nearFade) return;
+        nearFade->fadedAlpha = isSeen ? nearAlpha : 0;
+        nearFade->nearReach = isSeen ? fadedWithin : nearFade->solidBeyond.value_or(fadedWithin);
+    }
     void aimAt(const Ref<Object>& target) { aim->setPosition((target ? target : restingAim)->position()); }
 };
 

@@ -2239,6 +2239,53 @@ TEST_F(HouseEscape, TheRouteCardFitsTheRoomStoodInAtEveryStepOfAWalk) {
     EXPECT_GT(inDoorways, 20) << "steps in the mouths of doorways";
 }
 
+// Across every doorway, down its middle or by either post, from either side and a frame at a time, for the key and
+// with the key in hand for the way out: the card speaks from the room the body stands in, on that side of the door,
+// and in the doorway itself from the room the player faces, which is the one they see; where it spoke from the room
+// they came from, and said GO TO THE KITCHEN to one who stood in the kitchen's doorway looking into it.
+TEST_F(HouseEscape, TheRouteCardFitsTheRoomOnEachSideOfEveryDoorwayWalkedThrough) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    using engine::strings::upper;
+    const float floor = house().startSpot->position().y;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    int checked = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (Door* door : doors) {
+            const Object& frame = door->object();
+            for (const float from : {-1.0f, 1.0f}) {
+                for (const float side : {-1.1f, 0.0f, 1.1f}) {
+                    openFrom(*door, from);
+                    const Vec3 ahead = frame.toWorld({0, 0, -from}) - frame.position();
+                    for (float z = 1.8f; z >= -1.8f; z -= 0.08f) {
+                        const Vec3 at = frame.toWorld({side, 0, z * from});
+                        player().object().setPosition({at.x, floor, at.z});
+                        player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+                        play("wait 0.016");
+                        // The doorway itself is as deep as its walls; right at its ends the body is in either.
+                        constexpr float kDoorwayEnd = 0.3f;
+                        if (!screen.route->isActiveInTree() || std::abs(std::abs(z) - kDoorwayEnd) < 0.05f) continue;
+                        const std::optional<Room> here =
+                            roomAt(frame.toWorld({0, 0, (z > kDoorwayEnd ? 1.5f : -1.5f) * from}));
+                        if (!here) continue;
+                        const std::string in = fmt::format(
+                            "the door at ({}, {}), {} from the middle, {} in: in the {}, the card says {} / {}",
+                            frame.position().x, frame.position().z, side, z * from, here->name,
+                            screen.goalRoomLine->text, screen.nextRoomLine->text);
+                        EXPECT_NE(screen.nextRoomLine->text, "GO TO THE " + upper(here->name)) << in;
+                        EXPECT_FALSE(screen.goalRoomLine->text.ends_with("IN THE " + upper(here->name))) << in;
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 // The round after a win shows its number too, begun from the win screen's button as a player does.
 TEST_F(HouseEscape, TheRoundAfterAWinBeginsWithItsNumber) {
     open();
@@ -2278,6 +2325,35 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
 
 // The dot on the key from across the room shows no button, so the screen says to walk up to it; within reach the
 // button shows and the line goes.
+// Turned little by little from facing the key beyond reach until it is out of the picture, the line bids the player
+// walk up to it only while it stands well inside the view, never while a sliver of it shows at the edge, where the
+// way's sign still says to turn to it.
+TEST_F(HouseEscape, TheKeyIsToldToBeWalkedUpToOnlyWhileItIsWellInTheView) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    PlayScreen& screen = playScreen();
+    const Vec3 key = house().mainKey->object().position();
+    standOffTheKey(4);
+    play("wait 0.3");
+    const Vec3 to = key - player().eyeCamera->position();
+    const Vec2 facing{glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                      glm::degrees(std::atan2(to.x, to.z))};
+    const Vec2 size = engine::Screen::size();
+    int told = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float turn = 0; turn <= 80; turn += 4) {
+            player().lookAngles = {facing.x, facing.y + side * turn, 0};
+            play("wait 0.15");
+            if (!screen.warningStrip->isActiveInTree() || screen.warning->text != "THE KEY! WALK UP TO IT") continue;
+            ++told;
+            const Vec3 seen = Camera::main()->worldToScreen(key);
+            EXPECT_TRUE(seen.z > 0 && seen.x > size.x * 0.05f && seen.x < size.x * 0.95f)
+                << "told to walk up to the key at the edge, turned " << side * turn;
+        }
+    }
+    EXPECT_GT(told, 2) << "never told to walk up to the key in plain view";
+}
+
 TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = playScreen();
@@ -3299,6 +3375,42 @@ TEST_F(HouseEscape, TheStalkerFadesAsItComesUpToTheEyeAndIsWholeFurtherOff) {
         play("wait 0.6");
         ASSERT_TRUE(LevelLife::instance->isPlaying());
         EXPECT_EQ(fade.isFaded(), each.isFaded);
+    }
+}
+
+// Come up close over the shoulder of one who has turned from it, it shows nothing of itself at the view's edge, where
+// its face once showed faintly while the arrow said it was behind; faced, it still shows as it fades near the eye.
+TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenFaced) {
+    open();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(key - start));
+    const Vec3 left = glm::cross(Vec3(0, 1, 0), ahead);
+    const auto mostShown = [] {
+        float most = 0;
+        for (const Ref<MeshRenderer>& part : game().agent->stalkerModel->model->getAllInChildren<MeshRenderer>())
+            most = std::max(most, part->tint.a);
+        return most;
+    };
+    struct Case {
+        float turn;
+        bool isSeen;
+    };
+    for (const Case& each : {Case{0, false}, Case{150, true}, Case{0, false}}) {
+        SCOPED_TRACE(each.turn);
+        player().object().setPosition(start);
+        face(start + ahead * 5.0f + Vec3(0, 1, 0));
+        player().lookAngles.x = 0;
+        player().lookAngles.y += each.turn;
+        Stalker& stalker = stalkerHeldInAChaseAt((-ahead * 0.9f + left * 0.7f));
+        play("wait 0.6");
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
+        ASSERT_TRUE(stalker.stalkerModel->model->get<SeeThrough>()->isFaded()) << "not near enough to the eye to fade";
+        if (each.isSeen) {
+            EXPECT_GT(mostShown(), 0.2f) << "faced, it is not seen";
+        } else {
+            EXPECT_LT(mostShown(), 0.05f) << "turned from, its face shows at the view's edge";
+        }
     }
 }
 
@@ -5637,6 +5749,35 @@ TEST_F(HouseEscape, AnOpenDoorwayIsWalkedThroughWithTheViewKeepingUp) {
     }
 }
 
+// Once the stalker has gone, the doorway it stood in is walked through: what it left behind there stops nobody, where
+// its body stayed standing in the doorway, unseen, until it came again.
+TEST_F(HouseEscape, ADoorwayTheStalkerStoodInIsWalkedThroughOnceItHasGone) {
+    open();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    std::vector<Door*> doors = all<Door>();
+    std::erase_if(doors, [](Door* door) { return dynamic_cast<VictoryDoor*>(door) != nullptr; });
+    for (Door* door : doors) {
+        const Object& frame = door->object();
+        const std::string where = fmt::format("the door at ({}, {})", frame.position().x, frame.position().z);
+        openFrom(*door, 1);
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp({frame.position().x, floor, frame.position().z});
+        stalker.pathAgent->setEnabled(false);
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 1000;
+        const Vec3 across = -maths::flat(frame.forward());
+        const Vec3 start = frame.position() - across * 1.8f;
+        player().object().setPosition({start.x, floor, start.z});
+        player().lookAngles = {0, glm::degrees(std::atan2(across.x, across.z)), 0};
+        play("wait 0.2; press 2 320 300");
+        for (int step = 0; step < 25; ++step) play("move 2 320 420; wait 0.1");
+        play("release 2; wait 0.05");
+        ASSERT_TRUE(LevelLife::instance->isPlaying()) << where;
+        EXPECT_LT(frame.toLocal(player().object().position()).z, -0.8f) << where << ": held in the doorway";
+    }
+}
+
 // Walked at from a slant and aimed a little past the door, at the jamb beside it, the body slides into the doorway: an
 // open one it walks through, before a shut one it comes to stand, in front of the leaf; where the doorway's niche
 // once held it in its corner beside the door, facing the jamb.
@@ -6438,16 +6579,24 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
     EXPECT_GT(looks, 1000);
 }
 
-// Before each door, from either side, the view turned so that the plaque over it passes under the route card in the
-// top right: while the plaque read from there shows under the card, the card is faded, so that the room's name reads
-// through it; turned so that none is under it, the card is whole.
-TEST_F(HouseEscape, TheRouteCardFadesWhileADoorsPlaqueShowsUnderIt) {
+// Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
+// key's place in the top right: while the plaque read from there shows under either, that one is faded, so that the
+// room's name reads through it; turned so that none is under it, it is whole.
+TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderThem) {
     open();
     game().agent->idleState->idleFor = 1000;
     const float floor = house().startSpot->position().y;
     const Ref<Camera> eye = Camera::main();
     std::vector<Door*> doors = all<Door>();
-    int under = 0, clear = 0;
+    struct Fader {
+        std::string_view name;
+        Ref<Object> shown;
+        Ref<ui::Group> fade;
+        int under = 0, clear = 0;
+    };
+    PlayScreen& screen = playScreen();
+    std::array faders{Fader{"the card", screen.route, screen.route->get<ui::Group>()},
+                      Fader{"the key's place", screen.keyWanted, screen.keyPlaceFade}};
     for (Door* door : doors) {
         const Object& frame = door->object();
         for (const float from : {-1.0f, 1.0f}) {
@@ -6458,31 +6607,34 @@ TEST_F(HouseEscape, TheRouteCardFadesWhileADoorsPlaqueShowsUnderIt) {
             for (int turn = -40; turn <= 10; turn += 5) {
                 player().lookAngles = {-8, yaw + static_cast<float>(turn), 0};
                 play("wait 0.1");
-                const Ref<Object> route = playScreen().route;
-                if (!route || !route->isActiveInTree()) continue;
-                const Rect card = route->get<ui::Box>()->screenRect();
-                bool isUnder = false;
-                for (const Ref<MeshRenderer>& board : frame.getAllInChildren<MeshRenderer>()) {
-                    if (board->object().name != "RoomPlaqueBack" || board->object().localPosition().z * from <= 0)
-                        continue;
-                    const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
-                    isUnder = isUnder || (seen && seen->overlaps(card));
-                }
-                const float alpha = route->get<ui::Group>()->alpha;
-                const std::string where = fmt::format("the door at ({}, {}) from {}, turned {}", frame.position().x,
-                                                      frame.position().z, from, turn);
-                if (isUnder) {
-                    ++under;
-                    EXPECT_LT(alpha, 0.5f) << where << ": the card hides the plaque";
-                } else {
-                    ++clear;
-                    EXPECT_EQ(alpha, 1.0f) << where << ": the card faded with no plaque under it";
+                for (Fader& fader : faders) {
+                    ASSERT_TRUE(fader.fade) << fader.name << " never fades";
+                    if (!fader.shown->isActiveInTree()) continue;
+                    const Rect area = fader.shown->get<ui::Box>()->screenRect();
+                    bool isUnder = false;
+                    for (const Ref<MeshRenderer>& board : frame.getAllInChildren<MeshRenderer>()) {
+                        if (board->object().name != "RoomPlaqueBack" || board->object().localPosition().z * from <= 0)
+                            continue;
+                        const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
+                        isUnder = isUnder || (seen && seen->overlaps(area));
+                    }
+                    const std::string where = fmt::format("{}, the door at ({}, {}) from {}, turned {}", fader.name,
+                                                          frame.position().x, frame.position().z, from, turn);
+                    if (isUnder) {
+                        ++fader.under;
+                        EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
+                    } else {
+                        ++fader.clear;
+                        EXPECT_EQ(fader.fade->alpha, 1.0f) << where << ": faded with no plaque under it";
+                    }
                 }
             }
         }
     }
-    EXPECT_GT(under, 5);
-    EXPECT_GT(clear, 5);
+    for (const Fader& fader : faders) {
+        EXPECT_GT(fader.under, 5) << fader.name;
+        EXPECT_GT(fader.clear, 5) << fader.name;
+    }
 }
 
 }  // namespace

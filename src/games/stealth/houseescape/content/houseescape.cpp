@@ -111,6 +111,10 @@ Stalker& addStalker(Object& root) {
     seeThrough.solidBeyond = kStalkerWholeBeyond;
     auto& animator = body.add<StalkerModel>();
     animator.model = model;
+    animator.solidBody = solid;
+    animator.nearFade = seeThrough;
+    animator.nearAlpha = kStalkerNearAlpha;
+    animator.fadedWithin = kStalkerFadedWithin;
     animator.head = figure.crown();
     animator.restingAim = body.addChild("Ahead", {.at = {0, 1.6f, 4}});
     animator.aim = body.addChild("Aim", {.at = {0, 1.6f, 4}});

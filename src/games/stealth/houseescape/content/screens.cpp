@@ -197,10 +197,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found. Nothing of
     // the house shows through it: the sign over the way out, risen into the corner, passes under it.
     auto& slot = ui::box(controls, "KeySlot", ui::fill());
+    // The place itself, apart from the card under it, so that it fades on its own over a door's plaque.
+    auto& place = ui::box(slot, "KeyPlace", ui::fill());
+    screen.keyPlaceFade = place.object().add<ui::Group>();
+    screen.keyPlaceFade->takesTouches = false;
     // Dark enough to read over a lit wall or the sign over the way out.
-    ui::panel(slot, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.8f),
+    ui::panel(place, ui::topRight({-120, -230}, {170, 170}), palette::ink.withAlpha(0.8f),
               {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white.withAlpha(0.7f)});
-    auto& wanted = ui::box(slot, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
+    auto& wanted = ui::box(place, "KeyWanted", ui::topRight({-120, -230}, {170, 170}));
     kit::icon(wanted, "🔑", ui::centre({}, {130, 130})).colour = Colour(0.6f, 0.6f, 0.66f, 0.8f);
     screen.keyWanted = wanted.object();
     // Under it, where the key lies and which room to go to next, and once the key is held, the same of the way out:
@@ -221,7 +225,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.route = route.object();
     route.object().add<ui::Group>().takesTouches = false;
     route.object().setActive(false);
-    screen.key = kit::icon(slot, "🔑", ui::topRight({-120, -230}, {130, 130}));
+    screen.key = kit::icon(place, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
     auto& heldKey = ui::box(controls, "HeldKeyPlace", ui::fill());
     heldKey.object().setActive(false);
