@@ -1328,6 +1328,37 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewA
     EXPECT_EQ(turnsOfDistance, 0) << "came in and went out again";
 }
 
+// Walking back towards the camera, a box in hand on the way home, the view moves on ahead of the player so that the
+// floor before it shows above the low buttons, where the player walked at the screen's foot and saw nothing of where
+// it went; the view keeps its heading all the while, and the player stays clear of the buttons.
+TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKeepsTheHeading) {
+    open(2);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    player.object().setPosition({-9, player.walkHeight, -2});
+    play("wait 2");
+    const float heading = view.lookAngle;
+    const Vec3 towardsTheCamera = -maths::flat(view.object().forward());
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.2");
+    std::vector<Ref<ui::Box>> low{game().inputHandle->hideButton->box()};
+    if (const Ref<ui::Box> pad = hud().lookSign->get<ui::Box>()) low.push_back(pad);
+    float band = 0;
+    for (const Rect& rect : kit::shownRects(low)) band = std::max(band, rect.max.y);
+    ASSERT_GT(band, 0);
+    const Vec3 at = player.object().position();
+    const Vec3 ahead = camera.worldToScreen(Vec3(at.x, 0, at.z) + towardsTheCamera * 6.0f);
+    EXPECT_GT(ahead.z, 0);
+    EXPECT_GT(ahead.y, band) << "the floor 6 ahead stands under the low buttons' top";
+    EXPECT_LT(ahead.y, Screen::height());
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+    EXPECT_TRUE(showsThePlayer(view, 0.25f));
+    play("release 0; wait 3");
+    EXPECT_GT(glm::length(view.lead()), 1) << "the lead holds while the player stands";
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+}
+
 TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
     CameraRig& view = openAlone(1);
     const Joystick& stick = *game().player->inputHandle->joystick;
