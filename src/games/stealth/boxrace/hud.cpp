@@ -347,7 +347,11 @@ void Hud::countDown() {
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
-    if (countdownHint) countdownHint->text = std::string(countdownLeft < 1 ? kHuntNowLine : kMoveNowLine);
+    if (countdownHint) {
+        countdownHint->text = std::string(countdownLeft < 1                ? kHuntNowLine
+                                          : countdownLeft <= kCountdownRed ? kMoveNowLine
+                                                                           : kCaughtLosesLine);
+    }
     ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);

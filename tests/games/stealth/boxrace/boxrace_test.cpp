@@ -1919,13 +1919,14 @@ TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
 TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaughtIsTooLate) {
     open(2, false);
     sendBotsAway();
-    play("wait 3");
+    // In the countdown's red seconds, the line under its figures.
+    play("wait 7");
     const std::vector<std::string> shown = texts();
     EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
         return text.find("RED PATCH IS SAFE UNTIL THE HUNT") != std::string::npos;
     })) << "the countdown";
     EXPECT_EQ(newsSaying("RED PATCH"), 0) << "before the hunt";
-    play("wait 7.5");
+    play("wait 3.5");
     ASSERT_TRUE(game().isStartGame);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "as the hunt starts";
     Player& player = *game().player;
@@ -2076,12 +2077,24 @@ TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
 
 // The countdown's figure reads 0 through its last second, and a newcomer, seeing bots carry boxes under it, took the
 // strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, and at
-// the hunt the strip goes.
-TEST_F(BoxRace, InTheCountdownsLastSecondItsLineSaysTheHuntStartsAndAtTheHuntTheStripGoes) {
+// the hunt the strip goes. Under its figures it says one thing at a time, where three lines in three colours were too
+// much to read at once: first that being caught loses, then, in its red seconds, to move while the patch is harmless.
+TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStartsAndAtTheHuntTheStripGoes) {
     open(2, false);
+    const auto lines = [&] {
+        int shown = 0;
+        for (const Ref<ui::Label>& label : hud().countdownGroup->getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && !label->text.empty()) ++shown;
+        }
+        return shown;
+    };
     play("wait 5");
+    EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
+    EXPECT_EQ(lines(), 2) << "the figures' line and one under it";
+    play("wait 2");
     EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine);
-    play("wait 4.5");
+    EXPECT_EQ(lines(), 2);
+    play("wait 2.5");
     ASSERT_FALSE(game().isStartGame);
     EXPECT_NE(hud().countdownText->text.find("00:00"), std::string::npos) << hud().countdownText->text;
     EXPECT_EQ(hud().countdownHint->text, Hud::kHuntNowLine);
@@ -2091,8 +2104,6 @@ TEST_F(BoxRace, InTheCountdownsLastSecondItsLineSaysTheHuntStartsAndAtTheHuntThe
     EXPECT_FALSE(hud().countdownGroup->isActiveInTree());
 }
 
-// A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
-// does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
     CameraRig& view = openAlone(1);
     const float heading = view.lookAngle;

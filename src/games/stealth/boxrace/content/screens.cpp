@@ -129,7 +129,7 @@ constexpr float kCaptionPad = 14;
 /// and HIDE, all of which stand higher.
 constexpr float kCountdownBottom = 72;
 constexpr float kCountdownWidth = 1120;
-constexpr float kCountdownHeight = 132;
+constexpr float kCountdownHeight = 100;
 /// A little left of the middle, clear of LOOK's caption, low in the corner beside it.
 constexpr float kCountdownShift = -120;
 /// The in-play offer's panel, from the middle of the screen.
@@ -918,14 +918,13 @@ Hud& addScreens(GameManager& game) {
     auto& countdown =
         ui::panel(hud, ui::bottom({kCountdownShift, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                   palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
-    screens.countdownHint = kit::text(countdown, std::string(Hud::kMoveNowLine),
-                                      ui::bottom({0, 60}, {kCountdownWidth - 40, 40}), 34, palette::sun);
-    // What the hunt means: a friend caught is out and the race goes on, while the player caught loses the level at
-    // once, and a newcomer who had seen friends fall without harm to the race took the boss for no more than that.
-    // A pale rose, as light as the sun's yellow above it: a deeper pink on the dark strip was faint.
-    kit::text(countdown, "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX",
-              ui::bottom({0, 22}, {kCountdownWidth - 40, 40}), 34, palette::coral.mixed(palette::white, 0.7f));
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -20}, {kCountdownWidth - 20, 56}), 44);
+    // One line under it at a time, in one colour, where three lines in three colours were too much to read at once:
+    // first what the hunt means, that a friend caught is out and the race goes on while the player caught loses the
+    // level at once (a newcomer who had seen friends fall without harm took the boss for no more than that); then,
+    // in the countdown's red seconds, to move while the red patch is still harmless, and at last that the hunt starts.
+    screens.countdownHint = kit::text(countdown, std::string(Hud::kCaughtLosesLine),
+                                      ui::bottom({0, 20}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
