@@ -2420,14 +2420,14 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysTh
     play("wait 1");
     ASSERT_TRUE(player.isHidden);
     EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
-    EXPECT_EQ(hud().hideCaption->text, "PUT ON BOX");
+    EXPECT_EQ(hud().hideCaption->text, "WEAR BOX");
     EXPECT_FALSE(player.isDisguised()) << "walking in hides without the box";
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isDisguised());
     EXPECT_EQ(hud().hideCaption->text, "COME OUT");
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isHidden) << "out of the box, still in the wardrobe";
-    EXPECT_EQ(hud().hideCaption->text, "PUT ON BOX");
+    EXPECT_EQ(hud().hideCaption->text, "WEAR BOX");
     player.object().setPosition(Player::kStart);
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
