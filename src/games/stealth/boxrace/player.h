@@ -211,7 +211,7 @@ public:
     static constexpr float kLeadAhead = 3;
     static constexpr float kLeadRate = 2;
     static constexpr float kLeadWallGap = 1;
-    static constexpr Rect kLeadKeep{{0.3f, 0.2f}, {0.7f, 0.8f}};
+    static constexpr Rect kLeadKeep{{0.3f, 0.2f}, {0.7f, 0.72f}};
     /// How far the point leads the player now.
     Vec3 lead() const { return lead_; }
     /// No lead: the view hangs over the player again, as at a level's start.
