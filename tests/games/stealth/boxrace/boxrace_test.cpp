@@ -1141,6 +1141,33 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverHideAndNeverOverTheStick)
 
 // Boxes hid under the stick, HIDE and LOOK: a box near the player that HIDE covers has a ring round it over it; the
 // stick and LOOK fade over one, with no ring over them, which read as clutter; one in the open has none.
+// Hidden with a box in hand, a boss close by stood behind HIDDEN and COME OUT and reached up behind the box carried:
+// no ring was drawn, as it would have crossed the box carried, and the boss could not be seen at all. The ring may
+// cross the box carried and its caption.
+TEST_F(BoxRace, HiddenWithABoxInHandABossBehindHiddenAndTheBoxCarriedWearsItsRing) {
+    open(2);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    level().currentBoss->sight->object().setActive(false);
+    const Camera& camera = roomCamera();
+    const Object& ring = *hud().object().findBelow("BossOutline")->children().front();
+    hud().showCarried(1);
+    play("tap hide; wait 0.3");
+    ASSERT_TRUE(game().player->isDisguised());
+    ASSERT_TRUE(hud().hiddenMark->isActiveInTree());
+    const float floor = game().player->object().position().y;
+    const Rect pill = hud().hiddenMark->get<ui::Box>()->screenRect();
+    const Rect well = hud().carryingCaption->get<ui::Box>()->screenRect();
+    const Vec2 point = (pill.centre() + well.centre()) / 2.0f;
+    float depth = 5;
+    while (depth < 60 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBossMiddle) depth += 0.25f;
+    const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
+    boss.setPosition({under.x, floor, under.z});
+    play("wait 0.05");
+    ASSERT_LT(maths::flatDistance(boss.position(), game().player->object().position()), Hud::kRingedReach);
+    EXPECT_TRUE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().contains(pill.centre()));
+}
+
 TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOverOne) {
     open(2, true, GetParam());
     leaveThePlayerAlone();

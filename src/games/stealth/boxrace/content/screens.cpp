@@ -252,6 +252,8 @@ public:
     std::vector<Ref<ui::Box>> pieces;
     /// What they never stand over: a figure whose ring would cover one of these gets none.
     std::vector<Ref<ui::Box>> keepsOff;
+    /// What they never stand over either while the player is out in the open, but may while it hides.
+    std::vector<Ref<ui::Box>> keepsOffInTheOpen;
     /// A figure whose ring the screen's edge would cut gets none: cut, it read as a stray piece over the buttons.
     bool isWholeOnScreen = false;
 
@@ -260,9 +262,12 @@ private:
 
     void onLateFrame() override {
         const std::vector<Rect> shown = kit::shownRects(pieces);
-        const std::vector<Rect> kept = kit::shownRects(keepsOff);
+        std::vector<Rect> kept = kit::shownRects(keepsOff);
         std::size_t used = 0;
         const GameManager* game = GameManager::instance.get();
+        if (!(game && game->player && game->player->isHidden)) {
+            for (const Rect& piece : kit::shownRects(keepsOffInTheOpen)) kept.push_back(piece);
+        }
         const bool isOn = game && camera && game->isStartGame && !game->isOver() && !game->isPaused;
         for (const Standing& figure : isOn ? figures() : std::vector<Standing>{}) {
             const std::optional<Rect> drawn = onScreen(figure);
@@ -747,6 +752,15 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // Never over the warning, the clock, the counts or the minimap, whose words and figures it crossed: under them the
     // arrow points to the boss.
     bossRing.keepsOff = readOverTheBoss;
+    // The box carried and its caption it crosses only while the player hides: a boss close by, behind HIDDEN and COME
+    // OUT, reaches up behind them, and with no ring there it could not be seen at all, just when the player waits for
+    // it to go; out in the open, the arrow points to a boss under them.
+    const std::vector<Ref<ui::Box>> carried{screens.icon->object().parent()->get<ui::Box>(),
+                                            screens.secondSlot->get<ui::Box>(),
+                                            screens.carryingCaption->get<ui::Box>()};
+    std::erase_if(bossRing.keepsOff,
+                  [&](const Ref<ui::Box>& piece) { return std::ranges::find(carried, piece) != carried.end(); });
+    bossRing.keepsOffInTheOpen = carried;
     // LOOK, beside HIDE, it may cross: a boss under HIDE stands under LOOK's side as well.
     bossRing.keepsOff.insert(bossRing.keepsOff.end(), {stick.background, stick.restMark});
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
