@@ -127,13 +127,14 @@ void Hud::showHiding() {
     const bool isPlaying = gameManager && !gameManager->isOver() && player;
     if (hiddenMark) hiddenMark->setActive(isPlaying && player->isHidden);
     // In a wardrobe the player is hidden already, and a tap would put the box on as well: it says so, in the words of
-    // what a tap does, rather than offer to hide one who is hidden.
+    // what a tap does, rather than offer to hide one who is hidden; two short words that read on their own under the
+    // box, where PUT ON BOX beside HIDDEN was read as an order that made no sense in a wardrobe.
     // It follows the player after the level's end too, while the button still shows lit: under the end panel a lit
     // button over HIDE said that the box was off.
     if (hideCaption) {
         const bool isDisguised = player && player->isDisguised();
         const bool isInWardrobe = player && player->isHidden && !isDisguised;
-        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "PUT ON BOX" : "HIDE";
+        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "WEAR BOX" : "HIDE";
     }
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
     showDanger(isPlaying, isPlaying && gameManager->isStartGame);
@@ -347,7 +348,11 @@ void Hud::countDown() {
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
-    if (countdownHint) countdownHint->text = std::string(countdownLeft < 1 ? kHuntNowLine : kMoveNowLine);
+    if (countdownHint) {
+        countdownHint->text = std::string(countdownLeft < 1                ? kHuntNowLine
+                                          : countdownLeft <= kCountdownRed ? kMoveNowLine
+                                                                           : kCaughtLosesLine);
+    }
     ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);

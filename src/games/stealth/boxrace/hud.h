@@ -50,7 +50,9 @@ public:
 
     /// The countdown's figures turn red from here on.
     static constexpr float kCountdownRed = 4;
-    /// The countdown's line while the hunt is still more than a second off.
+    /// The countdown's line under its figures until they turn red: what being caught means.
+    static constexpr std::string_view kCaughtLosesLine = "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX";
+    /// Its line from then on while the hunt is still more than a second off.
     static constexpr std::string_view kMoveNowLine = "🏃 MOVE NOW: THE RED PATCH IS SAFE UNTIL THE HUNT AT 0";
     /// Its line in the last second, while the figure already reads 0: with the old line under it, a newcomer took the
     /// 0 for the hunt's start and the line for one that had stayed on past it.

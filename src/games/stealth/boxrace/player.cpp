@@ -97,6 +97,7 @@ void Player::startGame() {
     disguise->setActive(false);
     showBody(true);
     speed = kWalkSpeed;
+    if (cameraHandle) cameraHandle->settle();
 }
 
 void Player::showBody(bool isShown) {
@@ -321,19 +322,23 @@ void CameraRig::onLateFrame() {
     object().setEuler({0, lookAngle, 0});
     pivot->setLocalPosition({0, offset.y, 0});
     pivot->setLocalEuler({pivotAngle, 0, 0});
-    if (target) object().setPosition(target->position());
+    const Ref<Player> walker = target ? target->get<Player>() : Ref<Player>();
+    const Vec3 playerAt = target ? target->position() : object().position();
+    if (walker) {
+        wantedLead_ = wantedLead(*walker);
+        lead_ = glm::mix(lead_, wantedLead_, 1 - std::exp(-kLeadRate * Time::delta()));
+    }
+    if (target) object().setPosition(playerAt + lead_);
 
     // Out along the pivot's back, tipped down over a wall as far as it must, and as far as the walls let it see the
     // player.
-    const Ref<Player> walker = target ? target->get<Player>() : Ref<Player>();
     const WallClearance& sight = walker && walker->isInDoorway() ? doorwayClearance : clearance;
     const float side = offset.z < 0 ? -1.0f : 1.0f;
     const float length = std::abs(offset.z);
     const Vec3 from = pivot->position();
     const auto boomAt = [&](float tip) { return pivot->rotation() * maths::euler({tip, 0, 0}) * Vec3(0, 0, side); };
     float wantedTip = 0;
-    while (wantedTip < kMostTip &&
-           sight.reach(from, boomAt(wantedTip), length, object().position()) < kOutShare * length) {
+    while (wantedTip < kMostTip && sight.reach(from, boomAt(wantedTip), length, playerAt) < kOutShare * length) {
         wantedTip = std::min(wantedTip + kTipStep, kMostTip);
     }
     clearAbove_ = wantedTip < tip_ ? clearAbove_ + Time::delta() : 0;
@@ -345,7 +350,7 @@ void CameraRig::onLateFrame() {
     tip_ = std::min(tip_, std::max(0.0f, kSteepest - pivotAngle));
 
     const Vec3 way = boomAt(tip_);
-    const float reach = sight.reach(from, way, length, object().position());
+    const float reach = sight.reach(from, way, length, playerAt);
     wantedDistance = side * reach;
     float distance = glm::length(mainCamera->localPosition());
     clearBeyond_ = reach > distance ? clearBeyond_ + Time::delta() : 0;
@@ -362,11 +367,56 @@ void CameraRig::onLateFrame() {
 
     // Along the boom, unless that would leave the player low in the view, or under it, close in.
     const Vec3 eye = mainCamera->position();
-    const Vec3 toMiddle = object().position() + middle - eye;
+    const Vec3 toMiddle = playerAt + middle - eye;
     const float middleBelow = glm::degrees(std::atan2(-toMiddle.y, glm::length(maths::flat(toMiddle))));
     const float along = pivotAngle + tip_;
     const float pitch = std::clamp(middleBelow - kMostBelowCentre, along, std::max(along, kSteepest));
     mainCamera->setLocalEuler({pitch - pivotAngle, 0, 0});
+    keepThePlayerInView();
+}
+
+Vec3 CameraRig::wantedLead(const Player& walker) const {
+    // Along the view only, up or down the screen as the stick gives it, so that the player never slides aside of the
+    // camera's line, which would read as the view swinging round them; standing, the lead holds.
+    const Vec3 along = maths::flat(object().forward());
+    const Vec3 walk = walker.moveDirection;
+    Vec3 wanted = wantedLead_;
+    if (glm::length(maths::flat(walk)) > kStill && !walker.isInHidingPoint) {
+        const float onwards = glm::dot(walk, along);
+        wanted = along * (onwards * (onwards > 0 ? kLeadAhead : kLeadBack));
+    }
+    const float length = glm::length(wanted);
+    if (length <= kStill) return Vec3(0);
+    const Vec3 from = walker.object().position() + middle;
+    if (const auto hit = physics::raycast({from, wanted / length}, length + kLeadWallGap, clearance.walls)) {
+        return wanted / length * std::max(0.0f, hit->distance - kLeadWallGap);
+    }
+    return wanted;
+}
+
+void CameraRig::keepThePlayerInView() {
+    const Ref<Camera> lens = mainCamera->get<Camera>();
+    if (!lens || !target || glm::length(lead_) <= kStill) return;
+    // The ring at its feet on the floor, and the top of its head.
+    const Vec3 head = target->position(), feet(head.x, 0, head.z);
+    // The share of the lead kept: the rig, and the camera on it, stands back by the rest.
+    const auto fits = [&](float share) {
+        const Vec3 back = lead_ * (1 - share);
+        for (const Vec3& point : {feet, head}) {
+            const Vec3 seen = lens->worldToViewport(point + back);
+            if (seen.z <= 0 || !kLeadKeep.contains(Vec2(seen))) return false;
+        }
+        return true;
+    };
+    if (fits(1)) return;
+    float low = 0, high = 1;
+    for (int step = 0; step < 8; ++step) {
+        const float share = (low + high) / 2;
+        (fits(share) ? low : high) = share;
+    }
+    const Vec3 given = lead_ * (1 - low);
+    lead_ -= given;
+    object().setPosition(object().position() - given);
 }
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {

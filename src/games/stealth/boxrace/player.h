@@ -202,6 +202,20 @@ public:
     float pivotAngle = 0;
     float wantedDistance = 0;
     Ref<GameManager> gameManager;
+    /// The point that the view hangs from leads the player a little the way that it walks along the view, on the
+    /// floor's plane, most when it walks back towards the camera, where the floor ahead of it would be under the bottom
+    /// of the screen; it eases there at this rate, holds while the player stands, stops short of a wall by
+    /// `kLeadWallGap`, and gives way where the player would leave `kLeadKeep`, the part of the view clear of the HUD,
+    /// in viewport shares. The view's heading never changes by it.
+    static constexpr float kLeadBack = 8;
+    static constexpr float kLeadAhead = 3;
+    static constexpr float kLeadRate = 2;
+    static constexpr float kLeadWallGap = 1;
+    static constexpr Rect kLeadKeep{{0.3f, 0.2f}, {0.7f, 0.72f}};
+    /// How far the point leads the player now.
+    Vec3 lead() const { return lead_; }
+    /// No lead: the view hangs over the player again, as at a level's start.
+    void settle() { lead_ = wantedLead_ = Vec3(0); }
 
     /// Shakes the camera and drops the view after this delay: how being caught looks.
     void shake(float timeDelay);
@@ -211,6 +225,13 @@ public:
 private:
     void onLateFrame() override;
 
+    /// Where the lead would have the point, given the walk: no further than a wall lets it.
+    Vec3 wantedLead(const Player& walker) const;
+    /// Gives the lead way, the rig with it, where the player would stand outside `kLeadKeep`.
+    void keepThePlayerInView();
+
+    Vec3 lead_{0};
+    Vec3 wantedLead_{0};
     /// How far the boom is tipped down below the pivot.
     float tip_ = 0;
     /// How long a view less tipped, or further out, than the camera's has been clear.

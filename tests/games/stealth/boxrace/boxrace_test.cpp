@@ -1141,6 +1141,33 @@ TEST_P(BoxRaceOnScreen, ARingRoundTheBossNearStandsOverHideAndNeverOverTheStick)
 
 // Boxes hid under the stick, HIDE and LOOK: a box near the player that HIDE covers has a ring round it over it; the
 // stick and LOOK fade over one, with no ring over them, which read as clutter; one in the open has none.
+// Hidden with a box in hand, a boss close by stood behind HIDDEN and COME OUT and reached up behind the box carried:
+// no ring was drawn, as it would have crossed the box carried, and the boss could not be seen at all. The ring may
+// cross the box carried and its caption.
+TEST_F(BoxRace, HiddenWithABoxInHandABossBehindHiddenAndTheBoxCarriedWearsItsRing) {
+    open(2);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    level().currentBoss->sight->object().setActive(false);
+    const Camera& camera = roomCamera();
+    const Object& ring = *hud().object().findBelow("BossOutline")->children().front();
+    hud().showCarried(1);
+    play("tap hide; wait 0.3");
+    ASSERT_TRUE(game().player->isDisguised());
+    ASSERT_TRUE(hud().hiddenMark->isActiveInTree());
+    const float floor = game().player->object().position().y;
+    const Rect pill = hud().hiddenMark->get<ui::Box>()->screenRect();
+    const Rect well = hud().carryingCaption->get<ui::Box>()->screenRect();
+    const Vec2 point = (pill.centre() + well.centre()) / 2.0f;
+    float depth = 5;
+    while (depth < 60 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBossMiddle) depth += 0.25f;
+    const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
+    boss.setPosition({under.x, floor, under.z});
+    play("wait 0.05");
+    ASSERT_LT(maths::flatDistance(boss.position(), game().player->object().position()), Hud::kRingedReach);
+    EXPECT_TRUE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().contains(pill.centre()));
+}
+
 TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOverOne) {
     open(2, true, GetParam());
     leaveThePlayerAlone();
@@ -1326,6 +1353,37 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewA
     }
     EXPECT_LT(player.object().position().z, -25) << "walked to the edge";
     EXPECT_EQ(turnsOfDistance, 0) << "came in and went out again";
+}
+
+// Walking back towards the camera, a box in hand on the way home, the view moves on ahead of the player so that the
+// floor before it shows above the low buttons, where the player walked at the screen's foot and saw nothing of where
+// it went; the view keeps its heading all the while, and the player stays clear of the buttons.
+TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKeepsTheHeading) {
+    open(2);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    player.object().setPosition({-9, player.walkHeight, -2});
+    play("wait 2");
+    const float heading = view.lookAngle;
+    const Vec3 towardsTheCamera = -maths::flat(view.object().forward());
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.2");
+    std::vector<Ref<ui::Box>> low{game().inputHandle->hideButton->box()};
+    if (const Ref<ui::Box> pad = hud().lookSign->get<ui::Box>()) low.push_back(pad);
+    float band = 0;
+    for (const Rect& rect : kit::shownRects(low)) band = std::max(band, rect.max.y);
+    ASSERT_GT(band, 0);
+    const Vec3 at = player.object().position();
+    const Vec3 ahead = camera.worldToScreen(Vec3(at.x, 0, at.z) + towardsTheCamera * 6.0f);
+    EXPECT_GT(ahead.z, 0);
+    EXPECT_GT(ahead.y, band) << "the floor 6 ahead stands under the low buttons' top";
+    EXPECT_LT(ahead.y, Screen::height());
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+    EXPECT_TRUE(showsThePlayer(view, 0.25f));
+    play("release 0; wait 3");
+    EXPECT_GT(glm::length(view.lead()), 1) << "the lead holds while the player stands";
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
 }
 
 TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
@@ -1888,13 +1946,14 @@ TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
 TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaughtIsTooLate) {
     open(2, false);
     sendBotsAway();
-    play("wait 3");
+    // In the countdown's red seconds, the line under its figures.
+    play("wait 7");
     const std::vector<std::string> shown = texts();
     EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
         return text.find("RED PATCH IS SAFE UNTIL THE HUNT") != std::string::npos;
     })) << "the countdown";
     EXPECT_EQ(newsSaying("RED PATCH"), 0) << "before the hunt";
-    play("wait 7.5");
+    play("wait 3.5");
     ASSERT_TRUE(game().isStartGame);
     EXPECT_EQ(newsSaying("RED PATCH"), 1) << "as the hunt starts";
     Player& player = *game().player;
@@ -2045,12 +2104,24 @@ TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
 
 // The countdown's figure reads 0 through its last second, and a newcomer, seeing bots carry boxes under it, took the
 // strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, and at
-// the hunt the strip goes.
-TEST_F(BoxRace, InTheCountdownsLastSecondItsLineSaysTheHuntStartsAndAtTheHuntTheStripGoes) {
+// the hunt the strip goes. Under its figures it says one thing at a time, where three lines in three colours were too
+// much to read at once: first that being caught loses, then, in its red seconds, to move while the patch is harmless.
+TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStartsAndAtTheHuntTheStripGoes) {
     open(2, false);
+    const auto lines = [&] {
+        int shown = 0;
+        for (const Ref<ui::Label>& label : hud().countdownGroup->getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && !label->text.empty()) ++shown;
+        }
+        return shown;
+    };
     play("wait 5");
+    EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
+    EXPECT_EQ(lines(), 2) << "the figures' line and one under it";
+    play("wait 2");
     EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine);
-    play("wait 4.5");
+    EXPECT_EQ(lines(), 2);
+    play("wait 2.5");
     ASSERT_FALSE(game().isStartGame);
     EXPECT_NE(hud().countdownText->text.find("00:00"), std::string::npos) << hud().countdownText->text;
     EXPECT_EQ(hud().countdownHint->text, Hud::kHuntNowLine);
@@ -2060,8 +2131,6 @@ TEST_F(BoxRace, InTheCountdownsLastSecondItsLineSaysTheHuntStartsAndAtTheHuntThe
     EXPECT_FALSE(hud().countdownGroup->isActiveInTree());
 }
 
-// A thumb that walks right on the stick slides on past its area, over the pad beside it: it still walks, and the view
-// does not swing.
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
     CameraRig& view = openAlone(1);
     const float heading = view.lookAngle;
@@ -2378,14 +2447,14 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysTh
     play("wait 1");
     ASSERT_TRUE(player.isHidden);
     EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
-    EXPECT_EQ(hud().hideCaption->text, "PUT ON BOX");
+    EXPECT_EQ(hud().hideCaption->text, "WEAR BOX");
     EXPECT_FALSE(player.isDisguised()) << "walking in hides without the box";
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isDisguised());
     EXPECT_EQ(hud().hideCaption->text, "COME OUT");
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isHidden) << "out of the box, still in the wardrobe";
-    EXPECT_EQ(hud().hideCaption->text, "PUT ON BOX");
+    EXPECT_EQ(hud().hideCaption->text, "WEAR BOX");
     player.object().setPosition(Player::kStart);
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());

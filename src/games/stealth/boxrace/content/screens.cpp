@@ -129,7 +129,7 @@ constexpr float kCaptionPad = 14;
 /// and HIDE, all of which stand higher.
 constexpr float kCountdownBottom = 72;
 constexpr float kCountdownWidth = 1120;
-constexpr float kCountdownHeight = 132;
+constexpr float kCountdownHeight = 100;
 /// A little left of the middle, clear of LOOK's caption, low in the corner beside it.
 constexpr float kCountdownShift = -120;
 /// The in-play offer's panel, from the middle of the screen.
@@ -252,6 +252,8 @@ public:
     std::vector<Ref<ui::Box>> pieces;
     /// What they never stand over: a figure whose ring would cover one of these gets none.
     std::vector<Ref<ui::Box>> keepsOff;
+    /// What they never stand over either while the player is out in the open, but may while it hides.
+    std::vector<Ref<ui::Box>> keepsOffInTheOpen;
     /// A figure whose ring the screen's edge would cut gets none: cut, it read as a stray piece over the buttons.
     bool isWholeOnScreen = false;
 
@@ -260,9 +262,12 @@ private:
 
     void onLateFrame() override {
         const std::vector<Rect> shown = kit::shownRects(pieces);
-        const std::vector<Rect> kept = kit::shownRects(keepsOff);
+        std::vector<Rect> kept = kit::shownRects(keepsOff);
         std::size_t used = 0;
         const GameManager* game = GameManager::instance.get();
+        if (!(game && game->player && game->player->isHidden)) {
+            for (const Rect& piece : kit::shownRects(keepsOffInTheOpen)) kept.push_back(piece);
+        }
         const bool isOn = game && camera && game->isStartGame && !game->isOver() && !game->isPaused;
         for (const Standing& figure : isOn ? figures() : std::vector<Standing>{}) {
             const std::optional<Rect> drawn = onScreen(figure);
@@ -747,6 +752,15 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // Never over the warning, the clock, the counts or the minimap, whose words and figures it crossed: under them the
     // arrow points to the boss.
     bossRing.keepsOff = readOverTheBoss;
+    // The box carried and its caption it crosses only while the player hides: a boss close by, behind HIDDEN and COME
+    // OUT, reaches up behind them, and with no ring there it could not be seen at all, just when the player waits for
+    // it to go; out in the open, the arrow points to a boss under them.
+    const std::vector<Ref<ui::Box>> carried{screens.icon->object().parent()->get<ui::Box>(),
+                                            screens.secondSlot->get<ui::Box>(),
+                                            screens.carryingCaption->get<ui::Box>()};
+    std::erase_if(bossRing.keepsOff,
+                  [&](const Ref<ui::Box>& piece) { return std::ranges::find(carried, piece) != carried.end(); });
+    bossRing.keepsOffInTheOpen = carried;
     // LOOK, beside HIDE, it may cross: a boss under HIDE stands under LOOK's side as well.
     bossRing.keepsOff.insert(bossRing.keepsOff.end(), {stick.background, stick.restMark});
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
@@ -918,14 +932,13 @@ Hud& addScreens(GameManager& game) {
     auto& countdown =
         ui::panel(hud, ui::bottom({kCountdownShift, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
                   palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::top({0, -30}, {kCountdownWidth - 20, 56}), 44);
-    screens.countdownHint = kit::text(countdown, std::string(Hud::kMoveNowLine),
-                                      ui::bottom({0, 60}, {kCountdownWidth - 40, 40}), 34, palette::sun);
-    // What the hunt means: a friend caught is out and the race goes on, while the player caught loses the level at
-    // once, and a newcomer who had seen friends fall without harm to the race took the boss for no more than that.
-    // A pale rose, as light as the sun's yellow above it: a deeper pink on the dark strip was faint.
-    kit::text(countdown, "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX",
-              ui::bottom({0, 22}, {kCountdownWidth - 40, 40}), 34, palette::coral.mixed(palette::white, 0.7f));
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -20}, {kCountdownWidth - 20, 56}), 44);
+    // One line under it at a time, in one colour, where three lines in three colours were too much to read at once:
+    // first what the hunt means, that a friend caught is out and the race goes on while the player caught loses the
+    // level at once (a newcomer who had seen friends fall without harm took the boss for no more than that); then,
+    // in the countdown's red seconds, to move while the red patch is still harmless, and at last that the hunt starts.
+    screens.countdownHint = kit::text(countdown, std::string(Hud::kCaughtLosesLine),
+                                      ui::bottom({0, 20}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
 
