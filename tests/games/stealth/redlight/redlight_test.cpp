@@ -98,6 +98,14 @@ TEST_F(RedLight, APlayerCaughtOnRedIsSeenHitBeforeTheLosePanel) {
     for (int i = 0; i < 10 && !player().isDown; ++i) play("wait 0.025");
     ASSERT_TRUE(player().isDown);
     EXPECT_TRUE(player().hitFx->isPlaying());
+    // From the frame of the shot, the doll's reason is over the player's own runner, and its gaze on it.
+    EXPECT_TRUE(player().caughtWord->isActive());
+    ASSERT_TRUE(player().gaze->object().isActive());
+    ASSERT_EQ(player().gaze->points.size(), 2u);
+    EXPECT_LT(glm::distance(player().gaze->points.front(), level().doll->eyes->position()), 0.01f);
+    EXPECT_LT(glm::distance(player().gaze->points.back() * Vec3(1, 0, 1), player().object().position() * Vec3(1, 0, 1)),
+              0.01f);
+    const float standing = player().crown->position().y;
     const auto shown = std::ranges::find_if(player().characters, [](auto& model) { return model->isActive(); });
     float jolt = 0;
     for (int i = 0; i < 8; ++i) {
@@ -105,6 +113,7 @@ TEST_F(RedLight, APlayerCaughtOnRedIsSeenHitBeforeTheLosePanel) {
         jolt = std::max(jolt, std::abs((*shown)->localScale().x - 1));
     }
     EXPECT_GT(jolt, 0.2f) << "the runner jolts";
+    EXPECT_LT(player().crown->position().y, 0.5f * standing) << "and is down before the panel comes";
     EXPECT_THAT(texts(), Not(Contains("RETRY"))) << "the panel is still to come";
     play("wait 0.5");
     EXPECT_THAT(texts(), Contains("RETRY"));
