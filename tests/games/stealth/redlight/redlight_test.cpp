@@ -768,10 +768,17 @@ TEST_F(RedLight, EachRunnerCaughtIsMarkedMovedWithTheDollsGazeFromTheRedLightUnt
     ASSERT_TRUE(level().isLooking);
     EXPECT_EQ(marked(), doomed) << "those to be shot are marked from the red light, before the first shot";
     const Vec3 eyes = level().doll->eyes->position();
+    // How far the gaze has reached from the doll's eyes towards the runner's chest, from 0 to 1.
+    const auto reach = [&](const Rival& runner) {
+        const Vec3 chest = runner.object().position() + axis::up * 0.5f;
+        return glm::distance(runner.gaze->points.back(), eyes) / glm::distance(chest, eyes);
+    };
+    std::map<const Rival*, float> reached;
     for (const Rival* runner : doomed) {
         ASSERT_TRUE(runner->gaze->object().isActive());
         EXPECT_LT(glm::distance(runner->gaze->points.front(), eyes), 0.01f) << "the gaze starts at the doll";
-        EXPECT_LT(glm::distance(runner->gaze->points.back(), runner->object().position()), 1.0f) << "and ends on it";
+        EXPECT_LT(reach(*runner), 0.1f) << "and sets out from there";
+        reached[runner] = reach(*runner);
     }
     for (int i = 0; i < 40; ++i) {
         play("wait 0.05");
@@ -779,9 +786,15 @@ TEST_F(RedLight, EachRunnerCaughtIsMarkedMovedWithTheDollsGazeFromTheRedLightUnt
             const bool isMarked = runner->isMarkedCaught(), isGazedAt = runner->gaze->object().isActive();
             EXPECT_TRUE(runner->isDown || isMarked) << "standing, at step " << i;
             EXPECT_TRUE(!runner->isDown || !isGazedAt) << "the gaze goes with the shot, at step " << i;
+            if (runner->isDown) continue;
+            EXPECT_GE(reach(*runner), reached[runner] - 0.01f) << "it only reaches further, at step " << i;
+            reached[runner] = reach(*runner);
         }
     }
-    for (const Rival* runner : doomed) EXPECT_TRUE(runner->isDown);
+    for (const Rival* runner : doomed) {
+        EXPECT_TRUE(runner->isDown);
+        EXPECT_GT(reached[runner], 0.8f) << "the gaze had all but met the runner when the shot came";
+    }
     EXPECT_FALSE(marked().empty()) << "the last to fall keep their word a moment";
     play(fmt::format("wait {}", Rival::kCaughtWordAfterFall));
     EXPECT_THAT(marked(), testing::IsEmpty());

@@ -400,7 +400,7 @@ void buildRunner(Object& object, Colour fur) {
             .object();
     runner.caughtWord->setActive(false);
     Object& gaze = object.addChild("Gaze");
-    runner.gaze = gaze.add<LineRenderer>({.width = 0.08f, .colour = palette::coral.withAlpha(0.8f)});
+    runner.gaze = gaze.add<LineRenderer>({.width = 0.11f, .colour = palette::coral.withAlpha(0.9f)});
     gaze.setActive(false);
 }
 
