@@ -116,7 +116,9 @@ void Player::showStepWords() {
     const bool isGreen = !LevelManager::instance->isLooking;
     const bool isSafe = isGreen && Screens::instance->timer->isSafeToMove();
     lastStepWord->setActive(isRacing && isSafe && short_ >= 0 && short_ < kLastStepReach);
-    stillWord->setActive(isRacing && !isGreen && !isMoving);
+    const bool isInvisible = playerState == PlayerState::Invisible;
+    stillWord->setActive(isRacing && !isGreen && !isMoving && !isInvisible);
+    invisibleWord->setActive(isRacing && !isGreen && isInvisible);
 }
 
 void Player::runOn() {

@@ -34,6 +34,8 @@ public:
     /// Over the runner while the doll looks and no finger is down: only a runner held on is caught, blocked or not,
     /// and a runner let go is told at once that it is safe, which the absence of a shot alone did not say.
     Ref<Object> stillWord;
+    /// Over the runner while the doll looks and the runner is invisible, in place of STILL: SAFE.
+    Ref<Object> invisibleWord;
     /// MOVED! over the runner, and the doll's gaze from its eyes to it, from the frame it is shot: the lose panel comes
     /// soon after, and the catch must read as the doll's, on the player's own runner, before it.
     Ref<Object> caughtWord;

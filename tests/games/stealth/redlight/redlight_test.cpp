@@ -1655,9 +1655,10 @@ TEST_F(RedLight, AHeldBoosterRestsLowOnTheRightClearOfTheLanesAhead) {
     const auto skill = std::ranges::find_if(screen["controls"].items(),
                                             [](const Json& control) { return control["name"].asText() == "skill"; });
     ASSERT_NE(skill, screen["controls"].items().end());
-    // In virtual pixels, y up, on a screen 1080 by 1920: the lanes ahead fill its middle.
+    // In virtual pixels, y up, on a screen 1080 by 1920: the lanes ahead fill its middle, and the runner and the
+    // crowd about it stand a little over a fifth of the way up, where it covered them for whole races.
     EXPECT_GT((*skill)["x"].asFloat(), 800);
-    EXPECT_LT((*skill)["y"].asFloat(), 600);
+    EXPECT_LT((*skill)["y"].asFloat(), 320);
 }
 
 TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
@@ -1853,6 +1854,23 @@ TEST_F(RedLight, TheInvisibleAreNeverShot) {
     runFor(12);
     EXPECT_THAT(journalNames(), Contains("play_game_1_win"));
     EXPECT_EQ(setting("StartLevelHS"), 2);
+}
+
+// Running on red, a ghost was told nothing, and its player waited for the shot.
+TEST_F(RedLight, TheInvisibleAreToldTheyAreSafeAllThroughTheRed) {
+    constexpr const char* kInvisibleSafe = "INVISIBLE: SAFE";
+    openHolding(BoosterId::Invisible);
+    play("tap skill; start; press 0 540 500");
+    int redSteps = 0;
+    for (int step = 0; step < 160 && !player().isComplete; ++step) {
+        play("wait 0.05");
+        const bool isRed = level().isLooking;
+        redSteps += isRed;
+        EXPECT_EQ(testing::Value(texts(), Contains(kInvisibleSafe)), isRed) << "at step " << step;
+        EXPECT_THAT(texts(), Not(Contains("STILL: SAFE"))) << "at step " << step;
+    }
+    EXPECT_GT(redSteps, 20);
+    EXPECT_FALSE(player().isDown);
 }
 
 TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {

@@ -532,6 +532,9 @@ Player& addPlayer(Object& root) {
     player.lastStepWord = wordOverRunner("ONE MORE STEP!", 0.6f, palette::sun);
     // Where ONE MORE STEP! stands, which shows only on green, in the green of safety.
     player.stillWord = wordOverRunner("STILL: SAFE", 0.55f, palette::grass);
+    // In its place for a runner made invisible, which the doll never shoots on red, finger down or not: the ghost's
+    // look alone left a player who ran on red waiting for a shot.
+    player.invisibleWord = wordOverRunner("INVISIBLE: SAFE", 0.55f, palette::grass);
     // Where STILL: SAFE stood, which goes with the shot, in the light's red as over a caught neighbour, and larger.
     player.caughtWord = wordOverRunner("MOVED!", 0.6f, palette::coral);
     Object& gaze = object.addChild("Gaze");
