@@ -51,6 +51,12 @@ void GameManager::startRace() {
 
 void GameManager::beginPlay() {
     LevelLife::instance->start();
+    // Once the start screen's words have gone, a held booster goes down into the corner, under the runner's feet: a
+    // little higher, beside the runner, it covered the crowd and the obstacles about it for whole races.
+    if (booster->skillButton) {
+        booster->skillButton->restHeight = kRaceSkillHeight;
+        booster->skillButton->comeToRest();
+    }
     LevelManager::instance->turnAway(true);
     Screens::instance->startRace();
 }

@@ -18,6 +18,8 @@ class BoosterSpin : public LuckySpin {};
 class GameManager : public Component {
 public:
     static inline SoleInstance<GameManager> instance;
+    /// How high up the right edge a held booster rests during the race, as a share of the screen's height.
+    static constexpr float kRaceSkillHeight = 0.1f;
 
     Ref<Player> player;
     Ref<Booster> booster;

@@ -32,7 +32,8 @@ void LevelManager::setRed() {
     Screens::instance->showSteerHint(false);
     // Those the plan has doomed are caught now, and marked so at once: their shots follow within the second.
     for (const auto& runner : rivals) {
-        if (runner->isDead && runner->isOnTheField()) runner->markCaught(doll->eyes->position());
+        if (runner->isDead && runner->isOnTheField())
+            runner->markCaught(doll->eyes->position(), kGraceSeconds + runner->killDelay);
     }
     run(shootMovers());
 }

@@ -43,6 +43,8 @@ constexpr float kLitFlash = 0.9f;
 /// The jolt of a hit, harder than a bump's, and over by the time the lose panel comes.
 constexpr Vec3 kHitSquash{0.4f, -0.35f, 0.4f};
 constexpr float kHitSeconds = 0.28f;
+/// Where the doll's gaze meets the runner: its chest, where the cork lands.
+constexpr float kGazeAtHeight = 0.5f;
 /// How far short of the line the runner is told it still has a step to take: a stride or two, where its body already
 /// stands over the band.
 constexpr float kLastStepReach = 2.5f;
@@ -67,6 +69,12 @@ void Player::onLateFrame() {
     const float lift = model().toLocal(crown->position()).y - crownHeight;
     marker->setLocalPosition({0, markerY_ + lift, 0});
     markerRing->setLocalPosition({0, -markerY_ - lift, 0});
+    // Follows the runner down as it falls.
+    if (gaze->object().isActive()) aimGaze();
+}
+
+void Player::aimGaze() {
+    gaze->points = {LevelManager::instance->doll->eyes->position(), object().position() + axis::up * kGazeAtHeight};
 }
 
 void Player::reset() {
@@ -81,6 +89,8 @@ void Player::revive() {
     isMoving = isComplete = false;
     bumpWordLeft_ = 0;
     bumpWord->setActive(false);
+    caughtWord->setActive(false);
+    gaze->object().setActive(false);
     currentSpeed_ = runSpeed;
     standUp();
 }
@@ -106,7 +116,9 @@ void Player::showStepWords() {
     const bool isGreen = !LevelManager::instance->isLooking;
     const bool isSafe = isGreen && Screens::instance->timer->isSafeToMove();
     lastStepWord->setActive(isRacing && isSafe && short_ >= 0 && short_ < kLastStepReach);
-    stillWord->setActive(isRacing && !isGreen && !isMoving);
+    const bool isInvisible = playerState == PlayerState::Invisible;
+    stillWord->setActive(isRacing && !isGreen && !isMoving && !isInvisible);
+    invisibleWord->setActive(isRacing && !isGreen && isInvisible);
 }
 
 void Player::runOn() {
@@ -220,7 +232,12 @@ void Player::die(bool isEndTime) {
         if (playerState == PlayerState::Shield) run(dropShield());
         if (playerState == PlayerState::ShieldBreaking || playerState == PlayerState::Invisible) return;
     }
-    if (!isEndTime) Screens::instance->showMovedOnRed();
+    if (!isEndTime) {
+        Screens::instance->showMovedOnRed();
+        caughtWord->setActive(true);
+        gaze->object().setActive(true);
+        aimGaze();
+    }
     isMoving = false;
     bumpWord->setActive(false);
     fallDead();

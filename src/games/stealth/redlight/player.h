@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "games/stealth/redlight/character.h"
 #include "shell/controls/joystick.h"
@@ -33,6 +34,12 @@ public:
     /// Over the runner while the doll looks and no finger is down: only a runner held on is caught, blocked or not,
     /// and a runner let go is told at once that it is safe, which the absence of a shot alone did not say.
     Ref<Object> stillWord;
+    /// Over the runner while the doll looks and the runner is invisible, in place of STILL: SAFE.
+    Ref<Object> invisibleWord;
+    /// MOVED! over the runner, and the doll's gaze from its eyes to it, from the frame it is shot: the lose panel comes
+    /// soon after, and the catch must read as the doll's, on the player's own runner, before it.
+    Ref<Object> caughtWord;
+    Ref<LineRenderer> gaze;
     /// The burst of a cork's hit on the runner, as large as a computer runner's, over its stars: the lose panel comes
     /// soon after, and the hit must read before it.
     Ref<ParticleSystem> hitFx;
@@ -76,6 +83,7 @@ private:
     void rest();
     void rollOut();
     void showStepWords();
+    void aimGaze();
     Routine dropShield();
 
     Vec3 startPoint_{0};

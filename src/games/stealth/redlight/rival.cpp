@@ -96,8 +96,10 @@ std::string Rival::nextIdleState() {
     return variant == 0 ? "Idle" : fmt::format("Idle_{}", variant);
 }
 
-void Rival::markCaught(Vec3 eyes) {
+void Rival::markCaught(Vec3 eyes, float secondsToShot) {
     caughtBy_ = eyes;
+    caughtAt_ = Time::now();
+    secondsToShot_ = secondsToShot;
     caughtWordLeft_ = kCaughtWordAfterFall;
     isCaught_ = true;
     caughtWord->setActive(true);
@@ -113,7 +115,9 @@ void Rival::onLateFrame() {
         if (caughtWordLeft_ <= 0) clearCaughtMark();
         return;
     }
-    gaze->points = {caughtBy_, object().position() + axis::up * kGazeAtHeight};
+    const float reached =
+        secondsToShot_ > 0 ? std::clamp(static_cast<float>(Time::now() - caughtAt_) / secondsToShot_, 0.0f, 1.0f) : 1;
+    gaze->points = {caughtBy_, glm::mix(caughtBy_, object().position() + axis::up * kGazeAtHeight, reached)};
 }
 
 void Rival::clearCaughtMark() {

@@ -41,8 +41,10 @@ public:
 
     /// Waits `delayMoveDuration` seconds and then runs for `moveDuration`.
     void planMove(float moveDuration, float delayMoveDuration, bool isDie);
-    /// The doll has seen it move under red, from `eyes`: it shows MOVED! and the gaze until just after its fall.
-    void markCaught(Vec3 eyes);
+    /// The doll has seen it move under red, from `eyes`: it shows MOVED! and the gaze until just after its fall. The
+    /// gaze reaches out from the eyes and meets the runner in `secondsToShot`, as the shot comes: the wait before the
+    /// shots, a second or more, read as a catch that did nothing.
+    void markCaught(Vec3 eyes, float secondsToShot);
     /// Caught, until a moment after its fall: its word may yet stand aside, for the player's runner or another word.
     bool isMarkedCaught() const { return isCaught_; }
     /// Falls, and goes back to the pool a little later.
@@ -78,6 +80,9 @@ private:
     std::optional<int> variant_;
     Vec3 caughtBy_{0};
     bool isCaught_ = false;
+    /// When the doll caught it, in the game's time, and how long after that its shot is due.
+    double caughtAt_ = 0;
+    float secondsToShot_ = 0;
     /// Counts down from the fall of a runner marked caught; its mark goes at zero.
     float caughtWordLeft_ = 0;
 };

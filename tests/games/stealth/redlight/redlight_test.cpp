@@ -98,6 +98,14 @@ TEST_F(RedLight, APlayerCaughtOnRedIsSeenHitBeforeTheLosePanel) {
     for (int i = 0; i < 10 && !player().isDown; ++i) play("wait 0.025");
     ASSERT_TRUE(player().isDown);
     EXPECT_TRUE(player().hitFx->isPlaying());
+    // From the frame of the shot, the doll's reason is over the player's own runner, and its gaze on it.
+    EXPECT_TRUE(player().caughtWord->isActive());
+    ASSERT_TRUE(player().gaze->object().isActive());
+    ASSERT_EQ(player().gaze->points.size(), 2u);
+    EXPECT_LT(glm::distance(player().gaze->points.front(), level().doll->eyes->position()), 0.01f);
+    EXPECT_LT(glm::distance(player().gaze->points.back() * Vec3(1, 0, 1), player().object().position() * Vec3(1, 0, 1)),
+              0.01f);
+    const float standing = player().crown->position().y;
     const auto shown = std::ranges::find_if(player().characters, [](auto& model) { return model->isActive(); });
     float jolt = 0;
     for (int i = 0; i < 8; ++i) {
@@ -105,6 +113,7 @@ TEST_F(RedLight, APlayerCaughtOnRedIsSeenHitBeforeTheLosePanel) {
         jolt = std::max(jolt, std::abs((*shown)->localScale().x - 1));
     }
     EXPECT_GT(jolt, 0.2f) << "the runner jolts";
+    EXPECT_LT(player().crown->position().y, 0.5f * standing) << "and is down before the panel comes";
     EXPECT_THAT(texts(), Not(Contains("RETRY"))) << "the panel is still to come";
     play("wait 0.5");
     EXPECT_THAT(texts(), Contains("RETRY"));
@@ -759,10 +768,17 @@ TEST_F(RedLight, EachRunnerCaughtIsMarkedMovedWithTheDollsGazeFromTheRedLightUnt
     ASSERT_TRUE(level().isLooking);
     EXPECT_EQ(marked(), doomed) << "those to be shot are marked from the red light, before the first shot";
     const Vec3 eyes = level().doll->eyes->position();
+    // How far the gaze has reached from the doll's eyes towards the runner's chest, from 0 to 1.
+    const auto reach = [&](const Rival& runner) {
+        const Vec3 chest = runner.object().position() + axis::up * 0.5f;
+        return glm::distance(runner.gaze->points.back(), eyes) / glm::distance(chest, eyes);
+    };
+    std::map<const Rival*, float> reached;
     for (const Rival* runner : doomed) {
         ASSERT_TRUE(runner->gaze->object().isActive());
         EXPECT_LT(glm::distance(runner->gaze->points.front(), eyes), 0.01f) << "the gaze starts at the doll";
-        EXPECT_LT(glm::distance(runner->gaze->points.back(), runner->object().position()), 1.0f) << "and ends on it";
+        EXPECT_LT(reach(*runner), 0.1f) << "and sets out from there";
+        reached[runner] = reach(*runner);
     }
     for (int i = 0; i < 40; ++i) {
         play("wait 0.05");
@@ -770,9 +786,15 @@ TEST_F(RedLight, EachRunnerCaughtIsMarkedMovedWithTheDollsGazeFromTheRedLightUnt
             const bool isMarked = runner->isMarkedCaught(), isGazedAt = runner->gaze->object().isActive();
             EXPECT_TRUE(runner->isDown || isMarked) << "standing, at step " << i;
             EXPECT_TRUE(!runner->isDown || !isGazedAt) << "the gaze goes with the shot, at step " << i;
+            if (runner->isDown) continue;
+            EXPECT_GE(reach(*runner), reached[runner] - 0.01f) << "it only reaches further, at step " << i;
+            reached[runner] = reach(*runner);
         }
     }
-    for (const Rival* runner : doomed) EXPECT_TRUE(runner->isDown);
+    for (const Rival* runner : doomed) {
+        EXPECT_TRUE(runner->isDown);
+        EXPECT_GT(reached[runner], 0.8f) << "the gaze had all but met the runner when the shot came";
+    }
     EXPECT_FALSE(marked().empty()) << "the last to fall keep their word a moment";
     play(fmt::format("wait {}", Rival::kCaughtWordAfterFall));
     EXPECT_THAT(marked(), testing::IsEmpty());
@@ -1633,9 +1655,10 @@ TEST_F(RedLight, AHeldBoosterRestsLowOnTheRightClearOfTheLanesAhead) {
     const auto skill = std::ranges::find_if(screen["controls"].items(),
                                             [](const Json& control) { return control["name"].asText() == "skill"; });
     ASSERT_NE(skill, screen["controls"].items().end());
-    // In virtual pixels, y up, on a screen 1080 by 1920: the lanes ahead fill its middle.
+    // In virtual pixels, y up, on a screen 1080 by 1920: the lanes ahead fill its middle, and the runner and the
+    // crowd about it stand a little over a fifth of the way up, where it covered them for whole races.
     EXPECT_GT((*skill)["x"].asFloat(), 800);
-    EXPECT_LT((*skill)["y"].asFloat(), 600);
+    EXPECT_LT((*skill)["y"].asFloat(), 320);
 }
 
 TEST_F(RedLight, AHeldBoosterAndItsWordsLeaveTheStartScreensLineClear) {
@@ -1831,6 +1854,23 @@ TEST_F(RedLight, TheInvisibleAreNeverShot) {
     runFor(12);
     EXPECT_THAT(journalNames(), Contains("play_game_1_win"));
     EXPECT_EQ(setting("StartLevelHS"), 2);
+}
+
+// Running on red, a ghost was told nothing, and its player waited for the shot.
+TEST_F(RedLight, TheInvisibleAreToldTheyAreSafeAllThroughTheRed) {
+    constexpr const char* kInvisibleSafe = "INVISIBLE: SAFE";
+    openHolding(BoosterId::Invisible);
+    play("tap skill; start; press 0 540 500");
+    int redSteps = 0;
+    for (int step = 0; step < 160 && !player().isComplete; ++step) {
+        play("wait 0.05");
+        const bool isRed = level().isLooking;
+        redSteps += isRed;
+        EXPECT_EQ(testing::Value(texts(), Contains(kInvisibleSafe)), isRed) << "at step " << step;
+        EXPECT_THAT(texts(), Not(Contains("STILL: SAFE"))) << "at step " << step;
+    }
+    EXPECT_GT(redSteps, 20);
+    EXPECT_FALSE(player().isDown);
 }
 
 TEST_F(RedLight, TheGapsInTheFourthLayoutsRowsOfPresentsAreMarkedOnTheGround) {

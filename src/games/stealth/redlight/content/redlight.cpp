@@ -39,6 +39,8 @@ void build(Object& root) {
     game.fieldWords.push_back(game.player->bumpWord);
     game.fieldWords.push_back(game.player->lastStepWord);
     game.fieldWords.push_back(game.player->stillWord);
+    game.fieldWords.push_back(game.player->invisibleWord);
+    game.fieldWords.push_back(game.player->caughtWord);
     addCrowd(game, level);
     addField(game, level);
     addScreens(game);

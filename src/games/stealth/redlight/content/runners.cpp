@@ -259,7 +259,8 @@ private:
             if (!mesh->object().isWithin(*player.levelLine)) body.include(mesh->bounds());
         }
         std::vector<Rect> rects{camera.screenRectOf(body).value_or(Rect{Vec2(-1e6f), Vec2(-1e6f)})};
-        for (const Ref<Object>& word : {player.nameTag, player.stillWord, player.lastStepWord, player.bumpWord}) {
+        for (const Ref<Object>& word :
+             {player.nameTag, player.stillWord, player.lastStepWord, player.bumpWord, player.caughtWord}) {
             if (const auto at = fieldWordShownAt(camera, *word)) rects.push_back(*at);
         }
         // And the stick under the player's finger, whose ring a MOVED! beside it read as said of the steering.
@@ -399,7 +400,7 @@ void buildRunner(Object& object, Colour fur) {
             .object();
     runner.caughtWord->setActive(false);
     Object& gaze = object.addChild("Gaze");
-    runner.gaze = gaze.add<LineRenderer>({.width = 0.08f, .colour = palette::coral.withAlpha(0.8f)});
+    runner.gaze = gaze.add<LineRenderer>({.width = 0.11f, .colour = palette::coral.withAlpha(0.9f)});
     gaze.setActive(false);
 }
 
@@ -430,6 +431,8 @@ Object& addStartingPlaces(Object& parent) {
 
 }  // namespace
 
+constexpr float kPlayerFallSpeed = 1.7f;
+
 Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 13}});
     auto& player = object.add<Player>();
@@ -444,6 +447,9 @@ Player& addPlayer(Object& root) {
     player.bumpWord->setActive(false);
     kit::Figure& figure = kit::playerFigure(object);
     addVariant(player, figure);
+    // The lose panel comes 0.3 s after the shot: the runner is down on its back by then, where at the pace of a
+    // neighbour's fall the panel came over it still toppling.
+    figure.animator().state("Dead").atSpeed(kPlayerFallSpeed);
     // The tag and the marker's arrow show through the crowd and its name tags, in which the player is otherwise soon
     // lost: the runners ahead are as tall as the player and the camera looks over the player's shoulder.
     Object& arrow = *object.findBelow("Marker")->find("Arrow");
@@ -526,6 +532,14 @@ Player& addPlayer(Object& root) {
     player.lastStepWord = wordOverRunner("ONE MORE STEP!", 0.6f, palette::sun);
     // Where ONE MORE STEP! stands, which shows only on green, in the green of safety.
     player.stillWord = wordOverRunner("STILL: SAFE", 0.55f, palette::grass);
+    // In its place for a runner made invisible, which the doll never shoots on red, finger down or not: the ghost's
+    // look alone left a player who ran on red waiting for a shot.
+    player.invisibleWord = wordOverRunner("INVISIBLE: SAFE", 0.55f, palette::grass);
+    // Where STILL: SAFE stood, which goes with the shot, in the light's red as over a caught neighbour, and larger.
+    player.caughtWord = wordOverRunner("MOVED!", 0.6f, palette::coral);
+    Object& gaze = object.addChild("Gaze");
+    player.gaze = gaze.add<LineRenderer>({.width = 0.1f, .colour = palette::coral.withAlpha(0.9f)});
+    gaze.setActive(false);
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");
