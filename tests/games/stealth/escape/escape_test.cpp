@@ -60,6 +60,14 @@ protected:
         play("open escape");
     }
     void start() { play("tap start; wait 0.1"); }
+    /// The map open and started, the player spared a catch and every guard standing where it is, for the lessons
+    /// that the player's walk brings up.
+    void openWithTheGuardsStill(int level) {
+        open(level);
+        start();
+        player().isRevive = true;
+        for (const Ref<Guard>& each : game().guards) each->speed = 0;
+    }
 
     static MapController& game() { return *MapController::instance; }
     static PlayerController& player() { return *game().player; }
@@ -2971,87 +2979,81 @@ TEST_F(EscapeTest, TheFirstMapSaysWhatTheLineToAGuardMeansByTurnsWithTheHint) {
     }
 }
 
+/// The first map, which teaches, and the second, which does not.
+class EscapeOnTheFirstTwoMaps : public EscapeTest, public testing::WithParamInterface<int> {};
+
 // A newcomer who touched at once never read the overview's line on the dots round a guard, and took them for nothing:
 // on the first map it is said again, once, the first time the player comes near a guard's dots.
-TEST_F(EscapeTest, TheFirstMapSaysWhatAGuardsDotsAreWhenThePlayerFirstComesNearThem) {
-    for (const int level : {1, 2}) {
-        SCOPED_TRACE(level);
-        open(level);
-        start();
-        player().isRevive = true;
-        const Ref<ui::Label> dots = game().ui->dotsText;
-        ASSERT_TRUE(dots);
-        play("wait 0.5");
-        EXPECT_FALSE(dots->object().isActiveInTree()) << "far from every guard";
-        Guard& guard = *game().guards.front();
-        for (const Ref<Guard>& each : game().guards) each->speed = 0;
-        // Behind the guard, out of its sight, a step outside its dots.
-        const Vec3 near = guard.object().position() - guard.object().forward() * (player().attackRange + 1.5f);
-        const Vec3 far = game().currentMap->find("PlayerPos")->position();
-        float shownFor = 0;
-        for (const Vec3& at : {near, far, near}) {
-            player().object().setPosition(at);
-            for (int step = 0; step < 25; ++step) {
-                play("wait 0.2");
-                if (dots->object().isActiveInTree()) shownFor += 0.2f;
-            }
+TEST_P(EscapeOnTheFirstTwoMaps, TheFirstMapSaysWhatAGuardsDotsAreWhenThePlayerFirstComesNearThem) {
+    const int level = GetParam();
+    openWithTheGuardsStill(level);
+    const Ref<ui::Label> dots = game().ui->dotsText;
+    ASSERT_TRUE(dots);
+    play("wait 0.5");
+    EXPECT_FALSE(dots->object().isActiveInTree()) << "far from every guard";
+    Guard& guard = *game().guards.front();
+    // Behind the guard, out of its sight, a step outside its dots.
+    const Vec3 near = guard.object().position() - guard.object().forward() * (player().attackRange + 1.5f);
+    const Vec3 far = game().currentMap->find("PlayerPos")->position();
+    float shownFor = 0;
+    for (const Vec3& at : {near, far, near}) {
+        player().object().setPosition(at);
+        for (int step = 0; step < 25; ++step) {
+            play("wait 0.2");
+            if (dots->object().isActiveInTree()) shownFor += 0.2f;
         }
-        if (level == 1) {
-            EXPECT_NEAR(shownFor, 3.5f, 0.5f) << "once, for a few seconds";
-            EXPECT_EQ(dots->text, "STEP INSIDE A GUARD'S DOTS TO BITE!");
-        } else {
-            EXPECT_EQ(shownFor, 0) << "only the first map teaches the bite";
-        }
+    }
+    if (level == 1) {
+        EXPECT_NEAR(shownFor, 3.5f, 0.5f) << "once, for a few seconds";
+        EXPECT_EQ(dots->text, "STEP INSIDE A GUARD'S DOTS TO BITE!");
+    } else {
+        EXPECT_EQ(shownFor, 0) << "only the first map teaches the bite";
     }
 }
 
 // The line from the player to a guard was told only over the first map's overview, which many newcomers touched past:
 // on each map, the first time the streak shoots, its words show once for a few seconds, and not at the next bite.
-TEST_F(EscapeTest, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
-    for (const int level : {1, 2}) {
-        SCOPED_TRACE(level);
-        open(level);
-        start();
-        player().isRevive = true;
-        const Ref<ui::Label> words = game().ui->lineText;
-        ASSERT_TRUE(words);
-        EXPECT_EQ(words->text, "THE LINE IS YOUR BITE!");
-        ASSERT_GE(game().guards.size(), 2u);
-        for (const Ref<Guard>& each : game().guards) each->speed = 0;
-        float shownFor = 0;
-        bool isShownWithStreak = false;
-        int streaks = 0, together = 0;
-        for (std::size_t bitten = 0; bitten < 2; ++bitten) {
-            const Guard& guard = *game().guards[bitten];
-            // Behind the guard, out of its sight, inside its dots.
-            player().object().setPosition(guard.object().position() -
-                                          guard.object().forward() * (player().attackRange - 1.5f));
-            bool isStreaking = false;
-            for (int step = 0; step < 60; ++step) {
-                play("wait 0.1");
-                if (player().reach->isActive() && !isStreaking) ++streaks;
-                isStreaking = player().reach->isActive();
-                if (words->object().isActiveInTree()) shownFor += 0.1f;
-                if (bitten == 0 && isStreaking && words->object().isActiveInTree()) isShownWithStreak = true;
-                // Kept off the other words, the first map's line on the dots above all, which is up as the first
-                // bite comes.
-                for (const Ref<ui::Label>& other : {game().ui->dotsText, game().ui->ringText, game().ui->seenText}) {
-                    if (!words->object().isActiveInTree() || !other->object().isActiveInTree()) continue;
-                    ++together;
-                    EXPECT_TRUE(words->box().screenRect().intersection(other->box().screenRect()).isEmpty())
-                        << other->text;
-                }
+TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
+    const int level = GetParam();
+    openWithTheGuardsStill(level);
+    const Ref<ui::Label> words = game().ui->lineText;
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->text, "THE LINE IS YOUR BITE!");
+    ASSERT_GE(game().guards.size(), 2u);
+    float shownFor = 0;
+    bool isShownWithStreak = false;
+    int streaks = 0, together = 0;
+    for (std::size_t bitten = 0; bitten < 2; ++bitten) {
+        const Guard& guard = *game().guards[bitten];
+        // Behind the guard, out of its sight, inside its dots.
+        player().object().setPosition(guard.object().position() -
+                                      guard.object().forward() * (player().attackRange - 1.5f));
+        bool isStreaking = false;
+        for (int step = 0; step < 60; ++step) {
+            play("wait 0.1");
+            if (player().reach->isActive() && !isStreaking) ++streaks;
+            isStreaking = player().reach->isActive();
+            if (words->object().isActiveInTree()) shownFor += 0.1f;
+            if (bitten == 0 && isStreaking && words->object().isActiveInTree()) isShownWithStreak = true;
+            // Kept off the other words, the first map's line on the dots above all, which is up as the first
+            // bite comes.
+            for (const Ref<ui::Label>& other : {game().ui->dotsText, game().ui->ringText, game().ui->seenText}) {
+                if (!words->object().isActiveInTree() || !other->object().isActiveInTree()) continue;
+                ++together;
+                EXPECT_TRUE(words->box().screenRect().intersection(other->box().screenRect()).isEmpty()) << other->text;
             }
-            player().object().setPosition(game().currentMap->find("PlayerPos")->position());
-            play("wait 0.5");
         }
-        EXPECT_EQ(streaks, 2) << "a bite at each guard";
-        EXPECT_TRUE(isShownWithStreak) << "said as the streak first shoots";
-        EXPECT_NEAR(shownFor, 3.0f, 0.4f) << "once, for a few seconds";
-        // One lesson at a time: the first map's line on the dots, up as the first bite comes, waits for these.
-        EXPECT_EQ(together, 0);
+        player().object().setPosition(game().currentMap->find("PlayerPos")->position());
+        play("wait 0.5");
     }
+    EXPECT_EQ(streaks, 2) << "a bite at each guard";
+    EXPECT_TRUE(isShownWithStreak) << "said as the streak first shoots";
+    EXPECT_NEAR(shownFor, 3.0f, 0.4f) << "once, for a few seconds";
+    // One lesson at a time: the first map's line on the dots, up as the first bite comes, waits for these.
+    EXPECT_EQ(together, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, EscapeOnTheFirstTwoMaps, testing::Values(1, 2));
 
 // The streak's words came with a bite from beside the guard, whose streak lay short under the figures: they named a
 // line that nobody had seen.

@@ -1367,13 +1367,19 @@ TEST_P(RedLightOnScreen, TheHintToSteerStandsJustOverTheRunnerAndItsBump) {
 
 // STILL: SAFE, a neighbour's MOVED! and GAP: RUN THROUGH stood at one height and ran together into one line, or over
 // each other: no two words over the field meet, nor a runner's name and such a word, on either shape.
-class RedLightWords : public RedLight, public testing::WithParamInterface<std::tuple<std::string_view, int>> {};
+class RedLightWords : public RedLight, public testing::WithParamInterface<std::tuple<std::string_view, int>> {
+protected:
+    /// The race begun on the shape and layout given.
+    void startOnTheShapeGiven() {
+        const auto [shape, layout] = GetParam();
+        play(fmt::format("device {}", shape));
+        open(layout);
+        play("start");
+    }
+};
 
 TEST_P(RedLightWords, NoTwoWordsOverTheFieldMeet) {
-    const auto [shape, layout] = GetParam();
-    play(fmt::format("device {}", shape));
-    open(layout);
-    play("start");
+    startOnTheShapeGiven();
     const Camera& camera = *Camera::main();
     // Half the room kept between two words, so that side by side they still read as two.
     const float apart = 0.005f * camera.pixelRect().size().y;
@@ -1416,10 +1422,7 @@ TEST_P(RedLightWords, NoTwoWordsOverTheFieldMeet) {
 // than the one nearest the runner, where the view is wider than tall. On both shapes it stands over the gap of the
 // nearest row ahead that is nearest the runner's way: on the screen, nearer that gap than any other of its row.
 TEST_P(RedLightWords, GapRunThroughNamesTheGapNearestTheRunnersWay) {
-    const auto [shape, layout] = GetParam();
-    play(fmt::format("device {}", shape));
-    open(layout);
-    play("start");
+    startOnTheShapeGiven();
     const Camera& camera = *Camera::main();
     const Object& mats = *level().currentLevel->findBelow("Ways through")->findBelow("Map");
     const Ref<ui::Label> word =
@@ -2120,7 +2123,18 @@ TEST_F(RedLight, BillboardsStandUntilThePlayerGoesHome) {
     EXPECT_THAT(scenes::findAll<BaseAdCanvasObject>(), testing::IsEmpty());
 }
 
-class RedLightAhead : public RedLight, public testing::WithParamInterface<int> {};
+class RedLightAhead : public RedLight, public testing::WithParamInterface<int> {
+protected:
+    /// The patches under the layout's obstacles, the nearest to the start first.
+    static std::vector<const Object*> footprintsNearestFirst() {
+        std::vector<const Object*> nearest;
+        for (const auto& footprint : level().currentLevel->findBelow("Footprints")->children()) {
+            nearest.push_back(footprint.get());
+        }
+        std::ranges::sort(nearest, std::less{}, [](const Object* f) { return f->position().z; });
+        return nearest;
+    }
+};
 
 // The camera looked low over the runner's shoulder, and the runner's head and arrow hid what stood just ahead in its
 // lane: newcomers ran into obstacles they never saw. On every layout, the patch under an obstacle straight ahead shows
@@ -2129,11 +2143,7 @@ class RedLightAhead : public RedLight, public testing::WithParamInterface<int> {
 TEST_P(RedLightAhead, AnObstacleStraightAheadShowsBeyondTheRunnersFigure) {
     open(GetParam());
     play("start; press 0 540 500; wait 0.2; release 0");
-    std::vector<const Object*> nearest;
-    for (const auto& footprint : level().currentLevel->findBelow("Footprints")->children()) {
-        nearest.push_back(footprint.get());
-    }
-    std::ranges::sort(nearest, std::less{}, [](const Object* f) { return f->position().z; });
+    std::vector<const Object*> nearest = footprintsNearestFirst();
     nearest.resize(4);
     for (const Object* footprint : nearest) {
         const Bounds patch = footprint->get<MeshRenderer>()->bounds();
@@ -2163,11 +2173,7 @@ TEST_P(RedLightAhead, AnObstacleStraightAheadShowsBeyondTheRunnersFigure) {
 TEST_P(RedLightAhead, ARunnerDrawnOverAnObstacleInTheLaneAheadFades) {
     open(GetParam());
     play("start");
-    std::vector<const Object*> nearest;
-    for (const auto& footprint : level().currentLevel->findBelow("Footprints")->children()) {
-        nearest.push_back(footprint.get());
-    }
-    std::ranges::sort(nearest, std::less{}, [](const Object* f) { return f->position().z; });
+    const std::vector<const Object*> nearest = footprintsNearestFirst();
     const Bounds patch = nearest.front()->get<MeshRenderer>()->bounds();
     Rival& inFront = *level().rivals[0];
     Rival& aside = *level().rivals[1];
