@@ -1362,6 +1362,66 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
     }
 }
 
+// Brushed along a wall or a hedge at a slant, the eye glides to where it stands off it, never springing there: a
+// jump of the eye aside or back across a frame, with a wall a step off, swept the wall's lines across the view and read
+// as the view turning on its own.
+TEST_F(BabyHide, TheEyeGlidesOffAWallOrAHedgeThatTheBabyBrushesAlong) {
+    // Back and aside together, in a frame: a walk's step is a tenth of a unit.
+    constexpr float kMostStep = 0.09f;
+    struct Stand {
+        int level;
+        float yaw;
+        /// The stick's push, off straight up, in degrees.
+        float push;
+    };
+    const Stand kStands[] = {{1, 20, 0}, {1, -35, 30}, {2, 20, 0},  {2, -35, 0}, {2, 50, -30},
+                             {3, 35, 0}, {3, -50, 0},  {3, 20, 30}, {6, 35, 0},  {6, -20, -30}};
+    openInPlay();
+    const QueryFilter pastTheBaby = QueryFilter(~LayerMask{baby().layer()}).solidOnly();
+    struct Steps {
+        std::optional<Vec3> at;
+        float most = 0;
+    };
+    const auto steps = std::make_shared<Steps>();
+    simulation().onFrame.add(Callback<>::unowned([steps] {
+        const GameController* playing = GameController::instance.get();
+        if (!playing) return;
+        const Object& rig = *playing->playerManager->playerMovement->lookRig;
+        const Object& eye = Camera::main()->object();
+        // Where the eye stands from the rig, as the view sees it.
+        const Vec3 at = glm::inverse(rig.rotation()) * (eye.position() - rig.position());
+        if (steps->at) steps->most = std::max(steps->most, glm::length(at - *steps->at));
+        steps->at = at;
+    }));
+    for (const Stand& stand : kStands) {
+        SCOPED_TRACE(fmt::format("level {} yaw {} push {}", stand.level, stand.yaw, stand.push));
+        GameHost::instance->curGameLevel = stand.level;
+        game().mapManager->loadMap();
+        play("wait 0.1");
+        const Joystick& stick = *game().uiManager->joystick;
+        const Vec2 rest = stick.restMark->screenRect().centre();
+        BabyMovement& movement = *game().playerManager->playerMovement;
+        // Two strides short of what stands ahead of the start.
+        const Vec3 start = map().startPoint->position(), ahead = map().startPoint->forward();
+        const auto wall = physics::raycast({start + Vec3(0, 0.4f, 0), ahead}, 30, pastTheBaby);
+        ASSERT_TRUE(wall.has_value());
+        baby().setPosition(start + ahead * (wall->distance - 2.0f));
+        movement.lookAngles = {0, stand.yaw + glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.5");
+        const Vec3 from = baby().position();
+        steps->at.reset();
+        steps->most = 0;
+        const Vec2 push = 150.0f * Vec2(std::sin(glm::radians(stand.push)), std::cos(glm::radians(stand.push)));
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 1.5", rest.x, rest.y, rest.x + push.x, rest.y + push.y));
+        const float walked = glm::length(baby().position() - from);
+        play("release 0; wait 0.3");
+        ASSERT_GT(walked, 3.0f) << "it walked up to it and along it";
+        EXPECT_LT(steps->most, kMostStep);
+    }
+    simulation().onFrame.clear();
+}
+
 // A toy that stands high in the view under the clock shows through: the clock fades while it stands there, and comes
 // back once it has gone. The stick's ring stays on top and whole over a toy: faded, the toy read as drawn over it.
 TEST_F(BabyHide, TheClockFadesWhileAToyStandsUnderItAndTheSticksRingStaysWhole) {

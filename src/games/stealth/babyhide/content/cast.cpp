@@ -82,6 +82,10 @@ constexpr float kEyeReach = 1.3f;
 constexpr float kEyeSideKeep = 0.9f;
 /// How far under the eye it also keeps off what is ahead: at the height of a low hedge's face.
 constexpr float kEyeLowBy = 0.45f;
+/// The most the eye moves a second to stand off what is ahead or beside: brushed along a hedge or a wall at a slant,
+/// the eye sprang aside or back by a fifth of a unit in a frame, which, a step from the hedge, swept its lines across
+/// the view and read as the view turning on its own. Well under the walk's pace, so that the eye glides.
+constexpr float kEyeGlide = 2.5f;
 /// The baby's own, which its eye looks past.
 constexpr const char* kBabyLayer = "Player";
 /// Nearer the eye than this what the baby walks into fades, unless it has a reach of its own. The baby's touch, which
@@ -190,6 +194,7 @@ PlayerManager& addBaby(Object& root) {
     // Slid along a wall, a hedge or a shelf, the eye stands off it a little, so that it neither fills the edge of the
     // view nor takes the hands into it.
     standoff.sideKeep = kEyeSideKeep;
+    standoff.speed = kEyeGlide;
     standoff.filter = QueryFilter(~LayerMask{Layer(kBabyLayer)}).solidOnly();
     Object& eye = back.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
