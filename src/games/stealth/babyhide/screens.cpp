@@ -13,6 +13,8 @@ namespace funfair::babyhide {
 namespace {
 
 const Colour kCaught{1, 0, 0, 1};
+/// The last seconds' digits in the half of the second that blinks: light, on the clock's ground flashed red.
+const Colour kBlinkedOff{1, 1, 1, 1};
 /// Over a toy's feet, from its feet to the top of its head: while any of them shows on the screen, the catch is seen.
 constexpr std::array kToyHeights{0.1f, 0.8f, 1.5f};
 /// How far in from the screen's edge a point has to be for the toy there to be seen.
@@ -240,8 +242,9 @@ void Screens::updateTime(int time) {
         GameController::instance->soundManager->playEffect(sound.timeOutSound);
         timeText->object().setActive(true);
         timeText->colour = kCaught;
+        isTimeBlinkedOff_ = false;
         // The last five seconds blink; the time run out is the end of the count, not a sixth blink, and stays shown
-        // as 00:00 until the loss is told, rather than leaving the pill blank.
+        // as 00:00 in red until the loss is told.
         if (time > 0) {
             blinking = run(blink());
         } else {
@@ -253,7 +256,10 @@ void Screens::updateTime(int time) {
 
 Routine Screens::blink() {
     co_await seconds(kBlinkSeconds);
-    timeText->object().setActive(false);
+    // The blink turns the digits light on a red ground rather than hide them: digits that went out half of each of
+    // the last seconds read as the clock vanishing just when the time matters most.
+    timeText->colour = kBlinkedOff;
+    isTimeBlinkedOff_ = true;
 }
 
 void TutorialSecondPage::onFrame() {

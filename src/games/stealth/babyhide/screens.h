@@ -72,6 +72,9 @@ public:
     void updateSkulls(int caughtLook = -1);
     void updateTime(int time);
     bool isTutorialOpen() const { return tutorialPanel && tutorialPanel->isActiveInTree(); }
+    /// In the last seconds, whether the digits are in the half of the second that blinks: they turn light rather than
+    /// go, so that the time always reads.
+    bool isTimeBlinkedOff() const { return isTimeBlinkedOff_; }
 
     /// As the clock shows it: 65 is 01:05.
     static std::string timeOf(int time);
@@ -97,6 +100,7 @@ private:
     std::vector<int> slotLooks_;
     /// Whether a toy has been caught since the counter was filled: till then, the looks are taken afresh each frame.
     bool isAnyCaught_ = false;
+    bool isTimeBlinkedOff_ = false;
 };
 
 /// The tutorial's second page: any touch closes the tutorial.

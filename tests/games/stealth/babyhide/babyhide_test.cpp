@@ -2545,28 +2545,37 @@ TEST_F(BabyHide, TheClockLooksUrgentInTheLastTenSeconds) {
     EXPECT_EQ(ground.colour.a, 1);
 }
 
-// The last seconds blink, the pill flashing red while the digits are off, and the time run out stays shown as 00:00
-// until the loss is told, not a blank pill.
-TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeRunOutStaysShown) {
+// The last seconds blink, yet the time always reads: in each second the digits stand red on a light pill, then light on
+// a red one, never gone, and the time run out stays shown as 00:00 until the loss is told, not a blank pill.
+TEST_F(BabyHide, TheLastSecondsBlinkAndTheTimeAlwaysReads) {
+    // Apart in lightness, as the weighted sum of the channels: red on white and white on red, not red on red.
+    constexpr float kLeastContrast = 0.45f;
     openInPlay();
-    map().secondsLeft = 2;
     const ui::Label& time = *game().uiManager->timeText;
     const ui::Image& ground = *time.object().parent()->get<ui::Image>();
-    play("wait 1.2");
-    ASSERT_TRUE(time.object().isActiveInTree());
-    EXPECT_GT(std::min({ground.colour.r, ground.colour.g, ground.colour.b}), 0.8f) << "light under the red digits";
-    play("wait 0.5");
-    EXPECT_FALSE(time.object().isActiveInTree());
-    // Blinked off, the pill flashes red rather than stand light and empty.
-    EXPECT_GT(ground.colour.r, 0.8f);
-    EXPECT_LT(ground.colour.g, 0.6f);
-    play("wait 0.5");
-    EXPECT_TRUE(time.object().isActiveInTree());
+    const auto lightness = [](Colour c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    struct Seen {
+        int frames = 0, unread = 0, light = 0, red = 0;
+    };
+    map().secondsLeft = 6;
+    for (int frame = 0; frame < 120 && time.text != "00:05"; ++frame) play("wait 0.0167");
+    ASSERT_EQ(time.text, "00:05");
+    const auto seen = std::make_shared<Seen>();
+    simulation().onFrame.add(Callback<>::unowned([seen, &time, &ground, lightness] {
+        ++seen->frames;
+        const bool isShown = time.object().isActiveInTree() && !time.text.empty() && time.colour.a > 0.99f;
+        if (!isShown || std::abs(lightness(time.colour) - lightness(ground.colour)) < kLeastContrast) ++seen->unread;
+        ++(lightness(time.colour) > lightness(ground.colour) ? seen->light : seen->red);
+    }));
+    play("wait 5.8");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 340);
+    EXPECT_EQ(seen->unread, 0);
+    // It blinks: about half of each second each way.
+    EXPECT_GT(seen->light, 100);
+    EXPECT_GT(seen->red, 100);
     EXPECT_EQ(time.text, "00:00");
-    // Past the half second that a blink lasts, and before the loss is told a second after the end.
-    play("wait 0.6");
-    EXPECT_TRUE(time.object().isActiveInTree());
-    EXPECT_EQ(time.text, "00:00");
+    EXPECT_EQ(time.colour, (Colour{1, 0, 0, 1})) << "the time run out stands red";
 }
 
 // The hint's hand, which points at the stick, goes with the stick once the time has run out, rather than stay pointing

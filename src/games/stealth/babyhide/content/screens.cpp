@@ -152,12 +152,14 @@ constexpr float kChooseEverySeconds = 0.5f;
 /// From this many seconds left, the clock's rim turns red and the clock swells at each second, so that ten seconds
 /// left do not look like a minute, and its dark ground turns red all over, which a thin red rim on it did not do enough
 /// to be seen from the corner of the eye; in the last five, when its digits turn red and blink, the ground turns light,
-/// so that red digits stand out on it.
+/// so that red digits stand out on it, and flashes red as they blink light.
 constexpr int kUrgentSeconds = 10;
 constexpr int kLastSeconds = 5;
 constexpr float kUrgentRim = 8;
 constexpr float kUrgentSwell = 0.18f;
 constexpr float kUrgentSwellSeconds = 0.35f;
+/// Under the light digits of the half second that blinks, a deeper red than the rim, so that they stand out on it.
+constexpr Colour kBlinkedGround = Colour::hex(0xd92626);
 
 /// The sign for a toy behind: a U-turn, up the right, over and back down the left to its head, as the way round by
 /// the left is seen from above; mirrored on the right edge. In the red of the arrows to the side, on a white rim, so
@@ -196,9 +198,8 @@ Sprite uTurn() {
 class ClockUrgency : public Component {
 public:
     Ref<ui::Image> ground;
-    /// While the last seconds' digits blink off, the light ground under them flashes red: a light pill with only the
-    /// alarm in it read as a clock gone blank.
-    Ref<Object> digits;
+    /// While the last seconds' digits blink light, the light ground under them flashes red, so that they still read.
+    Ref<Screens> screens;
 
 private:
     void onFirstFrame() override {
@@ -213,10 +214,11 @@ private:
         const bool isUrgent = map && left <= kUrgentSeconds && (LevelLife::instance->isPlaying() || left <= 0);
         ground->shape.outline = isUrgent ? kUrgentRim : calmRim_;
         ground->shape.outlineColour = isUrgent ? palette::coral : calmRimColour_;
-        const bool isBlinkedOff = digits && !digits->isActive();
-        ground->colour = !isUrgent                               ? calmGround_
-                         : left <= kLastSeconds && !isBlinkedOff ? palette::white
-                                                                 : palette::coral;
+        const bool isBlinkedOff = screens && screens->isTimeBlinkedOff();
+        ground->colour = !isUrgent              ? calmGround_
+                         : isBlinkedOff         ? kBlinkedGround
+                         : left <= kLastSeconds ? palette::white
+                                                : palette::coral;
         if (isUrgent && left != shownSeconds_ && left > 0) swell_ = 1;
         shownSeconds_ = left;
         swell_ = std::max(0.0f, swell_ - Time::unscaledDelta() / kUrgentSwellSeconds);
@@ -758,7 +760,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     manager.timeText = kit::pill(hud, "⏰", "", ui::topLeft({240, -124}, {300, 100}).pivoted({0, 0.5f}));
     auto& urgency = manager.timeText->object().parent()->add<ClockUrgency>();
     urgency.ground = manager.timeText->object().parent()->get<ui::Image>();
-    urgency.digits = manager.timeText->object();
+    urgency.screens = manager;
     manager.skullRow =
         ui::row(hud, ui::topRight({-40, -40}, {kMostRunners * (kSkullSide + kSkullGap), kSkullSide}).pivoted({1, 1}),
                 {.spacing = kSkullGap, .align = ui::Align::End})
