@@ -169,6 +169,15 @@ Routine Screens::sayCaught(int caught, int left) {
 
 void Screens::tellCaughtAside(Vec3 place, int look) {
     if (!eye || !caughtAside) return;
+    // The last catch wins, before it is counted: "GOT THEM ALL!" and the win's panel tell it, and a mark at the edge,
+    // its own or one still there for the catch before, stood over them.
+    const GameController* game = GameController::instance.get();
+    const MapController* map = game && game->mapManager ? game->mapManager->currentMap.get() : nullptr;
+    if (map && map->runnersLeft <= 1) {
+        showingCaughtAside.stop();
+        caughtAside->object().setActive(false);
+        return;
+    }
     const Vec2 size = Screen::size();
     const bool isInView = std::ranges::any_of(kToyHeights, [&](float height) {
         const Vec3 seen = eye->worldToScreen(place + Vec3(0, height, 0));

@@ -3395,8 +3395,9 @@ TEST_F(BabyHide, AToyCaughtOutOfTheViewIsShownAtTheEdgeOnItsSide) {
                              {"beside on the left", 0.2f, -1.6f, -1},
                              {"behind on the right", -1.5f, 0.4f, 1},
                              {"behind on the left", -1.5f, -0.6f, -1}};
-    openInPlay(4);
-    ASSERT_GT(runners().size(), std::size(catches));
+    // The snowy yard's seven toys: one is left free after the walk past, since the last catch wins and gets no mark.
+    openInPlay(5);
+    ASSERT_GT(runners().size(), std::size(catches) + 1);
     Screens& screens = *game().uiManager;
     ASSERT_TRUE(screens.caughtAside);
     for (const Catch& at : catches) {
@@ -3433,6 +3434,32 @@ TEST_F(BabyHide, AToyCaughtOutOfTheViewIsShownAtTheEdgeOnItsSide) {
     EXPECT_TRUE(toy.isDead);
     ASSERT_TRUE(isShown);
     EXPECT_LT(screens.caughtAside->screenRect().centre().x, Screen::size().x / 2);
+}
+
+// The last catch wins: its words and the win's panel tell it, and a mark at the edge for it, or still there for the
+// catch before, stood over them. A catch out of view before the last still gets its mark.
+TEST_F(BabyHide, TheLastCatchOutOfViewGetsNoMarkAndTakesOffTheOneBefore) {
+    openInPlay(4);
+    ASSERT_GE(runners().size(), 2u);
+    Screens& screens = *game().uiManager;
+    while (runners().size() > 2) runners().front()->die();
+    play(fmt::format("wait {}", Screens::kCaughtAsideSeconds + 0.3f));
+    ASSERT_FALSE(screens.caughtAside->object().isActiveInTree());
+    // Beside on the left, then beside on the right, a moment apart.
+    Runner& last = *runners().back();
+    Runner& before = *runners().front();
+    before.object().setPosition(beforeTheBaby(0.2f, -1.6f));
+    before.die();
+    play("wait 0.1");
+    ASSERT_TRUE(screens.caughtAside->object().isActiveInTree()) << "the catch before the last has its mark";
+    last.object().setPosition(beforeTheBaby(0.2f, 1.6f));
+    last.die();
+    ASSERT_TRUE(LevelLife::instance->isDecided());
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.05");
+        ASSERT_FALSE(screens.caughtAside->object().isActiveInTree()) << "step " << step;
+    }
+    EXPECT_EQ(screens.catchLine->text, "GOT THEM ALL!");
 }
 
 // The mark of a catch out of view tells a catch done, not a way: held at its edge after the player turned round, it was
