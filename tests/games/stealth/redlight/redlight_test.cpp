@@ -2,6 +2,7 @@
 
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -465,11 +466,14 @@ TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNear
     play("release 0");
 }
 
+// BESIDE YOU: KEEP CLEAR left a newcomer asking what was beside them, and why: the words name the obstacle whose ring
+// lit, say on which side it stands and what bumping it does.
 TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
-    constexpr const char* kLevel = "BESIDE YOU:\nKEEP CLEAR";
     open(2);
     play("start");
     const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
+    const std::string kLevel = strings::upper(obstacle.name) + " ON YOUR LEFT\nBUMP IT AND YOU STOP";
+    ASSERT_THAT(kLevel, testing::StartsWith("CRATE ")) << "the first obstacle of the second layout";
     Bounds box;
     for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
     const auto standAt = [&](Vec3 at, float seconds) {
@@ -508,7 +512,11 @@ TEST_F(RedLight, LevelWithYouStandsClearOfThePlayersRunner) {
         std::optional<Rect> said;
         level().currentLevel->walk(Search::ActiveOnly, [&](Object& thing) {
             const Ref<ui::Label> label = thing.get<ui::Label>();
-            if (label && label->text == "BESIDE YOU:\nKEEP CLEAR") said = fieldWordShownAt(camera, thing);
+            if (label && label->text.ends_with("\nBUMP IT AND YOU STOP")) {
+                said = fieldWordShownAt(camera, thing);
+                // The runner stands right of the first obstacle of the row, and left of the last.
+                EXPECT_THAT(label->text, testing::HasSubstr(isFirst ? " ON YOUR LEFT" : " ON YOUR RIGHT"));
+            }
         });
         ASSERT_TRUE(said);
         Bounds body;
