@@ -1131,6 +1131,44 @@ TEST_F(RedLight, TheClocksDigitsComeWithItsFace) {
     EXPECT_FALSE(timer.fraction->text.empty());
 }
 
+// The chequered band alone was not read as the finish, and over the last stretch the view stood still far back, so
+// that the runner ran away up the screen: the band's name lies on the ground beyond it, facing up and read from
+// behind, and the runner keeps its place on the screen until just short of the line.
+TEST_F(RedLight, TheFinishIsNamedOnTheGroundAndTheRunnerKeepsItsPlaceOnTheScreenUpToIt) {
+    open();
+    int named = 0;
+    level().object().walk(Search::ActiveOnly, [&](Object& thing) {
+        const Ref<ui::Label> label = thing.get<ui::Label>();
+        if (!label || label->text != "FINISH") return;
+        ++named;
+        EXPECT_GT(thing.position().z, kFinishZ + kit::kFinishLineWidth) << "beyond the band";
+        EXPECT_LT(thing.position().z, kFinishZ + kit::kFinishLineWidth + 3) << "just beyond it";
+        EXPECT_NEAR(thing.position().y, 0, 0.1f) << "on the ground";
+        // Read from behind and above: its face looks up, and its tops point on towards the doll.
+        EXPECT_GT((thing.up() * thing.worldScale().y).z, 0.9f) << "tops towards the doll";
+    });
+    EXPECT_EQ(named, 2);
+    play("start");
+    const Camera& camera = *Camera::main();
+    std::optional<float> alongTheRace;
+    float lowest = 1;
+    float highest = 0;
+    for (int i = 0; i < 300 && !player().isComplete; ++i) {
+        play("pilot 0.1");
+        const float z = player().object().position().z;
+        const float height = camera.worldToViewport(player().object().position()).y;
+        if (!alongTheRace && z > -30) alongTheRace = height;
+        if (z > kFinishZ - 3) {
+            lowest = std::min(lowest, height);
+            highest = std::max(highest, height);
+        }
+    }
+    ASSERT_TRUE(player().isComplete);
+    ASSERT_TRUE(alongTheRace);
+    EXPECT_LT(highest - *alongTheRace, 0.08f) << "the last steps to the line, seen from as near as along the race";
+    EXPECT_GT(lowest, *alongTheRace - 0.08f);
+}
+
 TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {
     open();
     const Object& band = *level().object().findBelow("Finish line");
