@@ -23,8 +23,9 @@ public:
     void swoopToPlayer(Callback<> complete);
 
     /// No nearer to the doll than it stands when the runner is this far short of the line: closer, her face would
-    /// fill the top of the screen and the signs beside her would be cut.
-    static constexpr float kHoldShortOfLine = 10;
+    /// fill the top of the screen; held further short, the view stood still far back while the runner ran away from it
+    /// up the screen to the line.
+    static constexpr float kHoldShortOfLine = 4;
 
     Vec3 goal() const override;
 

@@ -2,6 +2,7 @@
 
 #include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -465,11 +466,14 @@ TEST_F(RedLight, TheRingOfAnObstacleLightsWhileItStandsLevelWithTheRunnerAndNear
     play("release 0");
 }
 
+// BESIDE YOU: KEEP CLEAR left a newcomer asking what was beside them, and why: the words name the obstacle whose ring
+// lit, say on which side it stands and what bumping it does.
 TEST_F(RedLight, SaysOnceWhatTheFirstLitRingMeans) {
-    constexpr const char* kLevel = "BESIDE YOU:\nKEEP CLEAR";
     open(2);
     play("start");
     const Object& obstacle = *level().currentLevel->findBelow("Obstacles")->child(0).children().front();
+    const std::string kLevel = strings::upper(obstacle.name) + " ON YOUR LEFT\nBUMP IT AND YOU STOP";
+    ASSERT_THAT(kLevel, testing::StartsWith("CRATE ")) << "the first obstacle of the second layout";
     Bounds box;
     for (const auto& mesh : obstacle.getAllInChildren<MeshRenderer>()) box.include(mesh->bounds());
     const auto standAt = [&](Vec3 at, float seconds) {
@@ -508,7 +512,11 @@ TEST_F(RedLight, LevelWithYouStandsClearOfThePlayersRunner) {
         std::optional<Rect> said;
         level().currentLevel->walk(Search::ActiveOnly, [&](Object& thing) {
             const Ref<ui::Label> label = thing.get<ui::Label>();
-            if (label && label->text == "BESIDE YOU:\nKEEP CLEAR") said = fieldWordShownAt(camera, thing);
+            if (label && label->text.ends_with("\nBUMP IT AND YOU STOP")) {
+                said = fieldWordShownAt(camera, thing);
+                // The runner stands right of the first obstacle of the row, and left of the last.
+                EXPECT_THAT(label->text, testing::HasSubstr(isFirst ? " ON YOUR LEFT" : " ON YOUR RIGHT"));
+            }
         });
         ASSERT_TRUE(said);
         Bounds body;
@@ -1121,6 +1129,44 @@ TEST_F(RedLight, TheClocksDigitsComeWithItsFace) {
     ASSERT_TRUE(timer.face->isActiveInTree());
     EXPECT_FALSE(timer.wholeSeconds->text.empty()) << "at the first frame of the face";
     EXPECT_FALSE(timer.fraction->text.empty());
+}
+
+// The chequered band alone was not read as the finish, and over the last stretch the view stood still far back, so
+// that the runner ran away up the screen: the band's name lies on the ground beyond it, facing up and read from
+// behind, and the runner keeps its place on the screen until just short of the line.
+TEST_F(RedLight, TheFinishIsNamedOnTheGroundAndTheRunnerKeepsItsPlaceOnTheScreenUpToIt) {
+    open();
+    int named = 0;
+    level().object().walk(Search::ActiveOnly, [&](Object& thing) {
+        const Ref<ui::Label> label = thing.get<ui::Label>();
+        if (!label || label->text != "FINISH") return;
+        ++named;
+        EXPECT_GT(thing.position().z, kFinishZ + kit::kFinishLineWidth) << "beyond the band";
+        EXPECT_LT(thing.position().z, kFinishZ + kit::kFinishLineWidth + 3) << "just beyond it";
+        EXPECT_NEAR(thing.position().y, 0, 0.1f) << "on the ground";
+        // Read from behind and above: its face looks up, and its tops point on towards the doll.
+        EXPECT_GT((thing.up() * thing.worldScale().y).z, 0.9f) << "tops towards the doll";
+    });
+    EXPECT_EQ(named, 2);
+    play("start");
+    const Camera& camera = *Camera::main();
+    std::optional<float> alongTheRace;
+    float lowest = 1;
+    float highest = 0;
+    for (int i = 0; i < 300 && !player().isComplete; ++i) {
+        play("pilot 0.1");
+        const float z = player().object().position().z;
+        const float height = camera.worldToViewport(player().object().position()).y;
+        if (!alongTheRace && z > -30) alongTheRace = height;
+        if (z > kFinishZ - 3) {
+            lowest = std::min(lowest, height);
+            highest = std::max(highest, height);
+        }
+    }
+    ASSERT_TRUE(player().isComplete);
+    ASSERT_TRUE(alongTheRace);
+    EXPECT_LT(highest - *alongTheRace, 0.08f) << "the last steps to the line, seen from as near as along the race";
+    EXPECT_GT(lowest, *alongTheRace - 0.08f);
 }
 
 TEST_F(RedLight, TheChequeredBandIsWhereTheRunnerHasFinished) {

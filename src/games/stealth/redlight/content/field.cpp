@@ -9,6 +9,7 @@
 #include "kit/places/parts.h"
 #include "kit/places/places.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/text.h"
 
 namespace funfair::redlight {
 namespace {
@@ -173,6 +174,18 @@ void addField(GameManager& game, LevelManager& level) {
     // not yet across, as if the finish lay past the band.
     constexpr float kBandZ = kFinishZ + kit::kFinishLineWidth / 2;
     kit::finishLine(still, {-kFieldHalfWidth - 0.7f, 0, kBandZ}, {kFieldHalfWidth + 0.7f, 0, kBandZ});
+    // The band's name painted large on the ground just beyond it, to be read from behind the runners over the band:
+    // the chequered band alone was not read as the finish. Just before it stands the last row of lamps.
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& word = kit::worldText(still, "FINISH",
+                                      {.at = {side * 6, 0.03f, kBandZ + kit::kFinishLineWidth / 2 + 1.2f},
+                                       .size = 2,
+                                       .facesCamera = false,
+                                       .turn = {-90, 0, 0}})
+                           .object();
+        // Laid flat, its tops would point back at the camera; turned over, they point on towards the doll.
+        word.setLocalScale(word.localScale() * Vec3(1, -1, 1));
+    }
 
     for (const float side : {-1.0f, 1.0f}) {
         for (const Vec3& at : {Vec3(side * 9.5f, 0, kDollZ - 3), Vec3(side * 14.5f, 0, kDollZ - 6)}) {

@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -191,6 +192,8 @@ public:
         /// Points across the obstacle's face, at its middle and its top, that the camera keeps in view while the
         /// obstacle stands in the lane just ahead of the runner.
         std::vector<Ref<Object>> face;
+        /// What stands there, as the words name it.
+        std::string name;
     };
     std::vector<Mark> marks;
     /// Says once what a lit ring means, over the first one to light: a ring that lit and went out beside the runner
@@ -241,6 +244,7 @@ private:
         const Vec2 middle = (lit->min + lit->max) * 0.5f;
         const Vec3 over(middle.x, kOverRing, middle.y);
         word->setPosition(over);
+        word->get<ui::Label>()->text = besideWords(*lit);
         // As near over the ring as keeps the words whole inside the view, where over an obstacle at the edge of the
         // view they were cut by the screen's side.
         if (const Ref<Camera> camera = Camera::main()) {
@@ -266,6 +270,18 @@ private:
         word->setActive(true);
         saidFor_ += Time::delta();
         isSaid_ = saidFor_ >= kSaySeconds;
+    }
+
+    /// Names what stands beside the runner and on which side of it on the screen, and what it does to a runner that
+    /// steers into it: BESIDE YOU alone left a newcomer asking what was beside them, and why to keep clear of it.
+    static std::string besideWords(const Mark& lit) {
+        const Vec2 middle = (lit.min + lit.max) * 0.5f;
+        const Vec3 runner = GameManager::instance->player->object().position();
+        bool isOnTheRight = middle.x > runner.x;
+        if (const Ref<Camera> camera = Camera::main()) {
+            isOnTheRight = camera->worldToScreen({middle.x, 0, middle.y}).x > camera->worldToScreen(runner).x;
+        }
+        return fmt::format("{} ON YOUR {}\nBUMP IT AND YOU STOP", lit.name, isOnTheRight ? "RIGHT" : "LEFT");
     }
 
     /// The crowd's runners drawn over an obstacle in the lane just ahead fade, as those over the player's runner do:
@@ -354,10 +370,9 @@ void addFootprints(Object& parent, const Object& obstacles) {
     Object& footprints = parent.addChild("Footprints");
     Object& faces = parent.addChild("Obstacle faces");
     auto& level = footprints.add<LevelWithTheRunner>();
-    // In the rings' own yellow, on two lines, where on one it was wider than a tall screen.
-    level.word =
-        kit::worldText(parent, "BESIDE YOU:\nKEEP CLEAR", {.size = 0.5f, .colour = palette::sun, .onTop = true})
-            .object();
+    // In the rings' own yellow, on two lines, where on one it was wider than a tall screen. Its words are set as it
+    // lights, for the obstacle it names.
+    level.word = kit::worldText(parent, "", {.size = 0.42f, .colour = palette::sun, .onTop = true}).object();
     level.word->setActive(false);
     if (GameManager::instance) {
         std::erase_if(GameManager::instance->fieldWords, [](const Ref<Object>& word) { return !word; });
@@ -383,7 +398,8 @@ void addFootprints(Object& parent, const Object& obstacles) {
         level.marks.push_back({lit,
                                {box.centre().x - half.x, box.centre().z - half.z},
                                {box.centre().x + half.x, box.centre().z + half.z},
-                               std::move(face)});
+                               std::move(face),
+                               strings::upper(obstacle->name)});
     }
 }
 
