@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -6,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
@@ -3080,6 +3082,85 @@ TEST_F(EscapeTest, TheStreaksWordsWaitForAStreakLongEnoughToSee) {
         EXPECT_TRUE(isStreaking);
         EXPECT_EQ(isShown, isSaid);
     }
+}
+
+// The streak was cream and read on the dark floors only: on the first map's sand and the snow's tiles the line that the
+// words named could not be seen. Drawn with and without it, somewhere across it the screen changes plainly, on every
+// map.
+TEST_F(EscapeTest, TheBitesStreakStandsOutFromTheFloorUnderItOnEveryMap) {
+    const auto luma = [](Pixel p) { return (0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b) / 255; };
+    onEachMapFrom(1, [&](int level) {
+        openWithTheGuardsStill(level);
+        // Below or beside a guard, the streak running over open floor to it.
+        const Vec3 floor = game().currentMap->find("PlayerPos")->position();
+        const auto isInWall = [](Vec3 point) {
+            return std::ranges::any_of(game().currentMap->findBelow("Walls")->getAllInChildren<Collider>(),
+                                       [&](const Ref<Collider>& wall) {
+                                           const Bounds box = wall->bounds();
+                                           return point.x > box.min.x - 1 && point.x < box.max.x + 1 &&
+                                                  point.z > box.min.z - 1 && point.z < box.max.z + 1;
+                                       });
+        };
+        bool isPlaced = false;
+        for (const Ref<Guard>& guard : game().guards) {
+            for (const float turn : {0.0f, -40.0f, 40.0f, -90.0f, 90.0f}) {
+                const Vec3 from = glm::angleAxis(glm::radians(turn), axis::up) * Vec3(0, 0, -1);
+                const Vec3 at = guard->object().position() + from * (player().attackRange - 0.5f);
+                const Vec3 mouth = at + Vec3(0, 1.1f, 0);
+                const Vec3 way = guard->object().position() + Vec3(0, 1.1f, 0) - mouth;
+                if (isInWall(at) || physics::raycast(Ray{mouth, glm::normalize(way)}, glm::length(way),
+                                                     QueryFilter(LayerMask{kWallLayer})))
+                    continue;
+                player().object().setPosition(Vec3(at.x, floor.y, at.z));
+                isPlaced = true;
+                break;
+            }
+            if (isPlaced) break;
+        }
+        ASSERT_TRUE(isPlaced);
+        bool isLong = false;
+        for (int step = 0; step < 60 && !isLong; ++step) {
+            play("wait 0.02");
+            isLong = player().reach->isActive() && player().reach->localScale().z > 4.5f;
+        }
+        ASSERT_TRUE(isLong);
+        // The streak itself, not its shadow, which may fall where the figures hide the streak.
+        for (const Ref<MeshRenderer>& part : player().reach->getAllInChildren<MeshRenderer>())
+            part->castsShadow = false;
+        const auto draw = [&](bool shown) {
+            for (const Ref<MeshRenderer>& part : player().reach->getAllInChildren<MeshRenderer>())
+                part->setEnabled(shown);
+            const std::string file = dataFolder() + "/streak.png";
+            play("shot " + file);
+            std::ifstream in(file, std::ios::binary);
+            return Image::decode(std::string(std::istreambuf_iterator<char>(in), {})).value();
+        };
+        const Image with = draw(true), without = draw(false);
+        for (const Ref<MeshRenderer>& part : player().reach->getAllInChildren<MeshRenderer>()) part->setEnabled(true);
+        const Camera& eye = *Camera::main();
+        const float scale = static_cast<float>(with.width()) / Screen::size().x;
+        const Object& streak = *player().reach;
+        // Each cut across it where it shows, out of the figures: the most that it changes the screen there.
+        std::vector<float> contrasts;
+        for (float along = 0.1f; along < 1; along += 0.05f) {
+            const Vec3 point = streak.position() + streak.forward() * (streak.localScale().z * along);
+            const Vec2 at(eye.worldToScreen(point));
+            const Vec2 ahead = glm::normalize(Vec2(eye.worldToScreen(point + streak.forward())) - at);
+            const Vec2 across(-ahead.y, ahead.x);
+            float most = -1;
+            for (float off = -30; off <= 30; off += 1) {
+                const Vec2 seen = (at + across * off) * scale;
+                const int x = static_cast<int>(seen.x), y = with.height() - 1 - static_cast<int>(seen.y);
+                if (x < 0 || y < 0 || x >= with.width() || y >= with.height()) continue;
+                const float change = std::abs(luma(with.at(x, y)) - luma(without.at(x, y)));
+                if (change > 0.02f) most = std::max(most, change);
+            }
+            if (most >= 0) contrasts.push_back(most);
+        }
+        ASSERT_GE(contrasts.size(), 4u) << "the streak shows over the floor";
+        std::ranges::sort(contrasts);
+        EXPECT_GT(contrasts.front(), 0.3f) << "at its faintest cut";
+    });
 }
 
 // A newcomer who touched past the first map's overview before the drag's turn came was never told how to walk.
