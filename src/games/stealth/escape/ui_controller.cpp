@@ -52,6 +52,10 @@ constexpr float kTagTopBand = 230;
 /// Past this much of what a tag must not do, as a share of its size (a tenth of a guard's figure covered, or less of
 /// the player's, or any cut), its side is not clear enough to show in play.
 constexpr float kTagBlockedAt = 10;
+/// Over the overview, a tag stands with no more than this share of its words over the open floor: over a hedge or
+/// beside the floor, or not until play, where one over the floor ahead of the player stood over the way to walk among
+/// the dangers all shown at once.
+constexpr float kOverviewTagOverFloor = 0.2f;
 /// What is drawn no taller than this lies flat on the floor.
 constexpr float kFlat = 0.05f;
 /// A side whose words are off every trap, figure and cone.
@@ -391,6 +395,9 @@ void UIController::showTrapTags() {
     // In play too, where the trap at the feet, not yet told, has no side clear of the player: the next trap's tag
     // shows in its stead.
     const bool isToldPlaced = toldTag_ && toldApart < std::numeric_limits<float>::max() && placeTrapTag(*toldTag_);
+    // Over the overview, where nothing moves, a tag that stands keeps standing: a nearer one with no clear side took
+    // its turn every other frame and showed nothing, so that the tag blinked.
+    if (isOverview && isToldPlaced) nearest = toldTag_;
     if (isOverview ? !isToldPlaced : nearest && !placeTrapTag(*nearest)) {
         std::ranges::stable_sort(overviewOrder, {}, &std::pair<float, Ref<TrapTag>>::first);
         nearest = nullptr;
@@ -873,7 +880,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
     const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
     // How much of a place on the screen lies over the open floor, not over a hedge or cover nor beyond the floor.
     Bounds floor;
-    if (const Ref<Object> ground = mapController->currentMap->findBelow("Floor")) {
+    // The map's own floor, its child, and not the fair's ground about it of the same name, which has no body.
+    if (const Ref<Object> ground = mapController->currentMap->find("Floor")) {
         if (const Ref<Collider> box = ground->get<Collider>()) floor = box->bounds();
     }
     const auto overFloor = [&](const Rect& rect) {
@@ -978,8 +986,9 @@ bool UIController::placeTrapTag(TrapTag& told) {
         // Nor are words over the floor before the exit's doors, where every way ends: a tag waits rather than stand
         // there, where one that merely cost more still came up over it when no other side was clear.
         const bool isOffExit = std::ranges::none_of(doorway, [&](Vec2 point) { return words.contains(point); });
+        const bool isOffPlay = !mapController->isWaitingToStart || overFloor(*kept) <= kOverviewTagOverFloor;
         // Off the traps counts for more than off a cone or a figure.
-        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures && isNear && isOffExit ? 1 : 0);
+        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures && isNear && isOffExit && isOffPlay ? 1 : 0);
     };
     // The cheapest of the clearest sides. A tag that took the cheapest side first and then found it blocked waited
     // while another side stood clear.

@@ -3614,6 +3614,37 @@ TEST_F(EscapeTest, NoTrapTagLiesOverTheFloorBeforeTheExitsDoors) {
     }
 }
 
+// Over the third map's overview a tag stood over the floor between the player and the traps, the way to walk, with
+// the map's dangers and the lines on them all shown at once: a tag stands there over a hedge or beside the floor, or
+// waits for play.
+TEST_F(EscapeTest, OverTheOverviewATrapTagStandsOffTheFloorToWalk) {
+    int tagged = 0;
+    onEachMapFrom(3, [&] {
+        const Bounds floor = game().currentMap->find("Floor")->get<Collider>()->bounds();
+        for (float waited = 0; waited < 8; waited += 0.5f) {
+            play("wait 0.5");
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                ++tagged;
+                const Rect words = tagWords(*tag);
+                int open = 0;
+                for (int i = 0; i < 5; ++i) {
+                    for (int j = 0; j < 3; ++j) {
+                        const Vec2 point = words.min + words.size() * Vec2((i + 0.5f) / 5, (j + 0.5f) / 3);
+                        const Ray ray = Camera::main()->screenPointToRay(point);
+                        if (physics::raycast(ray, 200, QueryFilter(LayerMask{kWallLayer}))) continue;
+                        const Vec3 ground = ray.at((floor.max.y - ray.origin.y) / ray.direction.y);
+                        if (ground.x > floor.min.x && ground.x < floor.max.x && ground.z > floor.min.z &&
+                            ground.z < floor.max.z)
+                            ++open;
+                    }
+                }
+                EXPECT_LE(open, 3) << tag->object().getInChildren<ui::Label>()->text << " over the floor";
+            }
+        }
+    });
+    EXPECT_GT(tagged, 0) << "some tag still shows over an overview";
+}
+
 // Seen from behind and above, ears that swung back at each stride, or a head thrown back before the bite, pointed at
 // the camera and read as a face: the figure seemed turned to the camera, walking backwards up the map.
 TEST_F(EscapeTest, AWalkUpTheMapKeepsTheFigureFacingUpItThroughEveryStrideAndBite) {
