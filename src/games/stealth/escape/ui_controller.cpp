@@ -242,10 +242,12 @@ void UIController::keepOffStick(ui::Label& line, Vec2 rest) {
     line.box().setAnchoredPosition(rest + Vec2(0, (under.max.y - words.min.y) / scale + kOverStick));
 }
 
-bool UIController::isRingOnTrap() const {
-    if (!mapController || !mapController->currentMap || !player) return false;
+Ref<TrapName> UIController::trapUnderRing() const {
+    if (!mapController || !mapController->currentMap || !player) return nullptr;
     const Ref<Object> traps = mapController->currentMap->findBelow("Traps");
-    if (!traps) return false;
+    if (!traps) return nullptr;
+    // Which trap, by the name it carries, so that the words can say which mark it is.
+    const auto nameOf = [](const Object& part) { return part.getInParents<TrapName>(); };
     const Vec3 feet = player->object().position();
     // The ring as drawn at rest, without its beat: a lane is said to be under it as soon as the ring reaches over it,
     // where one said only once the feet stood in it came a step after the ring was seen on the box's lane. A lane is
@@ -255,20 +257,26 @@ bool UIController::isRingOnTrap() const {
         player->feetRing && player->feetRing->mesh
             ? player->feetRing->mesh->bounds().max.x * player->feetRing->object().parent()->worldScale().x
             : 0;
+    // A mark that the feet stand in is named before a lane that the ring only reaches over beside it.
+    Ref<TrapName> reachedLane;
+    const auto isUnder = [&](const Bounds& mark) {
+        return feet.x >= mark.min.x && feet.x <= mark.max.x && feet.z >= mark.min.z && feet.z <= mark.max.z;
+    };
     for (const Ref<MeshRenderer>& part : traps->getAllInChildren<MeshRenderer>()) {
         if (std::ranges::find(kFloorMarks, part->object().name) == std::end(kFloorMarks)) continue;
-        Bounds mark = part->bounds();
-        if (part->object().name == "Lane") {
-            mark.min -= Vec3(ringRadius, 0, ringRadius);
-            mark.max += Vec3(ringRadius, 0, ringRadius);
-        }
+        const Bounds mark = part->bounds();
         // A circle is tested as one, not as the square round it.
         if (part->object().name == "Sweep") {
-            if (maths::flatDistance(mark.centre(), feet) <= mark.size().x / 2) return true;
+            if (maths::flatDistance(mark.centre(), feet) <= mark.size().x / 2) return nameOf(part->object());
             continue;
         }
-        if (feet.x >= mark.min.x && feet.x <= mark.max.x && feet.z >= mark.min.z && feet.z <= mark.max.z) return true;
+        if (isUnder(mark)) return nameOf(part->object());
+        if (part->object().name == "Lane" && !reachedLane &&
+            isUnder(Bounds{mark.min - Vec3(ringRadius, 0, ringRadius), mark.max + Vec3(ringRadius, 0, ringRadius)})) {
+            reachedLane = nameOf(part->object());
+        }
     }
+    if (reachedLane) return reachedLane;
     // What has no mark, such as a saw, or a pad or a base smaller than the reach of what stands on it, counts within
     // the figure's reach of what hurts. A spinning bar is told by its circle alone, which is drawn to all that it
     // reaches: the square about the bar turned aside reached past the circle, and the ring flashed on feet that the bar
@@ -287,10 +295,10 @@ bool UIController::isRingOnTrap() const {
         const float reach = hurts.max.y - feet.y < headBottom ? legsReach : figureReach;
         if (feet.x >= hurts.min.x - reach && feet.x <= hurts.max.x + reach && feet.z >= hurts.min.z - reach &&
             feet.z <= hurts.max.z + reach) {
-            return true;
+            return nameOf(part->object());
         }
     }
-    return false;
+    return nullptr;
 }
 
 bool UIController::isRingOnRisingSpikes() const {
@@ -313,7 +321,8 @@ void UIController::warnOfRing(bool isSeen) {
     if (!player || !player->feetRing) return;
     // Newcomers took the body for what meets a trap: it is where the feet stand, which the ring shows.
     const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
-    const bool isOn = isPlaying && isRingOnTrap();
+    const Ref<TrapName> under = isPlaying ? trapUnderRing() : nullptr;
+    const bool isOn = isPlaying && under;
     // Spikes about to rise under the feet: the pad's glow lies under the figure, so the ring turns a steady red and
     // the words say to step off, where a ring that flashed as on any mark gave no word of the rise.
     const bool isRising = isOn && isRingOnRisingSpikes();
@@ -322,7 +331,13 @@ void UIController::warnOfRing(bool isSeen) {
     player->feetRing->tint = isRed ? kRingWarning : ringCalm_;
     if (!ringText) return;
     if (!ringTextOnMark.empty()) {
-        const std::string& said = isRising ? ringTextSpikesRising : ringTextOnMark;
+        // The mark named by its trap, where words on a trap's mark left the player to guess which of those about the
+        // feet it was.
+        std::string said = isRising ? ringTextSpikesRising : ringTextOnMark;
+        if (!isRising && under && !under->name.empty() && !ringTextOnNamedMark.empty()) {
+            const std::string& name = under->name;
+            said = fmt::format(fmt::runtime(ringTextOnNamedMark), name + (name.ends_with('S') ? "'" : "'S"));
+        }
         if (ringText->text != said) ringText->text = said;
     }
     // The warning of a guard's sight is the more urgent, and stands in the same place.

@@ -2279,7 +2279,8 @@ TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
             play("wait 0.05");
             red.insert(player().feetRing->tint != calm);
             const std::vector<std::string> shown = texts();
-            isSaid = isSaid || std::ranges::count(shown, std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0;
+            // Which mark: the sliding box's.
+            isSaid = isSaid || std::ranges::count(shown, std::string("YOUR RING IS ON THE SLIDING BOX'S MARK!")) > 0;
         }
         return std::pair{red, isSaid};
     };
@@ -2317,7 +2318,7 @@ TEST_F(EscapeTest, TheRingIsSaidToBeOnALaneAsSoonAsItReachesOverIt) {
         bool said = false;
         for (int step = 0; step < 4; ++step) {
             play("wait 0.05");
-            said = said || std::ranges::count(texts(), std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0;
+            said = said || std::ranges::count(texts(), std::string("YOUR RING IS ON THE SLIDING BOX'S MARK!")) > 0;
         }
         EXPECT_EQ(said, isSaid);
     }
@@ -2909,7 +2910,7 @@ TEST_F(EscapeTest, ThePlayerOnASpikePadIsToldOfTheRiseBeforeThePointsComeUp) {
         }
         if (!isUp && pad.fuse->isActive() && !pad.warning->isActive()) {
             EXPECT_FALSE(isTold) << "calm at " << step;
-            calmSaid += std::ranges::count(shown, std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0 ? 1 : 0;
+            calmSaid += std::ranges::count(shown, std::string("YOUR RING IS ON THE SPIKES' MARK!")) > 0 ? 1 : 0;
         }
         if (isTold) {
             EXPECT_NE(player().feetRing->tint, calm) << "steady red at " << step;
