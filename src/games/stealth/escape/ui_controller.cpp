@@ -128,6 +128,10 @@ void UIController::onFrame() {
         }
     }
     seenText->object().setActive(isSeen);
+    if (player) {
+        if (const Ref<CoveredSilhouette> outline = player->object().get<CoveredSilhouette>())
+            outline->isInCone = isSeen;
+    }
     nameSnap(isSeen);
     if (seenGauge) {
         seenGauge->object().parent()->setActive(isSeen);

@@ -696,6 +696,25 @@ TEST_F(EscapeTest, AGuardsConeLiesWhereItSeesTheFeetAndReddensAsItsGaugeFills) {
 
 // A guard's cone on the floor behind a hedge was hidden by it, and a newcomer walking up the open lane beside it was
 // seen with no warning: wherever a hedge stands between the camera and a part of a cone, that part is drawn over it.
+// The coral figure was lost in the red of a cone as it filled: while a cone holds the player, in the open too, the
+// figure is drawn rimmed in the marker's yellow, as it is behind a hedge, and not once out of the cone.
+TEST_F(EscapeTest, WhileAConeHoldsThePlayerItsFigureIsRimmed) {
+    open(3);
+    start();
+    for (const Ref<Guard>& each : game().guards) each->speed = 0;
+    const CoveredSilhouette& outline = *player().object().get<CoveredSilhouette>();
+    const Guard& guard = *game().guards.front();
+    // Behind the guard, out of its cone and out of its reach, and then as far before it, in the cone.
+    for (const float ahead : {-7.0f, 7.0f}) {
+        SCOPED_TRACE(ahead);
+        player().object().setPosition(guard.object().position() + guard.object().forward() * ahead);
+        play("wait 0.3");
+        ASSERT_EQ(guard.isDetected, ahead > 0);
+        ASSERT_FALSE(outline.isCovered()) << "in the open";
+        EXPECT_EQ(outline.silhouette->isActiveInTree(), ahead > 0);
+    }
+}
+
 TEST_F(EscapeTest, AGuardsConeShowsOverAHedgeThatHidesItFromTheCamera) {
     open(3);
     start();
