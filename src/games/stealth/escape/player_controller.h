@@ -160,12 +160,15 @@ public:
     /// A figure whose legs alone were hid, by a hedge's top edge or a plinth, turned all dark while most of it showed,
     /// with no cover seen over it.
     std::vector<Vec3> sightPoints{{0, 0.4f, 0}, {0, 1.0f, 0}};
+    /// Set by the screens while a guard's cone holds the player: the coral figure was lost in the red of a cone that
+    /// filled, and its yellow rim keeps it apart.
+    bool isInCone = false;
 
     /// Whether a wall or cover hides the player from the camera, from the feet up to its middle at least.
     bool isCovered() const;
 
 private:
-    void onLateFrame() override { silhouette->setActive(isCovered()); }
+    void onLateFrame() override { silhouette->setActive(isInCone || isCovered()); }
 };
 
 /// A trigger on the player: whatever tagged "trap" comes into it kills, unless the shield is up.

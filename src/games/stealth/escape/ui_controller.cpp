@@ -52,6 +52,10 @@ constexpr float kTagTopBand = 230;
 /// Past this much of what a tag must not do, as a share of its size (a tenth of a guard's figure covered, or less of
 /// the player's, or any cut), its side is not clear enough to show in play.
 constexpr float kTagBlockedAt = 10;
+/// Over the overview, a tag stands with no more than this share of its words over the open floor: over a hedge or
+/// beside the floor, or not until play, where one over the floor ahead of the player stood over the way to walk among
+/// the dangers all shown at once.
+constexpr float kOverviewTagOverFloor = 0.2f;
 /// What is drawn no taller than this lies flat on the floor.
 constexpr float kFlat = 0.05f;
 /// A side whose words are off every trap, figure and cone.
@@ -124,6 +128,10 @@ void UIController::onFrame() {
         }
     }
     seenText->object().setActive(isSeen);
+    if (player) {
+        if (const Ref<CoveredSilhouette> outline = player->object().get<CoveredSilhouette>())
+            outline->isInCone = isSeen;
+    }
     nameSnap(isSeen);
     if (seenGauge) {
         seenGauge->object().parent()->setActive(isSeen);
@@ -238,10 +246,12 @@ void UIController::keepOffStick(ui::Label& line, Vec2 rest) {
     line.box().setAnchoredPosition(rest + Vec2(0, (under.max.y - words.min.y) / scale + kOverStick));
 }
 
-bool UIController::isRingOnTrap() const {
-    if (!mapController || !mapController->currentMap || !player) return false;
+Ref<TrapName> UIController::trapUnderRing() const {
+    if (!mapController || !mapController->currentMap || !player) return nullptr;
     const Ref<Object> traps = mapController->currentMap->findBelow("Traps");
-    if (!traps) return false;
+    if (!traps) return nullptr;
+    // Which trap, by the name it carries, so that the words can say which mark it is.
+    const auto nameOf = [](const Object& part) { return part.getInParents<TrapName>(); };
     const Vec3 feet = player->object().position();
     // The ring as drawn at rest, without its beat: a lane is said to be under it as soon as the ring reaches over it,
     // where one said only once the feet stood in it came a step after the ring was seen on the box's lane. A lane is
@@ -251,20 +261,26 @@ bool UIController::isRingOnTrap() const {
         player->feetRing && player->feetRing->mesh
             ? player->feetRing->mesh->bounds().max.x * player->feetRing->object().parent()->worldScale().x
             : 0;
+    // A mark that the feet stand in is named before a lane that the ring only reaches over beside it.
+    Ref<TrapName> reachedLane;
+    const auto isUnder = [&](const Bounds& mark) {
+        return feet.x >= mark.min.x && feet.x <= mark.max.x && feet.z >= mark.min.z && feet.z <= mark.max.z;
+    };
     for (const Ref<MeshRenderer>& part : traps->getAllInChildren<MeshRenderer>()) {
         if (std::ranges::find(kFloorMarks, part->object().name) == std::end(kFloorMarks)) continue;
-        Bounds mark = part->bounds();
-        if (part->object().name == "Lane") {
-            mark.min -= Vec3(ringRadius, 0, ringRadius);
-            mark.max += Vec3(ringRadius, 0, ringRadius);
-        }
+        const Bounds mark = part->bounds();
         // A circle is tested as one, not as the square round it.
         if (part->object().name == "Sweep") {
-            if (maths::flatDistance(mark.centre(), feet) <= mark.size().x / 2) return true;
+            if (maths::flatDistance(mark.centre(), feet) <= mark.size().x / 2) return nameOf(part->object());
             continue;
         }
-        if (feet.x >= mark.min.x && feet.x <= mark.max.x && feet.z >= mark.min.z && feet.z <= mark.max.z) return true;
+        if (isUnder(mark)) return nameOf(part->object());
+        if (part->object().name == "Lane" && !reachedLane &&
+            isUnder(Bounds{mark.min - Vec3(ringRadius, 0, ringRadius), mark.max + Vec3(ringRadius, 0, ringRadius)})) {
+            reachedLane = nameOf(part->object());
+        }
     }
+    if (reachedLane) return reachedLane;
     // What has no mark, such as a saw, or a pad or a base smaller than the reach of what stands on it, counts within
     // the figure's reach of what hurts. A spinning bar is told by its circle alone, which is drawn to all that it
     // reaches: the square about the bar turned aside reached past the circle, and the ring flashed on feet that the bar
@@ -283,10 +299,10 @@ bool UIController::isRingOnTrap() const {
         const float reach = hurts.max.y - feet.y < headBottom ? legsReach : figureReach;
         if (feet.x >= hurts.min.x - reach && feet.x <= hurts.max.x + reach && feet.z >= hurts.min.z - reach &&
             feet.z <= hurts.max.z + reach) {
-            return true;
+            return nameOf(part->object());
         }
     }
-    return false;
+    return nullptr;
 }
 
 bool UIController::isRingOnRisingSpikes() const {
@@ -309,7 +325,8 @@ void UIController::warnOfRing(bool isSeen) {
     if (!player || !player->feetRing) return;
     // Newcomers took the body for what meets a trap: it is where the feet stand, which the ring shows.
     const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
-    const bool isOn = isPlaying && isRingOnTrap();
+    const Ref<TrapName> under = isPlaying ? trapUnderRing() : nullptr;
+    const bool isOn = isPlaying && under;
     // Spikes about to rise under the feet: the pad's glow lies under the figure, so the ring turns a steady red and
     // the words say to step off, where a ring that flashed as on any mark gave no word of the rise.
     const bool isRising = isOn && isRingOnRisingSpikes();
@@ -318,7 +335,13 @@ void UIController::warnOfRing(bool isSeen) {
     player->feetRing->tint = isRed ? kRingWarning : ringCalm_;
     if (!ringText) return;
     if (!ringTextOnMark.empty()) {
-        const std::string& said = isRising ? ringTextSpikesRising : ringTextOnMark;
+        // The mark named by its trap, where words on a trap's mark left the player to guess which of those about the
+        // feet it was.
+        std::string said = isRising ? ringTextSpikesRising : ringTextOnMark;
+        if (!isRising && under && !under->name.empty() && !ringTextOnNamedMark.empty()) {
+            const std::string& name = under->name;
+            said = fmt::format(fmt::runtime(ringTextOnNamedMark), name + (name.ends_with('S') ? "'" : "'S"));
+        }
         if (ringText->text != said) ringText->text = said;
     }
     // The warning of a guard's sight is the more urgent, and stands in the same place.
@@ -391,6 +414,9 @@ void UIController::showTrapTags() {
     // In play too, where the trap at the feet, not yet told, has no side clear of the player: the next trap's tag
     // shows in its stead.
     const bool isToldPlaced = toldTag_ && toldApart < std::numeric_limits<float>::max() && placeTrapTag(*toldTag_);
+    // Over the overview, where nothing moves, a tag that stands keeps standing: a nearer one with no clear side took
+    // its turn every other frame and showed nothing, so that the tag blinked.
+    if (isOverview && isToldPlaced) nearest = toldTag_;
     if (isOverview ? !isToldPlaced : nearest && !placeTrapTag(*nearest)) {
         std::ranges::stable_sort(overviewOrder, {}, &std::pair<float, Ref<TrapTag>>::first);
         nearest = nullptr;
@@ -873,7 +899,8 @@ bool UIController::placeTrapTag(TrapTag& told) {
     const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
     // How much of a place on the screen lies over the open floor, not over a hedge or cover nor beyond the floor.
     Bounds floor;
-    if (const Ref<Object> ground = mapController->currentMap->findBelow("Floor")) {
+    // The map's own floor, its child, and not the fair's ground about it of the same name, which has no body.
+    if (const Ref<Object> ground = mapController->currentMap->find("Floor")) {
         if (const Ref<Collider> box = ground->get<Collider>()) floor = box->bounds();
     }
     const auto overFloor = [&](const Rect& rect) {
@@ -978,8 +1005,9 @@ bool UIController::placeTrapTag(TrapTag& told) {
         // Nor are words over the floor before the exit's doors, where every way ends: a tag waits rather than stand
         // there, where one that merely cost more still came up over it when no other side was clear.
         const bool isOffExit = std::ranges::none_of(doorway, [&](Vec2 point) { return words.contains(point); });
+        const bool isOffPlay = !mapController->isWaitingToStart || overFloor(*kept) <= kOverviewTagOverFloor;
         // Off the traps counts for more than off a cone or a figure.
-        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures && isNear && isOffExit ? 1 : 0);
+        return 1 + (isOffMarks ? 2 : 0) + (isOffFigures && isNear && isOffExit && isOffPlay ? 1 : 0);
     };
     // The cheapest of the clearest sides. A tag that took the cheapest side first and then found it blocked waited
     // while another side stood clear.

@@ -13,6 +13,7 @@ namespace funfair::escape {
 
 class MapController;
 class PlayerController;
+class TrapName;
 class TrapTag;
 
 /// The screens of a level: the start button over the play area, the clock, the level's number and the hint.
@@ -60,6 +61,8 @@ public:
     /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning
     /// lies under the figure that stands on it.
     std::string ringTextOnMark, ringTextSpikesRising;
+    /// What it says on the mark of a trap that has a name, with the name's possessive in the place of "{}".
+    std::string ringTextOnNamedMark;
     /// How far beyond what hurts of a trap the figure can be hit, from its feet: its head's reach.
     float figureReach = 0.6f;
     /// How far the legs stand out from the feet, and how high the head's reach starts over them.
@@ -102,8 +105,9 @@ private:
     /// way to it; false if the best side still covers a figure, the stick or the middle of what hurts, or is cut.
     bool placeTrapTag(TrapTag& tag);
 
-    /// Whether the player's feet stand on a trap's floor mark, or within the figure's reach of what hurts of a trap.
-    bool isRingOnTrap() const;
+    /// The trap on whose floor mark the player's feet stand, or within the figure's reach of what hurts of which; none
+    /// if there is none.
+    Ref<TrapName> trapUnderRing() const;
     /// Whether the feet stand within the reach of spikes that are about to rise, or rising.
     bool isRingOnRisingSpikes() const;
     /// Flashes the ring at the feet, and says so, while it stands on a trap's mark.

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -6,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/escape/content/parts.h"
@@ -694,6 +696,25 @@ TEST_F(EscapeTest, AGuardsConeLiesWhereItSeesTheFeetAndReddensAsItsGaugeFills) {
 
 // A guard's cone on the floor behind a hedge was hidden by it, and a newcomer walking up the open lane beside it was
 // seen with no warning: wherever a hedge stands between the camera and a part of a cone, that part is drawn over it.
+// The coral figure was lost in the red of a cone as it filled: while a cone holds the player, in the open too, the
+// figure is drawn rimmed in the marker's yellow, as it is behind a hedge, and not once out of the cone.
+TEST_F(EscapeTest, WhileAConeHoldsThePlayerItsFigureIsRimmed) {
+    open(3);
+    start();
+    for (const Ref<Guard>& each : game().guards) each->speed = 0;
+    const CoveredSilhouette& outline = *player().object().get<CoveredSilhouette>();
+    const Guard& guard = *game().guards.front();
+    // Behind the guard, out of its cone and out of its reach, and then as far before it, in the cone.
+    for (const float ahead : {-7.0f, 7.0f}) {
+        SCOPED_TRACE(ahead);
+        player().object().setPosition(guard.object().position() + guard.object().forward() * ahead);
+        play("wait 0.3");
+        ASSERT_EQ(guard.isDetected, ahead > 0);
+        ASSERT_FALSE(outline.isCovered()) << "in the open";
+        EXPECT_EQ(outline.silhouette->isActiveInTree(), ahead > 0);
+    }
+}
+
 TEST_F(EscapeTest, AGuardsConeShowsOverAHedgeThatHidesItFromTheCamera) {
     open(3);
     start();
@@ -2277,7 +2298,8 @@ TEST_F(EscapeTest, TheRingAtTheFeetFlashesWhileItStandsOnATrapsMark) {
             play("wait 0.05");
             red.insert(player().feetRing->tint != calm);
             const std::vector<std::string> shown = texts();
-            isSaid = isSaid || std::ranges::count(shown, std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0;
+            // Which mark: the sliding box's.
+            isSaid = isSaid || std::ranges::count(shown, std::string("YOUR RING IS ON THE SLIDING BOX'S MARK!")) > 0;
         }
         return std::pair{red, isSaid};
     };
@@ -2315,7 +2337,7 @@ TEST_F(EscapeTest, TheRingIsSaidToBeOnALaneAsSoonAsItReachesOverIt) {
         bool said = false;
         for (int step = 0; step < 4; ++step) {
             play("wait 0.05");
-            said = said || std::ranges::count(texts(), std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0;
+            said = said || std::ranges::count(texts(), std::string("YOUR RING IS ON THE SLIDING BOX'S MARK!")) > 0;
         }
         EXPECT_EQ(said, isSaid);
     }
@@ -2907,7 +2929,7 @@ TEST_F(EscapeTest, ThePlayerOnASpikePadIsToldOfTheRiseBeforeThePointsComeUp) {
         }
         if (!isUp && pad.fuse->isActive() && !pad.warning->isActive()) {
             EXPECT_FALSE(isTold) << "calm at " << step;
-            calmSaid += std::ranges::count(shown, std::string("YOUR RING IS ON A TRAP'S MARK!")) > 0 ? 1 : 0;
+            calmSaid += std::ranges::count(shown, std::string("YOUR RING IS ON THE SPIKES' MARK!")) > 0 ? 1 : 0;
         }
         if (isTold) {
             EXPECT_NE(player().feetRing->tint, calm) << "steady red at " << step;
@@ -3080,6 +3102,85 @@ TEST_F(EscapeTest, TheStreaksWordsWaitForAStreakLongEnoughToSee) {
         EXPECT_TRUE(isStreaking);
         EXPECT_EQ(isShown, isSaid);
     }
+}
+
+// The streak was cream and read on the dark floors only: on the first map's sand and the snow's tiles the line that the
+// words named could not be seen. Drawn with and without it, somewhere across it the screen changes plainly, on every
+// map.
+TEST_F(EscapeTest, TheBitesStreakStandsOutFromTheFloorUnderItOnEveryMap) {
+    const auto luma = [](Pixel p) { return (0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b) / 255; };
+    onEachMapFrom(1, [&](int level) {
+        openWithTheGuardsStill(level);
+        // Below or beside a guard, the streak running over open floor to it.
+        const Vec3 floor = game().currentMap->find("PlayerPos")->position();
+        const auto isInWall = [](Vec3 point) {
+            return std::ranges::any_of(game().currentMap->findBelow("Walls")->getAllInChildren<Collider>(),
+                                       [&](const Ref<Collider>& wall) {
+                                           const Bounds box = wall->bounds();
+                                           return point.x > box.min.x - 1 && point.x < box.max.x + 1 &&
+                                                  point.z > box.min.z - 1 && point.z < box.max.z + 1;
+                                       });
+        };
+        bool isPlaced = false;
+        for (const Ref<Guard>& guard : game().guards) {
+            for (const float turn : {0.0f, -40.0f, 40.0f, -90.0f, 90.0f}) {
+                const Vec3 from = glm::angleAxis(glm::radians(turn), axis::up) * Vec3(0, 0, -1);
+                const Vec3 at = guard->object().position() + from * (player().attackRange - 0.5f);
+                const Vec3 mouth = at + Vec3(0, 1.1f, 0);
+                const Vec3 way = guard->object().position() + Vec3(0, 1.1f, 0) - mouth;
+                if (isInWall(at) || physics::raycast(Ray{mouth, glm::normalize(way)}, glm::length(way),
+                                                     QueryFilter(LayerMask{kWallLayer})))
+                    continue;
+                player().object().setPosition(Vec3(at.x, floor.y, at.z));
+                isPlaced = true;
+                break;
+            }
+            if (isPlaced) break;
+        }
+        ASSERT_TRUE(isPlaced);
+        bool isLong = false;
+        for (int step = 0; step < 60 && !isLong; ++step) {
+            play("wait 0.02");
+            isLong = player().reach->isActive() && player().reach->localScale().z > 4.5f;
+        }
+        ASSERT_TRUE(isLong);
+        // The streak itself, not its shadow, which may fall where the figures hide the streak.
+        for (const Ref<MeshRenderer>& part : player().reach->getAllInChildren<MeshRenderer>())
+            part->castsShadow = false;
+        const auto draw = [&](bool shown) {
+            for (const Ref<MeshRenderer>& part : player().reach->getAllInChildren<MeshRenderer>())
+                part->setEnabled(shown);
+            const std::string file = dataFolder() + "/streak.png";
+            play("shot " + file);
+            std::ifstream in(file, std::ios::binary);
+            return Image::decode(std::string(std::istreambuf_iterator<char>(in), {})).value();
+        };
+        const Image with = draw(true), without = draw(false);
+        for (const Ref<MeshRenderer>& part : player().reach->getAllInChildren<MeshRenderer>()) part->setEnabled(true);
+        const Camera& eye = *Camera::main();
+        const float scale = static_cast<float>(with.width()) / Screen::size().x;
+        const Object& streak = *player().reach;
+        // Each cut across it where it shows, out of the figures: the most that it changes the screen there.
+        std::vector<float> contrasts;
+        for (float along = 0.1f; along < 1; along += 0.05f) {
+            const Vec3 point = streak.position() + streak.forward() * (streak.localScale().z * along);
+            const Vec2 at(eye.worldToScreen(point));
+            const Vec2 ahead = glm::normalize(Vec2(eye.worldToScreen(point + streak.forward())) - at);
+            const Vec2 across(-ahead.y, ahead.x);
+            float most = -1;
+            for (float off = -30; off <= 30; off += 1) {
+                const Vec2 seen = (at + across * off) * scale;
+                const int x = static_cast<int>(seen.x), y = with.height() - 1 - static_cast<int>(seen.y);
+                if (x < 0 || y < 0 || x >= with.width() || y >= with.height()) continue;
+                const float change = std::abs(luma(with.at(x, y)) - luma(without.at(x, y)));
+                if (change > 0.02f) most = std::max(most, change);
+            }
+            if (most >= 0) contrasts.push_back(most);
+        }
+        ASSERT_GE(contrasts.size(), 4u) << "the streak shows over the floor";
+        std::ranges::sort(contrasts);
+        EXPECT_GT(contrasts.front(), 0.3f) << "at its faintest cut";
+    });
 }
 
 // A newcomer who touched past the first map's overview before the drag's turn came was never told how to walk.
@@ -3531,6 +3632,37 @@ TEST_F(EscapeTest, NoTrapTagLiesOverTheFloorBeforeTheExitsDoors) {
         });
         EXPECT_GT(tagged, 0);
     }
+}
+
+// Over the third map's overview a tag stood over the floor between the player and the traps, the way to walk, with
+// the map's dangers and the lines on them all shown at once: a tag stands there over a hedge or beside the floor, or
+// waits for play.
+TEST_F(EscapeTest, OverTheOverviewATrapTagStandsOffTheFloorToWalk) {
+    int tagged = 0;
+    onEachMapFrom(3, [&] {
+        const Bounds floor = game().currentMap->find("Floor")->get<Collider>()->bounds();
+        for (float waited = 0; waited < 8; waited += 0.5f) {
+            play("wait 0.5");
+            for (const Ref<TrapTag>& tag : shownTags()) {
+                ++tagged;
+                const Rect words = tagWords(*tag);
+                int open = 0;
+                for (int i = 0; i < 5; ++i) {
+                    for (int j = 0; j < 3; ++j) {
+                        const Vec2 point = words.min + words.size() * Vec2((i + 0.5f) / 5, (j + 0.5f) / 3);
+                        const Ray ray = Camera::main()->screenPointToRay(point);
+                        if (physics::raycast(ray, 200, QueryFilter(LayerMask{kWallLayer}))) continue;
+                        const Vec3 ground = ray.at((floor.max.y - ray.origin.y) / ray.direction.y);
+                        if (ground.x > floor.min.x && ground.x < floor.max.x && ground.z > floor.min.z &&
+                            ground.z < floor.max.z)
+                            ++open;
+                    }
+                }
+                EXPECT_LE(open, 3) << tag->object().getInChildren<ui::Label>()->text << " over the floor";
+            }
+        }
+    });
+    EXPECT_GT(tagged, 0) << "some tag still shows over an overview";
 }
 
 // Seen from behind and above, ears that swung back at each stride, or a head thrown back before the bite, pointed at

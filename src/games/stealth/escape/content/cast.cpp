@@ -376,9 +376,12 @@ PlayerController& addPlayer(Object& root) {
 
     player.hit = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.4f});
     player.biteMark = kit::effect(root, effects::shatter, {.scale = 1.6f});
-    // The bite's reach: a cream streak that widens to the guard's end, drawn over the floor from the player's mouth.
+    // The bite's reach: a cream streak that widens to the guard's end, drawn over the floor from the player's mouth,
+    // over an ink edge a little wider and lower, so that it reads on the pale floors as on the dark: cream alone was
+    // lost on sand and snow.
     const MeshPtr streak = kit::model("escape bite reach", [](kit::Model& m) {
         m.tube({{0, 0, 0}, {0, 0, 0.75f}, {0, 0, 1}}, {0.05f, 0.16f, 0.26f}, palette::cream).glowing(0.6f);
+        m.tube({{0, -0.12f, 0}, {0, -0.12f, 0.75f}, {0, -0.12f, 1}}, {0.1f, 0.23f, 0.34f}, palette::ink);
     });
     player.reach = kit::place(root, "BiteReach", streak);
     player.reach->setActive(false);

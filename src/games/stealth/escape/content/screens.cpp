@@ -117,6 +117,7 @@ void addScreens(MapController& game, UIController& screens) {
     screens.snapText->object().setActive(false);
     // In the same place, while the ring at the player's feet flashes on a trap's mark.
     screens.ringTextOnMark = "YOUR RING IS ON A TRAP'S MARK!";
+    screens.ringTextOnNamedMark = "YOUR RING IS ON {} MARK!";
     screens.ringTextSpikesRising = "SPIKES RISING! STEP OFF!";
     screens.ringText = kit::text(hud, screens.ringTextOnMark, ui::bottom({0, 470}, {1040, 100}), 64);
     screens.ringText->colour = palette::sun.lighter(0.3f);
