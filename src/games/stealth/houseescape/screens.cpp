@@ -83,6 +83,8 @@ constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HID
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
 /// At the way out with the key: opening it is the escape, whatever else threatens.
 constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
+/// The same in the corner's card, while a chase has the line.
+constexpr std::string_view kOpenExitCardLine = "OPEN THE EXIT";
 /// With the key in hand and the way out as near as any wardrobe, the way out is what saves.
 constexpr std::string_view kRunForExitLine = "YOU HAVE THE KEY! RUN FOR THE EXIT!";
 /// The same as it is about to come: that it comes is said first, as it is to one without the key.
@@ -278,13 +280,13 @@ void PlayScreen::placeEdgeLook() {
                                       stalker->currentState == stalker->chaseState.get()
                                   ? stalker->chaseState.get()
                                   : nullptr;
-    // The stalker's arrow that shows, if any: it shows only while the stalker is out of sight.
-    // Only once some look has counted: an empty eye beside the arrow of a stalker faced away from says nothing.
-    const bool hasLooked = chase && (chase->isLookCounting || chase->lookedShare() > 0);
-    const std::optional<Rect> arrow = hasLooked && stalkerArrowAt ? stalkerArrowAt() : std::nullopt;
+    // The stalker's arrow that shows, if any: it shows only while the stalker is out of sight. The eye beside it only
+    // while its look counts, as the chase's voice says, and never with the eye over the dot.
+    const bool isSeen = chase && chaseVoice() == ChaseVoice::Seen && !lookMeter->object().isActiveInTree();
+    const std::optional<Rect> arrow = isSeen && stalkerArrowAt ? stalkerArrowAt() : std::nullopt;
     edgeLook->object().setActive(arrow.has_value());
+    if (chase) edgeLookFill->fillAmount = chase->lookedShare();
     if (!arrow) return;
-    edgeLookFill->fillAmount = chase->lookedShare();
     edgeLook->object().get<ui::Group>()->alpha = chase->isLookCounting ? 1 : kWaitingLook;
     // Beside the arrow towards the middle of the screen, so that the eye reads as the arrow's, clear of its words
     // under it; whole on the screen.
@@ -295,10 +297,33 @@ void PlayScreen::placeEdgeLook() {
     const Vec2 inwards = glm::length(middle - from) > 1 ? glm::normalize(middle - from) : Vec2(1, 0);
     const Rect ring = edgeLook->screenRect();
     const Vec2 reach = (ring.max - ring.min) * 0.5f;
-    const float apart = glm::length((head.max - head.min) * 0.5f) + std::max(reach.x, reach.y);
+    // With a little room, so that its round does not reach the corner of the word's box under the arrow.
+    constexpr float kGap = 16;
+    const float apart = glm::length((head.max - head.min) * 0.5f) + std::max(reach.x, reach.y) + kGap;
     const Vec2 at = glm::clamp(from + inwards * apart, reach, size - reach);
     edgeLook->setAnchors(at / size, at / size);
     edgeLook->setAnchoredPosition(Vec2(0));
+    // Nor over what the dot is on.
+    if (const std::optional<Rect> aimed = aimedRect(); aimed && aimed->overlaps(edgeLook->screenRect()))
+        edgeLook->object().setActive(false);
+}
+
+std::optional<Rect> PlayScreen::aimedRect() const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!player || !player->lookingAt || !eye) return {};
+    const auto* shaped = player->lookingAt->get<Key>().get();
+    return screenRectOf(shaped && shaped->shape ? *shaped->shape : *player->lookingAt, *eye, true);
+}
+
+ChaseVoice PlayScreen::chaseVoice() const {
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+        stalker->currentState != stalker->chaseState.get())
+        return ChaseVoice::None;
+    // What hurts now first: its look on the player's face takes them once it has added up.
+    if (stalker->chaseState->isLookCounting) return ChaseVoice::Seen;
+    return ChaseVoice::Where;
 }
 
 bool PlayScreen::isOverTheRing(const Rect& area) const {
@@ -665,6 +690,11 @@ void PlayScreen::onFrame() {
             goalRoomLine->text = where;
             nextRoomLine->text = next;
         }
+        // At the way out with the key in a chase, the task waits here, small, while the chase's voice has the line.
+        if (isEscapeOnOffer() && chaseVoice() != ChaseVoice::None) {
+            goalRoomLine->text = std::string(kOpenExitCardLine);
+            nextRoomLine->text.clear();
+        }
         route->setActive(!goalRoomLine->text.empty());
         // While the stalker is after the player, the one line says what saves them: the room to go to next waits,
         // so that no second piece of advice stands beside it. Where the goal lies is still said.
@@ -687,8 +717,8 @@ void PlayScreen::onFrame() {
     peek->setActive(player->isInvincible);
     auto [line, edge] = threat();
     // At the way out with the key in hand, its button is the escape: nothing else is said over it, and no wardrobe is
-    // pointed to.
-    if (isEscapeOnOffer()) {
+    // pointed to. In a chase the chase's voice keeps the line, and the card in the corner says it instead.
+    if (isEscapeOnOffer() && chaseVoice() == ChaseVoice::None) {
         line = kOpenExitLine;
         isSendingToWardrobe_ = false;
     }
@@ -1225,9 +1255,11 @@ void PlayScreen::markWardrobe() {
             // The chase's two rings over the dot, with their words: read at a glance as the player turns, they are
             // never covered, and the mark moves up or down off them, whichever is the shorter way.
             std::optional<Rect> meters;
-            if (lookMeter && lookMeter->object().isActiveInTree()) {
-                std::vector<Rect> shown{lookFill->object().get<ui::Box>()->screenRect(),
-                                        awayFill->object().get<ui::Box>()->screenRect()};
+            if (lookMeter && lookMeter->object().parent()->isActiveInTree()) {
+                std::vector<Rect> shown;
+                for (const Ref<ui::Image>& fill : {lookFill, awayFill}) {
+                    if (fill->object().isActiveInTree()) shown.push_back(fill->object().get<ui::Box>()->screenRect());
+                }
                 for (const Ref<ui::Label>& words : lookMeter->object().parent()->getAllInChildren<ui::Label>())
                     shown.push_back(words->object().get<ui::Box>()->screenRect());
                 for (const Rect& one : shown)
@@ -1297,14 +1329,25 @@ void PlayScreen::showLook(std::string_view line) {
                                       stalker->currentState == stalker->chaseState.get()
                                   ? stalker->chaseState.get()
                                   : nullptr;
-    lookMeter->object().parent()->setActive(chase != nullptr);
+    // Nothing of them over what the dot is on: the door, the key or a wardrobe aimed at is what is read then.
+    const bool isAiming = aimedRect().has_value();
+    lookMeter->object().parent()->setActive(chase != nullptr && !isAiming);
     // Through the first chase, what the two rings are for, until it has been read: only while the line says to keep
     // the back to it, which the lesson says too, and then in the line's place, so that one thing is told at a time.
     // While the line tells a turn, or a wardrobe, that is what saves, and the lesson waits.
-    const bool isLessonShown = chase && ringsToldFor_ < kRingsLessonSeconds && line == kKeepBackLine;
+    const bool isLessonShown = chase && !isAiming && ringsToldFor_ < kRingsLessonSeconds && line == kKeepBackLine;
     if (ringsLesson) ringsLesson->object().setActive(isLessonShown);
     if (isLessonShown) ringsToldFor_ += Time::delta();
     if (!chase) return;
+    // One ring at a time, in the middle, as the chase's voice names it: the look's eye while its look counts and the
+    // stalker is not pointed out at the edge, where the eye stands beside its arrow instead; the ring of its leaving
+    // while the back is turned to it.
+    const ChaseVoice voice = chaseVoice();
+    const bool isPointedAt = stalkerArrowAt && stalkerArrowAt().has_value();
+    lookMeter->object().setActive(voice == ChaseVoice::Seen && !isPointedAt);
+    awayMeter->object().setActive(voice == ChaseVoice::Where && (chase->isAwayCounting || isLessonShown));
+    lookMeter->object().get<ui::Box>()->setAnchoredPosition(Vec2(kRingsApart, 0));
+    awayMeter->object().get<ui::Box>()->setAnchoredPosition(Vec2(-kRingsApart, 0));
     placeRings(*stalker);
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;

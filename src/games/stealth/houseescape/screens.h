@@ -67,6 +67,16 @@ public:
     virtual void deactivate() { object().setActive(false); }
 };
 
+/// What a chase says now: one voice at a time, chosen in one place by `PlayScreen::chaseVoice`.
+enum class ChaseVoice {
+    /// No chase.
+    None,
+    /// Its look counts on the player's face: IT SEES YOU.
+    Seen,
+    /// Its look does not count: where it is, and with the back turned to it, its leaving.
+    Where,
+};
+
 class PlayScreen : public Screen {
 public:
     static constexpr float kTutorialSeconds = 10;
@@ -160,6 +170,8 @@ public:
     /// time faced away that sends it off, bright while that counts. Each is bright just as the stalker counts it,
     /// and the one line says which way to turn.
     Ref<ui::Group> lookMeter;
+    /// How far each ring stands to its side of the middle when both are drawn: one alone stands in the middle.
+    static constexpr float kRingsApart = 150;
     Ref<ui::Image> lookFill;
     Ref<ui::Group> awayMeter;
     Ref<ui::Image> awayFill;
@@ -244,6 +256,17 @@ public:
     Side stalkerSideOf(Vec2 way) const;
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
+    /// The chase's voice now, most urgent first. What each voice shows, and what waits:
+    /// - `Seen`, while its look counts: the line tells the turn away, and the look's eye fills, over the dot while the
+    ///   stalker is in sight, else beside its arrow, where the look comes from. The ring of its leaving waits.
+    /// - `Where`, while it is after the player and its look does not count: its arrow and word say where it is, and the
+    ///   line what keeps them safe; the ring of its leaving fills over the dot only with their back to it, as the
+    ///   danger is over for as long as they keep it so. The look's eye waits.
+    /// Under either, the task line waits: at the way out with the key, OPEN THE EXIT goes to the card in the corner.
+    /// And while the dot is on a door, the key or a wardrobe, neither ring nor the eye stands over what it aims at.
+    ChaseVoice chaseVoice() const;
+    /// Where the thing under the dot is drawn on the screen, while it is on one.
+    std::optional<Rect> aimedRect() const;
     /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
     /// shows: one voice at a time, and it is danger's.
     bool isWarning() const;

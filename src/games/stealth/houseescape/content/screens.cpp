@@ -91,7 +91,7 @@ struct LookMeter {
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
     auto& meter = ui::box(parent, "LookMeter", ui::fill());
-    constexpr float kApart = 150;
+    constexpr float kApart = PlayScreen::kRingsApart;
     auto& look = ui::box(meter, "Look", ui::fill());
     auto& ring = kit::ringBar(look, ui::centre({-kApart, 240}, {170, 170}), palette::coral);
     ring.fillAmount = 0;
