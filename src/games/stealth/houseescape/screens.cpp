@@ -268,6 +268,8 @@ void PlayScreen::onLateFrame() {
         stalkerMark->setAnchoredPosition(Vec2(0));
     }
     placeEdgeLook();
+    placeRoundTitle();
+    placeDotLesson();
     // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off
     // them as they are, not as they were a frame ago while the view turns.
     moveLine();
@@ -306,6 +308,80 @@ void PlayScreen::placeEdgeLook() {
     // Nor over what the dot is on.
     if (const std::optional<Rect> aimed = aimedRect(); aimed && aimed->overlaps(edgeLook->screenRect()))
         edgeLook->object().setActive(false);
+}
+
+void PlayScreen::placeRoundTitle() {
+    if (!roundTitle || !roundTitle->object().isActiveInTree()) return;
+    ui::Box& title = *roundTitle->object().get<ui::Box>();
+    constexpr float kRoom = 16;
+    const auto wordsAt = [&](Vec2 by) {
+        title.setAnchoredPosition(by);
+        Rect whole = roundLine->object().get<ui::Box>()->screenRect();
+        if (keyRoomLine && !keyRoomLine->text.empty()) {
+            // The words as set, not their whole wide box.
+            const ui::Box& box = *keyRoomLine->object().get<ui::Box>();
+            const Rect onScreen = box.screenRect();
+            const Vec2 scale = onScreen.size() / glm::max(box.rect().size(), Vec2(1e-3f));
+            const Rect set = keyRoomLine->textRect();
+            const Rect line{onScreen.min + (set.min - box.rect().min) * scale,
+                            onScreen.min + (set.max - box.rect().min) * scale};
+            whole = Rect{glm::min(whole.min, line.min), glm::max(whole.max, line.max)};
+        }
+        return whole.grown(kRoom);
+    };
+    // Over the dot, its own place, unless a door's plaque is read there; then under it, clear of the line low in the
+    // view; then to either side of either, clear of the corners' badges, whole on the screen; with none clear, its
+    // own place.
+    const std::vector<Rect> corners = cornersShown(true);
+    const Rect screen{Vec2(0), engine::Screen::size()};
+    for (const float down : {0.0f, kRoundTitleBelowDot}) {
+        for (const float aside : {0.0f, -kRoundTitleAside, kRoundTitleAside}) {
+            const Rect words = wordsAt(Vec2(aside, down));
+            const bool isOverTheLine =
+                warningStrip->isActive() && warningStrip->get<ui::Box>()->screenRect().overlaps(words);
+            const bool isOnACorner =
+                std::ranges::any_of(corners, [&](const Rect& corner) { return corner.overlaps(words); });
+            if (screen.intersection(words).size() == words.size() && !isOverAPlaque(words) && !isOverTheLine &&
+                !isOnACorner)
+                return;
+        }
+    }
+    wordsAt(Vec2(0));
+}
+
+void PlayScreen::placeDotLesson() {
+    if (!dotLesson || !dotLesson->isActiveInTree()) return;
+    ui::Box& lesson = *dotLesson->get<ui::Box>();
+    if (!dotLessonAt_) dotLessonAt_ = lesson.anchoredPosition();
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    std::optional<Rect> key;
+    if (game && game->houseScene && game->houseScene->mainKey && eye && !game->houseScene->mainKey->isHeld()) {
+        const auto* shaped = dynamic_cast<const Key*>(game->houseScene->mainKey.get());
+        key = screenRectOf(shaped && shaped->shape ? *shaped->shape : game->houseScene->mainKey->object(), *eye, true);
+    }
+    // The words as set, not their whole wide box.
+    const auto wordsAt = [&](Vec2 at) {
+        lesson.setAnchoredPosition(at);
+        const Ref<ui::Label> words = dotLesson->get<ui::Label>();
+        const Rect box = lesson.screenRect();
+        if (!words) return box;
+        const Rect local = lesson.rect();
+        const Vec2 scale = box.size() / glm::max(local.size(), Vec2(1e-3f));
+        const Rect set = words->textRect();
+        return Rect{box.min + (set.min - local.min) * scale, box.min + (set.max - local.min) * scale};
+    };
+    // Under the dot, else the same way over it, else further under or over: the first where it covers neither the
+    // key it asks the dot to be put on nor a door's plaque.
+    constexpr float kClear = 16;
+    const Vec2 under = *dotLessonAt_;
+    constexpr float kFurther = 2.5f;
+    for (const Vec2& at :
+         {under, Vec2(under.x, -under.y), Vec2(under.x, under.y * kFurther), Vec2(under.x, -under.y * kFurther)}) {
+        const Rect words = wordsAt(at).grown(kClear);
+        if ((!key || !key->overlaps(words)) && !isOverAPlaque(words)) return;
+    }
+    wordsAt(under);
 }
 
 std::optional<Rect> PlayScreen::aimedRect() const {
@@ -378,7 +454,13 @@ bool PlayScreen::isOverAPlaque(const Rect& area) const {
         const Ref<Object> frame = board->object().parent();
         if (!frame || frame->toLocal(from).z * board->object().localPosition().z <= 0) continue;
         const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
-        if (seen && seen->overlaps(area)) return true;
+        if (!seen || !seen->overlaps(area)) continue;
+        // Only one in sight: a plaque of another room, behind a wall in the picture, is not read.
+        constexpr float kOwnDepth = 0.3f;
+        const Vec3 middle = board->bounds().centre();
+        const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+        if (hit && !hit->object().isWithin(*frame) && hit->distance < glm::distance(from, middle) - kOwnDepth) continue;
+        return true;
     }
     return false;
 }
@@ -712,6 +794,11 @@ void PlayScreen::onFrame() {
     }
     if (keyPlaceFade && keyWanted) {
         keyPlaceFade->alpha = isOverAPlaque(keyWanted->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+    }
+    // So does the round's number in the corner beside it.
+    if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
+        if (const Ref<ui::Group> fade = pill->get<ui::Group>())
+            fade->alpha = isOverAPlaque(pill->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);

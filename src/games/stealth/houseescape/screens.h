@@ -95,6 +95,11 @@ public:
     static constexpr float kStalkerNear = 20;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
+    /// How far the round's number and the key's room move down, to stand under the dot, while over the dot they would
+    /// stand over a door's plaque as seen.
+    static constexpr float kRoundTitleBelowDot = -330;
+    /// And how far aside, along either row, where both rows have a plaque just there.
+    static constexpr float kRoundTitleAside = 200;
 
     Ref<TouchPad> touchPad;
     Ref<Joystick> joystick;
@@ -294,6 +299,10 @@ public:
     /// Hidden with the stalker on its rounds near by this long, the player is told that it will not leave of itself.
     static constexpr float kWaitToldSeconds = 10;
     void announceRound(int round);
+    /// The round's number and the key's room, over the dot or else under it, where they stand over no door's plaque.
+    void placeRoundTitle();
+    /// What the dot is for, under the dot or else over it or lower, where it stands over neither the key nor a plaque.
+    void placeDotLesson();
     /// Puts the line low in the view, in the one place where every line is looked for, unless that would cover what
     /// matters more there: then at the nearest place clear of it, whole on the screen.
     void placeLine();
@@ -345,6 +354,8 @@ private:
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
     float thumbsLessonFor_ = 0;
     bool isDotLessonDue_ = false;
+    /// Where the dot's lesson stands as built, under the dot.
+    std::optional<Vec2> dotLessonAt_;
     /// The room the player last stood in: in a doorway, between two, the way is told from the one they came from.
     std::optional<std::string> standingIn_;
     float sinceBeat = 0;

@@ -6753,5 +6753,79 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
     EXPECT_GT(aimed, 0);
 }
 
+// As a round begins, its first words keep off the house's plaques and the key: turned each way at the start of a
+// round, the round's number and the key's room stand apart, over no door's plaque as read; the round's number in the
+// corner fades over one; and on a first play, with the key just under the dot, what the dot is for keeps off the key.
+TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
+    open();
+    PlayScreen& screen = playScreen();
+    const auto wordsOf = [](const ui::Label& label) {
+        const ui::Box& box = *label.object().get<ui::Box>();
+        const Rect local = box.rect();
+        const Rect onScreen = box.screenRect();
+        const Vec2 scale = onScreen.size() / glm::max(local.size(), Vec2(1e-3f));
+        const Rect set = label.textRect();
+        return Rect{onScreen.min + (set.min - local.min) * scale, onScreen.min + (set.max - local.min) * scale};
+    };
+    // The first play's lesson on the dot, with the key lying a little under the dot, nearer and further.
+    const Vec3 key = house().mainKey->object().position();
+    standOffTheKey(2.0f);
+    int lessons = 0;
+    float down = 10;
+    for (float waited = 0; waited < 20 && (lessons == 0 || screen.dotLesson->isActiveInTree()); waited += 0.1f) {
+        face(key);
+        player().lookAngles.x = down;
+        play("wait 0.1");
+        if (!screen.dotLesson->isActiveInTree()) continue;
+        ++lessons;
+        down = down >= 40 ? 10 : down + 3;
+        const auto* shaped = dynamic_cast<Key*>(house().mainKey.get());
+        ASSERT_TRUE(shaped && shaped->shape);
+        const std::optional<Rect> drawn = screenRectOf(*shaped->shape, *Camera::main(), true);
+        ASSERT_TRUE(drawn);
+        EXPECT_FALSE(wordsOf(*screen.dotLesson->get<ui::Label>()).overlaps(*drawn))
+            << "the dot's lesson on the key, looking down " << down;
+    }
+    EXPECT_GT(lessons, 5);
+    int titles = 0;
+    for (int bearing = 0; bearing < 360; bearing += 30) {
+        game().replay();
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        for (float at = 0; at < PlayScreen::kRoundTitleSeconds; at += 0.2f) {
+            play("wait 0.2");
+            if (!screen.roundTitle->object().isActiveInTree() || screen.roundTitle->alpha < 0.5f) continue;
+            ++titles;
+            const Rect ribbon = screen.roundLine->object().get<ui::Box>()->screenRect();
+            const Rect line = wordsOf(*screen.keyRoomLine);
+            EXPECT_FALSE(ribbon.overlaps(line)) << bearing << " degrees";
+            EXPECT_FALSE(screen.isOverAPlaque(ribbon)) << bearing << " degrees: " << screen.roundLine->text;
+            EXPECT_FALSE(screen.isOverAPlaque(line)) << bearing << " degrees: " << screen.keyRoomLine->text;
+        }
+    }
+    EXPECT_GT(titles, 20);
+    // Before each door, turned so that its plaque comes up into the top right corner: the round's pill fades there.
+    const float floor = house().startSpot->position().y;
+    int overPlaque = 0;
+    for (Door* door : all<Door>()) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 at = door->object().position();
+            player().object().setPosition(Vec3(at.x, floor, at.z) + door->object().forward() * (side * 2.0f));
+            for (const float turn : {-30.0f, -20.0f, -10.0f}) {
+                for (const float pitch : {10.0f, 20.0f, 30.0f}) {
+                    face(at + Vec3(0, 1.2f, 0));
+                    player().lookAngles += Vec3(-pitch, turn, 0);
+                    play("wait 0.05");
+                    const Ref<Object> pill = screen.roundCorner->object().parent();
+                    if (!screen.isOverAPlaque(pill->get<ui::Box>()->screenRect())) continue;
+                    ++overPlaque;
+                    EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
+                        << door->object().name << " side " << side << ": the round's pill on its plaque";
+                }
+            }
+        }
+    }
+    EXPECT_GT(overPlaque, 0);
+}
+
 }  // namespace
 }  // namespace funfair::houseescape
