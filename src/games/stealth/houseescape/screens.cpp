@@ -102,17 +102,21 @@ constexpr float kOverPlaqueAlpha = 0.3f;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
-constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
+/// Why it caught the player, as it did: only what happened, in capitals as the card's other lines are. What saves
+/// is one line under it, the same whatever the catch, so that the advice reads as one rule told again.
+constexpr std::string_view kCaughtByLookLine = "IT SAW YOU LOOKING AT IT";
 /// Taken by its look from out of the picture, where it saw the player's face all the same.
-constexpr std::string_view kCaughtUnseenLine =
-    "It saw your face from off the screen. Keep your back to it, or hide in a wardrobe.";
+constexpr std::string_view kCaughtUnseenLine = "IT SAW YOUR FACE FROM OFF THE SCREEN";
 /// Facing it with it all but within its grab, no turn comes round in time: hiding is what still saves, where a
 /// wardrobe is at hand, and otherwise only how near it is, with nothing to do told.
 constexpr std::string_view kTooCloseHideLine = "IT'S TOO CLOSE! HIDE!";
 constexpr std::string_view kTooCloseLine = "IT'S TOO CLOSE!";
 /// How long a turn away from it takes at the least: closer than it comes in this time, looking away is too late.
 constexpr float kTurnAwaySeconds = 0.5f;
-constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
+constexpr std::string_view kCaughtByReachLine = "IT CAME WITHIN REACH";
+/// What saves, under every catch: its look counts on the face and its grab within reach, so the back is turned to it
+/// and the player walks on, or hides.
+constexpr std::string_view kGetAwayLine = "TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
 /// On its rounds further off, while its arrow shows where.
@@ -1562,6 +1566,7 @@ void LoseScreen::appear() {
     const bool isByReach = stalker && stalker->caughtBy == Catch::ByReach;
     const bool isUnseen = !isByReach && play && !play->wasStalkerInSightAtTheEnd();
     reasonLine->text = std::string(isByReach ? kCaughtByReachLine : isUnseen ? kCaughtUnseenLine : kCaughtByLookLine);
+    if (adviceLine) adviceLine->text = std::string(kGetAwayLine);
     // Its look adds up over the whole chase: a look taken from off the screen was mostly seen before the turn, and
     // the card says so, with the eye's ring full as it was in play.
     const bool isByLook = stalker && stalker->caughtBy == Catch::ByLook;

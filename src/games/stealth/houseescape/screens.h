@@ -407,6 +407,8 @@ public:
     Ref<ui::Button> retryButton;
     /// Why it caught the player, as it did: for the look, or for coming within its reach.
     Ref<ui::Label> reasonLine;
+    /// Under it, what saves, the same line whatever the catch.
+    Ref<ui::Label> adviceLine;
     /// Taken by its look, how long it had seen the player's face in all this chase, and how much of it from off the
     /// screen; beside it the look's eye in its ring, full, as it was in play.
     Ref<ui::Label> lookTallyLine;

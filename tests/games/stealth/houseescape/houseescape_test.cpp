@@ -1635,9 +1635,9 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
         play("wait 2");
         EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
         EXPECT_THAT(texts(),
-                    testing::Contains(isAside ? "It saw your face from off the screen. Keep your back to it, or "
-                                                "hide in a wardrobe."
-                                              : "It saw you looking. Turn away, or hide in a wardrobe."));
+                    testing::Contains(isAside ? "IT SAW YOUR FACE FROM OFF THE SCREEN" : "IT SAW YOU LOOKING AT IT"));
+        // What saves is one line, the same whatever the catch.
+        EXPECT_THAT(texts(), testing::Contains("TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE"));
         game().replay();
         play("wait 0.5");
     }
@@ -1692,8 +1692,9 @@ TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
     play("wait 2");
     ASSERT_TRUE(LevelLife::instance->isDecided());
     EXPECT_EQ(stalker.caughtBy, Catch::ByReach);
-    EXPECT_THAT(texts(), testing::Contains("It came within reach. Keep your distance, or hide in a wardrobe."));
-    EXPECT_THAT(texts(), testing::Not(testing::Contains("It saw you looking. Turn away, or hide in a wardrobe.")));
+    EXPECT_THAT(texts(), testing::Contains("IT CAME WITHIN REACH"));
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("IT SAW YOU LOOKING AT IT")));
+    EXPECT_THAT(texts(), testing::Contains("TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE"));
     const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
     const Rect words = lose.reasonLine->object().get<ui::Box>()->screenRect();
     bool isOnCard = false;

@@ -549,8 +549,11 @@ LoseScreen& addLose(ui::Parent hud) {
     screen.lookTallyLine->colour = palette::coral.darker(0.4f);
     screen.lookTallyLine->object().setActive(false);
     // Why, as it was: a look held on it from near, or coming within its grab.
-    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -135}, {880, 150}), 50);
+    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -90}, {880, 70}), 48);
     screen.reasonLine->style.wraps = true;
+    // Under it, smaller, what saves, the same whatever the catch.
+    screen.adviceLine = kit::inkText(box, "", ui::centre({kCard, -175}, {900, 96}), 36);
+    screen.adviceLine->style.wraps = true;
     screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({kCard, 150}, {560, 170}));
     return screen;
 }
