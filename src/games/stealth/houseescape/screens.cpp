@@ -83,6 +83,8 @@ constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HID
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
 /// At the way out with the key: opening it is the escape, whatever else threatens.
 constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
+/// The same in the corner's card, while a chase has the line.
+constexpr std::string_view kOpenExitCardLine = "OPEN THE EXIT";
 /// With the key in hand and the way out as near as any wardrobe, the way out is what saves.
 constexpr std::string_view kRunForExitLine = "YOU HAVE THE KEY! RUN FOR THE EXIT!";
 /// The same as it is about to come: that it comes is said first, as it is to one without the key.
@@ -100,17 +102,21 @@ constexpr float kOverPlaqueAlpha = 0.3f;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
-constexpr std::string_view kCaughtByLookLine = "It saw you looking. Turn away, or hide in a wardrobe.";
+/// Why it caught the player, as it did: only what happened, in capitals as the card's other lines are. What saves
+/// is one line under it, the same whatever the catch, so that the advice reads as one rule told again.
+constexpr std::string_view kCaughtByLookLine = "IT SAW YOU LOOKING AT IT";
 /// Taken by its look from out of the picture, where it saw the player's face all the same.
-constexpr std::string_view kCaughtUnseenLine =
-    "It saw your face from off the screen. Keep your back to it, or hide in a wardrobe.";
+constexpr std::string_view kCaughtUnseenLine = "IT SAW YOUR FACE FROM OFF THE SCREEN";
 /// Facing it with it all but within its grab, no turn comes round in time: hiding is what still saves, where a
 /// wardrobe is at hand, and otherwise only how near it is, with nothing to do told.
 constexpr std::string_view kTooCloseHideLine = "IT'S TOO CLOSE! HIDE!";
 constexpr std::string_view kTooCloseLine = "IT'S TOO CLOSE!";
 /// How long a turn away from it takes at the least: closer than it comes in this time, looking away is too late.
 constexpr float kTurnAwaySeconds = 0.5f;
-constexpr std::string_view kCaughtByReachLine = "It came within reach. Keep your distance, or hide in a wardrobe.";
+constexpr std::string_view kCaughtByReachLine = "IT CAME WITHIN REACH";
+/// What saves, under every catch: its look counts on the face and its grab within reach, so the back is turned to it
+/// and the player walks on, or hides.
+constexpr std::string_view kGetAwayLine = "TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
 /// On its rounds further off, while its arrow shows where.
@@ -266,6 +272,8 @@ void PlayScreen::onLateFrame() {
         stalkerMark->setAnchoredPosition(Vec2(0));
     }
     placeEdgeLook();
+    placeRoundTitle();
+    placeDotLesson();
     // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off
     // them as they are, not as they were a frame ago while the view turns.
     moveLine();
@@ -278,13 +286,13 @@ void PlayScreen::placeEdgeLook() {
                                       stalker->currentState == stalker->chaseState.get()
                                   ? stalker->chaseState.get()
                                   : nullptr;
-    // The stalker's arrow that shows, if any: it shows only while the stalker is out of sight.
-    // Only once some look has counted: an empty eye beside the arrow of a stalker faced away from says nothing.
-    const bool hasLooked = chase && (chase->isLookCounting || chase->lookedShare() > 0);
-    const std::optional<Rect> arrow = hasLooked && stalkerArrowAt ? stalkerArrowAt() : std::nullopt;
+    // The stalker's arrow that shows, if any: it shows only while the stalker is out of sight. The eye beside it only
+    // while its look counts, as the chase's voice says, and never with the eye over the dot.
+    const bool isSeen = chase && chaseVoice() == ChaseVoice::Seen && !lookMeter->object().isActiveInTree();
+    const std::optional<Rect> arrow = isSeen && stalkerArrowAt ? stalkerArrowAt() : std::nullopt;
     edgeLook->object().setActive(arrow.has_value());
+    if (chase) edgeLookFill->fillAmount = chase->lookedShare();
     if (!arrow) return;
-    edgeLookFill->fillAmount = chase->lookedShare();
     edgeLook->object().get<ui::Group>()->alpha = chase->isLookCounting ? 1 : kWaitingLook;
     // Beside the arrow towards the middle of the screen, so that the eye reads as the arrow's, clear of its words
     // under it; whole on the screen.
@@ -295,10 +303,107 @@ void PlayScreen::placeEdgeLook() {
     const Vec2 inwards = glm::length(middle - from) > 1 ? glm::normalize(middle - from) : Vec2(1, 0);
     const Rect ring = edgeLook->screenRect();
     const Vec2 reach = (ring.max - ring.min) * 0.5f;
-    const float apart = glm::length((head.max - head.min) * 0.5f) + std::max(reach.x, reach.y);
+    // With a little room, so that its round does not reach the corner of the word's box under the arrow.
+    constexpr float kGap = 16;
+    const float apart = glm::length((head.max - head.min) * 0.5f) + std::max(reach.x, reach.y) + kGap;
     const Vec2 at = glm::clamp(from + inwards * apart, reach, size - reach);
     edgeLook->setAnchors(at / size, at / size);
     edgeLook->setAnchoredPosition(Vec2(0));
+    // Nor over what the dot is on.
+    if (const std::optional<Rect> aimed = aimedRect(); aimed && aimed->overlaps(edgeLook->screenRect()))
+        edgeLook->object().setActive(false);
+}
+
+void PlayScreen::placeRoundTitle() {
+    if (!roundTitle || !roundTitle->object().isActiveInTree()) return;
+    ui::Box& title = *roundTitle->object().get<ui::Box>();
+    constexpr float kRoom = 16;
+    const auto wordsAt = [&](Vec2 by) {
+        title.setAnchoredPosition(by);
+        Rect whole = roundLine->object().get<ui::Box>()->screenRect();
+        if (keyRoomLine && !keyRoomLine->text.empty()) {
+            // The words as set, not their whole wide box.
+            const ui::Box& box = *keyRoomLine->object().get<ui::Box>();
+            const Rect onScreen = box.screenRect();
+            const Vec2 scale = onScreen.size() / glm::max(box.rect().size(), Vec2(1e-3f));
+            const Rect set = keyRoomLine->textRect();
+            const Rect line{onScreen.min + (set.min - box.rect().min) * scale,
+                            onScreen.min + (set.max - box.rect().min) * scale};
+            whole = Rect{glm::min(whole.min, line.min), glm::max(whole.max, line.max)};
+        }
+        return whole.grown(kRoom);
+    };
+    // Over the dot, its own place, unless a door's plaque is read there; then under it, clear of the line low in the
+    // view; then to either side of either, clear of the corners' badges, whole on the screen; with none clear, its
+    // own place.
+    const std::vector<Rect> corners = cornersShown(true);
+    const Rect screen{Vec2(0), engine::Screen::size()};
+    for (const float down : {0.0f, kRoundTitleBelowDot}) {
+        for (const float aside : {0.0f, -kRoundTitleAside, kRoundTitleAside}) {
+            const Rect words = wordsAt(Vec2(aside, down));
+            const bool isOverTheLine =
+                warningStrip->isActive() && warningStrip->get<ui::Box>()->screenRect().overlaps(words);
+            const bool isOnACorner =
+                std::ranges::any_of(corners, [&](const Rect& corner) { return corner.overlaps(words); });
+            if (screen.intersection(words).size() == words.size() && !isOverAPlaque(words) && !isOverTheLine &&
+                !isOnACorner)
+                return;
+        }
+    }
+    wordsAt(Vec2(0));
+}
+
+void PlayScreen::placeDotLesson() {
+    if (!dotLesson || !dotLesson->isActiveInTree()) return;
+    ui::Box& lesson = *dotLesson->get<ui::Box>();
+    if (!dotLessonAt_) dotLessonAt_ = lesson.anchoredPosition();
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    std::optional<Rect> key;
+    if (game && game->houseScene && game->houseScene->mainKey && eye && !game->houseScene->mainKey->isHeld()) {
+        const auto* shaped = dynamic_cast<const Key*>(game->houseScene->mainKey.get());
+        key = screenRectOf(shaped && shaped->shape ? *shaped->shape : game->houseScene->mainKey->object(), *eye, true);
+    }
+    // The words as set, not their whole wide box.
+    const auto wordsAt = [&](Vec2 at) {
+        lesson.setAnchoredPosition(at);
+        const Ref<ui::Label> words = dotLesson->get<ui::Label>();
+        const Rect box = lesson.screenRect();
+        if (!words) return box;
+        const Rect local = lesson.rect();
+        const Vec2 scale = box.size() / glm::max(local.size(), Vec2(1e-3f));
+        const Rect set = words->textRect();
+        return Rect{box.min + (set.min - local.min) * scale, box.min + (set.max - local.min) * scale};
+    };
+    // Under the dot, else the same way over it, else further under or over: the first where it covers neither the
+    // key it asks the dot to be put on nor a door's plaque.
+    constexpr float kClear = 16;
+    const Vec2 under = *dotLessonAt_;
+    constexpr float kFurther = 2.5f;
+    for (const Vec2& at :
+         {under, Vec2(under.x, -under.y), Vec2(under.x, under.y * kFurther), Vec2(under.x, -under.y * kFurther)}) {
+        const Rect words = wordsAt(at).grown(kClear);
+        if ((!key || !key->overlaps(words)) && !isOverAPlaque(words)) return;
+    }
+    wordsAt(under);
+}
+
+std::optional<Rect> PlayScreen::aimedRect() const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!player || !player->lookingAt || !eye) return {};
+    const auto* shaped = player->lookingAt->get<Key>().get();
+    return screenRectOf(shaped && shaped->shape ? *shaped->shape : *player->lookingAt, *eye, true);
+}
+
+ChaseVoice PlayScreen::chaseVoice() const {
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+        stalker->currentState != stalker->chaseState.get())
+        return ChaseVoice::None;
+    // What hurts now first: its look on the player's face takes them once it has added up.
+    if (stalker->chaseState->isLookCounting) return ChaseVoice::Seen;
+    return ChaseVoice::Where;
 }
 
 bool PlayScreen::isOverTheRing(const Rect& area) const {
@@ -353,7 +458,13 @@ bool PlayScreen::isOverAPlaque(const Rect& area) const {
         const Ref<Object> frame = board->object().parent();
         if (!frame || frame->toLocal(from).z * board->object().localPosition().z <= 0) continue;
         const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
-        if (seen && seen->overlaps(area)) return true;
+        if (!seen || !seen->overlaps(area)) continue;
+        // Only one in sight: a plaque of another room, behind a wall in the picture, is not read.
+        constexpr float kOwnDepth = 0.3f;
+        const Vec3 middle = board->bounds().centre();
+        const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+        if (hit && !hit->object().isWithin(*frame) && hit->distance < glm::distance(from, middle) - kOwnDepth) continue;
+        return true;
     }
     return false;
 }
@@ -665,6 +776,11 @@ void PlayScreen::onFrame() {
             goalRoomLine->text = where;
             nextRoomLine->text = next;
         }
+        // At the way out with the key in a chase, the task waits here, small, while the chase's voice has the line.
+        if (isEscapeOnOffer() && chaseVoice() != ChaseVoice::None) {
+            goalRoomLine->text = std::string(kOpenExitCardLine);
+            nextRoomLine->text.clear();
+        }
         route->setActive(!goalRoomLine->text.empty());
         // While the stalker is after the player, the one line says what saves them: the room to go to next waits,
         // so that no second piece of advice stands beside it. Where the goal lies is still said.
@@ -683,12 +799,17 @@ void PlayScreen::onFrame() {
     if (keyPlaceFade && keyWanted) {
         keyPlaceFade->alpha = isOverAPlaque(keyWanted->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
     }
+    // So does the round's number in the corner beside it.
+    if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
+        if (const Ref<ui::Group> fade = pill->get<ui::Group>())
+            fade->alpha = isOverAPlaque(pill->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+    }
     placeHeldKey();
     peek->setActive(player->isInvincible);
     auto [line, edge] = threat();
     // At the way out with the key in hand, its button is the escape: nothing else is said over it, and no wardrobe is
-    // pointed to.
-    if (isEscapeOnOffer()) {
+    // pointed to. In a chase the chase's voice keeps the line, and the card in the corner says it instead.
+    if (isEscapeOnOffer() && chaseVoice() == ChaseVoice::None) {
         line = kOpenExitLine;
         isSendingToWardrobe_ = false;
     }
@@ -1225,9 +1346,11 @@ void PlayScreen::markWardrobe() {
             // The chase's two rings over the dot, with their words: read at a glance as the player turns, they are
             // never covered, and the mark moves up or down off them, whichever is the shorter way.
             std::optional<Rect> meters;
-            if (lookMeter && lookMeter->object().isActiveInTree()) {
-                std::vector<Rect> shown{lookFill->object().get<ui::Box>()->screenRect(),
-                                        awayFill->object().get<ui::Box>()->screenRect()};
+            if (lookMeter && lookMeter->object().parent()->isActiveInTree()) {
+                std::vector<Rect> shown;
+                for (const Ref<ui::Image>& fill : {lookFill, awayFill}) {
+                    if (fill->object().isActiveInTree()) shown.push_back(fill->object().get<ui::Box>()->screenRect());
+                }
                 for (const Ref<ui::Label>& words : lookMeter->object().parent()->getAllInChildren<ui::Label>())
                     shown.push_back(words->object().get<ui::Box>()->screenRect());
                 for (const Rect& one : shown)
@@ -1297,14 +1420,25 @@ void PlayScreen::showLook(std::string_view line) {
                                       stalker->currentState == stalker->chaseState.get()
                                   ? stalker->chaseState.get()
                                   : nullptr;
-    lookMeter->object().parent()->setActive(chase != nullptr);
+    // Nothing of them over what the dot is on: the door, the key or a wardrobe aimed at is what is read then.
+    const bool isAiming = aimedRect().has_value();
+    lookMeter->object().parent()->setActive(chase != nullptr && !isAiming);
     // Through the first chase, what the two rings are for, until it has been read: only while the line says to keep
     // the back to it, which the lesson says too, and then in the line's place, so that one thing is told at a time.
     // While the line tells a turn, or a wardrobe, that is what saves, and the lesson waits.
-    const bool isLessonShown = chase && ringsToldFor_ < kRingsLessonSeconds && line == kKeepBackLine;
+    const bool isLessonShown = chase && !isAiming && ringsToldFor_ < kRingsLessonSeconds && line == kKeepBackLine;
     if (ringsLesson) ringsLesson->object().setActive(isLessonShown);
     if (isLessonShown) ringsToldFor_ += Time::delta();
     if (!chase) return;
+    // One ring at a time, in the middle, as the chase's voice names it: the look's eye while its look counts and the
+    // stalker is not pointed out at the edge, where the eye stands beside its arrow instead; the ring of its leaving
+    // while the back is turned to it.
+    const ChaseVoice voice = chaseVoice();
+    const bool isPointedAt = stalkerArrowAt && stalkerArrowAt().has_value();
+    lookMeter->object().setActive(voice == ChaseVoice::Seen && !isPointedAt);
+    awayMeter->object().setActive(voice == ChaseVoice::Where && (chase->isAwayCounting || isLessonShown));
+    lookMeter->object().get<ui::Box>()->setAnchoredPosition(Vec2(kRingsApart, 0));
+    awayMeter->object().get<ui::Box>()->setAnchoredPosition(Vec2(-kRingsApart, 0));
     placeRings(*stalker);
     lookFill->fillAmount = chase->lookedShare();
     lookMeter->alpha = chase->isLookCounting ? 1 : kWaitingLook;
@@ -1432,6 +1566,7 @@ void LoseScreen::appear() {
     const bool isByReach = stalker && stalker->caughtBy == Catch::ByReach;
     const bool isUnseen = !isByReach && play && !play->wasStalkerInSightAtTheEnd();
     reasonLine->text = std::string(isByReach ? kCaughtByReachLine : isUnseen ? kCaughtUnseenLine : kCaughtByLookLine);
+    if (adviceLine) adviceLine->text = std::string(kGetAwayLine);
     // Its look adds up over the whole chase: a look taken from off the screen was mostly seen before the turn, and
     // the card says so, with the eye's ring full as it was in play.
     const bool isByLook = stalker && stalker->caughtBy == Catch::ByLook;

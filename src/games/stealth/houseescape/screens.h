@@ -67,6 +67,16 @@ public:
     virtual void deactivate() { object().setActive(false); }
 };
 
+/// What a chase says now: one voice at a time, chosen in one place by `PlayScreen::chaseVoice`.
+enum class ChaseVoice {
+    /// No chase.
+    None,
+    /// Its look counts on the player's face: IT SEES YOU.
+    Seen,
+    /// Its look does not count: where it is, and with the back turned to it, its leaving.
+    Where,
+};
+
 class PlayScreen : public Screen {
 public:
     static constexpr float kTutorialSeconds = 10;
@@ -85,6 +95,11 @@ public:
     static constexpr float kStalkerNear = 20;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
+    /// How far the round's number and the key's room move down, to stand under the dot, while over the dot they would
+    /// stand over a door's plaque as seen.
+    static constexpr float kRoundTitleBelowDot = -330;
+    /// And how far aside, along either row, where both rows have a plaque just there.
+    static constexpr float kRoundTitleAside = 200;
 
     Ref<TouchPad> touchPad;
     Ref<Joystick> joystick;
@@ -160,6 +175,8 @@ public:
     /// time faced away that sends it off, bright while that counts. Each is bright just as the stalker counts it,
     /// and the one line says which way to turn.
     Ref<ui::Group> lookMeter;
+    /// How far each ring stands to its side of the middle when both are drawn: one alone stands in the middle.
+    static constexpr float kRingsApart = 150;
     Ref<ui::Image> lookFill;
     Ref<ui::Group> awayMeter;
     Ref<ui::Image> awayFill;
@@ -244,6 +261,17 @@ public:
     Side stalkerSideOf(Vec2 way) const;
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
+    /// The chase's voice now, most urgent first. What each voice shows, and what waits:
+    /// - `Seen`, while its look counts: the line tells the turn away, and the look's eye fills, over the dot while the
+    ///   stalker is in sight, else beside its arrow, where the look comes from. The ring of its leaving waits.
+    /// - `Where`, while it is after the player and its look does not count: its arrow and word say where it is, and the
+    ///   line what keeps them safe; the ring of its leaving fills over the dot only with their back to it, as the
+    ///   danger is over for as long as they keep it so. The look's eye waits.
+    /// Under either, the task line waits: at the way out with the key, OPEN THE EXIT goes to the card in the corner.
+    /// And while the dot is on a door, the key or a wardrobe, neither ring nor the eye stands over what it aims at.
+    ChaseVoice chaseVoice() const;
+    /// Where the thing under the dot is drawn on the screen, while it is on one.
+    std::optional<Rect> aimedRect() const;
     /// Whether the stalker's warning shows now, by its arrow or by a line on it. While it does, no sign of the way on
     /// shows: one voice at a time, and it is danger's.
     bool isWarning() const;
@@ -271,6 +299,10 @@ public:
     /// Hidden with the stalker on its rounds near by this long, the player is told that it will not leave of itself.
     static constexpr float kWaitToldSeconds = 10;
     void announceRound(int round);
+    /// The round's number and the key's room, over the dot or else under it, where they stand over no door's plaque.
+    void placeRoundTitle();
+    /// What the dot is for, under the dot or else over it or lower, where it stands over neither the key nor a plaque.
+    void placeDotLesson();
     /// Puts the line low in the view, in the one place where every line is looked for, unless that would cover what
     /// matters more there: then at the nearest place clear of it, whole on the screen.
     void placeLine();
@@ -322,6 +354,8 @@ private:
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
     float thumbsLessonFor_ = 0;
     bool isDotLessonDue_ = false;
+    /// Where the dot's lesson stands as built, under the dot.
+    std::optional<Vec2> dotLessonAt_;
     /// The room the player last stood in: in a doorway, between two, the way is told from the one they came from.
     std::optional<std::string> standingIn_;
     float sinceBeat = 0;
@@ -373,6 +407,8 @@ public:
     Ref<ui::Button> retryButton;
     /// Why it caught the player, as it did: for the look, or for coming within its reach.
     Ref<ui::Label> reasonLine;
+    /// Under it, what saves, the same line whatever the catch.
+    Ref<ui::Label> adviceLine;
     /// Taken by its look, how long it had seen the player's face in all this chase, and how much of it from off the
     /// screen; beside it the look's eye in its ring, full, as it was in play.
     Ref<ui::Label> lookTallyLine;

@@ -365,9 +365,10 @@ protected:
         return {};
     }
 
-    /// Through a chase the two rings, each with its words, stand whole on the screen, apart from each other and off
-    /// the stalker as drawn, wherever it stands before the player, straight ahead and to either side.
-    void expectTheChasesRingsApartAndOffTheStalker() {
+    /// Facing the stalker in a chase, the look's ring alone, with its words, stands whole on the screen and off the
+    /// stalker as drawn, wherever it stands before the player, straight ahead and to either side; the ring of its
+    /// leaving waits for the back to be turned to it.
+    void expectTheChasesRingAloneAndOffTheStalker() {
         open();
         PlayScreen& screen = playScreen();
         standAtTheStart();
@@ -398,15 +399,12 @@ protected:
             ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
             const std::optional<Rect> figure = screenRectOf(*stalker.stalkerModel->model, eye);
             ASSERT_TRUE(figure) << where;
-            const Rect look = drawnOf(screen.lookMeter->object());
-            const Rect away = drawnOf(screen.awayMeter->object());
+            EXPECT_FALSE(screen.awayMeter->object().isActiveInTree()) << where;
+            const Rect ring = drawnOf(screen.lookMeter->object());
             const Rect screenArea{Vec2(0), funfair::Screen::size()};
-            for (const Rect& ring : {look, away}) {
-                EXPECT_GT(ring.size().x, 0) << where;
-                EXPECT_FALSE(ring.overlaps(*figure)) << where;
-                EXPECT_EQ(ring.intersection(screenArea).size(), ring.size()) << where;
-            }
-            EXPECT_FALSE(look.overlaps(away)) << where;
+            EXPECT_GT(ring.size().x, 0) << where;
+            EXPECT_FALSE(ring.overlaps(*figure)) << where;
+            EXPECT_EQ(ring.intersection(screenArea).size(), ring.size()) << where;
             stalkerBackToIdle();
         }
     }
@@ -1637,9 +1635,9 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
         play("wait 2");
         EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
         EXPECT_THAT(texts(),
-                    testing::Contains(isAside ? "It saw your face from off the screen. Keep your back to it, or "
-                                                "hide in a wardrobe."
-                                              : "It saw you looking. Turn away, or hide in a wardrobe."));
+                    testing::Contains(isAside ? "IT SAW YOUR FACE FROM OFF THE SCREEN" : "IT SAW YOU LOOKING AT IT"));
+        // What saves is one line, the same whatever the catch.
+        EXPECT_THAT(texts(), testing::Contains("TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE"));
         game().replay();
         play("wait 0.5");
     }
@@ -1658,13 +1656,15 @@ TEST_F(HouseEscape, ALookBuiltUpBeforeATurnIsShownAtTheEdgeAndNamedByTheCatch) {
     const float built = stalker.chaseState->lookedShare();
     ASSERT_GT(built, 0.4f);
     ASSERT_FALSE(playScreen().edgeLook->object().isActiveInTree()) << "in sight, its ring over the dot says it";
-    // Turned well away, where it no longer counts, and then to its side, where it counts from off the screen.
+    // Turned well away, where it no longer counts, the eye waits; then to its side, where it counts from off the
+    // screen, it shows by the arrow with the look kept.
     const float facing = player().lookAngles.y;
     for (const float turn : {150.0f, 90.0f}) {
         player().lookAngles.y = facing + turn;
         play("wait 0.2");
         ASSERT_FALSE(playScreen().isStalkerInSight());
-        EXPECT_TRUE(playScreen().edgeLook->object().isActiveInTree()) << "turned " << turn << ": no ring at the edge";
+        EXPECT_EQ(stalker.chaseState->isLookCounting, turn == 90.0f) << "turned " << turn;
+        EXPECT_EQ(playScreen().edgeLook->object().isActiveInTree(), turn == 90.0f) << "turned " << turn;
         EXPECT_GE(playScreen().edgeLookFill->fillAmount, built - 0.01f) << "the ring at the edge lost the look";
     }
     play("wait 1.5");
@@ -1692,8 +1692,9 @@ TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
     play("wait 2");
     ASSERT_TRUE(LevelLife::instance->isDecided());
     EXPECT_EQ(stalker.caughtBy, Catch::ByReach);
-    EXPECT_THAT(texts(), testing::Contains("It came within reach. Keep your distance, or hide in a wardrobe."));
-    EXPECT_THAT(texts(), testing::Not(testing::Contains("It saw you looking. Turn away, or hide in a wardrobe.")));
+    EXPECT_THAT(texts(), testing::Contains("IT CAME WITHIN REACH"));
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("IT SAW YOU LOOKING AT IT")));
+    EXPECT_THAT(texts(), testing::Contains("TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE"));
     const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
     const Rect words = lose.reasonLine->object().get<ui::Box>()->screenRect();
     bool isOnCard = false;
@@ -3091,11 +3092,13 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheChasesRings) {
                 stalkerChasingStillAt(out * 4.0f);
                 play("wait 0.15");
                 const Object& mark = *wardrobe->targetMark;
-                if (!mark.isActiveInTree() || !screen.lookMeter->object().isActiveInTree()) continue;
+                if (!mark.isActiveInTree() || !screen.lookMeter->object().parent()->isActiveInTree()) continue;
                 ++checked;
                 const Rect drawn = drawnRectOf(mark, eye);
-                std::vector<Rect> rings{screen.lookFill->object().get<ui::Box>()->screenRect(),
-                                        screen.awayFill->object().get<ui::Box>()->screenRect()};
+                std::vector<Rect> rings;
+                for (const Ref<ui::Image> fill : {screen.lookFill, screen.awayFill}) {
+                    if (fill->object().isActiveInTree()) rings.push_back(fill->object().get<ui::Box>()->screenRect());
+                }
                 for (const Ref<ui::Label>& words : screen.lookMeter->object().parent()->getAllInChildren<ui::Label>())
                     rings.push_back(words->object().get<ui::Box>()->screenRect());
                 for (const Rect& ring : rings) {
@@ -3685,15 +3688,15 @@ TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
     EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
 }
 
-// Through a chase the two rings, each with its words, stand whole on the screen, apart from each other and off the
-// stalker as drawn: a faint ring on its face was read as part of it. On the game's own shape and on a tall screen.
-TEST_F(HouseEscape, TheChasesRingsStandApartAndOffTheStalker) {
-    expectTheChasesRingsApartAndOffTheStalker();
+// Faced in a chase, the look's ring alone, with its words, stands whole on the screen and off the stalker as drawn:
+// a faint ring on its face was read as part of it. On the game's own shape and on a tall screen.
+TEST_F(HouseEscape, TheChasesRingStandsAloneAndOffTheStalker) {
+    expectTheChasesRingAloneAndOffTheStalker();
 }
 
-TEST_F(HouseEscape, TheChasesRingsStandApartAndOffTheStalkerOnATallScreen) {
+TEST_F(HouseEscape, TheChasesRingStandsAloneAndOffTheStalkerOnATallScreen) {
     play(R"(device {"screen":[1080,1920]})");
-    expectTheChasesRingsApartAndOffTheStalker();
+    expectTheChasesRingAloneAndOffTheStalker();
 }
 
 // In a chase one piece of advice shows at a time, the one that can work now, in this order: all but within its grab,
@@ -4037,7 +4040,7 @@ TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
         for (int step = 0; step < 30; ++step) {
             stalker.chaseState->untilGone = 100;
             play("wait 0.1");
-            ASSERT_TRUE(screen.lookMeter->object().isActiveInTree());
+            ASSERT_TRUE(screen.awayMeter->object().isActiveInTree());
             if (screen.ringsLesson->object().isActiveInTree()) {
                 shown += 0.1f;
                 EXPECT_EQ(screen.ringsLesson->text, "LOOK AWAY FROM IT UNTIL IT LEAVES");
@@ -4299,14 +4302,14 @@ TEST_F(HouseEscape, TheLookThatTakesThePlayerFillsAnEyeOverTheDotAsItMounts) {
         EXPECT_NEAR(fill(), looked / ChaseState::kAttackSeconds, 0.03f) << "after " << looked << " s of looking";
         EXPECT_FLOAT_EQ(screen.lookMeter->alpha, 1);
     }
-    // Faced away, the look stops mounting, and what was spent stays in sight, dimmer.
+    // Faced away, the look stops mounting, and its eye gives way to the ring of its leaving: one voice at a time.
     face(player().eyeCamera->position() - ahead * 5.0f);
     play("wait 0.05");
     const float spent = fill();
     play("wait 0.6");
-    EXPECT_TRUE(screen.lookMeter->object().isActiveInTree());
+    EXPECT_FALSE(screen.lookMeter->object().isActiveInTree());
+    EXPECT_TRUE(screen.awayMeter->object().isActiveInTree());
     EXPECT_FLOAT_EQ(fill(), spent);
-    EXPECT_LT(screen.lookMeter->alpha, 0.6f);
     // Facing it again, it goes on from there, full as the stalker strikes.
     face(stalker.object().position() + Vec3(0, 1.5f, 0));
     play("wait 0.3");
@@ -4412,10 +4415,15 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                         EXPECT_FALSE(line.ends_with("TURN " + stalkerArrowSide() + "!")) << where << ": " << line;
                     }
                 }
-                ASSERT_TRUE(screen.lookMeter->object().isActiveInTree()) << where;
-                ASSERT_TRUE(screen.awayMeter->object().isActiveInTree()) << where;
-                EXPECT_EQ(screen.lookMeter->alpha == 1, isNear) << where;
-                EXPECT_EQ(screen.awayMeter->alpha == 1, isAway) << where;
+                // One ring at a time, each just while the stalker counts it: the look's eye over the dot or beside
+                // the arrow, never both, unless what the dot is on is read there.
+                const bool isLook = screen.lookMeter->object().isActiveInTree();
+                const bool isEdgeEye = screen.edgeLook->object().isActiveInTree();
+                const bool isAiming = screen.aimedRect().has_value();
+                EXPECT_FALSE(isLook && isEdgeEye) << where;
+                EXPECT_TRUE(!isNear || isLook || isEdgeEye || isAiming) << where;
+                EXPECT_TRUE(isNear || !(isLook || isEdgeEye)) << where;
+                EXPECT_EQ(screen.awayMeter->object().isActiveInTree(), isAway && !isAiming) << where;
                 // As the line says, a step at a time, until faced away.
                 int steps = 0;
                 for (; steps < 40 && !stalker.isFacedAway() && LevelLife::instance->isPlaying(); ++steps) {
@@ -6635,6 +6643,189 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
         EXPECT_GT(fader.under, 5) << fader.name;
         EXPECT_GT(fader.clear, 5) << fader.name;
     }
+}
+
+// A chase speaks with one voice at a time, as the priority in one place names it: while its look counts, IT SEES YOU,
+// by one eye, over the dot or beside its arrow, never both; otherwise where it is, with the ring of its leaving only
+// with the back to it; never the two rings at once. At the way out with the key the task waits in the corner's card
+// rather than take the line. Nothing of it stands over another, nor over the exit aimed at.
+TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
+    play("set ax_tutorial int 1");
+    open();
+    PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& arrows = stalkerArrows();
+    const Vec3 start = house().startSpot->position();
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    player().equip(*house().mainKey);
+    const auto partsOf = [](const Object& whole) {
+        std::vector<Rect> parts;
+        if (!whole.isActiveInTree()) return parts;
+        for (const Ref<ui::Box>& part : whole.getAllInChildren<ui::Box>()) {
+            const Ref<ui::Label> words = part->object().get<ui::Label>();
+            if ((part->object().get<ui::Image>() || words) && !(words && words->text.empty()))
+                parts.push_back(part->screenRect());
+        }
+        return parts;
+    };
+    int seen = 0, where = 0, leaving = 0, aimed = 0;
+    for (const bool isAtTheExit : {true, false}) {
+        const Vec3 at = isAtTheExit ? exit.object().position() : start;
+        player().object().setPosition(isAtTheExit ? Vec3(at.x, start.y, at.z) - exit.object().forward() * 1.3f : at);
+        if (isAtTheExit) face(at + Vec3(0, 1.2f, 0));
+        play("wait 0.3");
+        const Vec3 ahead = flatAhead(), right = flatRight();
+        for (const float apart : {3.0f, 8.0f}) {
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                const float turn = glm::radians(static_cast<float>(bearing));
+                stalkerHeldInAChaseAt((ahead * std::cos(turn) + right * std::sin(turn)) * apart);
+                play("wait 0.3");
+                for (int frame = 0; frame < 3; ++frame, play("wait 0.05")) {
+                    const std::string where_ = fmt::format(
+                        "{} {} m off at {} degrees", isAtTheExit ? "at the exit" : "at the start", apart, bearing);
+                    const ChaseVoice voice = screen.chaseVoice();
+                    ASSERT_NE(voice, ChaseVoice::None) << where_;
+                    const bool isLook = screen.lookMeter->object().isActiveInTree();
+                    const bool isAway = screen.awayMeter->object().isActiveInTree();
+                    const bool isEdgeEye = screen.edgeLook->object().isActiveInTree();
+                    EXPECT_FALSE(isLook && isAway) << where_ << ": both rings";
+                    EXPECT_FALSE(isLook && isEdgeEye) << where_ << ": two eyes";
+                    EXPECT_TRUE(!(isLook || isEdgeEye) || voice == ChaseVoice::Seen) << where_;
+                    EXPECT_TRUE(!isAway || voice == ChaseVoice::Where) << where_;
+                    const std::string line = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+                    if (voice == ChaseVoice::Seen) {
+                        ++seen;
+                        EXPECT_TRUE(line.starts_with("IT SEES") || line.starts_with("IT'S TOO CLOSE"))
+                            << where_ << line;
+                    } else {
+                        ++where;
+                        leaving += isAway;
+                        EXPECT_FALSE(line.starts_with("IT SEES")) << where_ << ": " << line;
+                    }
+                    EXPECT_NE(line, "OPEN THE EXIT AND ESCAPE!") << where_;
+                    if (isAtTheExit && screen.isEscapeOnOffer()) {
+                        EXPECT_EQ(screen.goalRoomLine->text, "OPEN THE EXIT") << where_;
+                    }
+                    // What shows, each as a whole: none over another, nor over the door aimed at.
+                    std::vector<std::pair<std::string, std::vector<Rect>>> shown{
+                        {"the look's ring", isLook ? partsOf(screen.lookMeter->object()) : std::vector<Rect>{}},
+                        {"the ring of its leaving", isAway ? partsOf(screen.awayMeter->object()) : std::vector<Rect>{}},
+                        {"the eye by the arrow", partsOf(screen.edgeLook->object())},
+                        {"the line", line.empty()
+                                         ? std::vector<Rect>{}
+                                         : std::vector<Rect>{screen.warningStrip->get<ui::Box>()->screenRect()}},
+                    };
+                    std::vector<Rect> arrow;
+                    for (const Ref<ui::Box>& one : arrows.arrows) {
+                        if (one->object().isActiveInTree()) arrow.push_back(one->screenRect());
+                    }
+                    for (const Ref<ui::Label>& words : arrows.captions()) {
+                        if (words && words->object().isActiveInTree() && !words->text.empty())
+                            arrow.push_back(words->object().get<ui::Box>()->screenRect());
+                    }
+                    shown.emplace_back("the arrow", arrow);
+                    for (std::size_t one = 0; one < shown.size(); ++one) {
+                        for (std::size_t other = one + 1; other < shown.size(); ++other) {
+                            for (const Rect& a : shown[one].second) {
+                                for (const Rect& b : shown[other].second) {
+                                    EXPECT_FALSE(a.overlaps(b))
+                                        << where_ << ": " << shown[one].first << " over " << shown[other].first;
+                                }
+                            }
+                        }
+                    }
+                    if (player().lookingAt.get() != &exit.object()) continue;
+                    ++aimed;
+                    const std::optional<Rect> door = screenRectOf(exit.object(), *Camera::main(), true);
+                    ASSERT_TRUE(door);
+                    // The line stands in its own row low in the view, where every line is looked for.
+                    for (std::size_t one = 0; one + 2 < shown.size(); ++one) {
+                        for (const Rect& a : shown[one].second)
+                            EXPECT_FALSE(a.overlaps(*door)) << where_ << ": " << shown[one].first << " over the exit";
+                    }
+                }
+                stalkerBackToIdle();
+                if (!LevelLife::instance->isPlaying()) FAIL() << "caught";
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(where, 0);
+    EXPECT_GT(leaving, 0);
+    EXPECT_GT(aimed, 0);
+}
+
+// As a round begins, its first words keep off the house's plaques and the key: turned each way at the start of a
+// round, the round's number and the key's room stand apart, over no door's plaque as read; the round's number in the
+// corner fades over one; and on a first play, with the key just under the dot, what the dot is for keeps off the key.
+TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
+    open();
+    PlayScreen& screen = playScreen();
+    const auto wordsOf = [](const ui::Label& label) {
+        const ui::Box& box = *label.object().get<ui::Box>();
+        const Rect local = box.rect();
+        const Rect onScreen = box.screenRect();
+        const Vec2 scale = onScreen.size() / glm::max(local.size(), Vec2(1e-3f));
+        const Rect set = label.textRect();
+        return Rect{onScreen.min + (set.min - local.min) * scale, onScreen.min + (set.max - local.min) * scale};
+    };
+    // The first play's lesson on the dot, with the key lying a little under the dot, nearer and further.
+    const Vec3 key = house().mainKey->object().position();
+    standOffTheKey(2.0f);
+    int lessons = 0;
+    float down = 10;
+    for (float waited = 0; waited < 20 && (lessons == 0 || screen.dotLesson->isActiveInTree()); waited += 0.1f) {
+        face(key);
+        player().lookAngles.x = down;
+        play("wait 0.1");
+        if (!screen.dotLesson->isActiveInTree()) continue;
+        ++lessons;
+        down = down >= 40 ? 10 : down + 3;
+        const auto* shaped = dynamic_cast<Key*>(house().mainKey.get());
+        ASSERT_TRUE(shaped && shaped->shape);
+        const std::optional<Rect> drawn = screenRectOf(*shaped->shape, *Camera::main(), true);
+        ASSERT_TRUE(drawn);
+        EXPECT_FALSE(wordsOf(*screen.dotLesson->get<ui::Label>()).overlaps(*drawn))
+            << "the dot's lesson on the key, looking down " << down;
+    }
+    EXPECT_GT(lessons, 5);
+    int titles = 0;
+    for (int bearing = 0; bearing < 360; bearing += 30) {
+        game().replay();
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        for (float at = 0; at < PlayScreen::kRoundTitleSeconds; at += 0.2f) {
+            play("wait 0.2");
+            if (!screen.roundTitle->object().isActiveInTree() || screen.roundTitle->alpha < 0.5f) continue;
+            ++titles;
+            const Rect ribbon = screen.roundLine->object().get<ui::Box>()->screenRect();
+            const Rect line = wordsOf(*screen.keyRoomLine);
+            EXPECT_FALSE(ribbon.overlaps(line)) << bearing << " degrees";
+            EXPECT_FALSE(screen.isOverAPlaque(ribbon)) << bearing << " degrees: " << screen.roundLine->text;
+            EXPECT_FALSE(screen.isOverAPlaque(line)) << bearing << " degrees: " << screen.keyRoomLine->text;
+        }
+    }
+    EXPECT_GT(titles, 20);
+    // Before each door, turned so that its plaque comes up into the top right corner: the round's pill fades there.
+    const float floor = house().startSpot->position().y;
+    int overPlaque = 0;
+    for (Door* door : all<Door>()) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 at = door->object().position();
+            player().object().setPosition(Vec3(at.x, floor, at.z) + door->object().forward() * (side * 2.0f));
+            for (const float turn : {-30.0f, -20.0f, -10.0f}) {
+                for (const float pitch : {10.0f, 20.0f, 30.0f}) {
+                    face(at + Vec3(0, 1.2f, 0));
+                    player().lookAngles += Vec3(-pitch, turn, 0);
+                    play("wait 0.05");
+                    const Ref<Object> pill = screen.roundCorner->object().parent();
+                    if (!screen.isOverAPlaque(pill->get<ui::Box>()->screenRect())) continue;
+                    ++overPlaque;
+                    EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
+                        << door->object().name << " side " << side << ": the round's pill on its plaque";
+                }
+            }
+        }
+    }
+    EXPECT_GT(overPlaque, 0);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ struct LookMeter {
 LookMeter addLookMeter(ui::Parent parent) {
     // Under the guide box's lines and just over the dot, where the eye already is.
     auto& meter = ui::box(parent, "LookMeter", ui::fill());
-    constexpr float kApart = 150;
+    constexpr float kApart = PlayScreen::kRingsApart;
     auto& look = ui::box(meter, "Look", ui::fill());
     auto& ring = kit::ringBar(look, ui::centre({-kApart, 240}, {170, 170}), palette::coral);
     ring.fillAmount = 0;
@@ -233,6 +233,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     // Solid like the key's place: a sign of the house drawn over it would read as part of the screen.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
+    // It fades over a door's plaque, as the key's place does.
+    screen.roundCorner->object().parent()->add<ui::Group>().takesTouches = false;
 
     // Clear above the arrow that points to the stalker behind the player's back.
     // Wide enough that the longest line, which says where it is and what to do, stands on one row.
@@ -464,7 +466,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& title = ui::box(box, "RoundTitle", ui::fill());
     screen.roundLine = kit::ribbon(title, "", ui::centre({0, 105}, {540, 150}), palette::violet);
     // Over it, where to look first: the room that the key lies in, which is another from the second round on.
-    screen.keyRoomLine = kit::text(title, "", ui::centre({0, 225}, {900, 64}), 48);
+    // Apart from it, so that the two read as two lines and not one over the other.
+    screen.keyRoomLine = kit::text(title, "", ui::centre({0, 255}, {900, 64}), 48);
     screen.roomNameAt = [](Vec3 at) -> std::optional<std::string> {
         const std::optional<Room> room = roomAt(at);
         return room ? std::optional<std::string>(room->name) : std::nullopt;
@@ -546,8 +549,11 @@ LoseScreen& addLose(ui::Parent hud) {
     screen.lookTallyLine->colour = palette::coral.darker(0.4f);
     screen.lookTallyLine->object().setActive(false);
     // Why, as it was: a look held on it from near, or coming within its grab.
-    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -135}, {880, 150}), 50);
+    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -90}, {880, 70}), 48);
     screen.reasonLine->style.wraps = true;
+    // Under it, smaller, what saves, the same whatever the catch.
+    screen.adviceLine = kit::inkText(box, "", ui::centre({kCard, -175}, {900, 96}), 36);
+    screen.adviceLine->style.wraps = true;
     screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({kCard, 150}, {560, 170}));
     return screen;
 }
