@@ -1386,6 +1386,33 @@ TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKe
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
 }
 
+// Round a corner from a walk down the screen to one across it, the view holds where it led to, as it does while the
+// player stands: it swept in towards the player as they went sideways, the rooms drifting up the screen by themselves,
+// and that read as the camera moving on its own.
+TEST_F(BoxRace, AWalkAcrossTheViewAfterOneTowardsTheCameraKeepsTheLeadAndThePlayersPlaceOnTheScreen) {
+    CameraRig& view = openAlone(2);
+    Player& player = *game().player;
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    player.object().setPosition({-9, player.walkHeight, -2});
+    play("wait 2");
+    const float heading = view.lookAngle;
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.4");
+    const float led = glm::length(view.lead());
+    ASSERT_GT(led, 5) << "led towards the camera";
+    const float height = camera.worldToViewport(player.object().position()).y;
+    const Vec3 from = player.object().position();
+    // Aslant, as a thumb that slides round the stick gives it, but more across than down.
+    play("move 0 460 320");
+    for (int frame = 0; frame < 70; ++frame) {
+        play("wait 0.016");
+        EXPECT_GT(glm::length(view.lead()), led * 0.95f) << "frame " << frame;
+        EXPECT_NEAR(camera.worldToViewport(player.object().position()).y, height, 0.03f) << "frame " << frame;
+    }
+    EXPECT_GT(player.object().position().x - from.x, 5) << "walked across";
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+    play("release 0; wait 0.1");
+}
+
 TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
     CameraRig& view = openAlone(1);
     const Joystick& stick = *game().player->inputHandle->joystick;
