@@ -770,9 +770,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         std::vector<Vec3> places;
         const LevelManager* level = LevelManager::instance.get();
         const Boss* boss = level ? level->currentBoss.get() : nullptr;
-        if (!game || (boss && boss->object().isActiveInTree() &&
-                      maths::flatDistance(boss->object().position(), game->player->object().position()) <
-                          Hud::kRingedReach)) {
+        if (!game ||
+            (boss && boss->object().isActiveInTree() &&
+             maths::flatDistance(boss->object().position(), game->player->object().position()) < Hud::kRingedReach)) {
             return places;
         }
         for (const float across : {-1.0f, 0.0f, 1.0f}) {
@@ -862,17 +862,17 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                    }});
     // Over the box while the player wears it: beside a friend under a box of the same make, nothing else said which of
     // the two was the player's own, the figure and its ring being hidden under it.
-    kit::ScreenTag& you = kit::screenTag(
-        hud, camera,
-        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-            if (!game || game->isOver() || !game->player->isDisguised()) return {};
-            return game->player->object().position() + kYouAbove;
-        },
-        "YOU", {.size = 34,
-                .colour = palette::white,
-                .keepClearOf = fixtures,
-                .keepClearOfWhatIsIn = {screens.notificationColumn},
-                .keepClearOfRects = [camera] { return boxesShow(camera); }});
+    kit::ScreenTag& you = kit::screenTag(hud, camera,
+                                         [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                                             if (!game || game->isOver() || !game->player->isDisguised()) return {};
+                                             return game->player->object().position() + kYouAbove;
+                                         },
+                                         "YOU",
+                                         {.size = 34,
+                                          .colour = palette::white,
+                                          .keepClearOf = fixtures,
+                                          .keepClearOfWhatIsIn = {screens.notificationColumn},
+                                          .keepClearOfRects = [camera] { return boxesShow(camera); }});
     // Over the nearest wardrobe while the player is in the open near it: a wardrobe hides whoever walks into it, as
     // the box does, and nothing else would say so.
     kit::ScreenTag& wardrobeHint = kit::screenTag(
@@ -940,8 +940,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     wardrobeHint.keepClearOfTags = {bossTag, you, fast, sign};
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
-    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &you.object(), &bossTag.object(), &frame,
-                          &*minimap.key}) {
+    for (Object* guide :
+         {&sign.object(), &arrows.object(), &fast.object(), &you.object(), &bossTag.object(), &frame, &*minimap.key}) {
         guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
     }
 }
