@@ -868,7 +868,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                              return game->player->object().position() + kYouAbove;
                                          },
                                          "YOU",
-                                         {.size = 34,
+                                         {.size = kBossTagSize,
                                           .colour = palette::white,
                                           .keepClearOf = fixtures,
                                           .keepClearOfWhatIsIn = {screens.notificationColumn},
