@@ -377,13 +377,18 @@ void CameraRig::onLateFrame() {
 
 Vec3 CameraRig::wantedLead(const Player& walker) const {
     // Along the view only, up or down the screen as the stick gives it, so that the player never slides aside of the
-    // camera's line, which would read as the view swinging round them; standing, the lead holds.
+    // camera's line, which would read as the view swinging round them. Standing, the lead holds, and so it does while
+    // the walk runs mostly across the view: round a corner from a walk down the screen to one along a wall, the view
+    // swept in towards the player as they went sideways, the rooms drifting up the screen on their own.
     const Vec3 along = maths::flat(object().forward());
-    const Vec3 walk = walker.moveDirection;
+    const Vec3 walk = maths::flat(walker.moveDirection);
     Vec3 wanted = wantedLead_;
-    if (glm::length(maths::flat(walk)) > kStill && !walker.isInHidingPoint) {
+    const float pace = glm::length(walk);
+    if (pace > kStill && !walker.isInHidingPoint) {
         const float onwards = glm::dot(walk, along);
-        wanted = along * (onwards * (onwards > 0 ? kLeadAhead : kLeadBack));
+        if (std::abs(onwards) >= kLeadAlongShare * pace) {
+            wanted = along * (onwards * (onwards > 0 ? kLeadAhead : kLeadBack));
+        }
     }
     const float length = glm::length(wanted);
     if (length <= kStill) return Vec3(0);

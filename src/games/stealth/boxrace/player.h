@@ -210,6 +210,8 @@ public:
     static constexpr float kLeadBack = 8;
     static constexpr float kLeadAhead = 3;
     static constexpr float kLeadRate = 2;
+    /// A walk moves the lead only when this much of it runs along the view's line, within 60 degrees of it.
+    static constexpr float kLeadAlongShare = 0.5f;
     static constexpr float kLeadWallGap = 1;
     static constexpr Rect kLeadKeep{{0.3f, 0.2f}, {0.7f, 0.72f}};
     /// How far the point leads the player now.

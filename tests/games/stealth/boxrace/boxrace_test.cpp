@@ -603,6 +603,52 @@ TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
     EXPECT_TRUE(shows()) << "two may be carried";
 }
 
+// LOOK fades over a doorway, as over a box, where its pad stood over the way through; what is carried and its caption
+// fade over the green area that they send the player to, where the card stood over what it named.
+TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
+    open(2);
+    leaveThePlayerAlone();
+    hud().showCarried(1);
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    // Stands the player, the view's heading kept and its lead settled, so that `point` shows at `screen`: whether it
+    // came within `near` of it.
+    const auto bringUnder = [&](Vec3 point, Vec2 screen, float near) {
+        for (int round = 0; round < 4; ++round) {
+            const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+            const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+            const Vec3 shown = close + (far - close) * ((point.y - close.y) / (far.y - close.y));
+            const Vec3 at = player.object().position() + maths::flat(point - shown);
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            view.settle();
+            play("wait 1");
+        }
+        const Vec3 seen = camera.worldToScreen(point);
+        return seen.z > 0 && glm::distance(Vec2(seen), screen) < near;
+    };
+    const kit::GivesWay& look = *hud().lookSign->get<kit::GivesWay>();
+    const Vec2 pad = hud().lookSign->get<ui::Box>()->screenRect().centre();
+    int doorsUnder = 0;
+    for (const Doorway& door : doorways()) {
+        if (!bringUnder(door.middle, pad, 30)) continue;
+        ++doorsUnder;
+        EXPECT_LT(look.group->alpha, 0.5f) << "over the doorway at " << door.middle.x << ", " << door.middle.z;
+        if (doorsUnder == 3) break;
+    }
+    EXPECT_GT(doorsUnder, 0);
+    const std::vector<Object*> carried{&*hud().icon->object().parent(), &*hud().carryingCaption};
+    ASSERT_TRUE(bringUnder(kGreenAt, hud().carryingCaption->get<ui::Box>()->screenRect().centre(), 30));
+    for (const Object* piece : carried) {
+        const Ref<kit::GivesWay> fades = piece->get<kit::GivesWay>();
+        ASSERT_TRUE(fades) << piece->name;
+        EXPECT_LT(fades->group->alpha, 0.5f) << piece->name << " over the green area";
+    }
+    // Whole again where the green area lies elsewhere.
+    ASSERT_TRUE(bringUnder(kGreenAt, Screen::size() * 0.5f, 30));
+    for (const Object* piece : carried) EXPECT_GT(piece->get<kit::GivesWay>()->group->alpha, 0.9f) << piece->name;
+}
+
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
 // starts anywhere else over the rooms walks and never turns the view, however far it goes; one on the pad turns it.
 TEST_P(BoxRaceOnScreen, OnlyADragThatStartsOnTheViewsPadTurnsTheViewAndThePadStandsClearOfTheHud) {
@@ -1386,6 +1432,33 @@ TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKe
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
 }
 
+// Round a corner from a walk down the screen to one across it, the view holds where it led to, as it does while the
+// player stands: it swept in towards the player as they went sideways, the rooms drifting up the screen by themselves,
+// and that read as the camera moving on its own.
+TEST_F(BoxRace, AWalkAcrossTheViewAfterOneTowardsTheCameraKeepsTheLeadAndThePlayersPlaceOnTheScreen) {
+    CameraRig& view = openAlone(2);
+    Player& player = *game().player;
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    player.object().setPosition({-9, player.walkHeight, -2});
+    play("wait 2");
+    const float heading = view.lookAngle;
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.4");
+    const float led = glm::length(view.lead());
+    ASSERT_GT(led, 5) << "led towards the camera";
+    const float height = camera.worldToViewport(player.object().position()).y;
+    const Vec3 from = player.object().position();
+    // Aslant, as a thumb that slides round the stick gives it, but more across than down.
+    play("move 0 460 320");
+    for (int frame = 0; frame < 70; ++frame) {
+        play("wait 0.016");
+        EXPECT_GT(glm::length(view.lead()), led * 0.95f) << "frame " << frame;
+        EXPECT_NEAR(camera.worldToViewport(player.object().position()).y, height, 0.03f) << "frame " << frame;
+    }
+    EXPECT_GT(player.object().position().x - from.x, 5) << "walked across";
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+    play("release 0; wait 0.1");
+}
+
 TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
     CameraRig& view = openAlone(1);
     const Joystick& stick = *game().player->inputHandle->joystick;
@@ -2017,6 +2090,41 @@ TEST_F(BoxRace, TheBoxDisguiseStandsOffAWallOrHedgeThatThePlayerStandsAgainst) {
 }
 
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
+// Under the box beside a friend under one of the same make, the player's own says YOU over it, and only while worn:
+// nothing else said which of the two boxes was the player's.
+TEST_F(BoxRace, UnderTheBoxBesideAFriendsTheOwnBoxSaysYouOverIt) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
+    const auto found = std::ranges::find_if(
+        tags, [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == "YOU"; });
+    ASSERT_NE(found, tags.end());
+    const kit::ScreenTag& you = **found;
+    const Camera& camera = *you.camera;
+    // A friend hidden under its box just beside the player.
+    Bot& friendly = *level().livingBots[0];
+    friendly.object().setActive(true);
+    friendly.object().setPosition(player.object().position() + maths::flat(camera.object().right()) * 3.5f);
+    friendly.carriedBox->setLocalPosition({0, 1.5f, 0});
+    friendly.carriedBox->setLocalScale(Vec3(3));
+    play("wait 0.2");
+    EXPECT_FALSE(you.placed()) << "out of the box";
+    play("tap hide; wait 0.5");
+    ASSERT_TRUE(player.isDisguised());
+    const std::optional<Rect> placed = you.placed();
+    ASSERT_TRUE(placed) << "under the box";
+    const Vec3 own = camera.worldToScreen(player.disguise->position());
+    const Vec3 theirs = camera.worldToScreen(friendly.carriedBox->position());
+    // Over the player's box, nearer it than the friend's, and above its middle.
+    EXPECT_LT(std::abs(placed->centre().x - own.x), std::abs(placed->centre().x - theirs.x));
+    EXPECT_LT(std::abs(placed->centre().x - own.x), placed->size().x);
+    EXPECT_GT(placed->centre().y, own.y);
+    EXPECT_FALSE(coversAny(*placed, fixtures()));
+    play("tap hide; wait 0.5");
+    EXPECT_FALSE(you.placed()) << "out of it again";
+}
+
 TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     open(1);
     leaveThePlayerAlone();

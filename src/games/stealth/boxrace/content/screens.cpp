@@ -97,6 +97,12 @@ constexpr float kBoxRingReach = 16;
 const Vec3 kWardrobeHintAbove(0, 4.6f, 0);
 /// Where the sign of the speed booster stands, over the player's head.
 const Vec3 kFastAbove(0, 2.5f, 0);
+/// The heights at a doorway's middle that show it: its mat, the door's middle and its top.
+constexpr float kDoorwayShows[] = {0, 1.5f, 3};
+/// Within the green area's drawn edge, each way from its middle.
+constexpr float kGreenShowsHalf = 3.5f;
+/// Just over the top of the box disguise, from the player's place.
+const Vec3 kYouAbove(0, 0.9f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
 constexpr float kBossShows[] = {0.6f, 1.5f, 2.4f, 3.3f};
 constexpr float kPlayerShows[] = {0.5f, 1.3f, 2.1f};
@@ -441,9 +447,10 @@ void addCarried(ui::Parent hud, Hud& screens) {
     ui::Image& second = kit::well(hud, ui::topRight({-100, -kCarriedTop}, {130, 130}), glass);
     screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
     screens.secondSlot = second.object();
-    // Under the wells, what they hold: they are not buttons.
-    screens.carryingCaption =
-        kit::text(hud, "CARRYING", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}), kit::kSmallText).object();
+    // Under the wells, what they hold: they are not buttons. In a box of its own, which fades as its words do.
+    auto& caption = ui::box(hud, "Carrying", ui::topRight({-175, -kCarriedTop - 88}, {300, 40}));
+    kit::text(caption, "CARRYING", ui::fill(), kit::kSmallText);
+    screens.carryingCaption = caption.object();
 }
 
 /// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
@@ -738,7 +745,46 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         places.insert(places.end(), boxes.begin(), boxes.end());
         return places;
     }).fadedAlpha = kStickGivesWayAlpha;
-    kit::givesWay(*screens.lookSign, camera, boxesUnderTheControls).fadedAlpha = kStickGivesWayAlpha;
+    // LOOK fades over a doorway as well, where its pad stood over the way through and the door was not seen.
+    const auto doorwaysUnderTheControls = [] {
+        std::vector<Vec3> places;
+        const LevelManager* level = LevelManager::instance.get();
+        if (!level || !level->currentMap) return places;
+        for (const Ref<Door>& volume : level->currentMap->object().getAllInChildren<Door>()) {
+            const Ref<Object> frame = volume->object().parent();
+            if (!frame) continue;
+            const Vec3 middle = maths::flat(frame->position());
+            for (const float height : kDoorwayShows) places.push_back(middle + Vec3(0, height, 0));
+        }
+        return places;
+    };
+    kit::givesWay(*screens.lookSign, camera, [boxesUnderTheControls, doorwaysUnderTheControls] {
+        std::vector<Vec3> places = boxesUnderTheControls();
+        const std::vector<Vec3> doorways = doorwaysUnderTheControls();
+        places.insert(places.end(), doorways.begin(), doorways.end());
+        return places;
+    }).fadedAlpha = kStickGivesWayAlpha;
+    // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
+    // over the area it named; but not while the boss is near, over which they stand whole.
+    const auto greenArea = [game = Ref<GameManager>(game)] {
+        std::vector<Vec3> places;
+        const LevelManager* level = LevelManager::instance.get();
+        const Boss* boss = level ? level->currentBoss.get() : nullptr;
+        if (!game ||
+            (boss && boss->object().isActiveInTree() &&
+             maths::flatDistance(boss->object().position(), game->player->object().position()) < Hud::kRingedReach)) {
+            return places;
+        }
+        for (const float across : {-1.0f, 0.0f, 1.0f}) {
+            for (const float along : {-1.0f, 0.0f, 1.0f}) {
+                places.push_back(kGreenAt + Vec3(across, 0, along) * kGreenShowsHalf);
+            }
+        }
+        return places;
+    };
+    for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
+        kit::givesWay(*piece, camera, greenArea).fadedAlpha = kStickGivesWayAlpha;
+    }
     // The buttons stand whole over the boss, HIDE above all, which the player wants just then: where the boss near by
     // stands under HIDE or FIND A BOX, a ring round it stands over them, red and white as all that hurts is; and a
     // sunny one round each box near the player that HIDE covers. The stick and LOOK fade over a box instead, and no
@@ -814,6 +860,19 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures, .keepClearOfRects = [camera] {
                        return boxesShow(camera);
                    }});
+    // Over the box while the player wears it: beside a friend under a box of the same make, nothing else said which of
+    // the two was the player's own, the figure and its ring being hidden under it.
+    kit::ScreenTag& you = kit::screenTag(hud, camera,
+                                         [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                                             if (!game || game->isOver() || !game->player->isDisguised()) return {};
+                                             return game->player->object().position() + kYouAbove;
+                                         },
+                                         "YOU",
+                                         {.size = kBossTagSize,
+                                          .colour = palette::white,
+                                          .keepClearOf = fixtures,
+                                          .keepClearOfWhatIsIn = {screens.notificationColumn},
+                                          .keepClearOfRects = [camera] { return boxesShow(camera); }});
     // Over the nearest wardrobe while the player is in the open near it: a wardrobe hides whoever walks into it, as
     // the box does, and nothing else would say so.
     kit::ScreenTag& wardrobeHint = kit::screenTag(
@@ -875,12 +934,14 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
          .reachBelow = kBossTagReachBelow});
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
     // the wardrobe's, each stepping off those before it or hiding.
-    fast.keepClearOfTags = {bossTag};
-    sign.keepClearOfTags = {bossTag, fast};
-    wardrobeHint.keepClearOfTags = {bossTag, fast, sign};
+    you.keepClearOfTags = {bossTag};
+    fast.keepClearOfTags = {bossTag, you};
+    sign.keepClearOfTags = {bossTag, you, fast};
+    wardrobeHint.keepClearOfTags = {bossTag, you, fast, sign};
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
-    for (Object* guide : {&sign.object(), &arrows.object(), &fast.object(), &bossTag.object(), &frame, &*minimap.key}) {
+    for (Object* guide :
+         {&sign.object(), &arrows.object(), &fast.object(), &you.object(), &bossTag.object(), &frame, &*minimap.key}) {
         guide->setSiblingIndex(screens.startBoosters->object().siblingIndex());
     }
 }
