@@ -1,5 +1,6 @@
 #include "games/stealth/babyhide/baby.h"
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -63,14 +64,58 @@ void BabyMovement::rotateView(Vec3 direction) {
     lookRig->setEuler(lookAngles);
 }
 
-void BabyMovement::walk(Vec3 direction) {
-    body->setVelocity(glm::length(direction) > kStill ? alongWalls(glm::normalize(direction)) * currentSpeed : Vec3(0));
+namespace {
+
+/// Degrees about the vertical from `from` to `to`, both flat.
+float turnBetween(Vec3 from, Vec3 to) {
+    return glm::degrees(std::atan2(glm::cross(from, to).y, glm::dot(from, to)));
 }
 
-Vec3 BabyMovement::alongWalls(Vec3 way) const {
+Vec3 turned(Vec3 way, float degrees) {
+    const float turn = glm::radians(degrees);
+    return {way.x * std::cos(turn) + way.z * std::sin(turn), 0, way.z * std::cos(turn) - way.x * std::sin(turn)};
+}
+
+}  // namespace
+
+void BabyMovement::walk(Vec3 direction) {
+    if (glm::length(direction) <= kStill) {
+        walkedWay.reset();
+        body->setVelocity(Vec3(0));
+        return;
+    }
+    // The way walked follows the stick at once, however far the stick itself turns, but what a wall or a corner adds to
+    // that turn comes on at a bounded rate: round the end of a bookcase the slide swings the way by a right angle
+    // within a step, and at full pace that whipped the body sideways, which read as the view turning.
+    const Vec3 way = glm::normalize(direction);
+    std::optional<Vec3> touched;
+    const Vec3 wanted = alongWalls(way, &touched);
+    Vec3 walked = wanted;
+    if (walkedWay) {
+        const float most = std::abs(turnBetween(stickWay, way)) + kSlideTurnRate * Time::physicsStep();
+        walked = turned(*walkedWay, std::clamp(turnBetween(*walkedWay, wanted), -most, most));
+    }
+    walkedWay = walked;
+    stickWay = way;
+    // While the turn comes on, what of the walk still goes into the face that the body touches is taken off, rather
+    // than left for the body to be shoved back out of it sideways: the slide along it gathers pace instead of jumping.
+    // Then the same for what the way as turned now meets: at a corner, the face ahead of the stick and the one ahead of
+    // the turned way are not the same.
+    if (touched) walked -= *touched * std::min(0.0f, glm::dot(walked, *touched));
+    std::optional<Vec3> leaned;
+    if (glm::length(walked) > kStill) alongWalls(glm::normalize(walked), &leaned);
+    if (leaned) walked -= *leaned * std::min(0.0f, glm::dot(walked, *leaned));
+    body->setVelocity(walked * currentSpeed);
+}
+
+Vec3 BabyMovement::alongWalls(Vec3 way, std::optional<Vec3>* touched) const {
     const Ray ray{object().position() + Vec3(0, kSlideHeight, 0), way};
     const QueryFilter solid = QueryFilter(~LayerMask{object().layer()}).solidOnly();
-    const std::optional<RayHit> hit = physics::sphereCast(ray, kSlideRadius, kSlideReach, solid);
+    std::optional<RayHit> hit = physics::sphereCast(ray, kSlideRadius, kSlideReach, solid);
+    // Further ahead, a sphere a little rounder than the body: a corner that would only graze the body's side still
+    // bends the walk, rather than shoving the body aside as it passes.
+    const bool isAhead = !hit;
+    if (isAhead) hit = physics::sphereCast(ray, kRoundRadius, kRoundReach, solid);
     if (!hit) return way;
     const Vec3 normal = maths::flat(hit->normal);
     if (glm::length(normal) <= kStill) return way;
@@ -78,6 +123,14 @@ Vec3 BabyMovement::alongWalls(Vec3 way) const {
     const float into = glm::dot(way, face);
     if (into >= 0) return way;
     const Vec3 along = way - face * into;
+    if (touched && !isAhead) *touched = face;
+    // Met at a slant further ahead than a touch, it turns the walk only in part, the more the nearer: the body bends
+    // its way before the corner of a bookcase's end, rather than meeting it and being shoved aside.
+    if (isAhead) {
+        if (glm::length(along) < kLeastSlant) return way;
+        const float nearness = std::clamp((kRoundReach - hit->distance) / (kRoundReach - kSlideReach), 0.0f, 1.0f);
+        return glm::normalize(glm::mix(way, glm::normalize(along), nearness));
+    }
     if (glm::length(along) >= kLeastSlant) return glm::normalize(along);
     // Walked straight into something small, such as a toy box or a bale, the baby slides round it by its nearer end
     // rather than stand stuck against it; a wall or a hedge, walked straight into, still stops it.

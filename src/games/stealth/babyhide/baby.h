@@ -65,20 +65,33 @@ public:
     void rotateView(Vec3 direction);
     /// Sets the body's velocity: `direction` at full speed, or standing still. Into a wall, a hedge or cover at a
     /// slant, it slides along it at full speed, rather than crawling along with what is left of its pace; straight
-    /// into a toy box or a bale, it slides round it by the nearer end.
+    /// into a toy box or a bale, it slides round it by the nearer end. The turn that a slide adds comes on at
+    /// kSlideTurnRate, so that a corner is rounded rather than whipped round; the stick's own turns pass at once.
     void walk(Vec3 direction);
-    /// The way along whatever solid stands just ahead on `way`, if the baby walks into it at a slant; else `way`.
-    Vec3 alongWalls(Vec3 way) const;
+    /// The way along whatever solid stands just ahead on `way`, if the baby walks into it at a slant; else `way`. What
+    /// stands a little further ahead at a slant bends the way in part. `touched`, if given, gets the face that the body
+    /// is about to meet.
+    Vec3 alongWalls(Vec3 way, std::optional<Vec3>* touched = nullptr) const;
 
     /// How near ahead of the body's edge a wall is slid along, and the least slant that slides: walked straight
     /// into, a wall still stops the baby.
     static constexpr float kSlideReach = 0.25f;
+    /// How far ahead a wall met at a slant begins to bend the walk, and the sphere that looks that far: a little
+    /// rounder than the body, so that a corner that would only graze its side bends the walk too.
+    static constexpr float kRoundReach = 1.0f;
+    static constexpr float kRoundRadius = 0.6f;
     static constexpr float kLeastSlant = 0.2f;
     /// Walked straight into, what is no wider across than this is slid round by its nearer end.
     static constexpr float kRoundedAcross = 2.5f;
     /// The body, as the walls meet it: from its middle, a little less round than it.
     static constexpr float kSlideHeight = 0.6f;
     static constexpr float kSlideRadius = 0.5f;
+    /// Degrees a second at which the walk turns aside from the stick's way to slide along or round what it meets, and
+    /// back: a right angle in three tenths of a second.
+    static constexpr float kSlideTurnRate = 300;
+    /// The way the body walked at the last step, before what it touched was taken off, and the stick's way then.
+    std::optional<Vec3> walkedWay;
+    Vec3 stickWay{0};
 
 private:
     void onFirstFrame() override;

@@ -1422,6 +1422,75 @@ TEST_F(BabyHide, TheEyeGlidesOffAWallOrAHedgeThatTheBabyBrushesAlong) {
     simulation().onFrame.clear();
 }
 
+// Walked at the narrow end of a bookcase, or along a wall into one, at a slant, the baby rounds it: its way of walking
+// turns by no more than a few degrees from one frame to the next and it gets past. Turned to full pace round the end's
+// corner in a single step, the body whipped sideways, which read as the view turning on its own.
+TEST_F(BabyHide, TheBabyRoundsTheEndOfABookcaseRatherThanWhippingRoundIt) {
+    constexpr float kMostTurn = 12;
+    struct Stand {
+        Vec3 at;
+        float yaw;
+        /// The stick's push, off straight up, in degrees.
+        float push;
+    };
+    // Down the nursery's left wall at the end of the bookcase that stands against it, and up its long wall at the end
+    // of the one there, each at several slants, pushed straight up and a little aside.
+    const Stand kStands[] = {{{-9.9f, 0, 6.5f}, 180, 0},  {{-9.3f, 0, 6.5f}, 190, 0},  {{-9.6f, 0, 6.5f}, 180, -20},
+                             {{-9.0f, 0, 6.5f}, 195, 0},  {{-5.0f, 0, -6.5f}, 225, 0}, {{-9.0f, 0, -6.5f}, 150, 0},
+                             {{-9.6f, 0, 6.5f}, 175, 15}, {{-8.5f, 0, -6.5f}, 140, 20}};
+    openInPlay();
+    for (Runner* toy : runners()) toy->object().setPosition(baby().position() + Vec3(12, 0, 0));
+    struct Walk {
+        std::optional<Vec3> at;
+        std::optional<float> heading;
+        float most = 0;
+    };
+    const auto walk = std::make_shared<Walk>();
+    simulation().onFrame.add(Callback<>::unowned([walk] {
+        const GameController* playing = GameController::instance.get();
+        if (!playing) return;
+        if (!walk->at) {
+            walk->at = playing->playerManager->object().position();
+            return;
+        }
+        const Vec3 at = playing->playerManager->object().position();
+        // A frame without a physics step moves nothing; a slow one, pressed against cover, has no way to speak of.
+        const float stepped = walk->at ? glm::length(maths::flat(at - *walk->at)) : 0.0f;
+        if (stepped < 0.01f) return;
+        if (stepped > 0.06f) {
+            const Vec3 step = at - *walk->at;
+            const float heading = glm::degrees(std::atan2(step.x, step.z));
+            if (walk->heading) {
+                walk->most = std::max(walk->most, std::abs(std::remainder(heading - *walk->heading, 360.0f)));
+            }
+            walk->heading = heading;
+        } else {
+            walk->heading.reset();
+        }
+        walk->at = at;
+    }));
+    const Joystick& stick = *game().uiManager->joystick;
+    const Vec2 rest = stick.restMark->screenRect().centre();
+    BabyMovement& movement = *game().playerManager->playerMovement;
+    for (const Stand& stand : kStands) {
+        SCOPED_TRACE(fmt::format("at {},{} yaw {} push {}", stand.at.x, stand.at.z, stand.yaw, stand.push));
+        baby().setPosition({stand.at.x, baby().position().y, stand.at.z});
+        movement.lookAngles = {0, stand.yaw, 0};
+        movement.rotateView(Vec3(0));
+        play("wait 0.2");
+        const Vec3 from = baby().position();
+        const Vec2 push = 150.0f * Vec2(std::sin(glm::radians(stand.push)), std::cos(glm::radians(stand.push)));
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.05", rest.x, rest.y, rest.x + push.x, rest.y + push.y));
+        *walk = {};
+        play("wait 1.2");
+        const float walked = glm::length(maths::flat(baby().position() - from));
+        play("release 0; wait 0.2");
+        EXPECT_GT(walked, 3.5f) << "it got past";
+        EXPECT_LT(walk->most, kMostTurn);
+    }
+    simulation().onFrame.clear();
+}
+
 // A toy that stands high in the view under the clock shows through: the clock fades while it stands there, and comes
 // back once it has gone. The stick's ring stays on top and whole over a toy: faded, the toy read as drawn over it.
 TEST_F(BabyHide, TheClockFadesWhileAToyStandsUnderItAndTheSticksRingStaysWhole) {
