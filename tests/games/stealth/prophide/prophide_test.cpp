@@ -2689,6 +2689,34 @@ TEST_F(PropHide, AWalkingPlayerWearsABadgeOfItsDisguise) {
     EXPECT_FALSE(badge.isActiveInTree());
 }
 
+// A newcomer saw YOU float well above their small toy once it hid, and over a toy box beside it: the arrow and YOU
+// stand over the disguise's own top while it shows, and over the walker's head while the stick is held.
+TEST_F(PropHide, YouStandsJustOverTheDisguiseWhileItShows) {
+    open(kNormal);
+    startHiding();
+    const Object& marker = *player().lessonUi;
+    const float youOverMarker = marker.getInChildren<TagOnScreen>()->localAt.y;
+    const auto youOverFeet = [&] { return marker.position().y + youOverMarker - player().object().position().y; };
+    int small = 0;
+    for (int item = 0; item < std::ssize(game().dataManager->levelItems()); ++item) {
+        player().becomeItem(item);
+        play("wait 0.1");
+        float top = 0;
+        for (const Ref<MeshRenderer>& mesh : player().itemModel->object().getAllInChildren<MeshRenderer>())
+            top = std::max(top, mesh->bounds().max.y - player().object().position().y);
+        EXPECT_GT(youOverFeet() - top, 0.7f) << "clear of the toy " << item;
+        if (top > 1.5f) continue;
+        ++small;
+        EXPECT_LT(youOverFeet() - top, 1.5f) << "YOU floats over the toy " << item;
+        EXPECT_NEAR(marker.find("Ring")->position().y, player().object().position().y, 0.01f) << "ring on the floor";
+    }
+    EXPECT_GT(small, 0);
+    play("press 0 540 700; move 0 540 760; move 0 540 860; wait 0.3");
+    EXPECT_NEAR(youOverFeet(), youOverMarker, 0.01f) << "over the walker's head";
+    play("release 0; wait 0.1");
+    EXPECT_LT(youOverFeet(), youOverMarker - 0.5f);
+}
+
 TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
     open(kNormal);
     DataManager::addCoin(50, 0, "test");
