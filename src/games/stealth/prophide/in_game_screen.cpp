@@ -415,6 +415,21 @@ void InGameScreen::stepFoundMark() {
                                                                 towards * (std::abs(towards.x) > 0 ? half.x : half.y));
         foundTail->colour = isFound_ ? foundColour : passedColour;
     }
+    if (foundSpot) {
+        foundSpot->object().setActive(isShown);
+        foundSpot->colour = isFound_ ? foundColour : passedColour;
+    }
+    if (foundLeader) {
+        // From the dot to the plate's near edge, along the side it stands on.
+        foundLeader->object().setActive(isShown);
+        const Vec2 off = sides[plateSide_];
+        const bool isAside = std::abs(off.x) > 0;
+        const float reach = glm::length(off) - (isAside ? foundPlate->size().x : foundPlate->size().y) / 2;
+        ui::Box& leader = *foundLeader->object().get<ui::Box>();
+        leader.setSize(isAside ? Vec2(reach, kFoundLeaderWidth) : Vec2(kFoundLeaderWidth, reach));
+        leader.setAnchoredPosition(glm::normalize(off) * (reach / 2));
+        foundLeader->colour = isFound_ ? foundColour : passedColour;
+    }
     foundMark->alpha = seen.z > 0 ? std::min(1.0f, (kFoundMarkSeconds - foundSeconds_) / kFadeSeconds) : 0;
 }
 

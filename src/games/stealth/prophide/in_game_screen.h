@@ -79,6 +79,10 @@ public:
     static constexpr float kFoundPlateFarFromPlayer = 360;
     /// A small point under the plate, on its side towards the toy, in the plate's colour.
     Ref<ui::Image> foundTail;
+    /// A dot on the spot of the toy the plate speaks of, and a leader from the dot to the plate, while it shows, so
+    /// that the plate reads as that toy's wherever it stands, the toy gone or not.
+    Ref<ui::Image> foundSpot, foundLeader;
+    static constexpr float kFoundLeaderWidth = 10;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,

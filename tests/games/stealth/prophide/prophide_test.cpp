@@ -601,6 +601,40 @@ TEST_F(PropHide, APlateIsNeverUnderTheSeeksWords) {
 // another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller. A later
 // one saw FOUND! for a toy just beside theirs come up on their own side, beside YOU: it stands on the far side of the
 // toy it speaks of, nearer it than the player's.
+// A newcomer took FOUND! for their own catch where it stood near their toy after the found toy had gone to the
+// dino's hand, and HIDDEN RIGHT! under another toy for their own: while it shows, a plate is joined by a leader to a
+// dot on the spot of the toy it speaks of.
+TEST_F(PropHide, APlateIsJoinedToItsToysSpot) {
+    openTheSeeksWideView();
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
+    const Vec3 middle = eye - look * (eye.y / look.y);
+    player().object().setPosition(middle);
+    const Vec3 across = camera.object().rotation() * axis::right;
+    int joined = 0;
+    for (const float far : {-3.0f, -1.5f, 1.5f, 3.0f}) {
+        screen.markFound(middle + across * far);
+        // Long after the ring's flash, as the found toy hangs in the dino's hand.
+        play("wait 1.2");
+        if (!screen.foundPlate->object().isActiveInTree()) continue;
+        ++joined;
+        ASSERT_TRUE(screen.foundSpot->object().isActiveInTree());
+        ASSERT_TRUE(screen.foundLeader->object().isActiveInTree());
+        // The dino may have come to a toy of its own meanwhile.
+        ASSERT_TRUE(screen.foundAt());
+        const Vec2 toy = camera.worldToScreen(*screen.foundAt() + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+        const Rect dot = screen.foundSpot->object().get<ui::Box>()->screenRect();
+        const Rect leader = screen.foundLeader->object().get<ui::Box>()->screenRect();
+        EXPECT_LT(glm::distance(dot.centre(), toy), 5.0f) << far;
+        EXPECT_TRUE(kit::overlaps(leader, dot)) << far;
+        EXPECT_TRUE(kit::overlaps(leader.grown(2), screen.foundPlate->screenRect())) << far;
+    }
+    EXPECT_GT(joined, 1);
+    play("wait 2");
+    EXPECT_FALSE(screen.foundSpot->object().isActiveInTree()) << "it goes with the plate";
+}
+
 TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
     openTheSeeksWideView();
     InGameScreen& screen = inGame();

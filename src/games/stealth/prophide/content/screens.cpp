@@ -309,6 +309,11 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.foundMark->takesTouches = false;
     screen.foundFlash = ui::panel(found, ui::fill(), colours::clear,
                                   {.radius = ui::kRound, .outline = 18, .outlineColour = palette::coral});
+    // A dot on the toy's spot, and a leader from it to the plate, for as long as the plate shows: once the toy had
+    // gone to the dino's hand, a plate near the player's toy pointed at bare floor and was read as the player's.
+    screen.foundLeader = ui::panel(found, ui::centre({0, 0}, {InGameScreen::kFoundLeaderWidth, 1}), palette::coral);
+    screen.foundSpot = ui::panel(found, ui::centre({0, 0}, {32, 32}), palette::coral,
+                                 {.radius = ui::kRound, .outline = 6, .outlineColour = palette::white});
     // Smaller than the player's YOU, and with a tail to the toy it speaks of, so that it reads as that toy's.
     screen.foundTail = ui::panel(found, ui::centre({0, 0}, {44, 44}), palette::coral);
     screen.foundTail->object().setLocalEuler({0, 0, 45});
