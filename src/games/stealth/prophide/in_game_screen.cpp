@@ -201,7 +201,10 @@ void InGameScreen::stopCountdown() {
     isActive = false;
     // The lesson's dimmer lifts however the hide ends, by the button or by the clock.
     lessonDimmer->setActive(false);
-    joystick->object().setActive(false);
+    // Unless it stays as a ghost under the thumb until it lets go, as after the jump into the water.
+    if (!GameManager::instance || !GameManager::instance->playerController ||
+        !GameManager::instance->playerController->isStickGhost())
+        joystick->object().setActive(false);
     reminder->setActive(false);
     endHideButton->object().setActive(false);
     timeGroup->setActive(false);

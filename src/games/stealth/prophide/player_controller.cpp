@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/motion.h"
+#include "engine/ui/box.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/game_manager.h"
@@ -61,6 +62,10 @@ void PlayerController::reset() {
     if (itemModel) itemModel->object().destroy();
     itemModel = {};
     isLesson = false;
+    if (isStickGhost_ && joystick) {
+        isStickGhost_ = false;
+        if (const Ref<ui::Group> look = joystick->object().get<ui::Group>()) look->alpha = 1;
+    }
 }
 
 void PlayerController::startPlay() {
@@ -136,7 +141,17 @@ float PlayerController::markerDrop() const {
     return std::max(0.0f, drop);
 }
 
+void PlayerController::takeStickAway() {
+    const Ref<ui::Group> look =
+        joystick->object().get<ui::Group>() ? joystick->object().get<ui::Group>() : joystick->object().add<ui::Group>();
+    // What it answers no longer walks, however the thumb drags it: it only fades to say so.
+    isStickGhost_ = Input::isHeld() && joystick->object().isActiveInTree();
+    look->alpha = isStickGhost_ ? kStickGhostAlpha : 1;
+    if (!isStickGhost_) joystick->object().setActive(false);
+}
+
 void PlayerController::onFrame() {
+    if (isStickGhost_ && !Input::isHeld()) takeStickAway();
     if (!lessonUi) return;
     // The marker comes down whole and its ring goes back up to the floor: the arrow's bob moves it within the marker.
     const float drop = markerDrop();
@@ -214,7 +229,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
         isOnJump = true;
         characterController->setEnabled(false);
         if (volume->fxWater) {
-            joystick->object().setActive(false);
+            takeStickAway();
             isLesson = true;
         }
         run(jump(volume));

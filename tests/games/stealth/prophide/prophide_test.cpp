@@ -2424,6 +2424,33 @@ TEST_P(PanelOverTheMenu, TheSkinOffersGoWhileItIsUp) {
 INSTANTIATE_TEST_SUITE_P(LessonAndSpin, PanelOverTheMenu, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
 // A newcomer let go on the pool's rim and was told NOT HERE!, then leapt on into the pool and was told GOOD SPOT.
+// A newcomer saw the stick vanish from under their held thumb as they walked into the pool, and took it for broken:
+// the jump takes it away, and while the thumb still holds it it stays as a faint ghost that walks nowhere.
+TEST_F(PropHide, TheStickFadesUnderAHeldThumbInThePoolAndGoesAtTheLetGo) {
+    // The first lesson, where the landing in the water also ends the hide.
+    open(kFirstTutorial);
+    startHiding();
+    Object& stick = inGame().joystick->object();
+    play("press 0 540 500; move 0 540 560; wait 0.3");
+    standOnTheWaterJump();
+    play("wait 0.1");
+    ASSERT_TRUE(player().isOnJump);
+    for (int step = 0; step < 60 && player().isOnJump; ++step) {
+        play("wait 0.05");
+        EXPECT_TRUE(stick.isActiveInTree()) << "still under the thumb, at " << step;
+        ASSERT_TRUE(stick.get<ui::Group>());
+        EXPECT_LT(stick.get<ui::Group>()->alpha, 0.5f) << step;
+    }
+    ASSERT_FALSE(player().isOnJump);
+    const Vec3 at = player().object().position();
+    play("move 0 300 900; wait 1");
+    EXPECT_TRUE(stick.isActiveInTree()) << "landed, the thumb still down";
+    EXPECT_LT(glm::distance(player().object().position(), at), 0.05f) << "the ghost walks nowhere";
+    play("release 0; wait 0.1");
+    EXPECT_FALSE(stick.isActiveInTree()) << "gone at the let go";
+    EXPECT_EQ(stick.get<ui::Group>()->alpha, 1);
+}
+
 TEST_F(PropHide, ALetGoOnThePoolsRimIsJudgedWhereTheToyLands) {
     open(kSecondTutorial);
     startHiding();
