@@ -32,6 +32,8 @@ void InGameScreen::initialize(UIController& owner) {
 
 void InGameScreen::activate() {
     ScreenPanel::activate();
+    timeUpSeconds_ = 0;
+    if (seekingHeading) seekingHeading->text = "THE DINO IS SEEKING!";
     joystick->object().setActive(true);
     reminder->setActive(true);
     timeGroup->setActive(true);
@@ -127,6 +129,8 @@ void InGameScreen::onFrame() {
     stepSeeMeHint();
     stepEndHideHint();
     dragTowardsHidingPlace();
+    if (timeUpSeconds_ > 0 && (timeUpSeconds_ -= Time::delta()) <= 0 && seekingHeading)
+        seekingHeading->text = "THE DINO IS SEEKING!";
     if (!isActive) return;
     hideSecondsLeft -= Time::delta();
     if (hideSecondsLeft <= 0) {
@@ -222,6 +226,10 @@ void InGameScreen::finishHide() {
 
 void InGameScreen::stopTime() {
     stopCountdown();
+    if (seekingHeading) {
+        seekingHeading->text = "TIME'S UP!";
+        timeUpSeconds_ = kTimeUpSeconds;
+    }
     GameManager::instance->finishHide(false);
 }
 

@@ -104,6 +104,10 @@ public:
     /// Under it: how many bodies the boss will still check before it comes to the player, so that the player sees
     /// how long the seek has to go.
     Ref<ui::Label> seekingLeftText;
+    /// The seeking notice's heading: for a moment after the clock runs out it says so, as the player turns into its
+    /// toy where it stands, rather than cut to the seek with nothing said of the time.
+    Ref<ui::Label> seekingHeading;
+    static constexpr float kTimeUpSeconds = 1.5f;
     bool isActive = false;
 
     void initialize(UIController& owner) override;
@@ -179,6 +183,8 @@ private:
     float seeMeHintSeconds_ = 0;
     void stepSeeMeHint();
     float endHideHintSeconds_ = 0;
+    /// How long the heading still says the time is up.
+    float timeUpSeconds_ = 0;
     std::optional<Vec2> endHideLineRest_;
     void placeEndHideLine();
     void stepEndHideHint();

@@ -346,6 +346,19 @@ TEST_F(PropHide, ADinoThatPassesAWellHiddenPlayerSaysItFoundNothing) {
 
 // A newcomer held the stick as the clock ran out, and the running steps went on through the seek over a toy frozen
 // as its item.
+// A newcomer whose clock ran out saw the view cut to the seek with nothing said of the time: the seek's heading says
+// the time is up for a moment as the player turns into its toy, and then that the dino is seeking.
+TEST_F(PropHide, TheClockRunningOutSaysTimesUpAMoment) {
+    open(kNormal);
+    startHiding();
+    for (int step = 0; step < 400 && !game().hasHideEnded(); ++step) play("wait 0.1");
+    ASSERT_TRUE(game().hasHideEnded());
+    EXPECT_TRUE(inGame().seekingNotice->isActiveInTree());
+    EXPECT_EQ(inGame().seekingHeading->text, "TIME'S UP!");
+    play("wait 2");
+    EXPECT_EQ(inGame().seekingHeading->text, "THE DINO IS SEEKING!");
+}
+
 TEST_F(PropHide, TheRunningSoundsStopWhenTheClockEndsTheHideUnderAHeldStick) {
     open(kNormal);
     startHiding();

@@ -325,8 +325,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.foundColour = palette::coral;
     screen.passedColour = palette::leaf;
     // A little left of the middle, so that its count stays clear of the view buttons' words on the right.
-    screen.seekingNotice =
-        kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110})).object().parent();
+    screen.seekingHeading = kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110}));
+    screen.seekingNotice = screen.seekingHeading->object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     // With the count, what it means for the player: the dino looks at every toy, and passes the ones hidden right.
     // On a dark pill of its own, as the yellow read poorly over the bunting and the wall.
