@@ -32,6 +32,8 @@ void InGameScreen::initialize(UIController& owner) {
 
 void InGameScreen::activate() {
     ScreenPanel::activate();
+    timeUpSeconds_ = 0;
+    if (seekingHeading) seekingHeading->text = "THE DINO IS SEEKING!";
     joystick->object().setActive(true);
     reminder->setActive(true);
     timeGroup->setActive(true);
@@ -127,6 +129,8 @@ void InGameScreen::onFrame() {
     stepSeeMeHint();
     stepEndHideHint();
     dragTowardsHidingPlace();
+    if (timeUpSeconds_ > 0 && (timeUpSeconds_ -= Time::delta()) <= 0 && seekingHeading)
+        seekingHeading->text = "THE DINO IS SEEKING!";
     if (!isActive) return;
     hideSecondsLeft -= Time::delta();
     if (hideSecondsLeft <= 0) {
@@ -201,7 +205,10 @@ void InGameScreen::stopCountdown() {
     isActive = false;
     // The lesson's dimmer lifts however the hide ends, by the button or by the clock.
     lessonDimmer->setActive(false);
-    joystick->object().setActive(false);
+    // Unless it stays as a ghost under the thumb until it lets go, as after the jump into the water.
+    if (!GameManager::instance || !GameManager::instance->playerController ||
+        !GameManager::instance->playerController->isStickGhost())
+        joystick->object().setActive(false);
     reminder->setActive(false);
     endHideButton->object().setActive(false);
     timeGroup->setActive(false);
@@ -219,6 +226,10 @@ void InGameScreen::finishHide() {
 
 void InGameScreen::stopTime() {
     stopCountdown();
+    if (seekingHeading) {
+        seekingHeading->text = "TIME'S UP!";
+        timeUpSeconds_ = kTimeUpSeconds;
+    }
     GameManager::instance->finishHide(false);
 }
 
@@ -414,6 +425,21 @@ void InGameScreen::stepFoundMark() {
         foundTail->object().get<ui::Box>()->setAnchoredPosition(sides[plateSide_] +
                                                                 towards * (std::abs(towards.x) > 0 ? half.x : half.y));
         foundTail->colour = isFound_ ? foundColour : passedColour;
+    }
+    if (foundSpot) {
+        foundSpot->object().setActive(isShown);
+        foundSpot->colour = isFound_ ? foundColour : passedColour;
+    }
+    if (foundLeader) {
+        // From the dot to the plate's near edge, along the side it stands on.
+        foundLeader->object().setActive(isShown);
+        const Vec2 off = sides[plateSide_];
+        const bool isAside = std::abs(off.x) > 0;
+        const float reach = glm::length(off) - (isAside ? foundPlate->size().x : foundPlate->size().y) / 2;
+        ui::Box& leader = *foundLeader->object().get<ui::Box>();
+        leader.setSize(isAside ? Vec2(reach, kFoundLeaderWidth) : Vec2(kFoundLeaderWidth, reach));
+        leader.setAnchoredPosition(glm::normalize(off) * (reach / 2));
+        foundLeader->colour = isFound_ ? foundColour : passedColour;
     }
     foundMark->alpha = seen.z > 0 ? std::min(1.0f, (kFoundMarkSeconds - foundSeconds_) / kFadeSeconds) : 0;
 }

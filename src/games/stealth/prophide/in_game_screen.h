@@ -79,6 +79,10 @@ public:
     static constexpr float kFoundPlateFarFromPlayer = 360;
     /// A small point under the plate, on its side towards the toy, in the plate's colour.
     Ref<ui::Image> foundTail;
+    /// A dot on the spot of the toy the plate speaks of, and a leader from the dot to the plate, while it shows, so
+    /// that the plate reads as that toy's wherever it stands, the toy gone or not.
+    Ref<ui::Image> foundSpot, foundLeader;
+    static constexpr float kFoundLeaderWidth = 10;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> caughtNotice, tapHand, lessonDimmer;
     /// The first hint to walk, and a hand that drags from the player towards the place to hide while it shows,
@@ -100,6 +104,10 @@ public:
     /// Under it: how many bodies the boss will still check before it comes to the player, so that the player sees
     /// how long the seek has to go.
     Ref<ui::Label> seekingLeftText;
+    /// The seeking notice's heading: for a moment after the clock runs out it says so, as the player turns into its
+    /// toy where it stands, rather than cut to the seek with nothing said of the time.
+    Ref<ui::Label> seekingHeading;
+    static constexpr float kTimeUpSeconds = 1.5f;
     bool isActive = false;
 
     void initialize(UIController& owner) override;
@@ -175,6 +183,8 @@ private:
     float seeMeHintSeconds_ = 0;
     void stepSeeMeHint();
     float endHideHintSeconds_ = 0;
+    /// How long the heading still says the time is up.
+    float timeUpSeconds_ = 0;
     std::optional<Vec2> endHideLineRest_;
     void placeEndHideLine();
     void stepEndHideHint();

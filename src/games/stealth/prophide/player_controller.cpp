@@ -2,7 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/motion.h"
+#include "engine/ui/box.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/game_manager.h"
@@ -14,6 +16,7 @@
 #include "games/stealth/prophide/jump_collider.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/resource_paths.h"
+#include "games/stealth/prophide/tag_on_screen.h"
 #include "games/stealth/prophide/ui_controller.h"
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
@@ -59,6 +62,10 @@ void PlayerController::reset() {
     if (itemModel) itemModel->object().destroy();
     itemModel = {};
     isLesson = false;
+    if (isStickGhost_ && joystick) {
+        isStickGhost_ = false;
+        if (const Ref<ui::Group> look = joystick->object().get<ui::Group>()) look->alpha = 1;
+    }
 }
 
 void PlayerController::startPlay() {
@@ -112,6 +119,44 @@ void PlayerController::endHide() {
     showItem(true);
     if (GameManager::newGame.get() == 1 && itemModel) giveHiddenLook(*itemModel, hiddenLook);
     lessonUi->setActive(true);
+}
+
+float PlayerController::markerDrop() const {
+    if (!itemModel || !itemModel->object().isActiveInTree()) return 0;
+    std::optional<float> top;
+    for (const Ref<MeshRenderer>& mesh : itemModel->object().getAllInChildren<MeshRenderer>()) {
+        if (!mesh->object().isActiveInTree()) continue;
+        const float over = mesh->bounds().max.y - object().position().y;
+        top = top ? std::max(*top, over) : over;
+    }
+    if (!top) return 0;
+    float drop = kArrowHeight - (*top + kArrowOverDisguise);
+    const Ref<Camera> camera = Camera::main();
+    const Ref<TagOnScreen> you = lessonUi ? lessonUi->getInChildren<TagOnScreen>() : nullptr;
+    if (camera && you) {
+        const float upright = std::max(glm::dot(camera->object().rotation() * axis::up, axis::up), 0.2f);
+        const float halfHigh = you->shownHalfWidth(*camera) / 2;
+        drop = std::min(drop, you->localAt.y - (*top + (halfHigh + kArrowOverDisguise) / upright));
+    }
+    return std::max(0.0f, drop);
+}
+
+void PlayerController::takeStickAway() {
+    const Ref<ui::Group> look =
+        joystick->object().get<ui::Group>() ? joystick->object().get<ui::Group>() : joystick->object().add<ui::Group>();
+    // What it answers no longer walks, however the thumb drags it: it only fades to say so.
+    isStickGhost_ = Input::isHeld() && joystick->object().isActiveInTree();
+    look->alpha = isStickGhost_ ? kStickGhostAlpha : 1;
+    if (!isStickGhost_) joystick->object().setActive(false);
+}
+
+void PlayerController::onFrame() {
+    if (isStickGhost_ && !Input::isHeld()) takeStickAway();
+    if (!lessonUi) return;
+    // The marker comes down whole and its ring goes back up to the floor: the arrow's bob moves it within the marker.
+    const float drop = markerDrop();
+    lessonUi->setLocalPosition({0, -drop, 0});
+    if (const Ref<Object> ring = lessonUi->find("Ring")) ring->setLocalPosition({0, drop, 0});
 }
 
 void PlayerController::onPhysicsStep() {
@@ -184,7 +229,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
         isOnJump = true;
         characterController->setEnabled(false);
         if (volume->fxWater) {
-            joystick->object().setActive(false);
+            takeStickAway();
             isLesson = true;
         }
         run(jump(volume));

@@ -47,6 +47,15 @@ public:
     int jumpCount = 0;
     /// The marker over the player.
     Ref<Object> lessonUi;
+    /// Whether the stick stays, as a ghost, under the thumb that held it as it was taken away.
+    bool isStickGhost() const { return isStickGhost_; }
+    /// Over the player's feet: where the marker's arrow stands over the walking character, and how far over the top
+    /// of its disguise it stands while the player is the disguise.
+    static constexpr float kArrowHeight = 2.6f, kArrowOverDisguise = 0.3f;
+    /// How far the arrow, and YOU over it, come down while the disguise shows: over the walker's head they stood
+    /// well above a small toy, and over the toys beside it. YOU's lower edge stays over the toy's top as drawn, as in
+    /// the seek's view from high above, where YOU is drawn larger and heights look shorter.
+    float markerDrop() const;
     /// Beside the marker's arrow, the picture of the player's item, shown while the player walks as a character: the
     /// character is still in disguise, and the badge says as what.
     Ref<Object> disguiseBadge;
@@ -86,6 +95,14 @@ private:
     /// Stops the steps and breath of running, if they are on.
     void stopRunningSounds();
     void onPhysicsStep() override;
+    /// Whether the stick is drawn as a ghost: the jump into the water takes it away while the thumb may still hold
+    /// it, and a stick that went from under a held thumb was taken for broken. It goes once the thumb lets go.
+    bool isStickGhost_ = false;
+    static constexpr float kStickGhostAlpha = 0.3f;
+    /// Takes the stick away, at once, or as a ghost until the thumb that holds it lets go.
+    void takeStickAway();
+    /// Brings the arrow and YOU down over the disguise, and back up over the walker, before YOU is kept on the screen.
+    void onFrame() override;
     void onTriggerEnter(Collider& other) override;
     void move(float x, float z);
     void applyGravity(float dt);

@@ -30,10 +30,11 @@ public:
     /// is not drawn.
     std::optional<Rect> screenRect() const;
 
-private:
-    void onLateFrame() override;
     /// Half its width in the world as drawn from `camera`, grown as its canvas grows from afar.
     float shownHalfWidth(const Camera& camera) const;
+
+private:
+    void onLateFrame() override;
 };
 
 }  // namespace funfair::prophide

@@ -346,6 +346,19 @@ TEST_F(PropHide, ADinoThatPassesAWellHiddenPlayerSaysItFoundNothing) {
 
 // A newcomer held the stick as the clock ran out, and the running steps went on through the seek over a toy frozen
 // as its item.
+// A newcomer whose clock ran out saw the view cut to the seek with nothing said of the time: the seek's heading says
+// the time is up for a moment as the player turns into its toy, and then that the dino is seeking.
+TEST_F(PropHide, TheClockRunningOutSaysTimesUpAMoment) {
+    open(kNormal);
+    startHiding();
+    for (int step = 0; step < 400 && !game().hasHideEnded(); ++step) play("wait 0.1");
+    ASSERT_TRUE(game().hasHideEnded());
+    EXPECT_TRUE(inGame().seekingNotice->isActiveInTree());
+    EXPECT_EQ(inGame().seekingHeading->text, "TIME'S UP!");
+    play("wait 2");
+    EXPECT_EQ(inGame().seekingHeading->text, "THE DINO IS SEEKING!");
+}
+
 TEST_F(PropHide, TheRunningSoundsStopWhenTheClockEndsTheHideUnderAHeldStick) {
     open(kNormal);
     startHiding();
@@ -601,6 +614,40 @@ TEST_F(PropHide, APlateIsNeverUnderTheSeeksWords) {
 // another toy keeps clear of the player's toy and YOU, wherever round it that toy stands, and is the smaller. A later
 // one saw FOUND! for a toy just beside theirs come up on their own side, beside YOU: it stands on the far side of the
 // toy it speaks of, nearer it than the player's.
+// A newcomer took FOUND! for their own catch where it stood near their toy after the found toy had gone to the
+// dino's hand, and HIDDEN RIGHT! under another toy for their own: while it shows, a plate is joined by a leader to a
+// dot on the spot of the toy it speaks of.
+TEST_F(PropHide, APlateIsJoinedToItsToysSpot) {
+    openTheSeeksWideView();
+    InGameScreen& screen = inGame();
+    const Camera& camera = *Camera::main();
+    const Vec3 eye = camera.object().position(), look = camera.object().rotation() * axis::forward;
+    const Vec3 middle = eye - look * (eye.y / look.y);
+    player().object().setPosition(middle);
+    const Vec3 across = camera.object().rotation() * axis::right;
+    int joined = 0;
+    for (const float far : {-3.0f, -1.5f, 1.5f, 3.0f}) {
+        screen.markFound(middle + across * far);
+        // Long after the ring's flash, as the found toy hangs in the dino's hand.
+        play("wait 1.2");
+        if (!screen.foundPlate->object().isActiveInTree()) continue;
+        ++joined;
+        ASSERT_TRUE(screen.foundSpot->object().isActiveInTree());
+        ASSERT_TRUE(screen.foundLeader->object().isActiveInTree());
+        // The dino may have come to a toy of its own meanwhile.
+        ASSERT_TRUE(screen.foundAt());
+        const Vec2 toy = camera.worldToScreen(*screen.foundAt() + Vec3(0, InGameScreen::kFoundMarkHeight, 0));
+        const Rect dot = screen.foundSpot->object().get<ui::Box>()->screenRect();
+        const Rect leader = screen.foundLeader->object().get<ui::Box>()->screenRect();
+        EXPECT_LT(glm::distance(dot.centre(), toy), 5.0f) << far;
+        EXPECT_TRUE(kit::overlaps(leader, dot)) << far;
+        EXPECT_TRUE(kit::overlaps(leader.grown(2), screen.foundPlate->screenRect())) << far;
+    }
+    EXPECT_GT(joined, 1);
+    play("wait 2");
+    EXPECT_FALSE(screen.foundSpot->object().isActiveInTree()) << "it goes with the plate";
+}
+
 TEST_F(PropHide, AnotherToysPlateKeepsOffThePlayersToyAndYou) {
     openTheSeeksWideView();
     InGameScreen& screen = inGame();
@@ -2390,6 +2437,33 @@ TEST_P(PanelOverTheMenu, TheSkinOffersGoWhileItIsUp) {
 INSTANTIATE_TEST_SUITE_P(LessonAndSpin, PanelOverTheMenu, testing::Values(kFirstTutorial, kSecondTutorial, kNormal));
 
 // A newcomer let go on the pool's rim and was told NOT HERE!, then leapt on into the pool and was told GOOD SPOT.
+// A newcomer saw the stick vanish from under their held thumb as they walked into the pool, and took it for broken:
+// the jump takes it away, and while the thumb still holds it it stays as a faint ghost that walks nowhere.
+TEST_F(PropHide, TheStickFadesUnderAHeldThumbInThePoolAndGoesAtTheLetGo) {
+    // The first lesson, where the landing in the water also ends the hide.
+    open(kFirstTutorial);
+    startHiding();
+    Object& stick = inGame().joystick->object();
+    play("press 0 540 500; move 0 540 560; wait 0.3");
+    standOnTheWaterJump();
+    play("wait 0.1");
+    ASSERT_TRUE(player().isOnJump);
+    for (int step = 0; step < 60 && player().isOnJump; ++step) {
+        play("wait 0.05");
+        EXPECT_TRUE(stick.isActiveInTree()) << "still under the thumb, at " << step;
+        ASSERT_TRUE(stick.get<ui::Group>());
+        EXPECT_LT(stick.get<ui::Group>()->alpha, 0.5f) << step;
+    }
+    ASSERT_FALSE(player().isOnJump);
+    const Vec3 at = player().object().position();
+    play("move 0 300 900; wait 1");
+    EXPECT_TRUE(stick.isActiveInTree()) << "landed, the thumb still down";
+    EXPECT_LT(glm::distance(player().object().position(), at), 0.05f) << "the ghost walks nowhere";
+    play("release 0; wait 0.1");
+    EXPECT_FALSE(stick.isActiveInTree()) << "gone at the let go";
+    EXPECT_EQ(stick.get<ui::Group>()->alpha, 1);
+}
+
 TEST_F(PropHide, ALetGoOnThePoolsRimIsJudgedWhereTheToyLands) {
     open(kSecondTutorial);
     startHiding();
@@ -2687,6 +2761,34 @@ TEST_F(PropHide, AWalkingPlayerWearsABadgeOfItsDisguise) {
     EXPECT_EQ(player().disguisePicture->sprite, items[player().itemId].icon);
     play("release 0; wait 0.1");
     EXPECT_FALSE(badge.isActiveInTree());
+}
+
+// A newcomer saw YOU float well above their small toy once it hid, and over a toy box beside it: the arrow and YOU
+// stand over the disguise's own top while it shows, and over the walker's head while the stick is held.
+TEST_F(PropHide, YouStandsJustOverTheDisguiseWhileItShows) {
+    open(kNormal);
+    startHiding();
+    const Object& marker = *player().lessonUi;
+    const float youOverMarker = marker.getInChildren<TagOnScreen>()->localAt.y;
+    const auto youOverFeet = [&] { return marker.position().y + youOverMarker - player().object().position().y; };
+    int small = 0;
+    for (int item = 0; item < std::ssize(game().dataManager->levelItems()); ++item) {
+        player().becomeItem(item);
+        play("wait 0.1");
+        float top = 0;
+        for (const Ref<MeshRenderer>& mesh : player().itemModel->object().getAllInChildren<MeshRenderer>())
+            top = std::max(top, mesh->bounds().max.y - player().object().position().y);
+        EXPECT_GT(youOverFeet() - top, 0.7f) << "clear of the toy " << item;
+        if (top > 1.5f) continue;
+        ++small;
+        EXPECT_LT(youOverFeet() - top, 1.5f) << "YOU floats over the toy " << item;
+        EXPECT_NEAR(marker.find("Ring")->position().y, player().object().position().y, 0.01f) << "ring on the floor";
+    }
+    EXPECT_GT(small, 0);
+    play("press 0 540 700; move 0 540 760; move 0 540 860; wait 0.3");
+    EXPECT_NEAR(youOverFeet(), youOverMarker, 0.01f) << "over the walker's head";
+    play("release 0; wait 0.1");
+    EXPECT_LT(youOverFeet(), youOverMarker - 0.5f);
 }
 
 TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {

@@ -78,7 +78,7 @@ PlayerController& addPlayer(Object& root) {
     player.root = object.addChild("Model");
     player.smokeEffect = kit::effect(object, kit::effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
     player.winEffect = kit::effect(object, kit::effects::confetti, {.at = {0, 1.6f, 0}, .scale = 1.4f});
-    Object& marker = kit::addMarker(object, 2.6f);
+    Object& marker = kit::addMarker(object, PlayerController::kArrowHeight);
     // A dark rim round the marker's light ring, so that the ring, and the toy in it, stand out on any floor: on a rug
     // of the toy's own colour, and in the pool's bright water seen from afar.
     const MeshPtr rim = kit::model("player ring rim", [](kit::Model& m) {

@@ -309,6 +309,11 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.foundMark->takesTouches = false;
     screen.foundFlash = ui::panel(found, ui::fill(), colours::clear,
                                   {.radius = ui::kRound, .outline = 18, .outlineColour = palette::coral});
+    // A dot on the toy's spot, and a leader from it to the plate, for as long as the plate shows: once the toy had
+    // gone to the dino's hand, a plate near the player's toy pointed at bare floor and was read as the player's.
+    screen.foundLeader = ui::panel(found, ui::centre({0, 0}, {InGameScreen::kFoundLeaderWidth, 1}), palette::coral);
+    screen.foundSpot = ui::panel(found, ui::centre({0, 0}, {32, 32}), palette::coral,
+                                 {.radius = ui::kRound, .outline = 6, .outlineColour = palette::white});
     // Smaller than the player's YOU, and with a tail to the toy it speaks of, so that it reads as that toy's.
     screen.foundTail = ui::panel(found, ui::centre({0, 0}, {44, 44}), palette::coral);
     screen.foundTail->object().setLocalEuler({0, 0, 45});
@@ -320,8 +325,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.foundColour = palette::coral;
     screen.passedColour = palette::leaf;
     // A little left of the middle, so that its count stays clear of the view buttons' words on the right.
-    screen.seekingNotice =
-        kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110})).object().parent();
+    screen.seekingHeading = kit::notice(screen, "THE DINO IS SEEKING!", ui::top({-70, -210}, {620, 110}));
+    screen.seekingNotice = screen.seekingHeading->object().parent();
     screen.seekingLeftText = kit::notice(*screen.seekingNotice, "", ui::bottom({0, -55}, {560, 80}));
     // With the count, what it means for the player: the dino looks at every toy, and passes the ones hidden right.
     // On a dark pill of its own, as the yellow read poorly over the bunting and the wall.
