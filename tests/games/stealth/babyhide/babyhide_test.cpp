@@ -106,6 +106,17 @@ protected:
         game().playerManager->playerMovement->rotateView(Vec3(0));
         play("wait 0.05");
     }
+    /// Another level loaded in place of the one in play, a moment on: gives where its stick rests.
+    Vec2 loadInPlay(int level) {
+        GameHost::instance->curGameLevel = level;
+        game().mapManager->loadMap();
+        play("wait 0.1");
+        return game().uiManager->joystick->restMark->screenRect().centre();
+    }
+    /// Where a thumb holds the stick that rests at `rest`, pushed all the way this many degrees off straight up.
+    static Vec2 stickPushed(Vec2 rest, float degrees) {
+        return rest + 150.0f * Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
+    }
     /// A place this far ahead of the baby and this far to its right.
     static Vec3 beforeTheBaby(float ahead, float across = 0) {
         return baby().position() + baby().forward() * ahead + baby().right() * across;
@@ -1331,11 +1342,7 @@ TEST_F(BabyHide, TheEyeAndTheHandsStayOutOfShelvesAndHedgesThatTheBabySlidesAlon
     };
     for (const Stand& stand : kStands) {
         SCOPED_TRACE(fmt::format("level {} at {},{} yaw {}", stand.level, stand.at.x, stand.at.z, stand.yaw));
-        GameHost::instance->curGameLevel = stand.level;
-        game().mapManager->loadMap();
-        play("wait 0.1");
-        const Joystick& stick = *game().uiManager->joystick;
-        const Vec2 rest = stick.restMark->screenRect().centre();
+        const Vec2 rest = loadInPlay(stand.level);
         BabyMovement& movement = *game().playerManager->playerMovement;
         Vec3 from = stand.at;
         float yaw = stand.yaw;
@@ -1395,11 +1402,7 @@ TEST_F(BabyHide, TheEyeGlidesOffAWallOrAHedgeThatTheBabyBrushesAlong) {
     }));
     for (const Stand& stand : kStands) {
         SCOPED_TRACE(fmt::format("level {} yaw {} push {}", stand.level, stand.yaw, stand.push));
-        GameHost::instance->curGameLevel = stand.level;
-        game().mapManager->loadMap();
-        play("wait 0.1");
-        const Joystick& stick = *game().uiManager->joystick;
-        const Vec2 rest = stick.restMark->screenRect().centre();
+        const Vec2 rest = loadInPlay(stand.level);
         BabyMovement& movement = *game().playerManager->playerMovement;
         // Two strides short of what stands ahead of the start.
         const Vec3 start = map().startPoint->position(), ahead = map().startPoint->forward();
@@ -1412,8 +1415,8 @@ TEST_F(BabyHide, TheEyeGlidesOffAWallOrAHedgeThatTheBabyBrushesAlong) {
         const Vec3 from = baby().position();
         steps->at.reset();
         steps->most = 0;
-        const Vec2 push = 150.0f * Vec2(std::sin(glm::radians(stand.push)), std::cos(glm::radians(stand.push)));
-        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 1.5", rest.x, rest.y, rest.x + push.x, rest.y + push.y));
+        const Vec2 push = stickPushed(rest, stand.push);
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 1.5", rest.x, rest.y, push.x, push.y));
         const float walked = glm::length(baby().position() - from);
         play("release 0; wait 0.3");
         ASSERT_GT(walked, 3.0f) << "it walked up to it and along it";
@@ -1479,8 +1482,8 @@ TEST_F(BabyHide, TheBabyRoundsTheEndOfABookcaseRatherThanWhippingRoundIt) {
         movement.rotateView(Vec3(0));
         play("wait 0.2");
         const Vec3 from = baby().position();
-        const Vec2 push = 150.0f * Vec2(std::sin(glm::radians(stand.push)), std::cos(glm::radians(stand.push)));
-        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.05", rest.x, rest.y, rest.x + push.x, rest.y + push.y));
+        const Vec2 push = stickPushed(rest, stand.push);
+        play(fmt::format("press 0 {} {}; move 0 {} {}; wait 0.05", rest.x, rest.y, push.x, push.y));
         *walk = {};
         play("wait 1.2");
         const float walked = glm::length(maths::flat(baby().position() - from));
