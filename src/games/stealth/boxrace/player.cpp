@@ -326,9 +326,10 @@ void CameraRig::onLateFrame() {
     const Vec3 playerAt = target ? target->position() : object().position();
     if (walker) {
         wantedLead_ = wantedLead(*walker);
-        lead_ = glm::mix(lead_, wantedLead_, 1 - std::exp(-kLeadRate * Time::delta()));
+        const float rate = walker->isHidden ? kSettleRate : kLeadRate;
+        lead_ = glm::mix(lead_, wantedLead_, 1 - std::exp(-rate * Time::delta()));
     }
-    if (target) object().setPosition(playerAt + lead_);
+    if (target) object().setPosition(playerAt + lead());
 
     // Out along the pivot's back, tipped down over a wall as far as it must, and as far as the walls let it see the
     // player.
@@ -375,38 +376,45 @@ void CameraRig::onLateFrame() {
     keepThePlayerInView();
 }
 
-Vec3 CameraRig::wantedLead(const Player& walker) const {
+Vec3 CameraRig::alongTheView() const {
+    const Vec3 along = maths::flat(object().forward());
+    const float length = glm::length(along);
+    return length > kStill ? along / length : Vec3(0);
+}
+
+float CameraRig::wantedLead(const Player& walker) const {
     // Along the view only, up or down the screen as the stick gives it, so that the player never slides aside of the
     // camera's line, which would read as the view swinging round them. Standing, the lead holds, and so it does while
     // the walk runs mostly across the view: round a corner from a walk down the screen to one along a wall, the view
     // swept in towards the player as they went sideways, the rooms drifting up the screen on their own.
-    const Vec3 along = maths::flat(object().forward());
+    // Hidden, the player stands still in the view's middle: there is nothing ahead to see.
+    if (walker.isHidden || walker.isInHidingPoint) return 0;
+    const Vec3 along = alongTheView();
     const Vec3 walk = maths::flat(walker.moveDirection);
-    Vec3 wanted = wantedLead_;
+    float wanted = wantedLead_;
     const float pace = glm::length(walk);
-    if (pace > kStill && !walker.isInHidingPoint) {
+    if (pace > kStill) {
         const float onwards = glm::dot(walk, along);
-        if (std::abs(onwards) >= kLeadAlongShare * pace) {
-            wanted = along * (onwards * (onwards > 0 ? kLeadAhead : kLeadBack));
-        }
+        if (std::abs(onwards) >= kLeadAlongShare * pace) wanted = onwards * (onwards > 0 ? kLeadAhead : kLeadBack);
     }
-    const float length = glm::length(wanted);
-    if (length <= kStill) return Vec3(0);
+    const float length = std::abs(wanted);
+    if (length <= kStill) return 0;
     const Vec3 from = walker.object().position() + middle;
-    if (const auto hit = physics::raycast({from, wanted / length}, length + kLeadWallGap, clearance.walls)) {
-        return wanted / length * std::max(0.0f, hit->distance - kLeadWallGap);
+    const float side = wanted > 0 ? 1.0f : -1.0f;
+    if (const auto hit = physics::raycast({from, along * side}, length + kLeadWallGap, clearance.walls)) {
+        return side * std::max(0.0f, hit->distance - kLeadWallGap);
     }
     return wanted;
 }
 
 void CameraRig::keepThePlayerInView() {
     const Ref<Camera> lens = mainCamera->get<Camera>();
-    if (!lens || !target || glm::length(lead_) <= kStill) return;
+    if (!lens || !target || std::abs(lead_) <= kStill) return;
     // The ring at its feet on the floor, and the top of its head.
     const Vec3 head = target->position(), feet(head.x, 0, head.z);
     // The share of the lead kept: the rig, and the camera on it, stands back by the rest.
     const auto fits = [&](float share) {
-        const Vec3 back = lead_ * (1 - share);
+        const Vec3 back = lead() * (1 - share);
         for (const Vec3& point : {feet, head}) {
             const Vec3 seen = lens->worldToViewport(point + back);
             if (seen.z <= 0 || !kLeadKeep.contains(Vec2(seen))) return false;
@@ -419,8 +427,8 @@ void CameraRig::keepThePlayerInView() {
         const float share = (low + high) / 2;
         (fits(share) ? low : high) = share;
     }
-    const Vec3 given = lead_ * (1 - low);
-    lead_ -= given;
+    const Vec3 given = lead() * (1 - low);
+    lead_ *= low;
     object().setPosition(object().position() - given);
 }
 

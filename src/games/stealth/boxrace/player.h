@@ -206,7 +206,9 @@ public:
     /// floor's plane, most when it walks back towards the camera, where the floor ahead of it would be under the bottom
     /// of the screen; it eases there at this rate, holds while the player stands, stops short of a wall by
     /// `kLeadWallGap`, and gives way where the player would leave `kLeadKeep`, the part of the view clear of the HUD,
-    /// in viewport shares. The view's heading never changes by it.
+    /// in viewport shares. The view's heading never changes by it. It is kept as a length along the view's line, so
+    /// that a turn of the view on LOOK turns the lead with it and the player stays on the middle of the screen, where a
+    /// lead left lying in the rooms swung them off to one side as the view turned.
     static constexpr float kLeadBack = 8;
     static constexpr float kLeadAhead = 3;
     static constexpr float kLeadRate = 2;
@@ -214,10 +216,14 @@ public:
     static constexpr float kLeadAlongShare = 0.5f;
     static constexpr float kLeadWallGap = 1;
     static constexpr Rect kLeadKeep{{0.3f, 0.2f}, {0.7f, 0.72f}};
+    /// While the player hides, in the disguise or in a hiding place, there is no lead: the view comes back over the
+    /// player at this rate, so that the hidden player stands where it stands at rest, not high up the screen where a
+    /// walk back towards the camera had left the view.
+    static constexpr float kSettleRate = 6;
     /// How far the point leads the player now.
-    Vec3 lead() const { return lead_; }
+    Vec3 lead() const { return alongTheView() * lead_; }
     /// No lead: the view hangs over the player again, as at a level's start.
-    void settle() { lead_ = wantedLead_ = Vec3(0); }
+    void settle() { lead_ = wantedLead_ = 0; }
 
     /// Shakes the camera and drops the view after this delay: how being caught looks.
     void shake(float timeDelay);
@@ -228,12 +234,15 @@ private:
     void onLateFrame() override;
 
     /// Where the lead would have the point, given the walk: no further than a wall lets it.
-    Vec3 wantedLead(const Player& walker) const;
+    float wantedLead(const Player& walker) const;
+    /// The view's line on the floor's plane.
+    Vec3 alongTheView() const;
     /// Gives the lead way, the rig with it, where the player would stand outside `kLeadKeep`.
     void keepThePlayerInView();
 
-    Vec3 lead_{0};
-    Vec3 wantedLead_{0};
+    /// Along the view's line: ahead of the player where positive, towards the camera where negative.
+    float lead_ = 0;
+    float wantedLead_ = 0;
     /// How far the boom is tipped down below the pivot.
     float tip_ = 0;
     /// How long a view less tipped, or further out, than the camera's has been clear.

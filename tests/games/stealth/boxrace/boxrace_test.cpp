@@ -1459,6 +1459,58 @@ TEST_F(BoxRace, AWalkAcrossTheViewAfterOneTowardsTheCameraKeepsTheLeadAndThePlay
     play("release 0; wait 0.1");
 }
 
+// After a walk towards the camera has led the view, a turn on LOOK keeps the player on the middle of the screen, where
+// the lead stayed behind in the rooms and left them off to one side, behind the news; and hiding brings the view back
+// over the player, where it had left them high up the screen. Coming out, they stand where they stood at rest.
+TEST_F(BoxRace, AfterATurnOnLookAndWhileHidingThePlayerStandsInTheMiddleOfTheViewClearOfTheHud) {
+    CameraRig& view = openAlone(2);
+    Player& player = *game().player;
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    player.object().setPosition({-9, player.walkHeight, -2});
+    play("wait 2");
+    const float restHeight = camera.worldToViewport(player.object().position()).y;
+    const auto standsInTheMiddle = [&](std::string_view when, float height, float across) {
+        const Vec3 head = player.object().position(), feet(head.x, 0, head.z);
+        std::vector<Rect> shown = fixtures();
+        std::vector<Ref<ui::Box>> lines;
+        for (const Ref<Object>& line : hud().notificationColumn->children()) lines.push_back(line->get<ui::Box>());
+        for (const Rect& line : kit::shownRects(lines)) shown.push_back(line);
+        for (const Vec3& point : {feet, head}) {
+            const Vec3 seen = camera.worldToViewport(point);
+            EXPECT_GT(seen.z, 0) << when;
+            EXPECT_NEAR(seen.x, 0.5f, across) << when;
+            const Vec2 on(camera.worldToScreen(point));
+            EXPECT_FALSE(coversAny({on - Vec2(20), on + Vec2(20)}, shown)) << when << " under the HUD";
+        }
+        EXPECT_NEAR(camera.worldToViewport(player.object().position()).y, restHeight, height) << when;
+    };
+    const auto walkTowardsTheCamera = [&] {
+        player.object().setPosition({-9, player.walkHeight, -2});
+        play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.4; release 0; wait 0.5");
+        ASSERT_GT(std::abs(glm::dot(view.lead(), maths::flat(view.object().forward()))), 3) << "led";
+    };
+    walkTowardsTheCamera();
+    const Vec2 hide = game().inputHandle->hideButton->box().screenRect().centre();
+    play(fmt::format("press 1 {} {}; release 1; wait 0.8", hide.x, hide.y));
+    ASSERT_TRUE(player.isDisguised());
+    standsInTheMiddle("hidden", 0.05f, 0.04f);
+    play(fmt::format("press 1 {} {}; release 1; wait 0.1", hide.x, hide.y));
+    ASSERT_FALSE(player.isDisguised());
+    standsInTheMiddle("come out", 0.05f, 0.04f);
+
+    walkTowardsTheCamera();
+    hud().showNotification("You found a mystery box", 1, 1, 1, 1);
+    const Vec2 pad = game().player->inputHandle->touchPad->box().screenRect().centre();
+    const float heading = view.lookAngle;
+    for (int drag = 0; drag < 10 && std::abs(view.lookAngle - heading) < 80; ++drag) {
+        play(fmt::format("press 1 {} {}; move 1 {} {}; move 1 {} {}; wait 0.05; release 1; wait 0.05", pad.x, pad.y,
+                         pad.x - 100, pad.y, pad.x - 200, pad.y));
+    }
+    ASSERT_GE(std::abs(view.lookAngle - heading), 80) << "turned on LOOK";
+    play("wait 0.2");
+    standsInTheMiddle("after the turn", 0.4f, 0.04f);
+}
+
 TEST_F(BoxRace, WalkingEveryWayOnTheStickLeavesTheViewStillAndADragBesideItTurnsTheViewAlone) {
     CameraRig& view = openAlone(1);
     const Joystick& stick = *game().player->inputHandle->joystick;
