@@ -3965,6 +3965,36 @@ INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
 // little into it, the player slides past its end rather than stall, and is not hidden, on every level.
 // The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight
 // through it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
+// A doorway read on the minimap as a thin dash, and a newcomer found no route on it: each is drawn as a broad bar, as
+// broad across the wall as a good part of a room's corridor and wider than the way through.
+TEST_P(BoxRaceLevel, EachDoorwayShowsOnTheMinimapAsABroadBar) {
+    open(GetParam());
+    const Ref<Object> plan = level().currentMap->object().findBelow("Plan");
+    ASSERT_TRUE(plan);
+    const MeshPtr mesh = plan->get<MeshRenderer>()->mesh;
+    ASSERT_TRUE(mesh);
+    // The bars lie uppermost on the plan, over the walls and the gaps in them.
+    float top = 0;
+    for (const Vertex& vertex : mesh->data().vertices) top = std::max(top, vertex.position.y);
+    int doorways = 0;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        const Vec3 middle = maths::flat(volume->object().parent()->position());
+        Vec2 lowest(1e9f), highest(-1e9f);
+        for (const Vertex& vertex : mesh->data().vertices) {
+            const Vec3 at = plan->position() + vertex.position;
+            if (vertex.position.y < top - 0.01f || maths::flatDistance(at, middle) > 4) continue;
+            lowest = glm::min(lowest, Vec2(at.x, at.z));
+            highest = glm::max(highest, Vec2(at.x, at.z));
+        }
+        ASSERT_LT(lowest.x, highest.x) << "a bar at the doorway at " << middle.x << ", " << middle.z;
+        const Vec2 size = highest - lowest;
+        EXPECT_GE(std::min(size.x, size.y), 3) << "across the wall, at " << middle.x << ", " << middle.z;
+        EXPECT_GE(std::max(size.x, size.y), 5) << "along it, at " << middle.x << ", " << middle.z;
+        ++doorways;
+    }
+    EXPECT_GT(doorways, 2);
+}
+
 TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
     constexpr float kDoorHalf = 2;
     constexpr float kAside = 0.25f;

@@ -45,8 +45,10 @@ constexpr float kDoorMatDepth = 3.2f;
 constexpr Colour kDoorBlue = palette::blue.mixed(palette::sky, 0.3f);
 /// How much wider a doorway is drawn on the minimap than it is.
 constexpr float kPlanDoorWidening = 1.6f;
-/// How thick the minimap draws the bar across a doorway, in the door mats' blue.
-constexpr float kPlanDoorBar = 1.4f;
+/// How thick the minimap draws the bar across a doorway, in the door mats' blue, brighter: a thin dash in the corner
+/// of the screen was not seen as a way through, and a newcomer found no route on the map.
+constexpr float kPlanDoorBar = 3.2f;
+constexpr Colour kPlanDoorColour = palette::sky.lighter(0.15f);
 /// How much thicker the minimap draws a wall than it stands.
 constexpr float kPlanWallThickening = 1.8f;
 /// A wardrobe to hide in, open at the front.
@@ -640,8 +642,9 @@ void addPlan(Object& root, const Plan& plan, int number) {
             const Vec2 gap = isAlongX ? Vec2(size.x + kPlanDoorWidening, across.y + 0.2f)
                                       : Vec2(across.x + 0.2f, size.y + kPlanDoorWidening);
             m.block({gap.x, 0.3f, gap.y}, palette::ink.lighter(0.15f), 0).at(at.x, 0.1f, at.z);
-            const Vec2 bar = isAlongX ? Vec2(size.x, kPlanDoorBar) : Vec2(kPlanDoorBar, size.y);
-            m.block({bar.x, 0.4f, bar.y}, kDoorBlue.lighter(0.2f), 0).at(at.x, 0.1f, at.z);
+            const Vec2 bar = isAlongX ? Vec2(size.x + kPlanDoorWidening, kPlanDoorBar)
+                                      : Vec2(kPlanDoorBar, size.y + kPlanDoorWidening);
+            m.block({bar.x, 0.4f, bar.y}, kPlanDoorColour, 0).at(at.x, 0.1f, at.z);
         }
     });
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));

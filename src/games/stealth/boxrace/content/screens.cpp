@@ -178,12 +178,17 @@ Colour bossArrowAt(Vec2 uv) {
 /// be seen as the way that the view looks.
 Colour viewFanAt(Vec2 uv) {
     constexpr float kHalfWidth = 40;
-    constexpr float kMost = 0.55f;
+    // Strong near the dot and fading only towards the rim, with a brighter line along each side: a faint wedge was not
+    // read as the view's heading, and the map's left was taken for the screen's.
+    constexpr float kMost = 0.8f;
+    constexpr float kSideLine = 3;
     const Vec2 from = uv * 2.0f - Vec2(1);
     const float out = glm::length(from);
     const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
     const float edge = std::clamp((kHalfWidth - off) / 4, 0.0f, 1.0f);
-    return palette::white.withAlpha(kMost * edge * std::clamp(1 - out, 0.0f, 1.0f));
+    const float side = std::clamp(1 - std::abs(kHalfWidth - kSideLine / 2 - off) / kSideLine, 0.0f, 1.0f);
+    const float fade = std::clamp(1.3f * (1 - out), 0.0f, 1.0f);
+    return palette::white.withAlpha(std::min(1.0f, kMost * edge * fade + 0.4f * side * fade));
 }
 
 /// A figure of the world as it stands: its feet, and half its breadth and its height.
