@@ -3995,6 +3995,40 @@ TEST_P(BoxRaceLevel, EachDoorwayShowsOnTheMinimapAsABroadBar) {
     EXPECT_GT(doorways, 2);
 }
 
+// The boss's patch read as a faint pale wash on the pink floor and through a faded wall: on every level's floor it has
+// a broad dark rim outside its dashes, of strong contrast with the floor.
+TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
+    open(GetParam());
+    const auto luminance = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const Ref<Object> floor = level().currentMap->object().findBelow("Floor");
+    ASSERT_TRUE(floor);
+    float floorLight = 0;
+    int tops = 0;
+    for (const Vertex& vertex : floor->get<MeshRenderer>()->mesh->data().vertices) {
+        if (vertex.normal.y < 0.9f) continue;
+        floorLight += luminance(vertex.colour);
+        ++tops;
+    }
+    ASSERT_GT(tops, 0);
+    floorLight /= static_cast<float>(tops);
+    Boss& boss = *level().currentBoss;
+    const Ref<Object> patch = boss.object().findBelow("Patch");
+    ASSERT_TRUE(patch);
+    const float radius = boss.object().findBelow("View")->get<SphereCollider>()->radius();
+    float inner = 1e9f, outer = 0, rimLight = 0;
+    for (const Vertex& vertex : patch->get<MeshRenderer>()->mesh->data().vertices) {
+        const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
+        const float light = luminance(vertex.colour);
+        if (out <= radius + 0.1f || light > 0.3f) continue;
+        inner = std::min(inner, out);
+        outer = std::max(outer, out);
+        rimLight = std::max(rimLight, light);
+    }
+    ASSERT_GT(outer, inner) << "a dark rim outside the dashes";
+    EXPECT_GE(outer - inner, 0.3f) << "broad";
+    EXPECT_GE((floorLight + 0.05f) / (rimLight + 0.05f), 3) << "against the floor";
+}
+
 TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
     constexpr float kDoorHalf = 2;
     constexpr float kAside = 0.25f;

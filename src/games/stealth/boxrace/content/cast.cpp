@@ -461,10 +461,11 @@ void buildBoss(Object& root, float viewRadius) {
     const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
         // A solid red ring round a red disc, lying still while the boss waited, read as a rug laid in the room: the
         // dashes say that it is a warning, rimmed in ink on both sides so that they read on a light floor or a dark
-        // one.
+        // one. The outer rim is broad: thin, on the pale pink floor and through a faded wall the patch read as a
+        // faint wash with no edge.
         m.torus(viewRadius, 0.22f, palette::coral).striped(palette::white, 24);
-        m.torus(viewRadius + 0.24f, 0.07f, palette::ink);
-        m.torus(viewRadius - 0.3f, 0.05f, palette::ink);
+        m.torus(viewRadius + 0.36f, 0.18f, palette::ink);
+        m.torus(viewRadius - 0.32f, 0.09f, palette::ink);
     });
     // Within the edge the floor shows through a red wash, stronger towards the edge: a cast light rather than a rug.
     const MeshPtr wash = kit::model(fmt::format("boxrace boss view wash {}", viewRadius), [viewRadius](kit::Model& m) {
