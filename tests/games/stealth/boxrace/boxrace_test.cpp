@@ -998,6 +998,26 @@ TEST_F(BoxRace, TheNewsLetsABoxShowThrough) {
     expectGivenWay(news);
 }
 
+// A line of news once hid the player's own figure: it fades while the player shows under it. The view is held still,
+// as it follows the player.
+TEST_F(BoxRace, TheNewsLetsThePlayerShowThrough) {
+    open(2);
+    leaveThePlayerAlone();
+    const kit::GivesWay& news = threeLinesOfNews();
+    expectWhole(news);
+    const Vec2 middle = hud().notificationColumn->child(0).get<ui::Box>()->screenRect().centre();
+    const Vec3 near = news.camera->screenToWorld({middle.x, middle.y, 5});
+    const Vec3 far = news.camera->screenToWorld({middle.x, middle.y, 25});
+    // Where the line's middle meets the player's middle height.
+    const Vec3 at = glm::mix(near, far, (1.3f - near.y) / (far.y - near.y));
+    game().isPaused = true;
+    Player& player = *game().player;
+    player.object().setPosition({at.x, player.walkHeight, at.z});
+    play("wait 0.5");
+    expectGivenWay(news);
+    game().isPaused = false;
+}
+
 // The stick at rest lay over a box near the player, and over the boss: it fades while either shows under its ring,
 // and is whole again once both are elsewhere.
 TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {

@@ -690,10 +690,15 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         aside.group = lesson->get<ui::Group>() ? lesson->get<ui::Group>() : Ref<ui::Group>(lesson->add<ui::Group>());
     }
     // The news lets the boss show through.
-    // The news lets the boxes lying down the left show through as well, where the lines covered those near the player.
-    kit::givesWay(*screens.notificationColumn, camera, [boss] {
+    // The news lets the boxes lying down the left show through as well, where the lines covered those near the player,
+    // and the player's own figure, which a line once hid as the view turned.
+    kit::givesWay(*screens.notificationColumn, camera, [boss, game = Ref<GameManager>(game)] {
         std::vector<Vec3> places;
         if (const std::optional<Vec3> at = boss()) places.push_back(*at);
+        if (game && game->player && !game->isOver()) {
+            const Vec3 at = game->player->object().position();
+            for (const float height : kPlayerShows) places.emplace_back(at.x, height, at.z);
+        }
         const LevelManager* level = LevelManager::instance.get();
         if (!level || !level->currentMap) return places;
         for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
