@@ -673,6 +673,42 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     EXPECT_GT(leftmostFist, 0.58f);
 }
 
+// Pressed against a wall, the hands stay whole in the view: they are drawn after the world, over it, by a camera of
+// their own that stands where the eye does and sees as it sees, and draws nothing else; the eye's camera leaves them
+// out, so that a wall or a see-through wall before them neither cuts nor dims them.
+TEST_F(BabyHide, TheHandsAreDrawnOverWhatStandsBeforeThem) {
+    openInPlay(5);
+    const Camera& eye = *Camera::main();
+    const Ref<Object> arms = baby().find("Look/Back/Camera/Arms");
+    ASSERT_TRUE(arms);
+    const std::vector<Ref<MeshRenderer>> pieces = arms->getAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(pieces.empty());
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    const auto eyeAt = std::ranges::find_if(cameras, [&](const Ref<Camera>& camera) { return camera.get() == &eye; });
+    ASSERT_NE(eyeAt, cameras.end());
+    std::vector<Ref<Camera>> drawsArms;
+    for (const Ref<MeshRenderer>& piece : pieces) {
+        EXPECT_FALSE(eye.cullingMask.contains(piece->object().layer())) << piece->object().name;
+    }
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if (!(*camera)->cullingMask.contains(pieces.front()->object().layer())) continue;
+        EXPECT_GT(camera - cameras.begin(), eyeAt - cameras.begin()) << "drawn before the world";
+        EXPECT_EQ((*camera)->backdrop, Backdrop::None);
+        EXPECT_FLOAT_EQ((*camera)->fieldOfView, eye.fieldOfView);
+        EXPECT_LT(glm::distance((*camera)->object().position(), eye.object().position()), 1e-4f);
+        drawsArms.push_back(*camera);
+    }
+    ASSERT_EQ(drawsArms.size(), 1u);
+    // Nothing of the walls near the baby is drawn with them.
+    int walls = 0;
+    for (const Ref<Collider>& collider : physics::overlapSphere(baby().position(), 30)) {
+        if (collider->isTrigger() || collider->object().isWithin(baby())) continue;
+        ++walls;
+        EXPECT_FALSE(drawsArms.front()->cullingMask.contains(collider->object().layer())) << collider->object().name;
+    }
+    EXPECT_GT(walls, 0);
+}
+
 // The ring of stars over a caught toy is a small mark beside the middle of the view, not a burst that fills it: from
 // the catch on, struck at arm's length as the baby walks on at it, it stands no taller or wider than a fifth of the
 // view.
