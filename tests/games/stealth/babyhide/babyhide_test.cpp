@@ -709,6 +709,23 @@ TEST_F(BabyHide, TheHandsAreDrawnOverWhatStandsBeforeThem) {
     EXPECT_GT(walls, 0);
 }
 
+// A caught toy, lying dazed until it shrinks away, has the counter's green tick over it, and a free one none: grey
+// and dizzy alone, a caught toy was taken for one still to catch.
+TEST_F(BabyHide, ACaughtToyShowsATickOverItAndAFreeOneNone) {
+    openInPlay();
+    Runner& caught = *runners().front();
+    Runner& free = *runners().back();
+    ASSERT_NE(&caught, &free);
+    ASSERT_TRUE(caught.caughtTick && free.caughtTick);
+    EXPECT_FALSE(caught.caughtTick->isActiveInTree());
+    bringToBaby(caught);
+    for (int frame = 0; frame < 30 && !caught.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(caught.isDead);
+    play("wait 1");
+    EXPECT_TRUE(caught.caughtTick->isActiveInTree());
+    EXPECT_FALSE(free.caughtTick->isActiveInTree());
+}
+
 // The ring of stars over a caught toy is a small mark beside the middle of the view, not a burst that fills it: from
 // the catch on, struck at arm's length as the baby walks on at it, it stands no taller or wider than a fifth of the
 // view.

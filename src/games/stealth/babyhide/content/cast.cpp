@@ -103,6 +103,9 @@ constexpr float kToyBurstScale = 0.3f;
 /// The ring of stars over a caught toy that lies on its back: low over it, and wide enough to read from across a room.
 constexpr float kDazedStarsHeight = 0.7f;
 constexpr float kDazedStarsScale = 1.4f;
+/// The counter's green tick over a caught toy, over its ring of stars, facing the eye.
+constexpr float kCaughtTickHeight = 1.5f;
+constexpr float kCaughtTickSize = 0.7f;
 
 /// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
 /// come up close.
@@ -254,6 +257,10 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     runner.dazedStars =
         kit::effect(root, kit::effects::dizzy, {.at = {0, kDazedStarsHeight, 0}, .scale = kDazedStarsScale});
     runner.dazedStarsScale = kDazedStarsScale;
+    runner.caughtTick = root.addChild("CaughtTick", {.at = {0, kCaughtTickHeight, 0}});
+    runner.caughtTick->add<SpriteRenderer>(
+        SpriteRenderer::Options{.sprite = engine::text::emoji("✅"), .size = Vec2(kCaughtTickSize), .billboard = true});
+    runner.caughtTick->setActive(false);
     return runner;
 }
 
