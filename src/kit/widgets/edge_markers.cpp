@@ -559,6 +559,7 @@ void EdgeMarkers::onLateFrame() {
             heldBehind_.assign(all.size(), false);
             heldHeights_.assign(all.size(), std::nullopt);
             readSince_.assign(all.size(), 0);
+            goneSince_.assign(all.size(), -1);
             chosenBehind_.reset();
         }
         for (const Vec3& place : all) {
@@ -587,13 +588,29 @@ void EdgeMarkers::onLateFrame() {
             const Vec3& place = all[i];
             const bool isPassedOver = nearestBehind && i != *nearestBehind && isBehind(place);
             const double now = Time::sinceStart();
+            const bool remembers = readingRememberedSeconds > 0 && isTurnSign;
+            if (remembers && goneSince_[i] >= 0) {
+                if (now - goneSince_[i] > readingRememberedSeconds) {
+                    heldSides_[i] = 0;
+                    heldBehind_[i] = false;
+                    heldStraightOn_[i] = false;
+                    heldAhead_[i] = false;
+                    goneSince_[i] = -1;
+                } else {
+                    // Back now, it holds what it read from here on.
+                    readSince_[i] = now;
+                    aheadSince_[i] = now;
+                }
+            }
             isReadingHeld_ = readingHoldSeconds > 0 && isTurnSign && heldSides_[i] != 0 &&
                              now - readSince_[i] < readingHoldSeconds && isNearReading(place, i);
             const float sideBefore = heldSides_[i];
             const bool straightBefore = heldStraightOn_[i], behindBefore = heldBehind_[i];
             const auto mark = isPassedOver ? std::nullopt
                                            : clearMarkFor(place, taken, heldSides_[i], heldBehind_[i], heldHeights_[i]);
-            if (!isBehind(place) && !mark) {
+            if (!isBehind(place) && !mark && remembers && heldSides_[i] != 0) {
+                if (goneSince_[i] < 0) goneSince_[i] = now;
+            } else if (!isBehind(place) && !mark) {
                 heldSides_[i] = 0;
                 heldBehind_[i] = false;
                 heldStraightOn_[i] = false;
@@ -603,6 +620,7 @@ void EdgeMarkers::onLateFrame() {
                 heldHeights_[i].reset();
                 continue;
             }
+            goneSince_[i] = -1;
             if (holdsHeight && isTurnSign) heldHeights_[i] = mark->first.y;
             if (isTurnSign) heldSides_[i] = mark->first.x < Screen::size().x / 2 ? -1.0f : 1.0f;
             const bool hasLine = hasWordsUnder(place, mark->second, heldBehind_[i]);
@@ -667,7 +685,7 @@ void EdgeMarkers::onLateFrame() {
             // A sign that has just come holds nothing: only a change of what a shown sign says is held.
             const bool isChanged =
                 heldSides_[i] != sideBefore || heldStraightOn_[i] != straightBefore || heldBehind_[i] != behindBefore;
-            if (sideBefore != 0 && isChanged) readSince_[i] = now;
+            if ((sideBefore != 0 || remembers) && isChanged) readSince_[i] = now;
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
                 // Round a figure, the glow stays at the edge of the screen that the arrow points to, out along its

@@ -141,6 +141,11 @@ public:
     /// that a sign that swung from one edge to the other and back, or from ahead to behind, as the view swayed or the
     /// way round changed, can be followed. Not once its place has come round far from the way that it reads.
     float readingHoldSeconds = 0;
+    /// Above 0, a turn sign that goes for a moment, as its place shows or is seen past a wall's end, and comes back
+    /// within this many seconds comes back reading as it did, and holds that by `readingHoldSeconds` from its return;
+    /// and the first reading of a sign that comes holds as a changed one does. Without it, a sign that went for a frame
+    /// came back on the other edge at once. None unless a game asks.
+    float readingRememberedSeconds = 0;
     /// Of the places behind, only the nearest gets a turn sign: two saying "behind" at once, one on each side, say
     /// nothing about which way to turn.
     bool signsOnlyNearestBehind = false;
@@ -246,6 +251,8 @@ private:
     std::vector<double> aheadSince_;
     /// When each place's turn sign's reading last changed, by `readingHoldSeconds`.
     std::vector<double> readSince_;
+    /// Since when each place's turn sign has been gone, by `readingRememberedSeconds`; below 0 while it shows.
+    std::vector<double> goneSince_;
     /// Whether the place lies near enough the way that its sign last read for that reading to be held.
     bool isNearReading(Vec3 place, std::size_t index) const;
     /// Whether the reading of the sign being placed is held as it was, whatever the bearing says.

@@ -262,6 +262,7 @@ void Runner::die() {
         }
     }
     if (dazedStars) dazedStars->play();
+    if (caughtTick) caughtTick->setActive(true);
     // The burst comes where the toy lands, a few steps off, not in the baby's eye where the swipe met it.
     after(kKnockBackSeconds, [this, isAtEye] {
         hasLanded_ = true;

@@ -104,6 +104,9 @@ public:
     Ref<PlayerManager> player;
     /// Shown over its head while it is frozen in fright.
     Ref<Object> frightMark;
+    /// Shown over it once it is caught, until it is gone: the counter's tick, so that a caught toy lying dazed is not
+    /// taken for one still to catch.
+    Ref<Object> caughtTick;
     /// Holds the looks: what keeps a caught toy small enough in the view, apart from its swell and its shrinking.
     Ref<Object> body;
     /// The look that the map dealt it from a shuffled deck, so that the toys of a map, and their faces in the counter,

@@ -673,6 +673,59 @@ TEST_F(BabyHide, TheSwipingArmStaysLowOnItsOwnSideOfTheView) {
     EXPECT_GT(leftmostFist, 0.58f);
 }
 
+// Pressed against a wall, the hands stay whole in the view: they are drawn after the world, over it, by a camera of
+// their own that stands where the eye does and sees as it sees, and draws nothing else; the eye's camera leaves them
+// out, so that a wall or a see-through wall before them neither cuts nor dims them.
+TEST_F(BabyHide, TheHandsAreDrawnOverWhatStandsBeforeThem) {
+    openInPlay(5);
+    const Camera& eye = *Camera::main();
+    const Ref<Object> arms = baby().find("Look/Back/Camera/Arms");
+    ASSERT_TRUE(arms);
+    const std::vector<Ref<MeshRenderer>> pieces = arms->getAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(pieces.empty());
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    const auto eyeAt = std::ranges::find_if(cameras, [&](const Ref<Camera>& camera) { return camera.get() == &eye; });
+    ASSERT_NE(eyeAt, cameras.end());
+    std::vector<Ref<Camera>> drawsArms;
+    for (const Ref<MeshRenderer>& piece : pieces) {
+        EXPECT_FALSE(eye.cullingMask.contains(piece->object().layer())) << piece->object().name;
+    }
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if (!(*camera)->cullingMask.contains(pieces.front()->object().layer())) continue;
+        EXPECT_GT(camera - cameras.begin(), eyeAt - cameras.begin()) << "drawn before the world";
+        EXPECT_EQ((*camera)->backdrop, Backdrop::None);
+        EXPECT_FLOAT_EQ((*camera)->fieldOfView, eye.fieldOfView);
+        EXPECT_LT(glm::distance((*camera)->object().position(), eye.object().position()), 1e-4f);
+        drawsArms.push_back(*camera);
+    }
+    ASSERT_EQ(drawsArms.size(), 1u);
+    // Nothing of the walls near the baby is drawn with them.
+    int walls = 0;
+    for (const Ref<Collider>& collider : physics::overlapSphere(baby().position(), 30)) {
+        if (collider->isTrigger() || collider->object().isWithin(baby())) continue;
+        ++walls;
+        EXPECT_FALSE(drawsArms.front()->cullingMask.contains(collider->object().layer())) << collider->object().name;
+    }
+    EXPECT_GT(walls, 0);
+}
+
+// A caught toy, lying dazed until it shrinks away, has the counter's green tick over it, and a free one none: grey
+// and dizzy alone, a caught toy was taken for one still to catch.
+TEST_F(BabyHide, ACaughtToyShowsATickOverItAndAFreeOneNone) {
+    openInPlay();
+    Runner& caught = *runners().front();
+    Runner& free = *runners().back();
+    ASSERT_NE(&caught, &free);
+    ASSERT_TRUE(caught.caughtTick && free.caughtTick);
+    EXPECT_FALSE(caught.caughtTick->isActiveInTree());
+    bringToBaby(caught);
+    for (int frame = 0; frame < 30 && !caught.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(caught.isDead);
+    play("wait 1");
+    EXPECT_TRUE(caught.caughtTick->isActiveInTree());
+    EXPECT_FALSE(free.caughtTick->isActiveInTree());
+}
+
 // The ring of stars over a caught toy is a small mark beside the middle of the view, not a burst that fills it: from
 // the catch on, struck at arm's length as the baby walks on at it, it stands no taller or wider than a fifth of the
 // view.
@@ -1954,6 +2007,104 @@ TEST_F(BabyHide, ASignKeepsWhatItSaysASecondAsTheViewSwaysAboutBehind) {
     for (std::size_t i = 1; i < changes.size(); ++i)
         EXPECT_GE(changes[i] - changes[i - 1], 0.95f) << "changed at " << changes[i - 1] << " and " << changes[i];
 }
+
+// Walked after the last toy, round the hedges and the walls towards it while the view sways from side to side, its
+// sign goes over to the other edge no more often than the way to the toy comes round through a wide band ahead from
+// one side to the other, and its words and its side never change within half a second of each other unless the way
+// has come round through that band meanwhile, save that the words to go round come at once with the toy on the
+// screen: a sign that came
+// back on the other edge after it had gone for a moment, or whose words changed just after its side, went between four
+// readings in two seconds.
+class LastToyWalk : public BabyHide, public testing::WithParamInterface<int> {};
+
+TEST_P(LastToyWalk, ASignToTheLastToyHoldsItsWordsAndSideAsTheBabyWalksAndTurns) {
+    openInPlay(GetParam());
+    while (runners().size() > 1) {
+        bringToBaby(*runners().front());
+        play("wait 1");
+    }
+    ASSERT_EQ(runners().size(), 1u);
+    Runner& toy = *runners().front();
+    toy.speed = 0;
+    faceDownTheMap();
+    // The toy as far by the walk from the baby as the map's wander points go.
+    float farthest = 0;
+    for (const Ref<Object>& point : map().wanderPoints) {
+        const float walk =
+            navigation::findPath(maths::flat(baby().position()), maths::flat(point->position())).length();
+        if (walk > farthest) {
+            farthest = walk;
+            toy.object().setPosition(point->position());
+        }
+    }
+    play("wait 0.1");
+    const Ref<kit::EdgeMarkers> arrows = signs();
+    ASSERT_TRUE(arrows && arrows->wayTowards);
+    BabyMovement& look = *game().playerManager->playerMovement;
+    const Object& eye = Camera::main()->object();
+    // The sign's words and its side, -1 or 1, or none.
+    const auto reading = [&]() -> std::optional<std::pair<std::string, int>> {
+        const std::vector<std::size_t> shown = shownSigns(*arrows);
+        if (shown.empty()) return std::nullopt;
+        const Ref<ui::Label>& words = arrows->captions()[shown[0]];
+        const bool isLeft = arrows->arrows[shown[0]]->screenRect().centre().x < Screen::size().x / 2;
+        return std::pair{words && words->object().isActiveInTree() ? words->text : std::string(), isLeft ? -1 : 1};
+    };
+    // The bearing of the way to the toy, from straight ahead, in degrees, positive to the right.
+    const auto bearing = [&] {
+        const Vec3 towards =
+            maths::flat(arrows->wayTowards(toy.object().position() + Vec3(0, 0.8f, 0)) - eye.position());
+        return glm::degrees(std::atan2(glm::dot(towards, maths::normalised(maths::flat(eye.right()))),
+                                       glm::dot(towards, maths::normalised(maths::flat(eye.forward())))));
+    };
+    constexpr float kBand = 25;
+    std::optional<std::pair<std::string, int>> was;
+    int sideChanges = 0, crossings = 0, crossingsBefore = 0, bandSide = 0, readings = 0;
+    int lastChange = -100;
+    bool isShown = false;
+    float yaw = look.lookAngles.y;
+    for (int step = 0; step < 240 && !toy.isDead; ++step) {
+        const float time = static_cast<float>(step) * 0.05f;
+        // Along the way, the view turning towards its next corner at 60 degrees a second and swaying by 12.
+        const Vec3 from = maths::flat(baby().position());
+        const navigation::Path way = navigation::findPath(from, maths::flat(toy.object().position()));
+        if (way.corners.size() >= 2) {
+            const Vec3 to = way.corners[1] - from;
+            yaw += std::clamp(std::remainder(glm::degrees(std::atan2(to.x, to.z)) - yaw, 360.0f), -3.0f, 3.0f);
+            if (glm::length(to) > 0.05f)
+                baby().setPosition(baby().position() + maths::normalised(to) * std::min(0.15f, glm::length(to)));
+        }
+        look.lookAngles = {0, yaw + 12 * std::sin(time * 4), 0};
+        look.rotateView(Vec3(0));
+        play("wait 0.05");
+        const float now = bearing();
+        const int side = now > kBand ? 1 : now < -kBand ? -1 : 0;
+        if (side != 0 && bandSide != 0 && side != bandSide) ++crossings;
+        if (side != 0) bandSide = side;
+        const auto read = reading();
+        const bool isBack = read && !isShown;
+        isShown = read.has_value();
+        if (!read) continue;
+        ++readings;
+        // Come back as it was, it reads so a while from then.
+        if (isBack && was && *read == *was) lastChange = step;
+        if (was && *read != *was) {
+            // Soon after another change only where the way has come round through the band since.
+            if (crossings == crossingsBefore && read->first != "GO ROUND THIS WAY") {
+                EXPECT_GE(step - lastChange, 10)
+                    << "from \"" << was->first << "\" to \"" << read->first << "\" at " << time;
+            }
+            lastChange = step;
+            crossingsBefore = crossings;
+            if (read->second != was->second) ++sideChanges;
+        }
+        was = read;
+    }
+    EXPECT_GT(readings, 20);
+    EXPECT_LE(sideChanges, crossings);
+}
+
+INSTANTIATE_TEST_SUITE_P(BabyHide, LastToyWalk, testing::Values(2, 5));
 
 // No sign, its arrow, its toy's face or its words, ever meets the stick, resting or held, wherever round the baby the
 // toy is: words over the stick's knob were hard to read and hid where the thumb goes.

@@ -88,6 +88,8 @@ constexpr float kEyeLowBy = 0.45f;
 constexpr float kEyeGlide = 2.5f;
 /// The baby's own, which its eye looks past.
 constexpr const char* kBabyLayer = "Player";
+/// The arms in the view, which only their own camera draws.
+constexpr const char* kArmsLayer = "BabyArms";
 /// Nearer the eye than this what the baby walks into fades, unless it has a reach of its own. The baby's touch, which
 /// catches a toy, comes at about 0.85.
 constexpr float kToyClearance = 0.7f;
@@ -101,6 +103,9 @@ constexpr float kToyBurstScale = 0.3f;
 /// The ring of stars over a caught toy that lies on its back: low over it, and wide enough to read from across a room.
 constexpr float kDazedStarsHeight = 0.7f;
 constexpr float kDazedStarsScale = 1.4f;
+/// The counter's green tick over a caught toy, over its ring of stars, facing the eye.
+constexpr float kCaughtTickHeight = 1.5f;
+constexpr float kCaughtTickSize = 0.7f;
 
 /// Just over a toy's cap, where a frozen toy's fright mark stands: low enough to show in the view of a baby who has
 /// come up close.
@@ -198,7 +203,16 @@ PlayerManager& addBaby(Object& root) {
     standoff.filter = QueryFilter(~LayerMask{Layer(kBabyLayer)}).solidOnly();
     Object& eye = back.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f});
+    eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f, .cullingMask = ~LayerMask(Layer(kArmsLayer))});
+    // The arms are drawn after the world, over it with the depths cleared, from where the eye stands and as it sees:
+    // pressed against a wall, the sleeve went into it with only the cuff showing, and a see-through wall dimmed a hand.
+    eye.addChild("ArmsCamera")
+        .add<Camera>({.fieldOfView = 70,
+                      .nearClip = 0.05f,
+                      .farClip = 5,
+                      .depth = 1,
+                      .cullingMask = LayerMask(Layer(kArmsLayer)),
+                      .backdrop = Backdrop::None});
     // A toy that the baby walks into, or over once it has fallen, fades rather than fill the view.
     eye.add<ClearSight>().nearReach = kToyClearance;
     Object& arms = eye.addChild("Arms");
@@ -209,6 +223,7 @@ PlayerManager& addBaby(Object& root) {
     addClips(animator);
     player.animator = animator;
     baby.setLayerOfTree(Layer(kBabyLayer));
+    arms.setLayerOfTree(Layer(kArmsLayer));
     return manager;
 }
 
@@ -242,6 +257,10 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     runner.dazedStars =
         kit::effect(root, kit::effects::dizzy, {.at = {0, kDazedStarsHeight, 0}, .scale = kDazedStarsScale});
     runner.dazedStarsScale = kDazedStarsScale;
+    runner.caughtTick = root.addChild("CaughtTick", {.at = {0, kCaughtTickHeight, 0}});
+    runner.caughtTick->add<SpriteRenderer>(
+        SpriteRenderer::Options{.sprite = engine::text::emoji("✅"), .size = Vec2(kCaughtTickSize), .billboard = true});
+    runner.caughtTick->setActive(false);
     return runner;
 }
 

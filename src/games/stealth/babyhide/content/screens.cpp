@@ -145,6 +145,10 @@ constexpr Vec2 kStraightOnAt{0.47f, 0.38f};
 /// went from right to left and to straight on within two seconds as the view swayed, or from ahead to behind in a
 /// third of a second, could not be followed.
 constexpr float kSignReadingHoldSeconds = 1.0f;
+/// A sign gone for less than this, as its toy showed for a moment or the way round it turned, comes back with its
+/// words and its side as they were: one that came back on the other edge, or saying another thing, at once, went from
+/// right to ahead to behind on the left within two seconds of a walk round the hedges.
+constexpr float kSignRememberedSeconds = 1.5f;
 /// The toy that has the sign keeps it until another is this much nearer by the walk, looked at this often.
 constexpr float kNearerByWalk = 3;
 constexpr float kChooseEverySeconds = 0.5f;
@@ -306,16 +310,31 @@ private:
 };
 
 /// A sign's words for a toy not behind, kept for `kSignHoldSeconds` before they go or change, so that a sign said
-/// "GO ROUND THIS WAY" and then "A TOY IS THIS WAY" within a second no more. To go round, once the toy comes on the
-/// screen, they change at once: the sign would otherwise point away from a toy just seen without saying why.
+/// "GO ROUND THIS WAY" and then "A TOY IS THIS WAY" within a second no more; nor do they change within that time of the
+/// sign going over to the other edge, where words and side that changed each in its turn made four readings in two
+/// seconds. To go round, once the toy comes on the screen, they change at once: the sign would otherwise point away
+/// from a toy just seen without saying why. A sign gone for a moment comes back with the words that it had.
 class HeldWords : public Component {
 public:
-    std::string hold(std::string words, bool isAtOnce) {
+    std::string hold(std::string words, bool isAtOnce, float side) {
         const double now = Time::sinceStart();
-        const bool isStale = Time::frameCount() > lastFrame_ + 1;
-        lastFrame_ = Time::frameCount();
+        const bool isStale = now - lastAsked_ > kSignRememberedSeconds;
+        // Back after a moment gone, it holds its words from then on, as it holds its side.
+        const bool isBack = now - lastAsked_ > kGoneSeconds;
+        lastAsked_ = now;
+        if (isBack) since_ = now;
+        if (isStale) {
+            since_ = now;
+            side_ = side;
+            words_ = std::move(words);
+            return words_;
+        }
+        if (side != side_) {
+            side_ = side;
+            since_ = now;
+        }
         if (words == words_) return words_;
-        if (isStale || isAtOnce || now - since_ >= kSignHoldSeconds) {
+        if (isAtOnce || now - since_ >= kSignHoldSeconds) {
             since_ = now;
             words_ = std::move(words);
         }
@@ -323,9 +342,12 @@ public:
     }
 
 private:
+    /// Not asked for this long, the sign was gone.
+    static constexpr double kGoneSeconds = 0.1;
     std::string words_;
+    float side_ = 0;
     double since_ = 0;
-    std::int64_t lastFrame_ = -10;
+    double lastAsked_ = -100;
 };
 
 /// How long the toys' signs, or the marks over hidden toys, have shown in this level, for the line that says what they
@@ -797,7 +819,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     signClock.isShown = [signs = Ref<kit::EdgeMarkers>(arrows)] { return signs && signs->isPointing(); };
     arrows.captionBox = kSignWordsBox;
     auto& heldWords = hud.object().add<HeldWords>();
-    arrows.captionAt = [clock = Ref<SignClock>(signClock), eye, held = Ref<HeldWords>(heldWords)](Vec3 place, Vec2,
+    arrows.captionAt = [clock = Ref<SignClock>(signClock), eye, held = Ref<HeldWords>(heldWords)](Vec3 place, Vec2 way,
                                                                                                   bool isBehind) {
         const auto words = [&] {
             const bool isExplained = clock && clock->isExplained();
@@ -820,7 +842,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         std::string said = words();
         if (isBehind || !held) return said;
         const bool isAtOnce = said == "GO ROUND THIS WAY";
-        return held->hold(std::move(said), isAtOnce);
+        return held->hold(std::move(said), isAtOnce, way.x < 0 ? -1.0f : 1.0f);
     };
     arrows.headScale = kToyArrowHead;
     // A toy nearly straight behind keeps its sign on one side as the view sways. Of the toys behind only the nearest
@@ -835,6 +857,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     arrows.straightOnAt = kStraightOnAt;
     arrows.behindHoldDegrees = kBehindWordsHold;
     arrows.readingHoldSeconds = kSignReadingHoldSeconds;
+    arrows.readingRememberedSeconds = kSignRememberedSeconds;
     // A sign stands at the edge halfway up, just where a toy beside the baby shows: it keeps off every toy that shows,
     // and carries the face of the toy that it points to, so that it is never taken for one that is in view.
     arrows.figureSize = kToyFigure;
