@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/core/screen.h"
@@ -106,6 +107,13 @@ protected:
         game().playerManager->playerMovement->rotateView(Vec3(0));
         play("wait 0.05");
     }
+    /// Calls `measure` at every frame from now on while a game is open, with it: for what a test follows frame by
+    /// frame.
+    void eachFrame(std::function<void(GameController&)> measure) {
+        simulation().onFrame.add(Callback<>::unowned([measure = std::move(measure)] {
+            if (GameController* playing = GameController::instance.get()) measure(*playing);
+        }));
+    }
     /// Another level loaded in place of the one in play, a moment on: gives where its stick rests.
     Vec2 loadInPlay(int level) {
         GameHost::instance->curGameLevel = level;
@@ -132,14 +140,25 @@ protected:
     }
     /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
     static void bringToBaby(Runner& runner) { runner.object().setPosition(beforeTheBaby(0.8f)); }
-    /// The meadow in play with all but two of its toys caught.
-    void playTheMeadowDownToTwoToys() {
-        openInPlay(2);
-        while (runners().size() > 2) {
+    /// Catches toys of the level in play, one a second, until this many are left.
+    void catchDownTo(std::size_t left) {
+        while (runners().size() > left) {
             bringToBaby(*runners().front());
             play("wait 1");
         }
-        ASSERT_EQ(runners().size(), 2u);
+        EXPECT_EQ(runners().size(), left);
+    }
+    /// The meadow in play with all but two of its toys caught.
+    void playTheMeadowDownToTwoToys() {
+        openInPlay(2);
+        catchDownTo(2);
+    }
+    /// All the toys but one caught, and that one held where it stands: gives it.
+    Runner& catchAllButOneAndHoldIt() {
+        catchDownTo(1);
+        Runner& toy = *runners().front();
+        toy.speed = 0;
+        return toy;
     }
     /// Starts level 1 and catches the first of its three toys, then lets this long pass.
     void catchTheFirstOfThree(std::string_view wait) {
@@ -1443,16 +1462,14 @@ TEST_F(BabyHide, TheEyeGlidesOffAWallOrAHedgeThatTheBabyBrushesAlong) {
         float most = 0;
     };
     const auto steps = std::make_shared<Steps>();
-    simulation().onFrame.add(Callback<>::unowned([steps] {
-        const GameController* playing = GameController::instance.get();
-        if (!playing) return;
-        const Object& rig = *playing->playerManager->playerMovement->lookRig;
+    eachFrame([steps](GameController& playing) {
+        const Object& rig = *playing.playerManager->playerMovement->lookRig;
         const Object& eye = Camera::main()->object();
         // Where the eye stands from the rig, as the view sees it.
         const Vec3 at = glm::inverse(rig.rotation()) * (eye.position() - rig.position());
         if (steps->at) steps->most = std::max(steps->most, glm::length(at - *steps->at));
         steps->at = at;
-    }));
+    });
     for (const Stand& stand : kStands) {
         SCOPED_TRACE(fmt::format("level {} yaw {} push {}", stand.level, stand.yaw, stand.push));
         const Vec2 rest = loadInPlay(stand.level);
@@ -1502,14 +1519,12 @@ TEST_F(BabyHide, TheBabyRoundsTheEndOfABookcaseRatherThanWhippingRoundIt) {
         float most = 0;
     };
     const auto walk = std::make_shared<Walk>();
-    simulation().onFrame.add(Callback<>::unowned([walk] {
-        const GameController* playing = GameController::instance.get();
-        if (!playing) return;
+    eachFrame([walk](GameController& playing) {
         if (!walk->at) {
-            walk->at = playing->playerManager->object().position();
+            walk->at = playing.playerManager->object().position();
             return;
         }
-        const Vec3 at = playing->playerManager->object().position();
+        const Vec3 at = playing.playerManager->object().position();
         // A frame without a physics step moves nothing; a slow one, pressed against cover, has no way to speak of.
         const float stepped = walk->at ? glm::length(maths::flat(at - *walk->at)) : 0.0f;
         if (stepped < 0.01f) return;
@@ -1524,7 +1539,7 @@ TEST_F(BabyHide, TheBabyRoundsTheEndOfABookcaseRatherThanWhippingRoundIt) {
             walk->heading.reset();
         }
         walk->at = at;
-    }));
+    });
     const Joystick& stick = *game().uiManager->joystick;
     const Vec2 rest = stick.restMark->screenRect().centre();
     BabyMovement& movement = *game().playerManager->playerMovement;
@@ -2019,13 +2034,7 @@ class LastToyWalk : public BabyHide, public testing::WithParamInterface<int> {};
 
 TEST_P(LastToyWalk, ASignToTheLastToyHoldsItsWordsAndSideAsTheBabyWalksAndTurns) {
     openInPlay(GetParam());
-    while (runners().size() > 1) {
-        bringToBaby(*runners().front());
-        play("wait 1");
-    }
-    ASSERT_EQ(runners().size(), 1u);
-    Runner& toy = *runners().front();
-    toy.speed = 0;
+    Runner& toy = catchAllButOneAndHoldIt();
     faceDownTheMap();
     // The toy as far by the walk from the baby as the map's wander points go.
     float farthest = 0;
@@ -2472,13 +2481,7 @@ TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
     {
         const HidingPlace& at = GetParam();
         openInPlay(at.level);
-        while (runners().size() > 1) {
-            bringToBaby(*runners().front());
-            play("wait 1");
-        }
-        ASSERT_EQ(runners().size(), 1u);
-        Runner& toy = *runners().front();
-        toy.speed = 0;
+        Runner& toy = catchAllButOneAndHoldIt();
         const Ref<kit::EdgeMarkers> arrows = signs();
         ASSERT_TRUE(arrows);
         const auto isSignedOrMarked = [&] {

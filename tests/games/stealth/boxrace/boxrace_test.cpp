@@ -211,6 +211,19 @@ protected:
         leaveThePlayerAlone();
         return *game().cameraHandle;
     }
+    /// In the second level's middle room, before the door of its south wall at its west end, from where a walk down
+    /// the screen goes through it and on to the map's edge.
+    static void standBeforeTheSouthDoor() {
+        Player& player = *game().player;
+        player.object().setPosition({-9, player.walkHeight, -2});
+    }
+    /// The second level with the player alone before its middle room's south door, the view settled over them.
+    CameraRig& openAloneBeforeTheSouthDoor() {
+        CameraRig& view = openAlone(2);
+        standBeforeTheSouthDoor();
+        play("wait 2");
+        return view;
+    }
     /// The boss set down `offset` from the player, a frame given it, and the player caught: `atEach` is called at each
     /// of `moments`, in seconds after the catch, the frames going by `step` seconds at a time.
     void caughtByTheBossAt(Vec3 offset, std::initializer_list<float> moments, float step,
@@ -1456,11 +1469,9 @@ TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKe
 // player stands: it swept in towards the player as they went sideways, the rooms drifting up the screen by themselves,
 // and that read as the camera moving on its own.
 TEST_F(BoxRace, AWalkAcrossTheViewAfterOneTowardsTheCameraKeepsTheLeadAndThePlayersPlaceOnTheScreen) {
-    CameraRig& view = openAlone(2);
+    CameraRig& view = openAloneBeforeTheSouthDoor();
     Player& player = *game().player;
     const Camera& camera = *view.mainCamera->get<Camera>();
-    player.object().setPosition({-9, player.walkHeight, -2});
-    play("wait 2");
     const float heading = view.lookAngle;
     play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.4");
     const float led = glm::length(view.lead());
@@ -1483,11 +1494,9 @@ TEST_F(BoxRace, AWalkAcrossTheViewAfterOneTowardsTheCameraKeepsTheLeadAndThePlay
 // the lead stayed behind in the rooms and left them off to one side, behind the news; and hiding brings the view back
 // over the player, where it had left them high up the screen. Coming out, they stand where they stood at rest.
 TEST_F(BoxRace, AfterATurnOnLookAndWhileHidingThePlayerStandsInTheMiddleOfTheViewClearOfTheHud) {
-    CameraRig& view = openAlone(2);
+    CameraRig& view = openAloneBeforeTheSouthDoor();
     Player& player = *game().player;
     const Camera& camera = *view.mainCamera->get<Camera>();
-    player.object().setPosition({-9, player.walkHeight, -2});
-    play("wait 2");
     const float restHeight = camera.worldToViewport(player.object().position()).y;
     const auto standsInTheMiddle = [&](std::string_view when, float height, float across) {
         const Vec3 head = player.object().position(), feet(head.x, 0, head.z);
@@ -1505,7 +1514,7 @@ TEST_F(BoxRace, AfterATurnOnLookAndWhileHidingThePlayerStandsInTheMiddleOfTheVie
         EXPECT_NEAR(camera.worldToViewport(player.object().position()).y, restHeight, height) << when;
     };
     const auto walkTowardsTheCamera = [&] {
-        player.object().setPosition({-9, player.walkHeight, -2});
+        standBeforeTheSouthDoor();
         play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.4; release 0; wait 0.5");
         ASSERT_GT(std::abs(glm::dot(view.lead(), maths::flat(view.object().forward()))), 3) << "led";
     };
