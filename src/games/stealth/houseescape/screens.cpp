@@ -1581,6 +1581,21 @@ void LoseScreen::appear() {
     const Colour blood = bloodOverlay->colour;
     bloodOverlay->colour = blood.withAlpha(0);
     tween::colour(*bloodOverlay, blood.withAlpha(kBloodOpacity), kBloodSeconds);
+    bringing = run(bringCard());
+}
+
+Routine LoseScreen::bringCard() {
+    for (const Ref<ui::Group>& part : {scene, card}) {
+        if (!part) continue;
+        part->alpha = 0;
+        part->object().setActive(false);
+    }
+    co_await seconds(kCardAfter);
+    for (const Ref<ui::Group>& part : {scene, card}) {
+        if (!part) continue;
+        part->object().setActive(true);
+        tween::alpha(*part, 1, kCardFadeSeconds);
+    }
 }
 
 std::string LoseScreen::lookTally(float inSight, float total) {

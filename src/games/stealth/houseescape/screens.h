@@ -416,9 +416,21 @@ public:
     /// The words of the tally, from the seconds of the look that counted with the stalker in sight, of `total`.
     static std::string lookTally(float inSight, float total);
 
+    /// The room it caught the player in, and the card over it with the retry button: they come a beat after the
+    /// catch, once the view has turned to the stalker's face and it has been seen, where the red comes at once.
+    Ref<ui::Group> scene;
+    Ref<ui::Group> card;
+    static constexpr float kCardAfter = 0.8f;
+    static constexpr float kCardFadeSeconds = 0.15f;
+
     void initialize(UIManager& manager) override;
     void appear() override;
     void retry();
+
+private:
+    Routine bringCard();
+
+    RoutineSlot bringing;
 };
 
 class WinScreen : public Screen {

@@ -1643,6 +1643,39 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     }
 }
 
+// Caught by a stalker off the edge of the view, the player sees what caught them: the view turns to its face, which
+// stands near the middle of the view before the card covers it, and the card with its retry button follows within a
+// second.
+TEST_F(HouseEscape, ACatchFromOffTheScreenShowsTheFaceBeforeTheCard) {
+    open();
+    standAtTheStart();
+    Stalker& stalker = stalkerChasingStillAt(flatRight() * 3.0f);
+    play("wait 0.1");
+    ASSERT_FALSE(playScreen().isStalkerInSight());
+    stalker.catchPlayer();
+    const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    bool wasFaceSeen = false;
+    float cardAfter = -1;
+    for (float waited = 0; waited < 1.5f && cardAfter < 0; waited += 0.05f) {
+        play("wait 0.05");
+        if (lose.retryButton->object().isActiveInTree() || lose.reasonLine->object().isActiveInTree()) {
+            cardAfter = waited + 0.05f;
+            break;
+        }
+        const Vec3 face = eye.worldToScreen(stalker.stalkerModel->head->position());
+        if (face.z > 0 && std::abs(face.x - size.x / 2) < size.x * 0.15f &&
+            std::abs(face.y - size.y / 2) < size.y * 0.2f)
+            wasFaceSeen = true;
+    }
+    EXPECT_TRUE(wasFaceSeen) << "the face never stood near the middle of the view before the card";
+    EXPECT_GT(cardAfter, 0.4f) << "the card came before the face had been seen";
+    EXPECT_LE(cardAfter, 1.0f) << "the card and its retry button came late, or not at all";
+    EXPECT_TRUE(lose.retryButton->object().isActiveInTree());
+    EXPECT_TRUE(lose.bloodOverlay->object().isActiveInTree()) << "the lose screen shows at once, its red first";
+}
+
 // Its look adds up over the whole chase: built up while it was faced, it is still seen adding up once the player has
 // turned from it, by its arrow at the edge; and the catch says how much of the look was seen on the screen, not only
 // that it came from off it.
