@@ -3489,6 +3489,8 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
 
     const Vec3 side = glm::cross(ahead, Vec3(0, 1, 0));
     standAt(start + ahead * kAhead + side * 2.5f);
+    // Told to wait, the player is not bid to go on within a moment.
+    play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
     EXPECT_NE(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
 }
@@ -3616,13 +3618,67 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
     ASSERT_GT(glm::distance(stalker.object().position(), player().object().position()), Stalker::kSpotReach);
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! HIDE BEFORE IT SEES YOU");
     stalker.object().setEuler({0, 90, 0});
-    play("wait 0.2");
+    // Told to hide, the player is not bid to sneak on within a moment.
+    play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
     stalker.object().setEuler({0, -90, 0});
 
     face({-20, floor + 1.2f, -5});
     play("wait 0.2");
     EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S NEAR! HIDE BEFORE IT SEES YOU");
+}
+
+// A stalker on its rounds that turns about every moment does not have the line flip with it: a bidding to stay put,
+// hidden or waiting, stands its while before one to sneak on follows it, and the other way about only as the danger
+// rises; a chase then takes the line at once.
+TEST_F(HouseEscape, TheLineOfAPatrolHoldsItsBiddingAndAChaseTakesOver) {
+    open();
+    const PlayScreen& screen = playScreen();
+    const float floor = house().startSpot->position().y;
+    player().object().setPosition({-11.25f, floor, -5});
+    face({10, floor + 1.2f, -5});
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp({0, floor, -5});
+    stalker.pathAgent->setEnabled(false);
+    const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!", "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
+                                        "IT'S FURTHER OFF. SNEAK OUT!", "IT'S GONE. GET OUT!"};
+    const std::set<std::string> stayPut = {"IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON",
+                                           "IT'S NEAR! HIDE BEFORE IT SEES YOU", "IT'S HERE! HIDE BEFORE IT SEES YOU",
+                                           "IT'S NEAR! STAY HIDDEN"};
+    std::string said;
+    float saidFor = 0;
+    int goes = 0;
+    int stays = 0;
+    const auto watch = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.05f) {
+            play("wait 0.05");
+            const std::string now = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+            saidFor += 0.05f;
+            if (now == said) continue;
+            if (goOn.contains(now)) ++goes;
+            if (stayPut.contains(now)) ++stays;
+            EXPECT_FALSE(stayPut.contains(said) && goOn.contains(now) && saidFor < PlayScreen::kLineHoldSeconds - 0.01f)
+                << "\"" << now << "\" after \"" << said << "\" stood " << saidFor << " s";
+            said = now;
+            saidFor = 0;
+        }
+    };
+    // It turns its back, and faces the player again, every third of a second, for a while.
+    for (int turn = 0; turn < 16; ++turn) {
+        stalker.object().setEuler({0, turn % 2 == 0 ? -90.0f : 90.0f, 0});
+        watch(0.3f);
+    }
+    EXPECT_GT(stays, 0) << "it was never told to hide from";
+    EXPECT_GT(goes, 0) << "its back was never told";
+    EXPECT_LT(goes + stays, 8) << "the line flipped with each turn";
+    // After the player, facing them, it speaks by the chase's voice at once.
+    stalker.object().setEuler({0, -90, 0});
+    stalker.switchTo(*stalker.chaseState);
+    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+    play("wait 0.1");
+    ASSERT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_FALSE(stayPut.contains(screen.warning->text) || goOn.contains(screen.warning->text)) << screen.warning->text;
 }
 
 // While it is after the player, the line says what saves them, and the stalker's arrow at the edge points at it, on
@@ -5442,9 +5498,9 @@ TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     stalker.object().setForward(-wardrobe.object().forward());
     play("wait 0.05");
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
-    // Its back turned: to sneak out, and once out, to sneak away.
+    // Its back turned: to sneak out, once the bidding to stay has stood its while, and once out, to sneak away.
     stalker.object().setForward(wardrobe.object().forward());
-    play("wait 0.05");
+    play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
     stalker.object().setForward(wardrobe.object().forward());
     play("tap hide; wait 0.05");
