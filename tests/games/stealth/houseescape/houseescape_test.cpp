@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/tree.h"
 #include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/lights.h"
@@ -6676,6 +6677,15 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
     EXPECT_GT(looks, 1000);
 }
 
+/// How strongly a thing of the play screen is drawn, with every fade above it.
+float drawnAlpha(const Object& thing) {
+    float alpha = -1;
+    ui::walkBoxes(*UIManager::instance->canvas, [&](ui::Box& box, const ui::Inherited& state) {
+        if (&box.object() == &thing) alpha = state.alpha;
+    });
+    return alpha;
+}
+
 // Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
 // key's place in the top right: while the plaque read from there shows under either, that one is faded, so that the
 // room's name reads through it; turned so that none is under it, it is whole.
@@ -6689,11 +6699,14 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
         std::string_view name;
         Ref<Object> shown;
         Ref<ui::Group> fade;
+        /// What must still read while the rest gives way.
+        Ref<Object> words;
         int under = 0, clear = 0;
     };
     PlayScreen& screen = playScreen();
-    std::array faders{Fader{"the card", screen.route, screen.route->get<ui::Group>()},
-                      Fader{"the key's place", screen.keyWanted, screen.keyPlaceFade}};
+    std::array faders{Fader{"the card", screen.route, screen.route->get<ui::Group>(), screen.goalRoomLine->object()},
+                      Fader{"the key's place", screen.keyWanted, screen.keyPlaceFade, {}}};
+
     for (Door* door : doors) {
         const Object& frame = door->object();
         for (const float from : {-1.0f, 1.0f}) {
@@ -6720,6 +6733,9 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
                     if (isUnder) {
                         ++fader.under;
                         EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
+                        if (fader.words) {
+                            EXPECT_GT(drawnAlpha(*fader.words), 0.95f) << where << ": its words no longer read";
+                        }
                     } else {
                         ++fader.clear;
                         EXPECT_EQ(fader.fade->alpha, 1.0f) << where << ": faded with no plaque under it";
@@ -6910,6 +6926,8 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
                     ++overPlaque;
                     EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
                         << door->object().name << " side " << side << ": the round's pill on its plaque";
+                    EXPECT_GT(drawnAlpha(screen.roundCorner->object()), 0.95f)
+                        << door->object().name << " side " << side << ": the round's words no longer read";
                 }
             }
         }
