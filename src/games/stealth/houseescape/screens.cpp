@@ -128,6 +128,34 @@ constexpr float kStareEdge = 1;
 constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
+
+/// How great a danger a line outside a chase tells, to hold it against lesser ones: 0 for what is not of the stalker;
+/// then its going or being further off; its back turned; its standing in the way; and its coming, or being near and
+/// able to see the player.
+int dangerRank(std::string_view line, float edge) {
+    if (line == kPassedLine || line == kGoneLine || line == kFartherLine || line == kDimmingLine ||
+        line == kDimmingWithKeyLine)
+        return 10;
+    if (line == kHiddenLine) return edge > 0 ? 30 : 10;
+    if (line == kSneakLine || line == kWalksItsRoundsLine) return 20;
+    if (line == kInTheWayLine) return 25;
+    if (line == kNearLine || line == kAboutLine || line == kHiddenNearLine || line == kComingLine ||
+        line == kComingToWardrobeLine || line == kRunForExitLine || line == kComingRunForExitLine)
+        return 30;
+    return 0;
+}
+
+/// What a line outside a chase bids the player do about the stalker: move on past it, or stay put, hidden or waiting;
+/// or neither.
+enum class Bidding { Neither, Go, Stay };
+Bidding biddingOf(std::string_view line) {
+    if (line == kSneakLine || line == kWalksItsRoundsLine || line == kFartherLine || line == kGoneLine)
+        return Bidding::Go;
+    if (line == kInTheWayLine || line == kNearLine || line == kAboutLine || line == kHiddenNearLine ||
+        line == kHiddenLine || line == kComingLine || line == kComingToWardrobeLine)
+        return Bidding::Stay;
+    return Bidding::Neither;
+}
 /// Of the way to its place, each second, that a line moved clear of the key or the dot goes.
 constexpr float kLineSlide = 30;
 /// Within this, a stalker on its rounds in plain view is pointed out.
@@ -806,7 +834,7 @@ void PlayScreen::onFrame() {
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);
-    auto [line, edge] = threat();
+    auto [line, edge] = steadied(threat());
     // At the way out with the key in hand, its button is the escape: nothing else is said over it, and no wardrobe is
     // pointed to. In a chase the chase's voice keeps the line, and the card in the corner says it instead.
     if (isEscapeOnOffer() && chaseVoice() == ChaseVoice::None) {
@@ -993,6 +1021,32 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};
     }
     return {};
+}
+
+std::pair<std::string_view, float> PlayScreen::steadied(std::pair<std::string_view, float> said) {
+    const PlayerManager& player = *PlayerManager::instance;
+    // A chase speaks by its own voice, its sides and turns held there: it is never held back, nor held over.
+    const bool isChase = chaseVoice() != ChaseVoice::None;
+    const int rank = isChase ? 0 : dangerRank(said.first, said.second);
+    heldFor_ += Time::delta();
+    // Only the opposite bidding waits: a line that says the same more nearly, as a wardrobe come within reach, shows
+    // at once.
+    const Bidding held = biddingOf(heldLine_);
+    const Bidding bidding = biddingOf(said.first);
+    const bool isOpposite = held != Bidding::Neither && bidding != Bidding::Neither && held != bidding;
+    const bool isHeld = !isChase && LevelLife::instance->isPlaying() && isOpposite && heldFor_ < kLineHoldSeconds &&
+                        rank <= heldRank_ && player.isInvincible == heldHidden_;
+    if (isHeld) {
+        isSendingToWardrobe_ = heldSending_;
+        return {heldLine_, heldEdge_};
+    }
+    if (said.first != heldLine_) heldFor_ = 0;
+    heldLine_ = said.first;
+    heldEdge_ = said.second;
+    heldRank_ = rank;
+    heldSending_ = isSendingToWardrobe_;
+    heldHidden_ = player.isInvincible;
+    return said;
 }
 
 std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker) {
@@ -1581,6 +1635,21 @@ void LoseScreen::appear() {
     const Colour blood = bloodOverlay->colour;
     bloodOverlay->colour = blood.withAlpha(0);
     tween::colour(*bloodOverlay, blood.withAlpha(kBloodOpacity), kBloodSeconds);
+    bringing = run(bringCard());
+}
+
+Routine LoseScreen::bringCard() {
+    for (const Ref<ui::Group>& part : {scene, card}) {
+        if (!part) continue;
+        part->alpha = 0;
+        part->object().setActive(false);
+    }
+    co_await seconds(kCardAfter);
+    for (const Ref<ui::Group>& part : {scene, card}) {
+        if (!part) continue;
+        part->object().setActive(true);
+        tween::alpha(*part, 1, kCardFadeSeconds);
+    }
 }
 
 std::string LoseScreen::lookTally(float inSight, float total) {

@@ -93,6 +93,8 @@ public:
     /// How long the stalker's going is told to one who was not hidden from it.
     static constexpr float kGoneToldSeconds = 4;
     static constexpr float kStalkerNear = 20;
+    /// Once said, the stalker's line outside a chase stands at least this long, unless a greater danger takes over.
+    static constexpr float kLineHoldSeconds = 2;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
     /// How far the round's number and the key's room move down, to stand under the dot, while over the dot they would
@@ -315,6 +317,10 @@ private:
     std::pair<std::string_view, float> threat();
     /// The line in a chase, by where the stalker stands and whether its look counts.
     std::pair<std::string_view, float> chaseLine(const Stalker& stalker);
+    /// The line as said, held for a while once said: while the stalker walks its rounds, or is coming, a line that
+    /// bids the player go on is not followed within a moment by one that bids them stay put, nor the other way
+    /// about; only a greater danger, a chase, or the player hiding or coming out takes over sooner.
+    std::pair<std::string_view, float> steadied(std::pair<std::string_view, float> said);
     /// Whether the walk to the nearest wardrobe keeps the player's back to the stalker after them, and its sign says
     /// no turn round: only then is one who must not turn round sent there.
     bool isWardrobeSafeToWalkTo(const Stalker& stalker) const;
@@ -392,6 +398,13 @@ private:
     /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
     /// and after a while they are told so rather than to wait.
     float nearWhileHiddenFor = 0;
+    /// The line last said of the stalker, how long it has stood, how great a danger it told, and what went with it.
+    std::string_view heldLine_;
+    float heldEdge_ = 0;
+    float heldFor_ = 0;
+    int heldRank_ = 0;
+    bool heldSending_ = false;
+    bool heldHidden_ = false;
     /// The side the stalker was last said to stand on, while it is about.
     mutable std::optional<Side> heldStalkerSide_;
     /// How long the lamps' dimming has been told since they were last lit.
@@ -416,9 +429,21 @@ public:
     /// The words of the tally, from the seconds of the look that counted with the stalker in sight, of `total`.
     static std::string lookTally(float inSight, float total);
 
+    /// The room it caught the player in, and the card over it with the retry button: they come a beat after the
+    /// catch, once the view has turned to the stalker's face and it has been seen, where the red comes at once.
+    Ref<ui::Group> scene;
+    Ref<ui::Group> card;
+    static constexpr float kCardAfter = 0.8f;
+    static constexpr float kCardFadeSeconds = 0.15f;
+
     void initialize(UIManager& manager) override;
     void appear() override;
     void retry();
+
+private:
+    Routine bringCard();
+
+    RoutineSlot bringing;
 };
 
 class WinScreen : public Screen {

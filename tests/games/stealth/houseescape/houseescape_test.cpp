@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/tree.h"
 #include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/lights.h"
@@ -1641,6 +1642,39 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
         game().replay();
         play("wait 0.5");
     }
+}
+
+// Caught by a stalker off the edge of the view, the player sees what caught them: the view turns to its face, which
+// stands near the middle of the view before the card covers it, and the card with its retry button follows within a
+// second.
+TEST_F(HouseEscape, ACatchFromOffTheScreenShowsTheFaceBeforeTheCard) {
+    open();
+    standAtTheStart();
+    Stalker& stalker = stalkerChasingStillAt(flatRight() * 3.0f);
+    play("wait 0.1");
+    ASSERT_FALSE(playScreen().isStalkerInSight());
+    stalker.catchPlayer();
+    const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    bool wasFaceSeen = false;
+    float cardAfter = -1;
+    for (float waited = 0; waited < 1.5f && cardAfter < 0; waited += 0.05f) {
+        play("wait 0.05");
+        if (lose.retryButton->object().isActiveInTree() || lose.reasonLine->object().isActiveInTree()) {
+            cardAfter = waited + 0.05f;
+            break;
+        }
+        const Vec3 face = eye.worldToScreen(stalker.stalkerModel->head->position());
+        if (face.z > 0 && std::abs(face.x - size.x / 2) < size.x * 0.15f &&
+            std::abs(face.y - size.y / 2) < size.y * 0.2f)
+            wasFaceSeen = true;
+    }
+    EXPECT_TRUE(wasFaceSeen) << "the face never stood near the middle of the view before the card";
+    EXPECT_GT(cardAfter, 0.4f) << "the card came before the face had been seen";
+    EXPECT_LE(cardAfter, 1.0f) << "the card and its retry button came late, or not at all";
+    EXPECT_TRUE(lose.retryButton->object().isActiveInTree());
+    EXPECT_TRUE(lose.bloodOverlay->object().isActiveInTree()) << "the lose screen shows at once, its red first";
 }
 
 // Its look adds up over the whole chase: built up while it was faced, it is still seen adding up once the player has
@@ -3456,6 +3490,8 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
 
     const Vec3 side = glm::cross(ahead, Vec3(0, 1, 0));
     standAt(start + ahead * kAhead + side * 2.5f);
+    // Told to wait, the player is not bid to go on within a moment.
+    play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
     EXPECT_NE(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
 }
@@ -3583,13 +3619,67 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
     ASSERT_GT(glm::distance(stalker.object().position(), player().object().position()), Stalker::kSpotReach);
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! HIDE BEFORE IT SEES YOU");
     stalker.object().setEuler({0, 90, 0});
-    play("wait 0.2");
+    // Told to hide, the player is not bid to sneak on within a moment.
+    play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
     stalker.object().setEuler({0, -90, 0});
 
     face({-20, floor + 1.2f, -5});
     play("wait 0.2");
     EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text == "IT'S NEAR! HIDE BEFORE IT SEES YOU");
+}
+
+// A stalker on its rounds that turns about every moment does not have the line flip with it: a bidding to stay put,
+// hidden or waiting, stands its while before one to sneak on follows it, and the other way about only as the danger
+// rises; a chase then takes the line at once.
+TEST_F(HouseEscape, TheLineOfAPatrolHoldsItsBiddingAndAChaseTakesOver) {
+    open();
+    const PlayScreen& screen = playScreen();
+    const float floor = house().startSpot->position().y;
+    player().object().setPosition({-11.25f, floor, -5});
+    face({10, floor + 1.2f, -5});
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp({0, floor, -5});
+    stalker.pathAgent->setEnabled(false);
+    const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!", "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
+                                        "IT'S FURTHER OFF. SNEAK OUT!", "IT'S GONE. GET OUT!"};
+    const std::set<std::string> stayPut = {"IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON",
+                                           "IT'S NEAR! HIDE BEFORE IT SEES YOU", "IT'S HERE! HIDE BEFORE IT SEES YOU",
+                                           "IT'S NEAR! STAY HIDDEN"};
+    std::string said;
+    float saidFor = 0;
+    int goes = 0;
+    int stays = 0;
+    const auto watch = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.05f) {
+            play("wait 0.05");
+            const std::string now = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+            saidFor += 0.05f;
+            if (now == said) continue;
+            if (goOn.contains(now)) ++goes;
+            if (stayPut.contains(now)) ++stays;
+            EXPECT_FALSE(stayPut.contains(said) && goOn.contains(now) && saidFor < PlayScreen::kLineHoldSeconds - 0.01f)
+                << "\"" << now << "\" after \"" << said << "\" stood " << saidFor << " s";
+            said = now;
+            saidFor = 0;
+        }
+    };
+    // It turns its back, and faces the player again, every third of a second, for a while.
+    for (int turn = 0; turn < 16; ++turn) {
+        stalker.object().setEuler({0, turn % 2 == 0 ? -90.0f : 90.0f, 0});
+        watch(0.3f);
+    }
+    EXPECT_GT(stays, 0) << "it was never told to hide from";
+    EXPECT_GT(goes, 0) << "its back was never told";
+    EXPECT_LT(goes + stays, 8) << "the line flipped with each turn";
+    // After the player, facing them, it speaks by the chase's voice at once.
+    stalker.object().setEuler({0, -90, 0});
+    stalker.switchTo(*stalker.chaseState);
+    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+    play("wait 0.1");
+    ASSERT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_FALSE(stayPut.contains(screen.warning->text) || goOn.contains(screen.warning->text)) << screen.warning->text;
 }
 
 // While it is after the player, the line says what saves them, and the stalker's arrow at the edge points at it, on
@@ -5409,9 +5499,9 @@ TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     stalker.object().setForward(-wardrobe.object().forward());
     play("wait 0.05");
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
-    // Its back turned: to sneak out, and once out, to sneak away.
+    // Its back turned: to sneak out, once the bidding to stay has stood its while, and once out, to sneak away.
     stalker.object().setForward(wardrobe.object().forward());
-    play("wait 0.05");
+    play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
     stalker.object().setForward(wardrobe.object().forward());
     play("tap hide; wait 0.05");
@@ -6587,6 +6677,15 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
     EXPECT_GT(looks, 1000);
 }
 
+/// How strongly a thing of the play screen is drawn, with every fade above it.
+float drawnAlpha(const Object& thing) {
+    float alpha = -1;
+    ui::walkBoxes(*UIManager::instance->canvas, [&](ui::Box& box, const ui::Inherited& state) {
+        if (&box.object() == &thing) alpha = state.alpha;
+    });
+    return alpha;
+}
+
 // Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
 // key's place in the top right: while the plaque read from there shows under either, that one is faded, so that the
 // room's name reads through it; turned so that none is under it, it is whole.
@@ -6600,11 +6699,14 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
         std::string_view name;
         Ref<Object> shown;
         Ref<ui::Group> fade;
+        /// What must still read while the rest gives way.
+        Ref<Object> words;
         int under = 0, clear = 0;
     };
     PlayScreen& screen = playScreen();
-    std::array faders{Fader{"the card", screen.route, screen.route->get<ui::Group>()},
-                      Fader{"the key's place", screen.keyWanted, screen.keyPlaceFade}};
+    std::array faders{Fader{"the card", screen.route, screen.route->get<ui::Group>(), screen.goalRoomLine->object()},
+                      Fader{"the key's place", screen.keyWanted, screen.keyPlaceFade, {}}};
+
     for (Door* door : doors) {
         const Object& frame = door->object();
         for (const float from : {-1.0f, 1.0f}) {
@@ -6631,6 +6733,9 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
                     if (isUnder) {
                         ++fader.under;
                         EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
+                        if (fader.words) {
+                            EXPECT_GT(drawnAlpha(*fader.words), 0.95f) << where << ": its words no longer read";
+                        }
                     } else {
                         ++fader.clear;
                         EXPECT_EQ(fader.fade->alpha, 1.0f) << where << ": faded with no plaque under it";
@@ -6821,6 +6926,8 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
                     ++overPlaque;
                     EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
                         << door->object().name << " side " << side << ": the round's pill on its plaque";
+                    EXPECT_GT(drawnAlpha(screen.roundCorner->object()), 0.95f)
+                        << door->object().name << " side " << side << ": the round's words no longer read";
                 }
             }
         }

@@ -223,7 +223,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 30);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
-    route.object().add<ui::Group>().takesTouches = false;
+    auto& routeFade = route.object().add<ui::Group>();
+    routeFade.takesTouches = false;
+    // Over a door's plaque only its backing gives way, to let the plaque read through: its words stay as strong.
+    for (const Ref<ui::Label>& words : {screen.goalRoomLine, screen.nextRoomLine})
+        words->object().add<ui::Group>().unfadedBy = routeFade;
     route.object().setActive(false);
     screen.key = kit::icon(place, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
@@ -234,7 +238,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Solid like the key's place: a sign of the house drawn over it would read as part of the screen.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
     // It fades over a door's plaque, as the key's place does.
-    screen.roundCorner->object().parent()->add<ui::Group>().takesTouches = false;
+    auto& pillFade = screen.roundCorner->object().parent()->add<ui::Group>();
+    pillFade.takesTouches = false;
+    screen.roundCorner->object().add<ui::Group>().unfadedBy = pillFade;
 
     // Clear above the arrow that points to the stalker behind the player's back.
     // Wide enough that the longest line, which says where it is and what to do, stands on one row.
@@ -523,38 +529,43 @@ void buildCatchStage(Object& stage) {
 LoseScreen& addLose(ui::Parent hud) {
     auto& box = ui::box(hud, "Lose");
     auto& screen = box.object().add<LoseScreen>();
+    // The red closes in from the edges of the view at once and leaves its middle clear, where the stalker's face is
+    // turned to; the scene and the card come a moment later, once the face has been seen, the red staying between.
+    auto& scene = ui::box(box, "Scene");
+    screen.scene = scene.object().add<ui::Group>();
     // The night inside the house, and the room where it caught the player beside the card, as the win shows the house
     // it was won from: the card stands on a scene, not on a wash.
-    kit::dimmer(box);
-    kit::wallpaper(box, Colour::hex(0x1c1030), Colour::hex(0x3a1f4a));
-    kit::liveView(box, ui::centre({-560, -40}, {760, 860}), buildCatchStage,
+    kit::dimmer(scene);
+    kit::wallpaper(scene, Colour::hex(0x1c1030), Colour::hex(0x3a1f4a));
+    kit::liveView(scene, ui::centre({-560, -40}, {760, 860}), buildCatchStage,
                   {.from = {0, 2.2f, 8}, .at = {0, 1.1f, 0}, .fieldOfView = 36, .resolution = 0.6f});
-    // The red closes in from the edges of the view, over the scene, and leaves its middle clear.
     screen.bloodOverlay = kit::edgeGlow(box, palette::coral, kBloodReach);
+    auto& card = ui::box(box, "Card");
+    screen.card = card.object().add<ui::Group>();
     // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
     constexpr float kCard = 330;
-    kit::panel(box, ui::centre({kCard, 30}, {1000, 560}), palette::cream);
-    kit::icon(box, "😱", ui::centre({kCard, 120}, {170, 170}));
-    kit::ribbon(box, "IT CAUGHT YOU!", ui::centre({kCard, 310}, {860, 160}), palette::coral);
+    kit::panel(card, ui::centre({kCard, 30}, {1000, 560}), palette::cream);
+    kit::icon(card, "😱", ui::centre({kCard, 120}, {170, 170}));
+    kit::ribbon(card, "IT CAUGHT YOU!", ui::centre({kCard, 310}, {860, 160}), palette::coral);
     // Taken by its look, the look's eye in its ring, full, beside the face, as it was over the dot in play.
-    auto& full = ui::box(box, "LookFull", ui::centre({kCard + 200, 120}, {150, 150}));
+    auto& full = ui::box(card, "LookFull", ui::centre({kCard + 200, 120}, {150, 150}));
     auto& fullRing = kit::ringBar(full, ui::fill(), palette::coral);
     fullRing.fillAmount = 1;
     kit::icon(fullRing, "👁️", ui::centre({}, {84, 84}));
     full.object().setActive(false);
     screen.lookFullRing = full.object();
     // How long it had seen the player's face in all, and how much of that from off the screen.
-    screen.lookTallyLine = kit::inkText(box, "", ui::centre({kCard, -5}, {900, 90}), 38);
+    screen.lookTallyLine = kit::inkText(card, "", ui::centre({kCard, -5}, {900, 90}), 38);
     screen.lookTallyLine->style.wraps = true;
     screen.lookTallyLine->colour = palette::coral.darker(0.4f);
     screen.lookTallyLine->object().setActive(false);
     // Why, as it was: a look held on it from near, or coming within its grab.
-    screen.reasonLine = kit::inkText(box, "", ui::centre({kCard, -90}, {880, 70}), 48);
+    screen.reasonLine = kit::inkText(card, "", ui::centre({kCard, -90}, {880, 70}), 48);
     screen.reasonLine->style.wraps = true;
     // Under it, smaller, what saves, the same whatever the catch.
-    screen.adviceLine = kit::inkText(box, "", ui::centre({kCard, -175}, {900, 96}), 36);
+    screen.adviceLine = kit::inkText(card, "", ui::centre({kCard, -175}, {900, 96}), 36);
     screen.adviceLine->style.wraps = true;
-    screen.retryButton = kit::button(box, "retry", "TRY AGAIN", ui::bottom({kCard, 150}, {560, 170}));
+    screen.retryButton = kit::button(card, "retry", "TRY AGAIN", ui::bottom({kCard, 150}, {560, 170}));
     return screen;
 }
 
