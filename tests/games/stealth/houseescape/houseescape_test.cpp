@@ -147,6 +147,19 @@ protected:
         const Vec3 to = at - player().eyeCamera->position();
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
+    /// The player at the front room's far left, looking along it to the right, and the stalker on its rounds standing
+    /// still in the middle of it, beyond spotting them: gives it.
+    static Stalker& onItsRoundsDownTheFrontRoom() {
+        const float floor = house().startSpot->position().y;
+        player().object().setPosition({-11.25f, floor, -5});
+        face({10, floor + 1.2f, -5});
+        Stalker& stalker = *game().agent;
+        // Out of hiding first, which shows it up near the player, then where it is meant to stand.
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp({0, floor, -5});
+        stalker.pathAgent->setEnabled(false);
+        return stalker;
+    }
 
     /// Lays the dot on a point, up or down as well as round: the eye stands back from where the player does, by as
     /// much as the walls round let it, so that it is aimed again from where it then stands.
@@ -3605,14 +3618,7 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
     open();
     PlayScreen& screen = playScreen();
     const float floor = house().startSpot->position().y;
-    // The front room's far left, looking along it to the right, and the stalker in the middle of it, facing on.
-    player().object().setPosition({-11.25f, floor, -5});
-    face({10, floor + 1.2f, -5});
-    Stalker& stalker = *game().agent;
-    // Out of hiding first, which shows it up near the player, then where it is meant to stand.
-    stalker.switchTo(*stalker.patrolState);
-    stalker.showUp({0, floor, -5});
-    stalker.pathAgent->setEnabled(false);
+    Stalker& stalker = onItsRoundsDownTheFrontRoom();
     // Facing the player, it is to be hidden from; its back to them, it is to be sneaked away from.
     stalker.object().setEuler({0, -90, 0});
     play("wait 0.2");
@@ -3635,13 +3641,7 @@ TEST_F(HouseEscape, AStalkerOnItsRoundsInPlainViewIsPointedOut) {
 TEST_F(HouseEscape, TheLineOfAPatrolHoldsItsBiddingAndAChaseTakesOver) {
     open();
     const PlayScreen& screen = playScreen();
-    const float floor = house().startSpot->position().y;
-    player().object().setPosition({-11.25f, floor, -5});
-    face({10, floor + 1.2f, -5});
-    Stalker& stalker = *game().agent;
-    stalker.switchTo(*stalker.patrolState);
-    stalker.showUp({0, floor, -5});
-    stalker.pathAgent->setEnabled(false);
+    Stalker& stalker = onItsRoundsDownTheFrontRoom();
     const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!", "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
                                         "IT'S FURTHER OFF. SNEAK OUT!", "IT'S GONE. GET OUT!"};
     const std::set<std::string> stayPut = {"IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON",
