@@ -60,19 +60,24 @@ void Runner::onLateFrame() {
     float share = 1;
     const Object& view = eye->object();
     const float viewTall = 2 * std::tan(glm::radians(eye->fieldOfView / 2));
+    // How much of a share `most` of the view's height a thing of this size at this point may be drawn at.
+    const auto heldTo = [&](Vec3 at, float size, float most) {
+        const float drawn = size / (std::max(glm::dot(at - view.position(), view.forward()), kStill) * viewTall);
+        return std::min(1.0f, most / std::max(drawn, kStill));
+    };
     if (isDead && animator) {
-        const float depth = glm::dot(object().position() + Vec3(0, kFigureMiddle, 0) - view.position(), view.forward());
         const float tall = kFigureTall * object().localScale().y * animator->object().localScale().y;
-        const float drawn = tall / (std::max(depth, kStill) * viewTall);
-        share = std::min(1.0f, kCaughtMostOfView / std::max(drawn, kStill));
+        share = heldTo(object().position() + Vec3(0, kFigureMiddle, 0), tall, kCaughtMostOfView);
     }
     body->setLocalScale(Vec3(share));
     if (isDead && dazedStars) {
         Object& ring = dazedStars->object();
-        const float depth = glm::dot(ring.position() - view.position(), view.forward());
         const float wide = kDazedWide * dazedStarsScale * object().localScale().y;
-        const float drawn = wide / (std::max(depth, kStill) * viewTall);
-        ring.setLocalScale(Vec3(dazedStarsScale * std::min(1.0f, kDazedMostOfView / std::max(drawn, kStill))));
+        ring.setLocalScale(Vec3(dazedStarsScale * heldTo(ring.position(), wide, kDazedMostOfView)));
+    }
+    if (isDead && caughtTick) {
+        const float side = caughtTickSize * object().localScale().y;
+        caughtTick->setLocalScale(Vec3(heldTo(caughtTick->position(), side, kTickMostOfView)));
     }
 }
 

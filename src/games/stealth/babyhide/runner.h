@@ -85,6 +85,9 @@ public:
     /// is at its own size: toppled a step or two off, or walked up to, it filled the middle of the view.
     static constexpr float kDazedMostOfView = 0.14f;
     static constexpr float kDazedWide = 1.45f;
+    /// The tick over a caught toy stands no taller in the view than this share of its height: over a toy caught at
+    /// arm's length it filled a quarter of the view.
+    static constexpr float kTickMostOfView = 0.07f;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -100,6 +103,8 @@ public:
     Ref<ParticleSystem> dazedStars;
     /// Its size, which the view shrinks when it comes close.
     float dazedStarsScale = 1;
+    /// The tick's side at its own size.
+    float caughtTickSize = 0;
     Ref<Object> target;
     Ref<PlayerManager> player;
     /// Shown over its head while it is frozen in fright.
@@ -126,8 +131,8 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
-    /// After the swell and the shrinking of the frame: a caught toy is held to `kCaughtMostOfView`, and its ring of
-    /// stars to `kDazedMostOfView`.
+    /// After the swell and the shrinking of the frame: a caught toy is held to `kCaughtMostOfView`, its ring of stars
+    /// to `kDazedMostOfView` and its tick to `kTickMostOfView`.
     void onLateFrame() override;
     void think();
     /// A frozen toy shivers under its fright mark; a free or a caught one stands still and shows none.

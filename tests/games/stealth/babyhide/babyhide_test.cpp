@@ -783,6 +783,30 @@ TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
     EXPECT_LT(largest, 0.2f);
 }
 
+// The tick over a caught toy reads from across a room and stays small over one caught at arm's length and walked up
+// to, where, at its own size, it filled a quarter of the view.
+TEST_F(BabyHide, ACaughtToysTickStaysSmallInTheView) {
+    openInPlay();
+    const Camera& eye = *Camera::main();
+    Runner& runner = *runners().front();
+    bringToBaby(runner);
+    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
+    ASSERT_TRUE(runner.isDead);
+    const Object& tick = *runner.caughtTick;
+    float tallest = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        if (frame < 25) baby().setPosition(baby().position() + maths::flat(eye.object().forward()) * 0.06f);
+        play("wait 0.02");
+        if (!tick.isActiveInTree()) continue;
+        // A picture that faces the eye, as tall as its side.
+        const Vec3 half = eye.object().up() * (runner.caughtTickSize * tick.worldScale().y / 2);
+        const Vec3 top = eye.worldToScreen(tick.position() + half), foot = eye.worldToScreen(tick.position() - half);
+        if (top.z > 0 && foot.z > 0) tallest = std::max(tallest, std::abs(top.y - foot.y) / Screen::size().y);
+    }
+    EXPECT_GT(tallest, 0.02f) << "the tick never showed";
+    EXPECT_LT(tallest, 0.08f);
+}
+
 // The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
 // wall, where no toy can stop behind it, and is solid, so that neither the baby nor a toy walks into it; the toys on
 // the floor and the rugs are not.

@@ -261,6 +261,7 @@ Runner& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
     runner.caughtTick->add<SpriteRenderer>(
         SpriteRenderer::Options{.sprite = engine::text::emoji("✅"), .size = Vec2(kCaughtTickSize), .billboard = true});
     runner.caughtTick->setActive(false);
+    runner.caughtTickSize = kCaughtTickSize;
     return runner;
 }
 
