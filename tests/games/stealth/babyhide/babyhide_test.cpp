@@ -747,8 +747,8 @@ TEST_F(BabyHide, ACaughtToyShowsATickOverItAndAFreeOneNone) {
 
 // The ring of stars over a caught toy is a small mark beside the middle of the view, not a burst that fills it: from
 // the catch on, struck at arm's length as the baby walks on at it, it stands no taller or wider than a fifth of the
-// view.
-TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
+// view; the tick over it no taller than a twelfth.
+TEST_F(BabyHide, ACaughtToysRingOfStarsAndTickStaySmallInTheView) {
     openInPlay();
     const Camera& eye = *Camera::main();
     Runner& runner = *runners().front();
@@ -756,12 +756,21 @@ TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
     for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
     ASSERT_TRUE(runner.isDead);
     ASSERT_TRUE(runner.dazedStars);
-    float largest = 0;
+    const Object& tick = *runner.caughtTick;
+    float largest = 0, tallestTick = 0;
     int seen = 0;
     for (int frame = 0; frame < 50; ++frame) {
         // Walking on after it for a while, up to where it lies.
         if (frame < 25) baby().setPosition(baby().position() + maths::flat(eye.object().forward()) * 0.06f);
         play("wait 0.02");
+        if (tick.isActiveInTree()) {
+            // A picture that faces the eye, as tall as its side.
+            const Vec3 half = eye.object().up() * (runner.caughtTickSize * tick.worldScale().y / 2);
+            const Vec3 top = eye.worldToScreen(tick.position() + half),
+                       foot = eye.worldToScreen(tick.position() - half);
+            if (top.z > 0 && foot.z > 0)
+                tallestTick = std::max(tallestTick, std::abs(top.y - foot.y) / Screen::size().y);
+        }
         for (const Ref<ParticleSystem>& layer : runner.dazedStars->object().getAllInChildren<ParticleSystem>()) {
             const Bounds shape = layer->mesh ? layer->mesh->bounds() : Bounds{Vec3(-0.5f), Vec3(0.5f)};
             layer->forEachParticle(eye.object().rotation(), [&](const Particle& particle) {
@@ -781,30 +790,9 @@ TEST_F(BabyHide, ACaughtToysRingOfStarsStaysSmallInTheView) {
     }
     EXPECT_GT(seen, 0);
     EXPECT_LT(largest, 0.2f);
-}
-
-// The tick over a caught toy reads from across a room and stays small over one caught at arm's length and walked up
-// to, where, at its own size, it filled a quarter of the view.
-TEST_F(BabyHide, ACaughtToysTickStaysSmallInTheView) {
-    openInPlay();
-    const Camera& eye = *Camera::main();
-    Runner& runner = *runners().front();
-    bringToBaby(runner);
-    for (int frame = 0; frame < 30 && !runner.isDead; ++frame) play("wait 0.02");
-    ASSERT_TRUE(runner.isDead);
-    const Object& tick = *runner.caughtTick;
-    float tallest = 0;
-    for (int frame = 0; frame < 50; ++frame) {
-        if (frame < 25) baby().setPosition(baby().position() + maths::flat(eye.object().forward()) * 0.06f);
-        play("wait 0.02");
-        if (!tick.isActiveInTree()) continue;
-        // A picture that faces the eye, as tall as its side.
-        const Vec3 half = eye.object().up() * (runner.caughtTickSize * tick.worldScale().y / 2);
-        const Vec3 top = eye.worldToScreen(tick.position() + half), foot = eye.worldToScreen(tick.position() - half);
-        if (top.z > 0 && foot.z > 0) tallest = std::max(tallest, std::abs(top.y - foot.y) / Screen::size().y);
-    }
-    EXPECT_GT(tallest, 0.02f) << "the tick never showed";
-    EXPECT_LT(tallest, 0.08f);
+    // At its own size, over a toy caught at arm's length, the tick filled a quarter of the view.
+    EXPECT_GT(tallestTick, 0.02f) << "the tick never showed";
+    EXPECT_LT(tallestTick, 0.08f);
 }
 
 // The nursery is furnished, yet nothing new is cover: whatever stands taller than the cover stands with its back to a
