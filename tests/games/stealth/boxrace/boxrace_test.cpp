@@ -48,6 +48,13 @@ protected:
     static LevelManager& level() { return *game().levelManager; }
     std::vector<std::string> reports() { return Journey::reports(game_table::kDedizAzido); }
 
+    /// The HUD's tag over the world that says `text`; none if there is none.
+    static Ref<kit::ScreenTag> tagSaying(std::string_view text) {
+        for (const Ref<kit::ScreenTag>& tag : hud().object().getAllInChildren<kit::ScreenTag>()) {
+            if (tag->tag->object().get<ui::Label>()->text == text) return tag;
+        }
+        return {};
+    }
     /// The player set down at `at` on its walking height, and a moment for the way on to follow.
     void standThePlayerAt(Vec3 at) {
         Player& player = *game().player;
@@ -2177,11 +2184,9 @@ TEST_F(BoxRace, UnderTheBoxBesideAFriendsTheOwnBoxSaysYouOverIt) {
     open(1);
     leaveThePlayerAlone();
     Player& player = *game().player;
-    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
-    const auto found = std::ranges::find_if(
-        tags, [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == "YOU"; });
-    ASSERT_NE(found, tags.end());
-    const kit::ScreenTag& you = **found;
+    const Ref<kit::ScreenTag> found = tagSaying("YOU");
+    ASSERT_TRUE(found);
+    const kit::ScreenTag& you = *found;
     const Camera& camera = *you.camera;
     // A friend hidden under its box just beside the player.
     Bot& friendly = *level().livingBots[0];
@@ -2811,11 +2816,9 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
     Boss& boss = *level().currentBoss;
     // It walks its rounds, yet sees nobody.
     boss.sight->object().setActive(false);
-    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
-    const auto found = std::ranges::find_if(
-        tags, [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == "👑 BOSS"; });
-    ASSERT_NE(found, tags.end());
-    const kit::ScreenTag& tag = **found;
+    const Ref<kit::ScreenTag> found = tagSaying("👑 BOSS");
+    ASSERT_TRUE(found);
+    const kit::ScreenTag& tag = *found;
     const Camera& camera = *tag.camera;
     // What the clock and the warning under it take of the top of the screen.
     constexpr float kTopBand = 300;
@@ -2877,12 +2880,10 @@ TEST_F(BoxRace, NoTagStandsOnThePlayersFigureOrCloseByTheMinimap) {
         }
         return seen;
     };
-    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
-    const auto named = [&](std::string_view text) -> kit::ScreenTag& {
-        const auto found = std::ranges::find_if(
-            tags, [&](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == text; });
-        EXPECT_NE(found, tags.end()) << text;
-        return **found;
+    const auto named = [](std::string_view text) -> kit::ScreenTag& {
+        const Ref<kit::ScreenTag> found = tagSaying(text);
+        EXPECT_TRUE(found) << text;
+        return *found;
     };
     kit::ScreenTag& bossTag = named("👑 BOSS");
     kit::ScreenTag& sign = named("BOXES HERE");
@@ -3332,11 +3333,9 @@ TEST_P(BoxRaceOnEveryMap, TheBossTagStandsJustOverTheHeadOfTheBossDrawn) {
     boss.sight->object().setActive(false);
     // No box for the tag to step off.
     for (const Ref<MysteryBox>& box : level().currentMap->boxes) box->object().setActive(false);
-    const std::vector<Ref<kit::ScreenTag>> tags = hud().object().getAllInChildren<kit::ScreenTag>();
-    const auto found = std::ranges::find_if(
-        tags, [](const Ref<kit::ScreenTag>& tag) { return tag->tag->object().get<ui::Label>()->text == "👑 BOSS"; });
-    ASSERT_NE(found, tags.end());
-    const kit::ScreenTag& tag = **found;
+    const Ref<kit::ScreenTag> found = tagSaying("👑 BOSS");
+    ASSERT_TRUE(found);
+    const kit::ScreenTag& tag = *found;
     // What the clock and the warning under it take of the top of the screen, where the tag steps down onto the boss.
     constexpr float kTopBand = 300;
     int measured = 0;

@@ -143,6 +143,18 @@ protected:
         play("wait 0.6");
         ASSERT_GT(player().eyeTip, 5) << "the eye tips towards the key ahead";
     }
+    /// Where the arrows at the screen's edge and their words stand, of those that show.
+    static std::vector<Rect> shownPartsOf(const kit::EdgeMarkers& arrows) {
+        std::vector<Rect> parts;
+        for (const Ref<ui::Box>& arrow : arrows.arrows) {
+            if (arrow->object().isActiveInTree()) parts.push_back(arrow->screenRect());
+        }
+        for (const Ref<ui::Label>& words : arrows.captions()) {
+            if (words && words->object().isActiveInTree() && !words->text.empty())
+                parts.push_back(words->object().get<ui::Box>()->screenRect());
+        }
+        return parts;
+    }
     static void face(Vec3 at) {
         const Vec3 to = at - player().eyeCamera->position();
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
@@ -3750,14 +3762,7 @@ TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
         filled = screen.turnGauge->fillAmount;
         // The stalker's arrow, pointing to it at the side as the view turns, keeps off the rings it is read with.
         const kit::EdgeMarkers& arrows = stalkerArrows();
-        std::vector<Rect> marks;
-        for (const Ref<ui::Box>& arrow : arrows.arrows) {
-            if (arrow->object().isActiveInTree()) marks.push_back(arrow->screenRect());
-        }
-        for (const Ref<ui::Label>& words : arrows.captions()) {
-            if (words && words->object().isActiveInTree() && !words->text.empty())
-                marks.push_back(words->object().get<ui::Box>()->screenRect());
-        }
+        std::vector<Rect> marks = shownPartsOf(arrows);
         for (const Ref<ui::Box>& part : screen.lookMeter->object().parent()->getAllInChildren<ui::Box>()) {
             if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
             for (const Rect& mark : marks) {
@@ -6819,15 +6824,7 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
                                          ? std::vector<Rect>{}
                                          : std::vector<Rect>{screen.warningStrip->get<ui::Box>()->screenRect()}},
                     };
-                    std::vector<Rect> arrow;
-                    for (const Ref<ui::Box>& one : arrows.arrows) {
-                        if (one->object().isActiveInTree()) arrow.push_back(one->screenRect());
-                    }
-                    for (const Ref<ui::Label>& words : arrows.captions()) {
-                        if (words && words->object().isActiveInTree() && !words->text.empty())
-                            arrow.push_back(words->object().get<ui::Box>()->screenRect());
-                    }
-                    shown.emplace_back("the arrow", arrow);
+                    shown.emplace_back("the arrow", shownPartsOf(arrows));
                     for (std::size_t one = 0; one < shown.size(); ++one) {
                         for (std::size_t other = one + 1; other < shown.size(); ++other) {
                             for (const Rect& a : shown[one].second) {
