@@ -2121,7 +2121,8 @@ TEST_P(LastToyWalk, ASignToTheLastToyHoldsItsWordsAndSideAsTheBabyWalksAndTurns)
         }
         was = read;
     }
-    EXPECT_GT(readings, 20);
+    // Seen far off over the yard's presents for the last part of the walk, the toy has no sign there.
+    EXPECT_GT(readings, 12);
     EXPECT_LE(sideChanges, crossings);
 }
 
@@ -3758,6 +3759,41 @@ TEST_F(BabyHide, ALeftThumbAnywhereOnTheLeftWalksAndADragOfOneLengthTurnsAlike) 
     ASSERT_GT(turns.front(), 10);
     for (const float turn : turns) EXPECT_NEAR(turn, turns.front(), 0.5f);
 }
+
+// The last toy far across the map, in view ahead with its head over a gift box or a toy box and no wall or hedge
+// between: it is seen, and no sign points off round the box, which counts as cover that the baby walks round.
+struct SeenOverCover {
+    int level;
+    Vec2 baby;
+    float yaw;
+    Vec2 toy;
+};
+
+class BabyHideSeenOverCover : public BabyHide, public testing::WithParamInterface<SeenOverCover> {};
+
+TEST_P(BabyHideSeenOverCover, GetsNoSign) {
+    const SeenOverCover& at = GetParam();
+    openInPlay(at.level);
+    Runner& toy = catchAllButOneAndHoldIt();
+    const Ref<kit::EdgeMarkers> arrows = signs();
+    ASSERT_TRUE(arrows);
+    baby().setPosition({at.baby.x, 0, at.baby.y});
+    toy.object().setPosition({at.toy.x, 0, at.toy.y});
+    game().playerManager->playerMovement->lookAngles = {0, at.yaw, 0};
+    game().playerManager->playerMovement->rotateView(Vec3(0));
+    // Longer than a sign holds what it said.
+    play("wait 1.6");
+    const Vec3 seen = Camera::main()->worldToScreen(toy.object().position() + Vec3(0, 1.45f, 0));
+    const bool isOnScreen = seen.z > 0 && Rect{Vec2(0), Screen::size()}.contains(Vec2(seen));
+    ASSERT_TRUE(isOnScreen) << "its head is on the screen";
+    EXPECT_FALSE(arrows->isPointing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, BabyHideSeenOverCover,
+                         testing::Values(SeenOverCover{1, {10, -6}, 270, {-10, -4}},
+                                         SeenOverCover{5, {-12, 8}, 90, {8, 2}},
+                                         SeenOverCover{5, {-12, -4}, 90, {8, 8}},
+                                         SeenOverCover{5, {-12, -8}, 90, {4, 4}}));
 
 }  // namespace
 }  // namespace funfair::babyhide

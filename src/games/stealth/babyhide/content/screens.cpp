@@ -124,6 +124,8 @@ constexpr Vec2 kSignWordsBox{440, 60};
 bool isInPlainSight(const Camera& eye, Vec3 middle);
 bool isInTheOpen(const Camera& eye, Vec3 middle);
 bool isWalledOff(Vec3 baby, Vec3 toy);
+bool isTrulyWalledOff(const Camera& eye, Vec3 middle);
+bool showsInView(const Camera& eye, Vec3 middle);
 float walkTo(Vec3 baby, Vec3 toy);
 bool isInPicture(const Camera& eye, Vec3 point);
 bool isInSight(const Camera& eye, Vec3 point);
@@ -571,6 +573,29 @@ bool showsPastWalls(const Camera& eye, Vec3 middle) {
     return false;
 }
 
+/// Whether a wall or a hedge truly stands between the baby and a toy: on the line along the floor, and before the
+/// toy's middle as the eye sees it. A line from the baby's middle that grazed the end of a wall, while the eye, off to
+/// its side, saw the toy beside the baby whole, had the sign say to go round a toy that stood in view.
+bool isTrulyWalledOff(const Camera& eye, Vec3 middle) {
+    const GameController* game = GameController::instance.get();
+    if (!game || !game->playerManager) return false;
+    return isWalledOff(game->playerManager->object().position(), middle) && !isInSight(eye, middle);
+}
+
+/// Whether any of a toy shows in the picture with nothing before it: its middle, its head or the top of it, or its
+/// sides at those heights, as surely drawn. A toy far off with only its head over a gift box, or one half out of the
+/// view at its edge, shows.
+bool showsInView(const Camera& eye, Vec3 middle) {
+    const Vec3 side = eye.object().right() * kToyDrawnSide;
+    for (const float up : {0.0f, kToyHead, kToyHeadTop}) {
+        const Vec3 at = middle + Vec3(0, up, 0);
+        for (const Vec3& point : {at, at + side, at - side}) {
+            if (isInPicture(eye, point) && isInSight(eye, point)) return true;
+        }
+    }
+    return false;
+}
+
 /// The middle of the `index`th of the last toys, if the map's walls, hedges or cover stand between it and the eye and
 /// no part of it shows past them: a toy whose side shows past the end of a wall is in sight, and a mark over it would
 /// sit on a toy already seen.
@@ -579,9 +604,9 @@ std::optional<Vec3> hiddenToy(const Camera& eye, std::size_t index) {
     if (index >= last.size()) return {};
     const Vec3 middle = last[index]->object().position() + Vec3(0, kToyMiddle, 0);
     if (!isBehindWalls(eye, middle) || showsPastWalls(eye, middle)) return {};
-    // Where the way to it turns round the wall, the toy's sign points along that way instead: a mark over the wall gave
-    // no hint of the way round.
-    if (maths::flatDistance(wayTowards(middle), middle) > kSameWay) return {};
+    // Where the way to it turns round a wall, the toy's sign points along that way instead: a mark over the wall gave
+    // no hint of the way round. Hidden by cover alone, it is walked at, and the mark shows where.
+    if (maths::flatDistance(wayTowards(middle), middle) > kSameWay && isTrulyWalledOff(eye, middle)) return {};
     return middle;
 }
 
@@ -832,8 +857,7 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
             const bool isOnScreen =
                 eye && (isInPicture(*eye, place) || isInPicture(*eye, place + Vec3(0, kToyHead, 0)));
             const bool isPlain = eye && isInPicture(*eye, place) && isInSight(*eye, place);
-            if (isOnScreen && !isPlain && game && game->playerManager &&
-                isWalledOff(game->playerManager->object().position(), place) &&
+            if (isOnScreen && !isPlain && game && game->playerManager && isTrulyWalledOff(*eye, place) &&
                 maths::flatDistance(wayTowards(place), place) > kSameWay)
                 return std::string("GO ROUND THIS WAY");
             return isExplained ? std::string("A TOY IS THIS WAY") : std::string();
@@ -942,6 +966,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
         // Walled off or seen over a hedge, with the way to it turning, it keeps its sign, which points along that
         // way: walked at, it led into a dead end or along the wall.
         if (isInTheOpen(*eye, place)) return true;
+        // Any of it showing with no wall or hedge truly between, beside the baby at the edge of the view or far off
+        // over a gift box, it is in view: a sign that pointed off round the box, or said to go round, was not trusted.
+        if (showsInView(*eye, place) && !isTrulyWalledOff(*eye, place)) return true;
         if (maths::flatDistance(wayTowards(place), place) > kSameWay) return false;
         return !isGuided && isInPlainSight(*eye, place);
     };
