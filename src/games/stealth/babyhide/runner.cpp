@@ -45,6 +45,8 @@ void Runner::pickLook() {
     variant_ = dealtLook >= 0 ? dealtLook % looks : Random::below(0, looks);
     animator = animators[variant_];
     animator->object().setActive(true);
+    // Its fright mark stands over this look's own top, measured when it is first shown.
+    markHeight_ = 0;
     deathEffect = variant_ < std::ssize(deathEffects) ? deathEffects[variant_] : Ref<ParticleSystem>{};
     speed = Random::range(3.0f, 3.5f);
 }
@@ -121,8 +123,18 @@ void Runner::showFright() {
     if (isMarked && frightMark) placeFrightMark(1 + kMarkBeat * std::sin(now * kMarkBeatRate));
 }
 
+float Runner::lookTop() const {
+    float top = 0;
+    if (!animator) return top;
+    for (const Ref<MeshRenderer>& part : animator->object().getAllInChildren<MeshRenderer>())
+        top = std::max(top, part->bounds().max.y - object().position().y);
+    return top;
+}
+
 void Runner::placeFrightMark(float beat) {
-    if (markHeight_ <= 0) markHeight_ = frightMark->localPosition().y;
+    // Over the top of the look shown, its tall hat or its ears included, rather than into them: a cowboy's crown or
+    // a rabbit's ears stand higher than a cap.
+    markHeight_ = std::max({markHeight_, frightMark->localPosition().y, lookTop() + kMarkOverTop});
     const Ref<Camera> eye = Camera::main();
     if (!eye) return;
     const Object& view = eye->object();

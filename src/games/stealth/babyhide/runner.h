@@ -75,6 +75,8 @@ public:
     static constexpr float kMarkDropStep = 0.05f;
     static constexpr float kMarkFloor = 0.5f;
     static constexpr float kMarkHudMargin = 12;
+    /// From far off, the fright mark's foot stands at least this far over the top of the toy's look, hat or ears.
+    static constexpr float kMarkOverTop = 0.08f;
     /// A caught toy, swelling and tumbling back from the baby's arm's length, stands no taller in the view than this
     /// share of its height, so that it never hides the toys and the signs beyond it. How tall a toy stands, its ears or
     /// hat included, at its own size, and where its middle is.
@@ -143,6 +145,8 @@ private:
     /// The largest share of its size, up to `size`, and then the highest that it can stand, up to `height`, at which
     /// the fright mark lies clear of the clock and the counter, beating by `beat`.
     std::pair<float, float> clearOfHud(const Camera& eye, float size, float height, float beat) const;
+    /// How high over the feet the shown look's top stands, as drawn.
+    float lookTop() const;
     /// Where the fright mark stands when the baby is far off, over its cap.
     float markHeight_ = 0;
     /// How long the toy has stood frozen, and how long its fright mark still stays up once it is free again.

@@ -439,7 +439,7 @@ TEST_F(BabyHide, AFrightMarkStaysOverTheHeadAndWithinTheViewAsTheBabyComesClose)
             << "over the head, not beside it";
         EXPECT_GE(runner.frightMark->localPosition().y, Runner::kMarkLowest);
     }
-    EXPECT_NEAR(runner.frightMark->localPosition().y, 1.55f, 0.01f) << "from far off, over the cap";
+    EXPECT_GE(runner.frightMark->localPosition().y, 1.55f - 0.01f) << "from far off, over the cap";
 }
 
 // Walked up to, a frozen toy's fright mark comes down beside its head, near the top of the view: on the left or the
@@ -3794,6 +3794,36 @@ INSTANTIATE_TEST_SUITE_P(Spots, BabyHideSeenOverCover,
                                          SeenOverCover{5, {-12, 8}, 90, {8, 2}},
                                          SeenOverCover{5, {-12, -4}, 90, {8, 8}},
                                          SeenOverCover{5, {-12, -8}, 90, {4, 4}}));
+
+// A frozen toy of every look, seen from a few steps off: its fright mark stands wholly over the top of the toy, its
+// tall hat or its ears included, rather than sunk into them.
+TEST_F(BabyHide, AFrightMarkStandsOverTheTopOfEveryLook) {
+    openInPlay();
+    Runner& runner = *runners().front();
+    runner.speed = 0;
+    runner.object().setEuler({0, 180, 0});
+    for (int look = 0; look < static_cast<int>(runner.animators.size()); ++look) {
+        SCOPED_TRACE(fmt::format("look {}", look));
+        runner.dealtLook = look;
+        runner.pickLook();
+        for (const float off : {3.5f, 4.5f}) {
+            SCOPED_TRACE(fmt::format("{} m off", off));
+            baby().setPosition(runner.object().position() - Vec3(0, 0, off));
+            game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+            game().playerManager->playerMovement->rotateView(Vec3(0));
+            runner.watchBaby();
+            play("wait 0.3");
+            ASSERT_TRUE(runner.frightMark->isActiveInTree());
+            float top = 0;
+            for (const Ref<MeshRenderer>& part : runner.animator->object().getAllInChildren<MeshRenderer>())
+                top = std::max(top, part->bounds().max.y);
+            float foot = std::numeric_limits<float>::max();
+            for (const Ref<MeshRenderer>& part : runner.frightMark->getAllInChildren<MeshRenderer>())
+                foot = std::min(foot, part->bounds().min.y);
+            EXPECT_GT(foot, top) << "the mark's foot against the top of the toy";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace funfair::babyhide
