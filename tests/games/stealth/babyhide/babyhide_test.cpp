@@ -1758,15 +1758,24 @@ TEST_F(BabyHide, ADragThatTurnsTheViewOntoTheSticksSideLeavesTheStickAtRest) {
     EXPECT_FALSE(stick.background->object().isActiveInTree());
 }
 
-// A sign at the edge of the view never stands over a toy that shows there, half out of the view or whole, near or far,
-// on the left or the right: it keeps off it, or fades while the toy is under it. One stood whole over a toy's head and
-// arms at the edge, taken for what the sign meant.
-TEST_F(BabyHide, ASignFadesOverAToyThatShowsAtTheEdgeOfTheView) {
+// A sign at the edge of the view by a toy that shows there, half out of the view or whole, near or far, on the left or
+// the right, keeps off it where it can, and where it cannot it stays readable, its words too: one faded to a ghost over
+// a busy fair could not be read.
+/// A sign shown is drawn at least this strongly, its words too.
+constexpr float kSignLeastStrength = 0.95f;
+
+TEST_F(BabyHide, ASignOverAToyThatShowsAtTheEdgeOfTheViewKeepsItsStrength) {
     const Ref<kit::EdgeMarkers> arrows = twoToysStandingStillBeforeTheLongWall();
     ASSERT_TRUE(arrows);
-    const Ref<kit::GivesWay> fading = arrows->object().get<kit::GivesWay>();
-    ASSERT_TRUE(fading);
     const Camera& eye = *Camera::main();
+    // How strongly a part of a sign is drawn: the product of the groups' alphas over it.
+    const auto strength = [](const Object& part) {
+        float alpha = 1;
+        for (Ref<Object> at(const_cast<Object&>(part)); at; at = at->parent()) {
+            if (const Ref<ui::Group> group = at->get<ui::Group>()) alpha *= group->alpha;
+        }
+        return alpha;
+    };
     Runner& atTheEdge = *runners()[0];
     Runner& elsewhere = *runners()[1];
     int over = 0;
@@ -1790,7 +1799,11 @@ TEST_F(BabyHide, ASignFadesOverAToyThatShowsAtTheEdgeOfTheView) {
             for (const Ref<Object>& part : arrows->object().children()) {
                 if (!part->isActiveInTree() || part->get<ui::Box>()->screenRect().intersection(toy).isEmpty()) continue;
                 ++over;
-                EXPECT_LT(fading->group->alpha, 0.5f) << part->name << " stands whole over the toy";
+                EXPECT_GE(strength(*part), kSignLeastStrength) << part->name << " faded over the toy";
+            }
+            for (const Ref<ui::Label>& words : arrows->captions()) {
+                if (!words || !words->object().isActiveInTree()) continue;
+                EXPECT_GE(strength(words->object()) * words->colour.a, kSignLeastStrength) << "its words faded";
             }
         }
     }

@@ -992,9 +992,9 @@ Screens& addScreens(Object& root, Ref<Camera> eye) {
     const auto toysShown = [toyPoints] { return toyPoints(false); };
     // The stick does not give way: it stays on top and whole over a toy, which read as drawn over it when it faded.
     kit::givesWay(*manager.timeText->object().parent(), eye, toysShown).fadedAlpha = kGivenWayAlpha;
-    // A sign with no room beside a toy that shows keeps to its edge over it: it fades there, as the stick does. Only a
-    // toy whose middle or head is in sight counts, since a sign to a toy behind a wall may stand where that toy is.
-    kit::givesWay(arrows.object(), eye, [toyPoints] { return toyPoints(true); }).fadedAlpha = kGivenWayAlpha;
+    // A sign with no room beside a toy that shows keeps to its edge over it at its whole strength: one faded there
+    // over a busy fair, where some toy's head nearly always stood under it, was a ghost that could not be read. It
+    // keeps off the toys it can, and what it still covers gives way to it.
 
     manager.playButton = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
     manager.playButton->object().add<PlayButtonPulse>();
