@@ -30,6 +30,7 @@
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
+#include "shell/util/covered_silhouette.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -2180,6 +2181,38 @@ TEST_F(BoxRace, TheBoxDisguiseStandsOffAWallOrHedgeThatThePlayerStandsAgainst) {
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 // Under the box beside a friend under one of the same make, the player's own says YOU over it, and only while worn:
 // nothing else said which of the two boxes was the player's.
+// A player walked down against the start room's wall, the camera beyond it, vanished behind the wall but for the ring
+// at its feet: its figure, or its box while disguised, is drawn rimmed over the wall while the wall hides it, and not
+// in the open.
+TEST_F(BoxRace, ThePlayerOrItsBoxBehindAWallIsDrawnOverItAndInTheOpenIsNot) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const Ref<CoveredSilhouette> figure = player.object().find("Model")->get<CoveredSilhouette>();
+    const Ref<CoveredSilhouette> box = player.disguise->get<CoveredSilhouette>();
+    ASSERT_TRUE(figure && box);
+    const auto drawn = [](const CoveredSilhouette& outline) {
+        return outline.silhouette->isActiveInTree() &&
+               std::ranges::all_of(outline.silhouette->getAllInChildren<MeshRenderer>(),
+                                   [](const auto& part) { return part->isEnabled() && part->shownMaterial().onTop; });
+    };
+    const Vec3 open = Player::kStart, behind(0, 0, -13);
+    for (const bool isDisguised : {false, true}) {
+        SCOPED_TRACE(isDisguised);
+        if (isDisguised) play("tap hide; wait 0.1");
+        ASSERT_EQ(player.isDisguised(), isDisguised);
+        const CoveredSilhouette& shown = isDisguised ? *box : *figure;
+        const CoveredSilhouette& other = isDisguised ? *figure : *box;
+        for (const auto& [at, isHidden] : {std::pair{open, false}, {behind, true}, {open, false}}) {
+            standThePlayerAt(at);
+            play("wait 0.5");
+            EXPECT_EQ(shown.isCovered(), isHidden) << at.z;
+            EXPECT_EQ(drawn(shown), isHidden) << at.z;
+            EXPECT_FALSE(drawn(other)) << at.z;
+        }
+    }
+}
+
 TEST_F(BoxRace, UnderTheBoxBesideAFriendsTheOwnBoxSaysYouOverIt) {
     open(1);
     leaveThePlayerAlone();
@@ -3289,6 +3322,29 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
     EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
+
+// Where a box counted as delivered was unclear: the volume that took it reached a step beyond the drawn square. With a
+// box in hand, the player's middle just outside the drawn edge delivers nothing, and just inside it delivers, on the
+// square's open sides of every level.
+TEST_P(BoxRaceOnEveryMap, ABoxCountsAsDeliveredJustInsideTheGreenAreasDrawnEdgeAndNotJustOutsideIt) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    for (const Vec3& side : {Vec3(-1, 0, 0), Vec3(0, 0, -1)}) {
+        SCOPED_TRACE(side.x);
+        if (game().carriedCount == 0) {
+            const Vec3 box = level().currentMap->boxes.front()->object().position();
+            standThePlayerAt(box + Vec3(0.9f, 0, 0));
+        }
+        ASSERT_EQ(game().carriedCount, 1);
+        const int stacked = level().currentMap->greenArea->nextSlot;
+        standThePlayerAt(kGreenAt + side * (kGreenHalf + 0.15f));
+        EXPECT_EQ(game().carriedCount, 1) << "just outside";
+        standThePlayerAt(kGreenAt + side * (kGreenHalf - 0.15f));
+        EXPECT_EQ(game().carriedCount, 0) << "just inside";
+        EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 1);
+        standThePlayerAt(kGreenAt + side * (kGreenHalf + 3));
+    }
+}
 
 // Newcomers with empty hands saw boxes past walls and no way to them: on every map the marks lead, door by door, to
 // the box that the shortest walk reaches, and once one is in hand, to the green area.
