@@ -3323,29 +3323,6 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
 
-// Where a box counted as delivered was unclear: the volume that took it reached a step beyond the drawn square. With a
-// box in hand, the player's middle just outside the drawn edge delivers nothing, and just inside it delivers, on the
-// square's open sides of every level.
-TEST_P(BoxRaceOnEveryMap, ABoxCountsAsDeliveredJustInsideTheGreenAreasDrawnEdgeAndNotJustOutsideIt) {
-    open(GetParam());
-    leaveThePlayerAlone();
-    for (const Vec3& side : {Vec3(-1, 0, 0), Vec3(0, 0, -1)}) {
-        SCOPED_TRACE(side.x);
-        if (game().carriedCount == 0) {
-            const Vec3 box = level().currentMap->boxes.front()->object().position();
-            standThePlayerAt(box + Vec3(0.9f, 0, 0));
-        }
-        ASSERT_EQ(game().carriedCount, 1);
-        const int stacked = level().currentMap->greenArea->nextSlot;
-        standThePlayerAt(kGreenAt + side * (kGreenHalf + 0.15f));
-        EXPECT_EQ(game().carriedCount, 1) << "just outside";
-        standThePlayerAt(kGreenAt + side * (kGreenHalf - 0.15f));
-        EXPECT_EQ(game().carriedCount, 0) << "just inside";
-        EXPECT_EQ(level().currentMap->greenArea->nextSlot, stacked + 1);
-        standThePlayerAt(kGreenAt + side * (kGreenHalf + 3));
-    }
-}
-
 // Newcomers with empty hands saw boxes past walls and no way to them: on every map the marks lead, door by door, to
 // the box that the shortest walk reaches, and once one is in hand, to the green area.
 TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxThenToTheGreenArea) {
@@ -4584,7 +4561,11 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
     EXPECT_EQ(looks, 1);
 }
 
-TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {
+// Where a box counted as delivered was unclear: the volume that took it reached a step beyond the drawn square, and a
+// player whose ring only touched the rim, its figure still on the floor beside it, had delivered. It counts once the
+// player's middle stands on the drawn square: with the ring's rim over the drawn edge and the middle just outside, a
+// box in hand is not taken; with the middle just inside, it is, over each side.
+TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
     open(2);
     sendBotsAway();
     Player& player = *game().player;
@@ -4596,32 +4577,30 @@ TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnG
         return Ref<MeshRenderer>();
     };
     const Ref<MeshRenderer> pad = renderer(green.object(), "Pad");
-    const Ref<MeshRenderer> ring = renderer(player.object(), "Ring");
-    ASSERT_TRUE(pad && ring);
+    ASSERT_TRUE(pad);
     const Bounds drawn = pad->bounds();
     const auto stand = [&](Vec3 at) {
         player.object().setPosition({at.x, player.walkHeight, at.z});
         play("wait 0.2");
     };
-    // The ring at its smallest, as it swells and shrinks.
-    float ringReach = 100;
-    for (int frame = 0; frame < 60; ++frame) {
-        ringReach = std::min(ringReach, ring->bounds().size().x / 2);
-        play("wait 0");
-    }
     const Vec3 middle = drawn.centre();
     const Vec2 halfSize = Vec2(drawn.size().x, drawn.size().z) / 2.0f;
-    // A step over each edge: the ring's rim a little inside the pad's drawn rim.
     for (const Vec2& side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+        SCOPED_TRACE(fmt::format("side {}, {}", side.x, side.y));
         const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
         const Vec3 lies = box->object().position();
         stand({lies.x + 0.9f, 0, lies.z});
         stand(Player::kStart);
         ASSERT_TRUE(box->isTaken);
         const int stacked = green.nextSlot;
-        const Vec2 over = side * (halfSize + ringReach - 0.15f);
-        stand(middle + Vec3(over.x, 0, over.y));
-        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken over the side " << side.x << ", " << side.y;
+        const auto at = [&](float beyond) {
+            const Vec2 over = side * (halfSize + beyond);
+            return middle + Vec3(over.x, 0, over.y);
+        };
+        stand(at(0.2f));
+        EXPECT_EQ(green.nextSlot, stacked) << "taken with the middle outside";
+        stand(at(-0.2f));
+        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken with the middle inside";
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }
