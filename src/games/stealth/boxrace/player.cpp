@@ -101,7 +101,9 @@ void Player::startGame() {
 }
 
 void Player::showBody(bool isShown) {
-    for (const Ref<MeshRenderer>& part : animator->object().getAllInChildren<MeshRenderer>()) part->setEnabled(isShown);
+    // Its outline over a wall, hidden while the wall is not in the way, goes with it.
+    for (const Ref<MeshRenderer>& part : animator->object().getAllInChildren<MeshRenderer>(Search::IncludeInactive))
+        part->setEnabled(isShown);
 }
 
 void Player::setDisguise(bool on) {

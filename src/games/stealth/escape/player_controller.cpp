@@ -412,15 +412,6 @@ void PlayerInput::onFrame() {
     player->walk(xDirection, zDirection);
 }
 
-bool CoveredSilhouette::isCovered() const {
-    const Ref<Camera> eye = Camera::main();
-    if (!eye || !player) return false;
-    const Vec3 from = eye->object().position();
-    return std::ranges::all_of(sightPoints, [&](Vec3 point) {
-        return physics::linecast(from, player->position() + point, QueryFilter(walls)).has_value();
-    });
-}
-
 void CheckTrap::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
     const Ref<TrapName> trap = other.object().getInParents<TrapName>();

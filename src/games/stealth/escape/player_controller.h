@@ -11,6 +11,7 @@
 #include "engine/ui/touch_area.h"
 #include "prelude/prelude.h"
 #include "shell/controls/joystick.h"
+#include "shell/util/covered_silhouette.h"
 
 namespace funfair::escape {
 
@@ -147,28 +148,6 @@ public:
 
     void onBite() { playerController->landBite(); }
     void playSound();
-};
-
-/// The player's figure drawn again over everything, shown only while a wall or cover stands between the camera and the
-/// player, so that a player below a hedge is still seen and one in the open looks as it is.
-class CoveredSilhouette : public Component {
-public:
-    Ref<Object> silhouette;
-    Ref<Object> player;
-    LayerMask walls;
-    /// Above the player's feet, up to the figure's middle: hidden when the camera's sight of all of them is blocked.
-    /// A figure whose legs alone were hid, by a hedge's top edge or a plinth, turned all dark while most of it showed,
-    /// with no cover seen over it.
-    std::vector<Vec3> sightPoints{{0, 0.4f, 0}, {0, 1.0f, 0}};
-    /// Set by the screens while a guard's cone holds the player: the coral figure was lost in the red of a cone that
-    /// filled, and its yellow rim keeps it apart.
-    bool isInCone = false;
-
-    /// Whether a wall or cover hides the player from the camera, from the feet up to its middle at least.
-    bool isCovered() const;
-
-private:
-    void onLateFrame() override { silhouette->setActive(isInCone || isCovered()); }
 };
 
 /// A trigger on the player: whatever tagged "trap" comes into it kills, unless the shield is up.

@@ -30,6 +30,7 @@
 #include "shell/panels/game_lose.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
+#include "shell/util/covered_silhouette.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -2180,6 +2181,38 @@ TEST_F(BoxRace, TheBoxDisguiseStandsOffAWallOrHedgeThatThePlayerStandsAgainst) {
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 // Under the box beside a friend under one of the same make, the player's own says YOU over it, and only while worn:
 // nothing else said which of the two boxes was the player's.
+// A player walked down against the start room's wall, the camera beyond it, vanished behind the wall but for the ring
+// at its feet: its figure, or its box while disguised, is drawn rimmed over the wall while the wall hides it, and not
+// in the open.
+TEST_F(BoxRace, ThePlayerOrItsBoxBehindAWallIsDrawnOverItAndInTheOpenIsNot) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const Ref<CoveredSilhouette> figure = player.object().find("Model")->get<CoveredSilhouette>();
+    const Ref<CoveredSilhouette> box = player.disguise->get<CoveredSilhouette>();
+    ASSERT_TRUE(figure && box);
+    const auto drawn = [](const CoveredSilhouette& outline) {
+        return outline.silhouette->isActiveInTree() &&
+               std::ranges::all_of(outline.silhouette->getAllInChildren<MeshRenderer>(),
+                                   [](const auto& part) { return part->isEnabled() && part->shownMaterial().onTop; });
+    };
+    const Vec3 open = Player::kStart, behind(0, 0, -13);
+    for (const bool isDisguised : {false, true}) {
+        SCOPED_TRACE(isDisguised);
+        if (isDisguised) play("tap hide; wait 0.1");
+        ASSERT_EQ(player.isDisguised(), isDisguised);
+        const CoveredSilhouette& shown = isDisguised ? *box : *figure;
+        const CoveredSilhouette& other = isDisguised ? *figure : *box;
+        for (const auto& [at, isHidden] : {std::pair{open, false}, {behind, true}, {open, false}}) {
+            standThePlayerAt(at);
+            play("wait 0.5");
+            EXPECT_EQ(shown.isCovered(), isHidden) << at.z;
+            EXPECT_EQ(drawn(shown), isHidden) << at.z;
+            EXPECT_FALSE(drawn(other)) << at.z;
+        }
+    }
+}
+
 TEST_F(BoxRace, UnderTheBoxBesideAFriendsTheOwnBoxSaysYouOverIt) {
     open(1);
     leaveThePlayerAlone();
@@ -4528,7 +4561,11 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
     EXPECT_EQ(looks, 1);
 }
 
-TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnGreenArea) {
+// Where a box counted as delivered was unclear: the volume that took it reached a step beyond the drawn square, and a
+// player whose ring only touched the rim, its figure still on the floor beside it, had delivered. It counts once the
+// player's middle stands on the drawn square: with the ring's rim over the drawn edge and the middle just outside, a
+// box in hand is not taken; with the middle just inside, it is, over each side.
+TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
     open(2);
     sendBotsAway();
     Player& player = *game().player;
@@ -4540,32 +4577,30 @@ TEST_F(BoxRace, ABoxIsDeliveredAsSoonAsTheRingAtThePlayersFeetStepsOntoTheDrawnG
         return Ref<MeshRenderer>();
     };
     const Ref<MeshRenderer> pad = renderer(green.object(), "Pad");
-    const Ref<MeshRenderer> ring = renderer(player.object(), "Ring");
-    ASSERT_TRUE(pad && ring);
+    ASSERT_TRUE(pad);
     const Bounds drawn = pad->bounds();
     const auto stand = [&](Vec3 at) {
         player.object().setPosition({at.x, player.walkHeight, at.z});
         play("wait 0.2");
     };
-    // The ring at its smallest, as it swells and shrinks.
-    float ringReach = 100;
-    for (int frame = 0; frame < 60; ++frame) {
-        ringReach = std::min(ringReach, ring->bounds().size().x / 2);
-        play("wait 0");
-    }
     const Vec3 middle = drawn.centre();
     const Vec2 halfSize = Vec2(drawn.size().x, drawn.size().z) / 2.0f;
-    // A step over each edge: the ring's rim a little inside the pad's drawn rim.
     for (const Vec2& side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+        SCOPED_TRACE(fmt::format("side {}, {}", side.x, side.y));
         const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
         const Vec3 lies = box->object().position();
         stand({lies.x + 0.9f, 0, lies.z});
         stand(Player::kStart);
         ASSERT_TRUE(box->isTaken);
         const int stacked = green.nextSlot;
-        const Vec2 over = side * (halfSize + ringReach - 0.15f);
-        stand(middle + Vec3(over.x, 0, over.y));
-        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken over the side " << side.x << ", " << side.y;
+        const auto at = [&](float beyond) {
+            const Vec2 over = side * (halfSize + beyond);
+            return middle + Vec3(over.x, 0, over.y);
+        };
+        stand(at(0.2f));
+        EXPECT_EQ(green.nextSlot, stacked) << "taken with the middle outside";
+        stand(at(-0.2f));
+        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken with the middle inside";
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }

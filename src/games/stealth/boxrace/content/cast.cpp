@@ -9,11 +9,13 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
+#include "kit/figures/silhouette.h"
 #include "kit/places/prop.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/keep_clear.h"
 #include "kit/widgets/screen_tag.h"
 #include "kit/widgets/text.h"
+#include "shell/util/covered_silhouette.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -310,6 +312,23 @@ private:
     float shown_ = 1;
 };
 
+/// The player's figure, or its box disguise, drawn over the wall or furniture that hides it from the camera: a shadow
+/// in a deep shade of the player's coral, rimmed in the marker's yellow, which reads on every floor (the yellow alone
+/// was lost on the sand-coloured wood, the coral alone on the pink). Seen from the camera, the player is hidden once
+/// its feet and its middle both are: its legs alone behind a low rack still leave most of it in sight.
+/// The rim, in the figure's own units.
+constexpr float kSilhouetteRim = 0.09f;
+const std::vector<Vec3> kSightPoints{{0, -2.1f, 0}, {0, -1.3f, 0}};
+void addCoveredSilhouette(Object& holder, const MeshRenderer& drawn, Object& player, float rim) {
+    Object& ghost =
+        kit::addSilhouette(drawn, {.rim = palette::sun, .rimSwell = rim, .shadow = palette::coral.darker(0.3f)});
+    auto& covered = holder.add<CoveredSilhouette>();
+    covered.silhouette = ghost;
+    covered.player = player;
+    covered.walls = LayerMask{Layer(kGroundLayer)};
+    covered.sightPoints = kSightPoints;
+}
+
 /// Where the player's box disguise stands on the player, and its size: wider than the body, which stops at a wall
 /// or hedge while the box would reach into it.
 constexpr Vec3 kDisguiseAt{0, -1.2f, 0};
@@ -585,6 +604,10 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.disguise =
         kit::place(object, "Disguise", disguiseMesh(), {.at = kDisguiseAt, .scale = Vec3(kDisguiseScale)});
     player.disguise->add<DisguiseKeepsOffWalls>();
+    // Its figure's behind cover: off while the body is hidden under the box, whose own shows then.
+    addCoveredSilhouette(model, body, object, kSilhouetteRim);
+    addCoveredSilhouette(*player.disguise, *player.disguise->get<MeshRenderer>(), object,
+                         kSilhouetteRim * kFigureScale / kDisguiseScale);
     player.disguise->setActive(false);
     player.inputHandle = object.add<Controls>();
     return player;

@@ -25,11 +25,10 @@ constexpr float kFloorSize = 58;
 constexpr float kRoomSize = 80;
 /// Where the boxes rest, at their middles.
 constexpr float kBoxRest = 0.6f;
-/// The green area: its middle, its size, and its stack of three by three, two high, in its far corner.
-constexpr float kGreenSize = 8;
-/// The volume that takes a delivery reaches this far beyond the pad on each side: the ring at the player's feet is
-/// wider than the player's body, and a delivery is taken as soon as that ring steps onto the pad's white rim.
-constexpr float kDeliveryBeyondPad = 0.55f;
+/// The green area: its size within its white rim, the rim's width, and its stack of three by three, two high, in its
+/// far corner. The rim is broad, so that where the area ends reads from the camera's height.
+constexpr float kGreenRim = 0.5f;
+constexpr float kGreenSize = 2 * kGreenHalf - kGreenRim;
 constexpr float kSlotSpacing = 1.3f;
 const Vec3 kStackCorner(1.5f, 0, 1.5f);
 constexpr int kStackSide = 3;
@@ -664,15 +663,19 @@ void addGreenArea(Object& root, Map& map) {
         }
     }
     auto& green = area.add<GreenArea>();
-    const float reach = kGreenSize + 2 * kDeliveryBeyondPad;
+    // The volume that takes a delivery stands in from the drawn edge by the player's body, which it meets, so that
+    // what counts is the player's middle over the drawn square: a volume that reached beyond the pad took a delivery
+    // a step before the player stood on it, and newcomers could not tell where it counted.
+    const float reach = 2 * (kGreenHalf - kPlayerRadius);
     area.add<BoxCollider>({.size = {reach, 3, reach}, .centre = {0, 1.5f, 0}, .trigger = true});
     green.ghostTemplate = [](Object& ghost) { kit::place(ghost, "Ghost", emptySlotMesh(), {.at = {0, 0.1f, 0}}); };
     map.greenArea = green;
 
     const MeshPtr pad = kit::model("boxrace green area", [](kit::Model& m) {
         m.block({kGreenSize, 0.08f, kGreenSize}, palette::grass, 0.04f).striped(palette::leaf, 8);
-        m.block({kGreenSize + 0.3f, 0.1f, 0.3f}, palette::white).at(0, 0, kGreenSize / 2).mirrored();
-        m.block({0.3f, 0.1f, kGreenSize + 0.3f}, palette::white).at(kGreenSize / 2, 0, 0).mirrored();
+        constexpr float kRimAt = kGreenHalf - kGreenRim / 2;
+        m.block({2 * kGreenHalf, 0.1f, kGreenRim}, palette::white).at(0, 0, kRimAt).mirrored();
+        m.block({kGreenRim, 0.1f, 2 * kGreenHalf}, palette::white).at(kRimAt, 0, 0).mirrored();
     });
     kit::place(area, "Pad", pad, {.at = {0, 0.01f, 0}});
     // On the minimap a square, as the pad is, and the same at every size that the map is drawn: a round mark of its

@@ -7,6 +7,7 @@
 #include "kit/figures/anatomy.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
+#include "kit/figures/silhouette.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
@@ -65,18 +66,6 @@ constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue
 /// was read as the player caught or in disguise, and a pale copy as a flash of damage.
 constexpr float kSilhouetteRim = 0.09f;
 constexpr Colour kSilhouetteShadow = palette::coral.darker(0.3f);
-
-/// The figure's mesh all in one colour, whatever the light, its surface pushed out along its normals by `swell`.
-MeshPtr flatFigure(const Mesh& mesh, Colour colour, float swell) {
-    MeshData data = mesh.data();
-    for (Vertex& vertex : data.vertices) {
-        vertex.position += vertex.normal * swell;
-        vertex.colour = colour;
-        vertex.tint = 0;
-        vertex.glow = 1;
-    }
-    return Mesh::from(std::move(data));
-}
 
 /// The camera looks down along +z from behind the player at forty degrees, so that the far end of a map, the exit's
 /// sign with it, stands below the clock from the player's start, and stands far enough back that the player stands
@@ -336,17 +325,8 @@ PlayerController& addPlayer(Object& root) {
     // Drawn over the hedge or the cover that hides the player, in the same pose, and only while they hide it: a
     // shadow of the figure rimmed in the marker's yellow, which reads as a player behind it, where a pale copy of the
     // figure read as a flash of damage.
-    const MeshRenderer& body = figure.renderer();
-    Object& ghost = body.object().addChild("Silhouette");
-    ghost.add<MeshRenderer>({.mesh = flatFigure(*body.mesh, palette::sun, kSilhouetteRim),
-                             .material = makeMaterial({.unlit = true, .onTop = true, .order = -2}),
-                             .castsShadow = false,
-                             .bones = body.bones});
-    ghost.addChild("Shadow").add<MeshRenderer>({.mesh = flatFigure(*body.mesh, kSilhouetteShadow, 0),
-                                                .material = makeMaterial({.unlit = true, .onTop = true, .order = -1}),
-                                                .castsShadow = false,
-                                                .bones = body.bones});
-    ghost.setActive(false);
+    Object& ghost = kit::addSilhouette(figure.renderer(),
+                                       {.rim = palette::sun, .rimSwell = kSilhouetteRim, .shadow = kSilhouetteShadow});
     auto& covered = object.add<CoveredSilhouette>();
     covered.silhouette = ghost;
     covered.player = object;
