@@ -91,6 +91,7 @@ void Hud::startGame(int countAmong) {
     looseFor = 0;
     goneFor = secondsHunting = 0;
     goneNews = lookNews = {};
+    heldNews.reset();
     lastPatchGap.reset();
     patchClosing = 0;
     walkedTowardsView = 0;
@@ -117,6 +118,7 @@ void Hud::onFrame() {
     showHiding();
     showKey();
     showCarriedWell();
+    showHeldNews();
     if (!gameManager || gameManager->isOver() || gameManager->isPaused) return;
     if (!gameManager->isStartGame) return countDown();
     runClock();
@@ -496,22 +498,33 @@ void Hud::addBots(int countBot) {
 }
 
 Ref<Object> Hud::showNotification(std::string text, float r, float g, float b, float a) {
-    // The oldest lines make room for the new one, but for the word on how to turn the view, which stands its time: a
-    // friend's finds, coming one after another, took it away before it was read.
-    std::vector<Ref<Object>> shown, dropped;
+    // The word on how to turn the view stands its time: a friend's finds, coming one after another, took it away
+    // before it was read. What is said meanwhile waits for it to go, the newest only.
+    if (lookNews && lookNews->isActive()) {
+        heldNews = HeldNews{std::move(text), r, g, b, a};
+        return {};
+    }
+    // The older lines make room for the new one.
+    std::vector<Ref<Object>> shown;
     for (const Ref<Object>& line : notificationColumn->children()) {
-        if (!line->isActive()) continue;
-        shown.push_back(line);
-        if (line != lookNews) dropped.push_back(line);
+        if (line->isActive()) shown.push_back(line);
     }
     const std::size_t excess = shown.size() + 1 > kNewsLines ? shown.size() + 1 - kNewsLines : 0;
-    for (std::size_t i = 0; i < std::min(excess, dropped.size()); ++i) {
-        dropped[i]->setActive(false);
-        dropped[i]->destroy();
+    for (std::size_t i = 0; i < std::min(excess, shown.size()); ++i) {
+        shown[i]->setActive(false);
+        shown[i]->destroy();
     }
     Object& line = instantiate(notificationTemplate, notificationColumn);
     line.get<Notification>()->initialize(std::move(text), r, g, b, a);
     return line;
+}
+
+void Hud::showHeldNews() {
+    if (!heldNews || (lookNews && lookNews->isActive()) || !notificationColumn) return;
+    HeldNews news = std::move(*heldNews);
+    heldNews.reset();
+    if (gameManager && gameManager->isOver()) return;
+    showNotification(std::move(news.text), news.r, news.g, news.b, news.a);
 }
 
 void Hud::findBox() {

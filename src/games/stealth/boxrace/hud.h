@@ -70,8 +70,18 @@ public:
     static constexpr float kTimeCalls[] = {60, 30};
     /// How many of those the news has said this level.
     std::size_t timeCallsMade = 0;
-    /// The news shows this many lines at most: a newer one takes the oldest's place. Each stands its 2.5 s.
-    static constexpr int kNewsLines = 2;
+    /// The news shows one line at a time: a newer one takes the older's place, and stands its 2.5 s. Two lines, with
+    /// the banner, the counts and the clock, stood over the rooms with too much to read at once.
+    static constexpr int kNewsLines = 1;
+    /// A line said while the word on how to turn the view stands, which waits for that word to go; a later one takes
+    /// its place.
+    struct HeldNews {
+        std::string text;
+        float r, g, b, a;
+    };
+    std::optional<HeldNews> heldNews;
+    /// Shows the held line once the word on the view has gone.
+    void showHeldNews();
 
     /// One for each look of a box, by its id.
     std::vector<Sprite> boxIcons;

@@ -667,6 +667,35 @@ TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
     // Whole again where the green area lies elsewhere.
     ASSERT_TRUE(bringUnder(kGreenAt, Screen::size() * 0.5f, 30));
     for (const Object* piece : carried) EXPECT_GT(piece->get<kit::GivesWay>()->group->alpha, 0.9f) << piece->name;
+    // HIDE, which cannot move from under the thumb, gives way over the delivered boxes.
+    ASSERT_TRUE(bringUnder(kGreenAt, game().inputHandle->hideButton->box().screenRect().centre(), 30));
+    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the green area");
+}
+
+// HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
+// carried does, where they stood whole over it; the boss gone from under them, they stand whole again.
+TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
+    Object& boss = openAloneWithAStillBoss();
+    hud().showCarried(1);
+    const Camera& camera = roomCamera();
+    const Vec3 away = boss.position() + Vec3(500, 0, 500);
+    const auto standUnder = [&](const Object& piece) {
+        const Vec2 screen = piece.get<ui::Box>()->screenRect().centre();
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+        const float middle = away.y + kBossMiddle;
+        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
+        boss.setPosition({shown.x, away.y, shown.z});
+        play("wait 0.6");
+    };
+    const std::vector<Object*> pieces{&*hud().hideButton, &*hud().lookSign, &*hud().icon->object().parent()};
+    for (Object* piece : pieces) {
+        standUnder(*piece);
+        expectGivenWay(*piece->get<kit::GivesWay>(), piece->name);
+        boss.setPosition(away);
+        play("wait 0.6");
+        expectWhole(*piece->get<kit::GivesWay>(), piece->name);
+    }
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
@@ -785,7 +814,9 @@ TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
     }
 }
 
-TEST_F(BoxRace, TheNewsShowsTwoLinesAtMostClearOfTheStickAndTheCountdown) {
+// Two lines of news, with the banner, the counts and the clock, were too much to read at once over the rooms: the
+// newest stands alone.
+TEST_F(BoxRace, TheNewsShowsItsNewestLineAloneClearOfTheStickAndTheCountdown) {
     open(2, false);
     for (int line = 0; line < 6; ++line)
         hud().showNotification(fmt::format("Momo put the box in the green area ({}/10)", line), 0, 1, 0, 1);
@@ -800,7 +831,8 @@ TEST_F(BoxRace, TheNewsShowsTwoLinesAtMostClearOfTheStickAndTheCountdown) {
         ++shown;
         EXPECT_FALSE(coversAny(line->get<ui::Box>()->screenRect(), keptClear));
     }
-    EXPECT_EQ(shown, Hud::kNewsLines);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(newsSaying("(5/10)"), 1) << "the newest";
 }
 
 TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
@@ -1899,7 +1931,7 @@ TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
 }
 
 // In the first level, a few steps towards the camera bring the word on LOOK, and the pad swells; the friends' news that
-// follows at once does not take the word away before its time.
+// follows at once does not take the word away before its time, and shows once it has gone, the newest alone.
 TEST_F(BoxRace, AFewStepsTowardsTheCameraInTheFirstLevelBringTheWordOnLookWhichFriendsNewsLeavesStanding) {
     open(1);
     const Vec2 stick = game().inputHandle->joystick->background->screenRect().centre();
@@ -1915,7 +1947,10 @@ TEST_F(BoxRace, AFewStepsTowardsTheCameraInTheFirstLevelBringTheWordOnLookWhichF
     for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
     play("wait 0.1");
     EXPECT_EQ(newsSaying("DRAG ON LOOK"), 1) << "taken away by the friends' news";
-    EXPECT_EQ(newsSaying("Momo"), Hud::kNewsLines - 1);
+    EXPECT_EQ(newsSaying("Momo"), 0) << "over the word";
+    play(fmt::format("wait {}", Notification::kSeconds));
+    EXPECT_EQ(newsSaying("DRAG ON LOOK"), 0);
+    EXPECT_EQ(newsSaying("Momo"), 1) << "once the word has gone";
 }
 
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
@@ -2135,7 +2170,8 @@ TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaug
     EXPECT_EQ(newsSaying("SAFE TO COME OUT"), 1) << "the boss gone";
     boss.object().setActive(true);
     bossAt(Hud::kPatchNearGap - 1);
-    EXPECT_EQ(newsSaying("RED PATCH"), 1) << "said once a level";
+    // The news shows one line: the word on the patch gave its place to the newer one, and is not said again.
+    EXPECT_EQ(newsSaying("RED PATCH"), 0) << "said once a level";
     play("tap hide");
     player.caught();
     play("wait 0.1");
