@@ -90,7 +90,7 @@ void Hud::startGame(int countAmong) {
     isPatchExplained = isBossNear = isWarned = isLookExplained = isFallExplained = false;
     looseFor = 0;
     goneFor = secondsHunting = 0;
-    goneNews = lookNews = {};
+    goneNews = lookNews = fallNews = {};
     heldNews.reset();
     lastPatchGap.reset();
     patchClosing = 0;
@@ -483,6 +483,8 @@ void Hud::showPlayers(std::string_view colour) {
 void Hud::tellOfAFall() {
     if (isFallExplained || !gameManager || gameManager->isOver()) return;
     isFallExplained = true;
+    // After the line of the fall, which stands its time first: in its place at once, the fall itself went unread.
+    fallNews = newestNews();
     showNotification("A FRIEND IS OUT, THE RACE GOES ON: ONLY YOUR OWN CATCH LOSES IT", kFallNews.r, kFallNews.g,
                      kFallNews.b, kFallNews.a);
 }
@@ -500,7 +502,7 @@ void Hud::addBots(int countBot) {
 Ref<Object> Hud::showNotification(std::string text, float r, float g, float b, float a) {
     // The word on how to turn the view stands its time: a friend's finds, coming one after another, took it away
     // before it was read. What is said meanwhile waits for it to go, the newest only.
-    if (lookNews && lookNews->isActive()) {
+    if (isNewsStanding()) {
         heldNews = HeldNews{std::move(text), r, g, b, a};
         return {};
     }
@@ -519,8 +521,21 @@ Ref<Object> Hud::showNotification(std::string text, float r, float g, float b, f
     return line;
 }
 
+bool Hud::isNewsStanding() const {
+    return (lookNews && lookNews->isActive()) || (fallNews && fallNews->isActive());
+}
+
+Ref<Object> Hud::newestNews() const {
+    Ref<Object> newest;
+    if (!notificationColumn) return newest;
+    for (const Ref<Object>& line : notificationColumn->children()) {
+        if (line->isActive()) newest = line;
+    }
+    return newest;
+}
+
 void Hud::showHeldNews() {
-    if (!heldNews || (lookNews && lookNews->isActive()) || !notificationColumn) return;
+    if (!heldNews || isNewsStanding() || !notificationColumn) return;
     HeldNews news = std::move(*heldNews);
     heldNews.reset();
     if (gameManager && gameManager->isOver()) return;

@@ -73,14 +73,19 @@ public:
     /// The news shows one line at a time: a newer one takes the older's place, and stands its 2.5 s. Two lines, with
     /// the banner, the counts and the clock, stood over the rooms with too much to read at once.
     static constexpr int kNewsLines = 1;
-    /// A line said while the word on how to turn the view stands, which waits for that word to go; a later one takes
-    /// its place.
+    /// A line said while the word on how to turn the view, or a friend's first fall, stands, which waits for it to go;
+    /// a later one takes its place.
     struct HeldNews {
         std::string text;
         float r, g, b, a;
     };
     std::optional<HeldNews> heldNews;
-    /// Shows the held line once the word on the view has gone.
+    /// The line of a friend's first fall, which stands its time before the word on what a fall means.
+    Ref<Object> fallNews;
+    /// A line that stands its time shows: the word on the view, or the line of a friend's first fall.
+    bool isNewsStanding() const;
+    Ref<Object> newestNews() const;
+    /// Shows the held line once the line that stands has gone.
     void showHeldNews();
 
     /// One for each look of a box, by its id.

@@ -672,6 +672,47 @@ TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
     expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the green area");
 }
 
+// Drawn where the thumb is, the stick stood whole over the doors and the boss as it walked: its ring is drawn lighter
+// while the thumb works it, and whole again at rest.
+TEST_F(BoxRace, TheStickIsDrawnLighterWhileTheThumbWorksIt) {
+    open(2);
+    leaveThePlayerAlone();
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Vec2 at = stick.background->screenRect().centre();
+    play(fmt::format("press 1 {} {}; move 1 {} {}; wait 0.1", at.x, at.y, at.x + 40, at.y + 90));
+    EXPECT_LT(drawnAlpha(stick.background->object()), 0.6f) << "held";
+    play("release 1; wait 0.1");
+    EXPECT_GT(stick.background->object().get<ui::Group>()->alpha, 0.9f) << "at rest";
+}
+
+// A friend's name under the TEAM count read as one word with it ("TEAMomo"): the count gives way while a name shows
+// under it.
+TEST_F(BoxRace, TheCountsGiveWayToAFriendsNameUnderThem) {
+    open(2);
+    leaveThePlayerAlone();
+    Bot& friendly = *level().livingBots.front();
+    friendly.object().setActive(true);
+    friendly.agent->setEnabled(false);
+    // The friend beside the player, near enough that its name shows, and its name where the count stands, as where
+    // the view is pulled in against a wall it came to stand.
+    const Camera& camera = roomCamera();
+    const Object& team = *hud().teamCounter->object().parent();
+    const Vec2 screen = team.get<ui::Box>()->screenRect().centre();
+    Object& name = friendly.nameTag->object();
+    for (int frame = 0; frame < 20; ++frame) {
+        friendly.object().setPosition(game().player->object().position() + Vec3(2, 0, 0));
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 20});
+        name.setPosition(close + (far - close) * 0.5f);
+        play("wait 0.03");
+    }
+    ASSERT_TRUE(name.isActiveInTree()) << "the name shows";
+    expectGivenWay(*team.get<kit::GivesWay>(), "TEAM");
+    friendly.object().setActive(false);
+    play("wait 0.6");
+    expectWhole(*team.get<kit::GivesWay>(), "TEAM");
+}
+
 // HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
 // carried does, where they stood whole over it; the boss gone from under them, they stand whole again.
 TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
