@@ -92,6 +92,7 @@ void Hud::startGame(int countAmong) {
     goneFor = secondsHunting = 0;
     goneNews = lookNews = fallNews = {};
     heldNews.reset();
+    hasCarried = false;
     lastPatchGap.reset();
     patchClosing = 0;
     walkedTowardsView = 0;
@@ -375,7 +376,8 @@ void Hud::countDown() {
 
 void Hud::showKey() {
     const MiniMapCamera* minimap = gameManager ? gameManager->miniMapCamera.get() : nullptr;
-    if (minimap && minimap->key) minimap->key->setActive(!gameManager->isOver() && secondsHunting < kKeySeconds);
+    if (minimap && minimap->key)
+        minimap->key->setActive(!gameManager->isOver() && secondsHunting < kKeySeconds && !hasCarried);
 }
 
 void Hud::runClock() {
@@ -447,6 +449,7 @@ void Hud::showCarried(int id) {
     const bool second = gameManager->isDoubleCarry && gameManager->carriedCount > 0;
     ui::Image& slot = second ? *secondIcon : *icon;
     slot.object().setActive(true);
+    hasCarried = true;
     if (id >= 0 && id < std::ssize(boxIcons)) slot.sprite = boxIcons[id];
     gameManager->carriedCount += 1;
 }

@@ -171,9 +171,12 @@ public:
     static constexpr float kGoneHoldSeconds = 1.5f;
     /// How long the boss has been gone, while the news has not yet said so.
     float goneFor = 0;
-    /// The minimap's key stands through the countdown and this long into the hunt, and then leaves the corner to the
+    /// The minimap's key stands through the countdown and this long into the hunt, or until the first box carried,
+    /// and then leaves the corner to the
     /// rooms: its marks are learnt by then, and it covered a quarter of the top right.
     static constexpr float kKeySeconds = 8;
+    /// The player has carried a box this level: the key has taught its marks by then, and leaves at once.
+    bool hasCarried = false;
     /// Seconds since the hunt began.
     float secondsHunting = 0;
     /// The news line that said the boss had gone, taken back if it comes near again.

@@ -329,8 +329,9 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         std::vector<Rect> clearOf = controls;
-        hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
+        // The news shows one line: the longer of the two, which reaches out over the rooms where the arrow goes.
         hud().showNotification("You found a mystery box", 1, 1, 1, 1);
+        hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
         play("wait 0.1");
         for (const Rect& rect :
              kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
@@ -339,7 +340,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
         std::vector<Ref<ui::Box>> lines;
         for (const Ref<Object>& line : hud().notificationColumn->children()) lines.push_back(line->get<ui::Box>());
         const std::vector<Rect> news = kit::shownRects(lines);
-        ASSERT_GE(news.size(), 2u);
+        ASSERT_GE(news.size(), 1u);
         int overNews = 0;
         ASSERT_GT(clearOf.size(), controls.size());
         const Vec3 player = game().player->object().position();
@@ -600,6 +601,21 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     EXPECT_TRUE(key.isActiveInTree()) << GetParam();
     play("wait 1.5");
     EXPECT_FALSE(key.isActiveInTree()) << GetParam();
+}
+
+// The minimap's key has taught its marks once the player carries a box: it leaves the corner then, before its time.
+TEST_F(BoxRace, TheMinimapsKeyLeavesOnceABoxIsCarried) {
+    open(2);
+    leaveThePlayerAlone();
+    const Object& key = *game().miniMapCamera->key;
+    play("wait 1");
+    ASSERT_TRUE(key.isActiveInTree());
+    hud().showCarried(1);
+    play("wait 0.1");
+    EXPECT_FALSE(key.isActiveInTree());
+    hud().clearCarried();
+    play("wait 0.1");
+    EXPECT_FALSE(key.isActiveInTree()) << "nor comes back once the box is delivered";
 }
 
 // The well of what is carried, and its CARRYING, stood empty over the rooms: they stand while a box is carried, or
@@ -1151,8 +1167,9 @@ float shownAlpha(const Object& object) {
 }
 
 // Near, the boss walked under the HUD, and the HUD faded just when it was read most: the warning, the clock, the
-// counts and the minimap, and HIDE. Now each stands whole over the boss near; a boss under the warning, the clock, the
-// counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
+// counts and the minimap. Now each stands whole over the boss near, while HIDE, LOOK and what is carried, which cannot
+// move and stood over the boss as it walked up, give way, their words still read; a boss under the warning, the clock,
+// the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
 // it crosses them.
 TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnderTheTopOfTheHud) {
     open(2, true, GetParam());
@@ -1201,7 +1218,15 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
         ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
         ++tried;
         EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
-        EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
+        // HIDE, LOOK and what is carried, which cannot move, give way over the boss as it walks up; the rest is read
+        // most just then, and stands whole.
+        const bool givesWay =
+            piece.object == ui.hideButton || piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
+        if (givesWay) {
+            EXPECT_LT(shownAlpha(*piece.object), 0.6f) << piece.object->name << " stood whole over the boss";
+        } else {
+            EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
+        }
         EXPECT_GT(shownAlpha(*ui.dangerMark), 0.9f) << "the warning, with the boss under " << piece.object->name;
         if (!piece.isTop) continue;
         // Most of it beside the piece, clear of the top of the HUD, or else pointed to.
@@ -5286,11 +5311,13 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
     ASSERT_GE(level().livingBots.size(), 2u);
     level().livingBots[0]->die();
     play("wait 0.6");
-    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "beside the first fall";
+    EXPECT_EQ(newsSaying("was killed"), 1) << "the fall first";
+    play(fmt::format("wait {}", Notification::kSeconds));
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "after the first fall";
     EXPECT_FALSE(game().isOver());
     level().livingBots[0]->die();
-    play("wait 0.6");
-    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "once a level";
+    play(fmt::format("wait {}", Notification::kSeconds + 0.6f));
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 0) << "once a level";
 }
 
 // Friends walked over the boss's red patch unharmed while it charged another, and the player was caught in it: the
