@@ -90,7 +90,9 @@ void Hud::startGame(int countAmong) {
     isPatchExplained = isBossNear = isWarned = isLookExplained = isFallExplained = false;
     looseFor = 0;
     goneFor = secondsHunting = 0;
-    goneNews = lookNews = {};
+    goneNews = lookNews = fallNews = {};
+    heldNews.reset();
+    hasCarried = false;
     lastPatchGap.reset();
     patchClosing = 0;
     walkedTowardsView = 0;
@@ -117,6 +119,7 @@ void Hud::onFrame() {
     showHiding();
     showKey();
     showCarriedWell();
+    showHeldNews();
     if (!gameManager || gameManager->isOver() || gameManager->isPaused) return;
     if (!gameManager->isStartGame) return countDown();
     runClock();
@@ -373,7 +376,8 @@ void Hud::countDown() {
 
 void Hud::showKey() {
     const MiniMapCamera* minimap = gameManager ? gameManager->miniMapCamera.get() : nullptr;
-    if (minimap && minimap->key) minimap->key->setActive(!gameManager->isOver() && secondsHunting < kKeySeconds);
+    if (minimap && minimap->key)
+        minimap->key->setActive(!gameManager->isOver() && secondsHunting < kKeySeconds && !hasCarried);
 }
 
 void Hud::runClock() {
@@ -445,6 +449,7 @@ void Hud::showCarried(int id) {
     const bool second = gameManager->isDoubleCarry && gameManager->carriedCount > 0;
     ui::Image& slot = second ? *secondIcon : *icon;
     slot.object().setActive(true);
+    hasCarried = true;
     if (id >= 0 && id < std::ssize(boxIcons)) slot.sprite = boxIcons[id];
     gameManager->carriedCount += 1;
 }
@@ -481,6 +486,8 @@ void Hud::showPlayers(std::string_view colour) {
 void Hud::tellOfAFall() {
     if (isFallExplained || !gameManager || gameManager->isOver()) return;
     isFallExplained = true;
+    // After the line of the fall, which stands its time first: in its place at once, the fall itself went unread.
+    fallNews = newestNews();
     showNotification("A FRIEND IS OUT, THE RACE GOES ON: ONLY YOUR OWN CATCH LOSES IT", kFallNews.r, kFallNews.g,
                      kFallNews.b, kFallNews.a);
 }
@@ -496,22 +503,46 @@ void Hud::addBots(int countBot) {
 }
 
 Ref<Object> Hud::showNotification(std::string text, float r, float g, float b, float a) {
-    // The oldest lines make room for the new one, but for the word on how to turn the view, which stands its time: a
-    // friend's finds, coming one after another, took it away before it was read.
-    std::vector<Ref<Object>> shown, dropped;
+    // The word on how to turn the view stands its time: a friend's finds, coming one after another, took it away
+    // before it was read. What is said meanwhile waits for it to go, the newest only.
+    if (isNewsStanding()) {
+        heldNews = HeldNews{std::move(text), r, g, b, a};
+        return {};
+    }
+    // The older lines make room for the new one.
+    std::vector<Ref<Object>> shown;
     for (const Ref<Object>& line : notificationColumn->children()) {
-        if (!line->isActive()) continue;
-        shown.push_back(line);
-        if (line != lookNews) dropped.push_back(line);
+        if (line->isActive()) shown.push_back(line);
     }
     const std::size_t excess = shown.size() + 1 > kNewsLines ? shown.size() + 1 - kNewsLines : 0;
-    for (std::size_t i = 0; i < std::min(excess, dropped.size()); ++i) {
-        dropped[i]->setActive(false);
-        dropped[i]->destroy();
+    for (std::size_t i = 0; i < std::min(excess, shown.size()); ++i) {
+        shown[i]->setActive(false);
+        shown[i]->destroy();
     }
     Object& line = instantiate(notificationTemplate, notificationColumn);
     line.get<Notification>()->initialize(std::move(text), r, g, b, a);
     return line;
+}
+
+bool Hud::isNewsStanding() const {
+    return (lookNews && lookNews->isActive()) || (fallNews && fallNews->isActive());
+}
+
+Ref<Object> Hud::newestNews() const {
+    Ref<Object> newest;
+    if (!notificationColumn) return newest;
+    for (const Ref<Object>& line : notificationColumn->children()) {
+        if (line->isActive()) newest = line;
+    }
+    return newest;
+}
+
+void Hud::showHeldNews() {
+    if (!heldNews || isNewsStanding() || !notificationColumn) return;
+    HeldNews news = std::move(*heldNews);
+    heldNews.reset();
+    if (gameManager && gameManager->isOver()) return;
+    showNotification(std::move(news.text), news.r, news.g, news.b, news.a);
 }
 
 void Hud::findBox() {

@@ -70,8 +70,23 @@ public:
     static constexpr float kTimeCalls[] = {60, 30};
     /// How many of those the news has said this level.
     std::size_t timeCallsMade = 0;
-    /// The news shows this many lines at most: a newer one takes the oldest's place. Each stands its 2.5 s.
-    static constexpr int kNewsLines = 2;
+    /// The news shows one line at a time: a newer one takes the older's place, and stands its 2.5 s. Two lines, with
+    /// the banner, the counts and the clock, stood over the rooms with too much to read at once.
+    static constexpr int kNewsLines = 1;
+    /// A line said while the word on how to turn the view, or a friend's first fall, stands, which waits for it to go;
+    /// a later one takes its place.
+    struct HeldNews {
+        std::string text;
+        float r, g, b, a;
+    };
+    std::optional<HeldNews> heldNews;
+    /// The line of a friend's first fall, which stands its time before the word on what a fall means.
+    Ref<Object> fallNews;
+    /// A line that stands its time shows: the word on the view, or the line of a friend's first fall.
+    bool isNewsStanding() const;
+    Ref<Object> newestNews() const;
+    /// Shows the held line once the line that stands has gone.
+    void showHeldNews();
 
     /// One for each look of a box, by its id.
     std::vector<Sprite> boxIcons;
@@ -156,9 +171,12 @@ public:
     static constexpr float kGoneHoldSeconds = 1.5f;
     /// How long the boss has been gone, while the news has not yet said so.
     float goneFor = 0;
-    /// The minimap's key stands through the countdown and this long into the hunt, and then leaves the corner to the
+    /// The minimap's key stands through the countdown and this long into the hunt, or until the first box carried,
+    /// and then leaves the corner to the
     /// rooms: its marks are learnt by then, and it covered a quarter of the top right.
     static constexpr float kKeySeconds = 8;
+    /// The player has carried a box this level: the key has taught its marks by then, and leaves at once.
+    bool hasCarried = false;
     /// Seconds since the hunt began.
     float secondsHunting = 0;
     /// The news line that said the boss had gone, taken back if it comes near again.

@@ -330,8 +330,9 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
         const Joystick& stick = *game().inputHandle->joystick;
         const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         std::vector<Rect> clearOf = controls;
-        hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
+        // The news shows one line: the longer of the two, which reaches out over the rooms where the arrow goes.
         hud().showNotification("You found a mystery box", 1, 1, 1, 1);
+        hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
         play("wait 0.1");
         for (const Rect& rect :
              kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
@@ -340,7 +341,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
         std::vector<Ref<ui::Box>> lines;
         for (const Ref<Object>& line : hud().notificationColumn->children()) lines.push_back(line->get<ui::Box>());
         const std::vector<Rect> news = kit::shownRects(lines);
-        ASSERT_GE(news.size(), 2u);
+        ASSERT_GE(news.size(), 1u);
         int overNews = 0;
         ASSERT_GT(clearOf.size(), controls.size());
         const Vec3 player = game().player->object().position();
@@ -603,6 +604,21 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     EXPECT_FALSE(key.isActiveInTree()) << GetParam();
 }
 
+// The minimap's key has taught its marks once the player carries a box: it leaves the corner then, before its time.
+TEST_F(BoxRace, TheMinimapsKeyLeavesOnceABoxIsCarried) {
+    open(2);
+    leaveThePlayerAlone();
+    const Object& key = *game().miniMapCamera->key;
+    play("wait 1");
+    ASSERT_TRUE(key.isActiveInTree());
+    hud().showCarried(1);
+    play("wait 0.1");
+    EXPECT_FALSE(key.isActiveInTree());
+    hud().clearCarried();
+    play("wait 0.1");
+    EXPECT_FALSE(key.isActiveInTree()) << "nor comes back once the box is delivered";
+}
+
 // The well of what is carried, and its CARRYING, stood empty over the rooms: they stand while a box is carried, or
 // while two may be, and the well shows the box.
 TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
@@ -668,6 +684,76 @@ TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
     // Whole again where the green area lies elsewhere.
     ASSERT_TRUE(bringUnder(kGreenAt, Screen::size() * 0.5f, 30));
     for (const Object* piece : carried) EXPECT_GT(piece->get<kit::GivesWay>()->group->alpha, 0.9f) << piece->name;
+    // HIDE, which cannot move from under the thumb, gives way over the delivered boxes.
+    ASSERT_TRUE(bringUnder(kGreenAt, game().inputHandle->hideButton->box().screenRect().centre(), 30));
+    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the green area");
+}
+
+// Drawn where the thumb is, the stick stood whole over the doors and the boss as it walked: its ring is drawn lighter
+// while the thumb works it, and whole again at rest.
+TEST_F(BoxRace, TheStickIsDrawnLighterWhileTheThumbWorksIt) {
+    open(2);
+    leaveThePlayerAlone();
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Vec2 at = stick.background->screenRect().centre();
+    play(fmt::format("press 1 {} {}; move 1 {} {}; wait 0.1", at.x, at.y, at.x + 40, at.y + 90));
+    EXPECT_LT(drawnAlpha(stick.background->object()), 0.6f) << "held";
+    play("release 1; wait 0.1");
+    EXPECT_GT(stick.background->object().get<ui::Group>()->alpha, 0.9f) << "at rest";
+}
+
+// A friend's name under the TEAM count read as one word with it ("TEAMomo"): the count gives way while a name shows
+// under it.
+TEST_F(BoxRace, TheCountsGiveWayToAFriendsNameUnderThem) {
+    open(2);
+    leaveThePlayerAlone();
+    Bot& friendly = *level().livingBots.front();
+    friendly.object().setActive(true);
+    friendly.agent->setEnabled(false);
+    // The friend beside the player, near enough that its name shows, and its name where the count stands, as where
+    // the view is pulled in against a wall it came to stand.
+    const Camera& camera = roomCamera();
+    const Object& team = *hud().teamCounter->object().parent();
+    const Vec2 screen = team.get<ui::Box>()->screenRect().centre();
+    Object& name = friendly.nameTag->object();
+    for (int frame = 0; frame < 20; ++frame) {
+        friendly.object().setPosition(game().player->object().position() + Vec3(2, 0, 0));
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 20});
+        name.setPosition(close + (far - close) * 0.5f);
+        play("wait 0.03");
+    }
+    ASSERT_TRUE(name.isActiveInTree()) << "the name shows";
+    expectGivenWay(*team.get<kit::GivesWay>(), "TEAM");
+    friendly.object().setActive(false);
+    play("wait 0.6");
+    expectWhole(*team.get<kit::GivesWay>(), "TEAM");
+}
+
+// HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
+// carried does, where they stood whole over it; the boss gone from under them, they stand whole again.
+TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
+    Object& boss = openAloneWithAStillBoss();
+    hud().showCarried(1);
+    const Camera& camera = roomCamera();
+    const Vec3 away = boss.position() + Vec3(500, 0, 500);
+    const auto standUnder = [&](const Object& piece) {
+        const Vec2 screen = piece.get<ui::Box>()->screenRect().centre();
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+        const float middle = away.y + kBossMiddle;
+        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
+        boss.setPosition({shown.x, away.y, shown.z});
+        play("wait 0.6");
+    };
+    const std::vector<Object*> pieces{&*hud().hideButton, &*hud().lookSign, &*hud().icon->object().parent()};
+    for (Object* piece : pieces) {
+        standUnder(*piece);
+        expectGivenWay(*piece->get<kit::GivesWay>(), piece->name);
+        boss.setPosition(away);
+        play("wait 0.6");
+        expectWhole(*piece->get<kit::GivesWay>(), piece->name);
+    }
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
@@ -786,7 +872,9 @@ TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
     }
 }
 
-TEST_F(BoxRace, TheNewsShowsTwoLinesAtMostClearOfTheStickAndTheCountdown) {
+// Two lines of news, with the banner, the counts and the clock, were too much to read at once over the rooms: the
+// newest stands alone.
+TEST_F(BoxRace, TheNewsShowsItsNewestLineAloneClearOfTheStickAndTheCountdown) {
     open(2, false);
     for (int line = 0; line < 6; ++line)
         hud().showNotification(fmt::format("Momo put the box in the green area ({}/10)", line), 0, 1, 0, 1);
@@ -801,7 +889,8 @@ TEST_F(BoxRace, TheNewsShowsTwoLinesAtMostClearOfTheStickAndTheCountdown) {
         ++shown;
         EXPECT_FALSE(coversAny(line->get<ui::Box>()->screenRect(), keptClear));
     }
-    EXPECT_EQ(shown, Hud::kNewsLines);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(newsSaying("(5/10)"), 1) << "the newest";
 }
 
 TEST_F(BoxRace, TheBossArrowIsDrawnWhereItStandsPointingItsWay) {
@@ -1079,8 +1168,9 @@ float shownAlpha(const Object& object) {
 }
 
 // Near, the boss walked under the HUD, and the HUD faded just when it was read most: the warning, the clock, the
-// counts and the minimap, and HIDE. Now each stands whole over the boss near; a boss under the warning, the clock, the
-// counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
+// counts and the minimap. Now each stands whole over the boss near, while HIDE, LOOK and what is carried, which cannot
+// move and stood over the boss as it walked up, give way, their words still read; a boss under the warning, the clock,
+// the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
 // it crosses them.
 TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnderTheTopOfTheHud) {
     open(2, true, GetParam());
@@ -1129,7 +1219,15 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
         ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
         ++tried;
         EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
-        EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
+        // HIDE, LOOK and what is carried, which cannot move, give way over the boss as it walks up; the rest is read
+        // most just then, and stands whole.
+        const bool givesWay =
+            piece.object == ui.hideButton || piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
+        if (givesWay) {
+            EXPECT_LT(shownAlpha(*piece.object), 0.6f) << piece.object->name << " stood whole over the boss";
+        } else {
+            EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
+        }
         EXPECT_GT(shownAlpha(*ui.dangerMark), 0.9f) << "the warning, with the boss under " << piece.object->name;
         if (!piece.isTop) continue;
         // Most of it beside the piece, clear of the top of the HUD, or else pointed to.
@@ -1900,7 +1998,7 @@ TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
 }
 
 // In the first level, a few steps towards the camera bring the word on LOOK, and the pad swells; the friends' news that
-// follows at once does not take the word away before its time.
+// follows at once does not take the word away before its time, and shows once it has gone, the newest alone.
 TEST_F(BoxRace, AFewStepsTowardsTheCameraInTheFirstLevelBringTheWordOnLookWhichFriendsNewsLeavesStanding) {
     open(1);
     const Vec2 stick = game().inputHandle->joystick->background->screenRect().centre();
@@ -1916,7 +2014,10 @@ TEST_F(BoxRace, AFewStepsTowardsTheCameraInTheFirstLevelBringTheWordOnLookWhichF
     for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
     play("wait 0.1");
     EXPECT_EQ(newsSaying("DRAG ON LOOK"), 1) << "taken away by the friends' news";
-    EXPECT_EQ(newsSaying("Momo"), Hud::kNewsLines - 1);
+    EXPECT_EQ(newsSaying("Momo"), 0) << "over the word";
+    play(fmt::format("wait {}", Notification::kSeconds));
+    EXPECT_EQ(newsSaying("DRAG ON LOOK"), 0);
+    EXPECT_EQ(newsSaying("Momo"), 1) << "once the word has gone";
 }
 
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or
@@ -2136,7 +2237,8 @@ TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaug
     EXPECT_EQ(newsSaying("SAFE TO COME OUT"), 1) << "the boss gone";
     boss.object().setActive(true);
     bossAt(Hud::kPatchNearGap - 1);
-    EXPECT_EQ(newsSaying("RED PATCH"), 1) << "said once a level";
+    // The news shows one line: the word on the patch gave its place to the newer one, and is not said again.
+    EXPECT_EQ(newsSaying("RED PATCH"), 0) << "said once a level";
     play("tap hide");
     player.caught();
     play("wait 0.1");
@@ -5244,11 +5346,13 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
     ASSERT_GE(level().livingBots.size(), 2u);
     level().livingBots[0]->die();
     play("wait 0.6");
-    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "beside the first fall";
+    EXPECT_EQ(newsSaying("was killed"), 1) << "the fall first";
+    play(fmt::format("wait {}", Notification::kSeconds));
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "after the first fall";
     EXPECT_FALSE(game().isOver());
     level().livingBots[0]->die();
-    play("wait 0.6");
-    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "once a level";
+    play(fmt::format("wait {}", Notification::kSeconds + 0.6f));
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 0) << "once a level";
 }
 
 // Friends walked over the boss's red patch unharmed while it charged another, and the player was caught in it: the

@@ -42,6 +42,10 @@ float bossHeadTop(const Boss& boss) {
 
 /// The stick, faded over a box or the boss: faint, its ring still shows where the thumb is.
 constexpr float kStickGivesWayAlpha = 0.3f;
+/// The buttons under the thumb fade less, so that their words still read.
+constexpr float kButtonGivesWayAlpha = 0.45f;
+/// Half the width of a friend's name over its head, in the world.
+constexpr float kNameHalfWidth = 0.8f;
 /// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
 const Vec2 kHintStrip(760, 120);
 /// The boss's figure, for what gives way to it: its height, half its width, and the step between the points taken.
@@ -213,6 +217,21 @@ public:
 private:
     void onLateFrame() override {
         if (group) group->alpha = isCovered() ? 0.0f : 1.0f;
+    }
+};
+
+/// Draws the stick's ring lighter while the thumb works it: drawn where the thumb is, it stood whole over the doors and
+/// the boss just then.
+class LighterWhileHeld : public Component {
+public:
+    static constexpr float kAlpha = 0.45f;
+    Ref<Joystick> stick;
+    Ref<ui::Group> group;
+
+private:
+    void onLateFrame() override {
+        if (!group) return;
+        group->alpha = stick && stick->direction() != Vec2(0) ? kAlpha : 1.0f;
     }
 };
 
@@ -749,12 +768,44 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     };
+    // A friend's name that comes under the counts, TEAM, BOXES and their figures, read as one word with them
+    // ("TEAMomo"): the count gives way while a name shows under it, so that the name reads through.
+    const auto friendsNames = [camera] {
+        std::vector<Vec3> places;
+        const LevelManager* level = LevelManager::instance.get();
+        if (!level || !camera) return places;
+        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kNameHalfWidth;
+        for (const Ref<Bot>& bot : level->livingBots) {
+            if (!bot || !bot->nameTag || !bot->nameTag->object().isActiveInTree()) continue;
+            const Vec3 at = bot->nameTag->object().position();
+            for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(at + across * side);
+        }
+        return places;
+    };
+    for (const Ref<Object>& count : {screens.teamCounter->object().parent(), screens.boxGroup})
+        kit::givesWay(*count, camera, friendsNames).fadedAlpha = kButtonGivesWayAlpha;
+    // The player's own figure, from the feet up.
+    const auto playerFigure = [game = Ref<GameManager>(game)] {
+        std::vector<Vec3> places;
+        if (!game || !game->player || game->isOver()) return places;
+        const Vec3 at = game->player->object().position();
+        for (const float height : kPlayerShows) places.emplace_back(at.x, height, at.z);
+        return places;
+    };
+    // And while the thumb works it, the stick is drawn lighter wherever it stands, so that the doors and the boss that
+    // it is drawn over read through it.
     kit::givesWay(game.inputHandle->joystick->object(), camera, [bossFigure, boxesUnderTheControls] {
         std::vector<Vec3> places = bossFigure();
         const std::vector<Vec3> boxes = boxesUnderTheControls();
         places.insert(places.end(), boxes.begin(), boxes.end());
         return places;
     }).fadedAlpha = kStickGivesWayAlpha;
+    // And while the thumb works it, the ring is drawn lighter wherever it stands, so that the doors and the boss that
+    // it is drawn over read through it.
+    Object& ring = game.inputHandle->joystick->background->object();
+    auto& lighter = game.inputHandle->joystick->object().add<LighterWhileHeld>();
+    lighter.stick = *game.inputHandle->joystick;
+    lighter.group = ring.get<ui::Group>() ? ring.get<ui::Group>() : Ref<ui::Group>(ring.add<ui::Group>());
     // LOOK fades over a doorway as well, where its pad stood over the way through and the door was not seen.
     const auto doorwaysUnderTheControls = [] {
         std::vector<Vec3> places;
@@ -768,23 +819,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     };
-    kit::givesWay(*screens.lookSign, camera, [boxesUnderTheControls, doorwaysUnderTheControls] {
-        std::vector<Vec3> places = boxesUnderTheControls();
-        const std::vector<Vec3> doorways = doorwaysUnderTheControls();
-        places.insert(places.end(), doorways.begin(), doorways.end());
-        return places;
-    }).fadedAlpha = kStickGivesWayAlpha;
-    // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
-    // over the area it named; but not while the boss is near, over which they stand whole.
-    const auto greenArea = [game = Ref<GameManager>(game)] {
+    // The green area's middle and corners, where the delivered boxes stand.
+    const auto greenArea = [] {
         std::vector<Vec3> places;
-        const LevelManager* level = LevelManager::instance.get();
-        const Boss* boss = level ? level->currentBoss.get() : nullptr;
-        if (!game ||
-            (boss && boss->object().isActiveInTree() &&
-             maths::flatDistance(boss->object().position(), game->player->object().position()) < Hud::kRingedReach)) {
-            return places;
-        }
         for (const float across : {-1.0f, 0.0f, 1.0f}) {
             for (const float along : {-1.0f, 0.0f, 1.0f}) {
                 places.push_back(kGreenAt + Vec3(across, 0, along) * kGreenShowsHalf);
@@ -792,8 +829,27 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     };
+    // LOOK, HIDE and the HIDDEN chip cannot move from under the thumb: over the boss, the player or the green area
+    // they give way, their words still read, where they stood whole over the boss as it walked up.
+    const auto figuresAndGreen = [bossFigure, playerFigure, greenArea] {
+        std::vector<Vec3> places = bossFigure();
+        for (const std::vector<Vec3>& more : {playerFigure(), greenArea()})
+            places.insert(places.end(), more.begin(), more.end());
+        return places;
+    };
+    kit::givesWay(*screens.lookSign, camera, [boxesUnderTheControls, doorwaysUnderTheControls, figuresAndGreen] {
+        std::vector<Vec3> places = boxesUnderTheControls();
+        for (const std::vector<Vec3>& more : {doorwaysUnderTheControls(), figuresAndGreen()})
+            places.insert(places.end(), more.begin(), more.end());
+        return places;
+    }).fadedAlpha = kStickGivesWayAlpha;
+    for (Object* piece : {&*screens.hideButton, &*screens.hiddenMark}) {
+        kit::givesWay(*piece, camera, figuresAndGreen).fadedAlpha = kButtonGivesWayAlpha;
+    }
+    // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
+    // over the area it named, and over the boss and the player, where they stood whole over the boss as it came.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
-        kit::givesWay(*piece, camera, greenArea).fadedAlpha = kStickGivesWayAlpha;
+        kit::givesWay(*piece, camera, figuresAndGreen).fadedAlpha = kStickGivesWayAlpha;
     }
     // The buttons stand whole over the boss, HIDE above all, which the player wants just then: where the boss near by
     // stands under HIDE or FIND A BOX, a ring round it stands over them, red and white as all that hurts is; and a
