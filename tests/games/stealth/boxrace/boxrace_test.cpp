@@ -702,32 +702,34 @@ TEST_F(BoxRace, TheStickIsDrawnLighterWhileTheThumbWorksIt) {
     EXPECT_GT(stick.background->object().get<ui::Group>()->alpha, 0.9f) << "at rest";
 }
 
-// A friend's name under the TEAM count read as one word with it ("TEAMomo"): the count gives way while a name shows
-// under it.
-TEST_F(BoxRace, TheCountsGiveWayToAFriendsNameUnderThem) {
+// A friend's name under the TEAM count read as one word with it ("TEAMomo"): a name that comes under the counts, their
+// pills or the words under them, is not shown, and shows again once it stands clear of them.
+TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
     open(2);
     leaveThePlayerAlone();
     Bot& friendly = *level().livingBots.front();
     friendly.object().setActive(true);
     friendly.agent->setEnabled(false);
-    // The friend beside the player, near enough that its name shows, and its name where the count stands, as where
-    // the view is pulled in against a wall it came to stand.
+    // The friend beside the player, near enough that its name shows, and its name where the count or its caption
+    // stands, as where the view is pulled in against a wall it came to stand.
     const Camera& camera = roomCamera();
-    const Object& team = *hud().teamCounter->object().parent();
-    const Vec2 screen = team.get<ui::Box>()->screenRect().centre();
     Object& name = friendly.nameTag->object();
-    for (int frame = 0; frame < 20; ++frame) {
-        friendly.object().setPosition(game().player->object().position() + Vec3(2, 0, 0));
-        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
-        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 20});
-        name.setPosition(close + (far - close) * 0.5f);
-        play("wait 0.03");
-    }
-    ASSERT_TRUE(name.isActiveInTree()) << "the name shows";
-    expectGivenWay(*team.get<kit::GivesWay>(), "TEAM");
-    friendly.object().setActive(false);
-    play("wait 0.6");
-    expectWhole(*team.get<kit::GivesWay>(), "TEAM");
+    const auto nameAt = [&](Vec2 screen) {
+        for (int frame = 0; frame < 20; ++frame) {
+            friendly.object().setPosition(game().player->object().position() + Vec3(2, 0, 0));
+            const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+            const Vec3 far = camera.screenToWorld({screen.x, screen.y, 20});
+            name.setPosition(close + (far - close) * 0.5f);
+            play("wait 0.03");
+        }
+        return name.isActiveInTree();
+    };
+    const Rect team = hud().teamCounter->object().parent()->get<ui::Box>()->screenRect();
+    const Rect boxes = hud().boxGroup->get<ui::Box>()->screenRect();
+    EXPECT_FALSE(nameAt(team.centre())) << "under TEAM's figure";
+    EXPECT_FALSE(nameAt({team.centre().x, team.min.y - 10})) << "under the word TEAM, below its pill";
+    EXPECT_FALSE(nameAt(boxes.centre())) << "under BOXES";
+    EXPECT_TRUE(nameAt(Screen::size() * 0.5f + Vec2(200, 0))) << "in the open";
 }
 
 // HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
@@ -2017,7 +2019,8 @@ TEST_F(BoxRace, AFewStepsTowardsTheCameraInTheFirstLevelBringTheWordOnLookWhichF
     EXPECT_EQ(newsSaying("Momo"), 0) << "over the word";
     play(fmt::format("wait {}", Notification::kSeconds));
     EXPECT_EQ(newsSaying("DRAG ON LOOK"), 0);
-    EXPECT_EQ(newsSaying("Momo"), 1) << "once the word has gone";
+    // The newest friend's line: Momo's, or one a friend has found since, for the friends go on while the word shows.
+    EXPECT_EQ(newsSaying("found a mystery box"), 1) << "once the word has gone";
 }
 
 /// A way for the boss to come to see the player, who stands `apart` ahead of it, face to face along the view, or

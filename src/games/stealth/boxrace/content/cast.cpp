@@ -199,6 +199,13 @@ private:
         if (game->hud->lookSign) {
             if (const Ref<ui::Box> look = game->hud->lookSign->get<ui::Box>()) words.push_back(look);
         }
+        // Nor under the counts at the top, their pills and the words under them: TEAM ran into a friend's name.
+        std::vector<Ref<Object>> counts{game->hud->boxGroup};
+        if (game->hud->teamCounter) counts.push_back(game->hud->teamCounter->object().parent());
+        for (const Ref<Object>& count : counts) {
+            if (!count) continue;
+            for (const Ref<ui::Box>& part : count->getAllInChildren<ui::Box>()) words.push_back(part);
+        }
         // Nor under a line of news, nor under a tag of the HUD, such as the green area's sign: the two words read as
         // one, crossed.
         if (game->hud->notificationColumn) {

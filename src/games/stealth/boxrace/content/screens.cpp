@@ -44,8 +44,6 @@ float bossHeadTop(const Boss& boss) {
 constexpr float kStickGivesWayAlpha = 0.3f;
 /// The buttons under the thumb fade less, so that their words still read.
 constexpr float kButtonGivesWayAlpha = 0.45f;
-/// Half the width of a friend's name over its head, in the world.
-constexpr float kNameHalfWidth = 0.8f;
 /// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
 const Vec2 kHintStrip(760, 120);
 /// The boss's figure, for what gives way to it: its height, half its width, and the step between the points taken.
@@ -768,22 +766,6 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         }
         return places;
     };
-    // A friend's name that comes under the counts, TEAM, BOXES and their figures, read as one word with them
-    // ("TEAMomo"): the count gives way while a name shows under it, so that the name reads through.
-    const auto friendsNames = [camera] {
-        std::vector<Vec3> places;
-        const LevelManager* level = LevelManager::instance.get();
-        if (!level || !camera) return places;
-        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kNameHalfWidth;
-        for (const Ref<Bot>& bot : level->livingBots) {
-            if (!bot || !bot->nameTag || !bot->nameTag->object().isActiveInTree()) continue;
-            const Vec3 at = bot->nameTag->object().position();
-            for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(at + across * side);
-        }
-        return places;
-    };
-    for (const Ref<Object>& count : {screens.teamCounter->object().parent(), screens.boxGroup})
-        kit::givesWay(*count, camera, friendsNames).fadedAlpha = kButtonGivesWayAlpha;
     // The player's own figure, from the feet up.
     const auto playerFigure = [game = Ref<GameManager>(game)] {
         std::vector<Vec3> places;
