@@ -1183,6 +1183,19 @@ bool PlayScreen::isStalkerInSight() const {
     return hasSightOfStalker();
 }
 
+bool PlayScreen::isHiddenByWhatIsDrawnBeforeIt() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!stalker || !eye) return false;
+    constexpr float kMiddleHeight = 0.8f;
+    const Vec3 middle = stalker->object().position() + Vec3(0, kMiddleHeight, 0);
+    const auto hit = physics::linecast(eye->object().position(), middle, QueryFilter(sightLayers).solidOnly());
+    if (!hit || hit->object().getInParents<Stalker>()) return false;
+    const Vec3 size = hit->collider->bounds().size();
+    // A wall's piece by a doorway is narrow, but it stands as high as the walls do.
+    return std::max(size.x, size.z) >= kLeastHider || size.y >= kWallTall;
+}
+
 bool PlayScreen::hasSightOfStalker() const {
     const Stalker* stalker = Stalker::instance.get();
     const Ref<Camera> eye = Camera::main();
@@ -1227,6 +1240,7 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
         if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
         middle = drawn->centre();
+        if (!isHiddenByWhatIsDrawnBeforeIt()) return {};
     }
     // Whole on the screen, its words and all: at the very edge the arrow says more.
     const Vec2 size = engine::Screen::size();

@@ -233,6 +233,13 @@ public:
     /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
     /// gives way to the ring.
     std::optional<Vec2> stalkerMarkAt() const;
+    /// Whether the first thing drawn on the line from the eye to the stalker's middle, where its ring would stand, is
+    /// what truly hides it: big furniture, no narrower across than `kLeastHider`, or a wall, as tall as `kWallTall`. A
+    /// plant or a lamp before a wall is not what it is behind, and IT'S BEHIND THIS on it said so; its arrow at the
+    /// edge points to it instead.
+    bool isHiddenByWhatIsDrawnBeforeIt() const;
+    static constexpr float kLeastHider = 1.2f;
+    static constexpr float kWallTall = 2.8f;
     /// The ring over the hidden stalker, with its word under it, which says too where it is about to come.
     Ref<ui::Box> stalkerMark;
     Ref<ui::Label> stalkerMarkWords;

@@ -3214,7 +3214,11 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
         const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
         const auto hit =
             physics::linecast(eye.object().position(), middle, QueryFilter(screen.sightLayers).solidOnly());
-        const bool isHidden = hit && !hit->object().getInParents<Stalker>();
+        // Hidden by a wall or big furniture: a plant or a lamp before it is not what it is behind.
+        const Vec3 hider = hit ? hit->collider->bounds().size() : Vec3(0);
+        const bool isHidden =
+            hit && !hit->object().getInParents<Stalker>() &&
+            (std::max(hider.x, hider.z) >= PlayScreen::kLeastHider || hider.y >= PlayScreen::kWallTall);
         if (!isHidden || !drawn || !screen.stalkerToPointOut()) return;
         const Vec2 centre = drawn->centre();
         if (centre.x < 100 || centre.y < 100 || centre.x > size.x - 100 || centre.y > size.y - 100) return;
@@ -3988,6 +3992,54 @@ TEST_F(HouseEscape, NoLineOfAChaseBidsAgainstTheOneBeforeIt) {
     }
     EXPECT_GT(turns, 0) << "no turn was told";
     EXPECT_GT(kept, 0) << "its being behind was never told";
+}
+
+// The stalker beyond a potted plant that stands before a wall, on its rounds and pointed out: the ring and its IT'S
+// BEHIND THIS never stand on the plant, which is not what hides it; its arrow at the edge points to it instead. Beyond
+// a bare wall, the ring stands on the wall.
+TEST_F(HouseEscape, TheHiddenStalkersRingStandsOnlyOnWhatHidesIt) {
+    open();
+    const PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    Stalker& stalker = *game().agent;
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
+    int plants = 0;
+    int walls = 0;
+    for (const Ref<Collider>& plant : house().object().getAllInChildren<Collider>()) {
+        if (plant->object().name != "Potted plant") continue;
+        const Vec3 at = plant->bounds().centre();
+        for (int turn = 0; turn < 360; turn += 45) {
+            const Vec3 out(std::sin(glm::radians(static_cast<float>(turn))), 0,
+                           std::cos(glm::radians(static_cast<float>(turn))));
+            const Vec3 stand = Vec3(at.x, floor, at.z) + out * 3.0f;
+            // Where one can stand, in the room, and see the plant; the stalker beyond it, through the wall.
+            const navigation::Path walk = navigation::findPath(house().startSpot->position(), stand);
+            if (walk.corners.empty() || maths::flatDistance(walk.corners.back(), stand) > 0.2f) continue;
+            player().object().setPosition(stand);
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(Vec3(at.x, floor, at.z) - out * 2.0f);
+            stalker.pathAgent->setEnabled(false);
+            face(stalker.object().position() + Vec3(0, 0.8f, 0));
+            play("wait 0.1");
+            const Vec3 eye = player().eyeCamera->position();
+            const auto first = physics::linecast(eye, stalker.object().position() + Vec3(0, 0.8f, 0), sight);
+            if (!first || screen.hasSightOfStalker() || !screen.stalkerToPointOut()) continue;
+            const bool isOnThePlant = first->collider.get() == plant.get();
+            const std::string where = fmt::format("plant at {}, {}, seen from {} degrees", at.x, at.z, turn);
+            if (isOnThePlant) {
+                ++plants;
+                EXPECT_FALSE(screen.stalkerMark->object().isActiveInTree()) << where << ": IT'S BEHIND THIS on it";
+                EXPECT_TRUE(markers.isPointing()) << where << ": neither ringed nor pointed to";
+            } else if (first->object().name == "Wall" && screen.stalkerMarkAt()) {
+                ++walls;
+            }
+        }
+    }
+    stalkerBackToIdle();
+    EXPECT_GT(plants, 0) << "no plant stood before the stalker";
+    EXPECT_GT(walls, 0) << "the ring never stood on a wall";
 }
 
 // Faced with it all but within its grab, no turn away comes round before it takes the player: nothing says to look
