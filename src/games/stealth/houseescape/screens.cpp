@@ -1183,17 +1183,43 @@ bool PlayScreen::isStalkerInSight() const {
     return hasSightOfStalker();
 }
 
-bool PlayScreen::isHiddenByWhatIsDrawnBeforeIt() const {
+bool PlayScreen::isHiddenByWhatIsDrawnAt(Vec2 at) const {
     const Stalker* stalker = Stalker::instance.get();
     const Ref<Camera> eye = Camera::main();
-    if (!stalker || !eye) return false;
+    const GameManager* game = GameManager::instance.get();
+    if (!stalker || !eye || !game || !game->houseScene) return false;
+    const auto isSmall = [](const Collider& thing) {
+        // A wall's piece by a doorway, or over it, is narrow, but it is a wall.
+        if (thing.object().name == "Wall") return false;
+        const Vec3 size = thing.bounds().size();
+        return std::max(size.x, size.z) < kLeastHider;
+    };
+    if (smallThings_.empty()) {
+        for (const Ref<Collider>& thing : game->houseScene->object().getAllInChildren<Collider>()) {
+            if (!thing->isTrigger() && sightLayers.contains(thing->object().layer()) && isSmall(*thing) &&
+                !thing->object().getInParents<Item>())
+                smallThings_.push_back(thing);
+        }
+    }
+    // Along the eye's ray through that point of the screen, as far as the stalker stands, the first thing met is what
+    // the ring is drawn on; and no small thing in sight nearer than the stalker is drawn under the ring, its leaves and
+    // all, which reach past what stops a ray.
+    const Vec3 from = eye->object().position();
     constexpr float kMiddleHeight = 0.8f;
-    const Vec3 middle = stalker->object().position() + Vec3(0, kMiddleHeight, 0);
-    const auto hit = physics::linecast(eye->object().position(), middle, QueryFilter(sightLayers).solidOnly());
-    if (!hit || hit->object().getInParents<Stalker>()) return false;
-    const Vec3 size = hit->collider->bounds().size();
-    // A wall's piece by a doorway is narrow, but it stands as high as the walls do.
-    return std::max(size.x, size.z) >= kLeastHider || size.y >= kWallTall;
+    const float reach = glm::distance(from, stalker->object().position() + Vec3(0, kMiddleHeight, 0));
+    const auto hit = physics::raycast(eye->screenPointToRay(at), reach, QueryFilter(sightLayers).solidOnly());
+    if (hit && !hit->object().getInParents<Stalker>() && isSmall(*hit->collider)) return false;
+    const Rect ring{at - kMarkReach * 0.5f, at + kMarkReach * 0.5f};
+    for (const Ref<Collider>& thing : smallThings_) {
+        if (!thing || !thing->object().isActiveInTree()) continue;
+        const Vec3 middle = thing->bounds().centre();
+        if (glm::distance(from, middle) >= reach) continue;
+        const std::optional<Rect> drawn = screenRectOf(thing->object(), *eye);
+        if (!drawn || !drawn->overlaps(ring)) continue;
+        const auto before = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+        if (!before || before->collider.get() == thing.get()) return false;
+    }
+    return true;
 }
 
 bool PlayScreen::hasSightOfStalker() const {
@@ -1240,7 +1266,7 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
         if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
         middle = drawn->centre();
-        if (!isHiddenByWhatIsDrawnBeforeIt()) return {};
+        if (!isHiddenByWhatIsDrawnAt(middle)) return {};
     }
     // Whole on the screen, its words and all: at the very edge the arrow says more.
     const Vec2 size = engine::Screen::size();

@@ -233,13 +233,14 @@ public:
     /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
     /// gives way to the ring.
     std::optional<Vec2> stalkerMarkAt() const;
-    /// Whether the first thing drawn on the line from the eye to the stalker's middle, where its ring would stand, is
-    /// what truly hides it: big furniture, no narrower across than `kLeastHider`, or a wall, as tall as `kWallTall`. A
-    /// plant or a lamp before a wall is not what it is behind, and IT'S BEHIND THIS on it said so; its arrow at the
-    /// edge points to it instead.
-    bool isHiddenByWhatIsDrawnBeforeIt() const;
+    /// Whether the first thing drawn at this point of the screen, before the stalker, where its ring would stand, is
+    /// what truly hides it: a wall, or big furniture, no narrower across than `kLeastHider`. A plant or a lamp before
+    /// a wall is not what it is behind, and IT'S BEHIND THIS on it said so; its arrow at the edge points to it
+    /// instead.
+    bool isHiddenByWhatIsDrawnAt(Vec2 at) const;
     static constexpr float kLeastHider = 1.2f;
-    static constexpr float kWallTall = 2.8f;
+    /// What in the house is smaller than that, found once.
+    mutable std::vector<Ref<Collider>> smallThings_;
     /// The ring over the hidden stalker, with its word under it, which says too where it is about to come.
     Ref<ui::Box> stalkerMark;
     Ref<ui::Label> stalkerMarkWords;
