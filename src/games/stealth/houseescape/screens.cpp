@@ -52,9 +52,11 @@ constexpr std::string_view kAheadTurnRightLine = "IT'S AHEAD OF YOU! TURN RIGHT!
 constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
 constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
 /// Its back turned on it, the player is safe while they keep it so: with a wardrobe before them, they are sent there.
-constexpr std::string_view kBackTurnedLine = "DON'T TURN ROUND! HIDE!";
-constexpr std::string_view kBackTurnedToWardrobeLine = "DON'T TURN ROUND! HIDE IN A WARDROBE!";
-constexpr std::string_view kKeepBackLine = "DON'T TURN ROUND! KEEP YOUR BACK TO IT!";
+/// Said in the words of the turn that brought it behind, TILL IT'S BEHIND, so that the chase tells one plan: a DON'T
+/// TURN ROUND that came at once after a TURN RIGHT read as a bidding against it.
+constexpr std::string_view kBackTurnedLine = "KEEP IT BEHIND YOU! HIDE!";
+constexpr std::string_view kBackTurnedToWardrobeLine = "KEEP IT BEHIND YOU! HIDE IN A WARDROBE!";
+constexpr std::string_view kKeepBackLine = "KEEP IT BEHIND YOU TILL IT GOES!";
 constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 /// While no wardrobe is within reach, where the hide button would show.
@@ -901,7 +903,10 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     // Out of hiding, it is about.
     const bool isAway = stalker->currentState == stalker->idleState.get();
     if (!isAway) sinceGone = -1;
-    if (isAway) heldStalkerSide_.reset();
+    // Away, it has no side, but while it is foretold, where it will come is pointed out and said as a side is.
+    if (isAway && !foretoldPlace()) heldStalkerSide_.reset();
+    // Once seen, where it is is known: the side said next is said afresh.
+    if (isStalkerInSight()) sideSaidAt_ = -kSideHoldSeconds;
     if (stalker->currentState == stalker->chaseState.get()) return chaseLine(*stalker);
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
@@ -1055,7 +1060,7 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
     if (stalker.isFacedAway()) {
         // Its arrow says where it is all the same, down at the bottom edge: one who turns to find what the line speaks
         // of turns into its grab, as it walks right up to their back.
-        heldStalkerSide_ = Side::Behind;
+        sayStalkerSide(Side::Behind, stalkerDanger());
         chaseSide_ = Side::Behind;
         if (PlayerManager::instance->hideControl->object().isActive()) return {kBackTurnedLine, kChaseEdge};
         isSendingToWardrobe_ = isWardrobeSafeToWalkTo(stalker);
@@ -1078,7 +1083,7 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
     // the chase, or from a moment faced away, never has the arrow say BEHIND while the line says RIGHT.
     Side side = isBehindTipped ? Side::Behind : stalkerSide();
     if (!isBehindTipped && side == Side::Behind) side = across < 0 ? Side::Left : Side::Right;
-    heldStalkerSide_ = side;
+    sayStalkerSide(side, stalkerDanger());
     chaseSide_ = side;
     // Facing it with it all but within its grab, it takes the player before any turn away is done: only hiding
     // saves, and with no wardrobe at hand no more than its nearness is told, rather than a turn that cannot work.
@@ -1178,6 +1183,45 @@ bool PlayScreen::isStalkerInSight() const {
     return hasSightOfStalker();
 }
 
+bool PlayScreen::isHiddenByWhatIsDrawnAt(Vec2 at) const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    const GameManager* game = GameManager::instance.get();
+    if (!stalker || !eye || !game || !game->houseScene) return false;
+    const auto isSmall = [](const Collider& thing) {
+        // A wall's piece by a doorway, or over it, is narrow, but it is a wall.
+        if (thing.object().name == "Wall") return false;
+        const Vec3 size = thing.bounds().size();
+        return std::max(size.x, size.z) < kLeastHider;
+    };
+    if (smallThings_.empty()) {
+        for (const Ref<Collider>& thing : game->houseScene->object().getAllInChildren<Collider>()) {
+            if (!thing->isTrigger() && sightLayers.contains(thing->object().layer()) && isSmall(*thing) &&
+                !thing->object().getInParents<Item>())
+                smallThings_.push_back(thing);
+        }
+    }
+    // Along the eye's ray through that point of the screen, as far as the stalker stands, the first thing met is what
+    // the ring is drawn on; and no small thing in sight nearer than the stalker is drawn under the ring, its leaves and
+    // all, which reach past what stops a ray.
+    const Vec3 from = eye->object().position();
+    constexpr float kMiddleHeight = 0.8f;
+    const float reach = glm::distance(from, stalker->object().position() + Vec3(0, kMiddleHeight, 0));
+    const auto hit = physics::raycast(eye->screenPointToRay(at), reach, QueryFilter(sightLayers).solidOnly());
+    if (hit && !hit->object().getInParents<Stalker>() && isSmall(*hit->collider)) return false;
+    const Rect ring{at - kMarkReach * 0.5f, at + kMarkReach * 0.5f};
+    for (const Ref<Collider>& thing : smallThings_) {
+        if (!thing || !thing->object().isActiveInTree()) continue;
+        const Vec3 middle = thing->bounds().centre();
+        if (glm::distance(from, middle) >= reach) continue;
+        const std::optional<Rect> drawn = screenRectOf(thing->object(), *eye);
+        if (!drawn || !drawn->overlaps(ring)) continue;
+        const auto before = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+        if (!before || before->collider.get() == thing.get()) return false;
+    }
+    return true;
+}
+
 bool PlayScreen::hasSightOfStalker() const {
     const Stalker* stalker = Stalker::instance.get();
     const Ref<Camera> eye = Camera::main();
@@ -1222,6 +1266,7 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
         if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
         middle = drawn->centre();
+        if (!isHiddenByWhatIsDrawnAt(middle)) return {};
     }
     // Whole on the screen, its words and all: at the very edge the arrow says more.
     const Vec2 size = engine::Screen::size();
@@ -1593,8 +1638,40 @@ Side PlayScreen::stalkerSide() const {
 }
 
 Side PlayScreen::stalkerSideOf(Vec2 way) const {
-    heldStalkerSide_ = sideOf(way, heldStalkerSide_);
-    return *heldStalkerSide_;
+    const Side now = sideOf(way, heldStalkerSide_);
+    const int danger = stalkerDanger();
+    // A chase tells its turns by where it truly stands: only outside one is a side held by time.
+    constexpr int kAfterThePlayer = 3;
+    // Come out anew since, it is somewhere new: that is said at once.
+    const Stalker* stalker = Stalker::instance.get();
+    const bool isShownAnew = stalker && stalker->shownFor < sideShownFor_;
+    if (heldStalkerSide_ && now != *heldStalkerSide_ && danger < kAfterThePlayer && danger <= sideDanger_ &&
+        !isShownAnew && Time::sinceStart() - sideSaidAt_ < kSideHoldSeconds) {
+        const float bearing = glm::degrees(std::atan2(way.x, way.y));
+        const float read = *heldStalkerSide_ == Side::Ahead    ? 0.0f
+                           : *heldStalkerSide_ == Side::Behind ? 180.0f
+                           : *heldStalkerSide_ == Side::Left   ? -90.0f
+                                                               : 90.0f;
+        if (std::abs(std::remainder(bearing - read, 360.0f)) <= kSideHoldReach) return *heldStalkerSide_;
+    }
+    sayStalkerSide(now, danger);
+    return now;
+}
+
+void PlayScreen::sayStalkerSide(Side side, int danger) const {
+    if (heldStalkerSide_ != side) sideSaidAt_ = Time::sinceStart();
+    heldStalkerSide_ = side;
+    sideDanger_ = danger;
+    const Stalker* stalker = Stalker::instance.get();
+    sideShownFor_ = stalker ? stalker->shownFor : 0;
+}
+
+int PlayScreen::stalkerDanger() const {
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker) return 0;
+    if (stalker->currentState == stalker->chaseState.get()) return 3;
+    if (stalker->currentState == stalker->patrolState.get()) return 2;
+    return 1;
 }
 
 void PlayScreen::beat(bool isComing) {

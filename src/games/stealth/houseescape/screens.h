@@ -233,6 +233,14 @@ public:
     /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
     /// gives way to the ring.
     std::optional<Vec2> stalkerMarkAt() const;
+    /// Whether the first thing drawn at this point of the screen, before the stalker, where its ring would stand, is
+    /// what truly hides it: a wall, or big furniture, no narrower across than `kLeastHider`. A plant or a lamp before
+    /// a wall is not what it is behind, and IT'S BEHIND THIS on it said so; its arrow at the edge points to it
+    /// instead.
+    bool isHiddenByWhatIsDrawnAt(Vec2 at) const;
+    static constexpr float kLeastHider = 1.2f;
+    /// What in the house is smaller than that, found once.
+    mutable std::vector<Ref<Collider>> smallThings_;
     /// The ring over the hidden stalker, with its word under it, which says too where it is about to come.
     Ref<ui::Box> stalkerMark;
     Ref<ui::Label> stalkerMarkWords;
@@ -260,7 +268,13 @@ public:
     bool hasSightOfStalker() const;
     /// The side the stalker stands on, from the way to it across the view and along it, as its arrow and its line
     /// name it: the side said holds until it clearly moves across, so that one pacing by a line does not flip them.
+    /// Out of a chase, once said, a side also stands at least `kSideHoldSeconds`, while the stalker stays out of
+    /// sight, has not come out anew and no greater danger comes, and while it stands within `kSideHoldReach` degrees of
+    /// that side: an arrow through the wardrobe's slats that named three sides in a second and a half, with nothing
+    /// seen, said none.
     Side stalkerSideOf(Vec2 way) const;
+    static constexpr float kSideHoldSeconds = 1.75f;
+    static constexpr float kSideHoldReach = 100;
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
     /// The chase's voice now, most urgent first. What each voice shows, and what waits:
@@ -405,8 +419,17 @@ private:
     int heldRank_ = 0;
     bool heldSending_ = false;
     bool heldHidden_ = false;
-    /// The side the stalker was last said to stand on, while it is about.
+    /// The side the stalker was last said to stand on, while it is about; since when, and how great a danger it was
+    /// then: coming 1, about 2, after the player 3.
     mutable std::optional<Side> heldStalkerSide_;
+    mutable double sideSaidAt_ = 0;
+    mutable int sideDanger_ = 0;
+    /// How long the stalker had been out when its side was said: out for less, it has come out anew since.
+    mutable float sideShownFor_ = 0;
+    /// Says the stalker's side, from now on.
+    void sayStalkerSide(Side side, int danger) const;
+    /// How great a danger the stalker is now, as the side held counts it.
+    int stalkerDanger() const;
     /// How long the lamps' dimming has been told since they were last lit.
     float dimmingToldFor = 0;
     /// How long since the stalker last vanished from a player in the open, while its going is told: below 0 while

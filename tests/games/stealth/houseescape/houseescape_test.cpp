@@ -449,8 +449,8 @@ protected:
         const std::vector<std::string> lines{"IT SEES YOU! TURN LEFT TILL IT'S BEHIND!",
                                              "IT'S AHEAD OF YOU! TURN RIGHT!",
                                              "IT'S ON YOUR RIGHT! TURN LEFT!",
-                                             "DON'T TURN ROUND! HIDE IN A WARDROBE!",
-                                             "DON'T TURN ROUND! KEEP YOUR BACK TO IT!",
+                                             "KEEP IT BEHIND YOU! HIDE IN A WARDROBE!",
+                                             "KEEP IT BEHIND YOU TILL IT GOES!",
                                              "IT'S COMING... HIDE IN A WARDROBE! 🙈",
                                              "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
                                              "ITS BACK IS TURNED. SNEAK AWAY!",
@@ -2866,7 +2866,7 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     ASSERT_NE(stalker.currentState, stalker.idleState.get());
     play(kFrame);
     // Behind the back of one it chases, the line alone says where it is.
-    const bool isToldBehind = stalker.isFacedAway() && screen.warning->text.starts_with("DON'T TURN ROUND!");
+    const bool isToldBehind = stalker.isFacedAway() && screen.warning->text.starts_with("KEEP IT BEHIND YOU");
     EXPECT_TRUE(isToldBehind || markers.isPointing() ||
                 markers.markFor(stalker.object().position() + Vec3(0, 1, 0)) == std::nullopt)
         << "out of view, it is pointed out";
@@ -3214,7 +3214,10 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
         const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
         const auto hit =
             physics::linecast(eye.object().position(), middle, QueryFilter(screen.sightLayers).solidOnly());
-        const bool isHidden = hit && !hit->object().getInParents<Stalker>();
+        // Hidden by a wall or big furniture: a plant or a lamp before it is not what it is behind.
+        const Vec3 hider = hit ? hit->collider->bounds().size() : Vec3(0);
+        const bool isHidden = hit && !hit->object().getInParents<Stalker>() &&
+                              (std::max(hider.x, hider.z) >= PlayScreen::kLeastHider || hit->object().name == "Wall");
         if (!isHidden || !drawn || !screen.stalkerToPointOut()) return;
         const Vec2 centre = drawn->centre();
         if (centre.x < 100 || centre.y < 100 || centre.x > size.x - 100 || centre.y > size.y - 100) return;
@@ -3696,8 +3699,8 @@ TEST_F(HouseEscape, TheLineOfAPatrolHoldsItsBiddingAndAChaseTakesOver) {
 
 // While it is after the player, the line says what saves them, and the stalker's arrow at the edge points at it, on
 // the side it stands, with no advice of its own: the turn the line tells is away from that side. Behind their back it
-// points down, IT'S BEHIND YOU, under DON'T TURN ROUND; in view it has none. The line speaks of its look only while the
-// look counts.
+// points down, IT'S BEHIND YOU, under KEEP IT BEHIND YOU; in view it has none. The line speaks of its look only while
+// the look counts.
 TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     openAtTheStart();
     PlayScreen& screen = playScreen();
@@ -3710,7 +3713,7 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
     // Within its look's reach on either side, the arrow stands on its side and the line says that it sees the
     // player's face and to turn away from that side, as the eye fills.
     for (const auto& [offset, arrow, words, line] :
-         {Case{-ahead, "BEHIND", "IT'S BEHIND YOU", "DON'T TURN ROUND!"},
+         {Case{-ahead, "BEHIND", "IT'S BEHIND YOU", "KEEP IT BEHIND YOU"},
           Case{-right, "LEFT", "IT'S HERE", "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!"},
           Case{right, "RIGHT", "IT'S HERE", "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
           Case{ahead, "", "", "IT SEES YOU! TURN "}}) {
@@ -3780,7 +3783,7 @@ TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
     EXPECT_EQ(stalker.currentState, stalker.chaseState.get());
     EXPECT_TRUE(stalker.isFacedAway());
     EXPECT_FALSE(screen.turnGauge->object().isActiveInTree());
-    EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
+    EXPECT_TRUE(screen.warning->text.starts_with("KEEP IT BEHIND YOU")) << screen.warning->text;
 }
 
 // Faced in a chase, the look's ring alone, with its words, stands whole on the screen and off the stalker as drawn:
@@ -3809,7 +3812,7 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
     };
     const std::vector<std::string_view> adviceWords{"TURN", "LOOK AWAY", "HIDE", "GO TO", "RUN", "ESCAPE", "KEEP"};
     for (const auto& [isByAWardrobe, bearing, apart, advice] :
-         {Case{false, 180, 4, "DON'T TURN ROUND!"}, Case{false, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
+         {Case{false, 180, 4, "KEEP IT BEHIND YOU"}, Case{false, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
           Case{false, 90, 1.8f, "IT'S TOO CLOSE!"}, Case{true, 90, 1.8f, "IT'S TOO CLOSE! HIDE!"},
           Case{true, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"}}) {
         if (isByAWardrobe) {
@@ -3887,7 +3890,7 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
         ASSERT_EQ(stalker.currentState, stalker.chaseState.get());
         const std::string where = fmt::format("after the player, turned by {}: {}", sway, screen.warning->text);
         if (stalker.isFacedAway()) {
-            EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << where;
+            EXPECT_TRUE(screen.warning->text.starts_with("KEEP IT BEHIND YOU")) << where;
             EXPECT_EQ(stalkerArrowSide(), "BEHIND") << where;
             continue;
         }
@@ -3895,6 +3898,146 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
         EXPECT_EQ(stalkerArrowWords(), "IT'S HERE") << where;
         EXPECT_NE(screen.warning->text.find("TURN LEFT"), std::string::npos) << where;
     }
+}
+
+// Hidden in a wardrobe, the player turning the view to and fro across the line between RIGHT and BEHIND, while the
+// stalker is foretold and then comes out there: its arrow, once it names a side, keeps it for its while, unless the
+// stalker has been seen meanwhile or has come out; it never names side after side with nothing seen.
+TEST_F(HouseEscape, TheStalkersArrowThroughTheSlatsHoldsItsSide) {
+    open();
+    const PlayScreen& screen = playScreen();
+    hideInAWardrobe();
+    Stalker& stalker = *game().agent;
+    stalker.idleState->idleFor = PlayScreen::kForetellSeconds - 0.2f;
+    const Vec3 place = stalker.showUpPlace();
+    const Vec3 to = place - player().yawPivot->position();
+    const float towards = glm::degrees(std::atan2(to.x, to.z));
+    // The heading at which it stands 120 degrees round to the right, on that line.
+    const auto bearingAt = [&](float yaw) {
+        player().lookAngles.y = yaw;
+        play("wait 0.02");
+        const Vec3 way = maths::flat(place - player().yawPivot->position());
+        return glm::degrees(std::atan2(glm::dot(way, flatRight()), glm::dot(way, flatAhead())));
+    };
+    const float onTheLine = std::abs(bearingAt(towards - 120) - 120) < 5 ? towards - 120 : towards + 120;
+    ASSERT_NEAR(bearingAt(onTheLine), 120, 5);
+    std::string said;
+    float saidFor = 0;
+    bool mayChange = false;
+    int changes = 0;
+    const State* state = stalker.currentState;
+    for (int step = 0; step < 120; ++step) {
+        player().lookAngles.y = onTheLine + (step / 6 % 2 == 0 ? 35.0f : -35.0f);
+        play("wait 0.05");
+        saidFor += 0.05f;
+        if (stalker.currentState != state) {
+            state = stalker.currentState;
+            stalker.pathAgent->setEnabled(false);
+            mayChange = true;
+        }
+        if (screen.isStalkerInSight()) mayChange = true;
+        const std::string side = stalkerArrowSide();
+        if (side.empty() || side == said) continue;
+        if (!said.empty()) {
+            ++changes;
+            EXPECT_TRUE(mayChange || saidFor >= PlayScreen::kSideHoldSeconds - 0.06f)
+                << side << " after " << said << ", said for " << saidFor << " s, at step " << step;
+        }
+        said = side;
+        saidFor = 0;
+        mayChange = false;
+    }
+    EXPECT_EQ(stalker.currentState, stalker.patrolState.get()) << "it came out meanwhile";
+    EXPECT_GE(changes, 2) << "the view never took it across the line";
+}
+
+// Through a chase that the player turns out of, from facing the stalker round till it is behind them and back again,
+// either way, no line bids against the one before it: a turn, TURN RIGHT TILL IT'S BEHIND, is never followed at once
+// by a bidding not to turn, nor the other way about. One plan is told, in one set of words.
+TEST_F(HouseEscape, NoLineOfAChaseBidsAgainstTheOneBeforeIt) {
+    openAtTheStart();
+    const PlayScreen& screen = playScreen();
+    const float yaw = player().lookAngles.y;
+    const auto isTurn = [](const std::string& line) {
+        return line.find("TURN LEFT") != std::string::npos || line.find("TURN RIGHT") != std::string::npos;
+    };
+    const auto isNoTurn = [](const std::string& line) {
+        return line.find("DON'T TURN") != std::string::npos || line.find("NOT TURN") != std::string::npos;
+    };
+    // Once the first chase's lesson on its rings has been read, which stands in the line's place.
+    stalkerHeldInAChaseAt(-flatAhead() * 4.0f);
+    play(fmt::format("wait {}", PlayScreen::kRingsLessonSeconds + 0.5f));
+    stalkerBackToIdle();
+    int turns = 0;
+    int kept = 0;
+    for (const float way : {1.0f, -1.0f}) {
+        player().lookAngles.y = yaw;
+        stalkerHeldInAChaseAt(flatAhead() * 4.0f);
+        std::string before;
+        for (int step = 0; step <= 24; ++step) {
+            const int off = step <= 12 ? step : 24 - step;
+            player().lookAngles.y = yaw + way * static_cast<float>(off) * 15;
+            play("wait 0.15");
+            ASSERT_EQ(game().agent->currentState, game().agent->chaseState.get());
+            const std::string line = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+            if (line.empty() || line == before) continue;
+            turns += isTurn(line);
+            kept += line.starts_with("KEEP IT BEHIND YOU");
+            EXPECT_FALSE((isTurn(before) && isNoTurn(line)) || (isNoTurn(before) && isTurn(line)))
+                << "\"" << line << "\" at once after \"" << before << "\", turned " << way * off * 15;
+            before = line;
+        }
+        stalkerBackToIdle();
+    }
+    EXPECT_GT(turns, 0) << "no turn was told";
+    EXPECT_GT(kept, 0) << "its being behind was never told";
+}
+
+// The stalker beyond a potted plant that stands before a wall, on its rounds and pointed out: the ring and its IT'S
+// BEHIND THIS never stand on the plant, which is not what hides it; its arrow at the edge points to it instead.
+TEST_F(HouseEscape, TheHiddenStalkersRingStandsOnlyOnWhatHidesIt) {
+    open();
+    const PlayScreen& screen = playScreen();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    Stalker& stalker = *game().agent;
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
+    int plants = 0;
+    for (const Ref<Collider>& plant : house().object().getAllInChildren<Collider>()) {
+        if (plant->object().name != "Potted plant") continue;
+        const Vec3 at = plant->bounds().centre();
+        for (int turn = 0; turn < 360; turn += 45) {
+            const Vec3 out(std::sin(glm::radians(static_cast<float>(turn))), 0,
+                           std::cos(glm::radians(static_cast<float>(turn))));
+            const Vec3 stand = Vec3(at.x, floor, at.z) + out * 3.0f;
+            // Where one can stand, in the room, and see the plant; the stalker beyond it, through the wall.
+            const navigation::Path walk = navigation::findPath(house().startSpot->position(), stand);
+            if (walk.corners.empty() || maths::flatDistance(walk.corners.back(), stand) > 0.2f) continue;
+            player().object().setPosition(stand);
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(Vec3(at.x, floor, at.z) - out * 2.0f);
+            stalker.pathAgent->setEnabled(false);
+            face(stalker.object().position() + Vec3(0, 0.8f, 0));
+            play("wait 0.1");
+            // What is drawn first where the ring would stand, over the middle of the stalker as drawn.
+            const Camera& eye = *player().eyeCamera->get<Camera>();
+            const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
+            if (!drawn || screen.hasSightOfStalker() || !screen.stalkerToPointOut()) continue;
+            const float reach = glm::distance(eye.object().position(), stalker.object().position());
+            const auto first = physics::raycast(eye.screenPointToRay(drawn->centre()), reach, sight);
+            if (!first) continue;
+            const bool isOnThePlant = first->collider.get() == plant.get();
+            const std::string where = fmt::format("plant at {}, {}, seen from {} degrees", at.x, at.z, turn);
+            if (isOnThePlant) {
+                ++plants;
+                EXPECT_FALSE(screen.stalkerMark->object().isActiveInTree()) << where << ": IT'S BEHIND THIS on it";
+                EXPECT_TRUE(markers.isPointing()) << where << ": neither ringed nor pointed to";
+            }
+        }
+    }
+    stalkerBackToIdle();
+    EXPECT_GT(plants, 0) << "no plant stood before the stalker";
 }
 
 // Faced with it all but within its grab, no turn away comes round before it takes the player: nothing says to look
@@ -3960,7 +4103,7 @@ TEST_F(HouseEscape, AChaseTellsOneThingAtATime) {
         const bool isLesson = screen.ringsLesson->object().isActiveInTree();
         lessons += isLesson;
         EXPECT_NE(isLesson, screen.warningStrip->isActiveInTree()) << screen.warning->text;
-        EXPECT_EQ(isLesson, stalker.isFacedAway() && screen.warning->text == "DON'T TURN ROUND! KEEP YOUR BACK TO IT!");
+        EXPECT_EQ(isLesson, stalker.isFacedAway() && screen.warning->text == "KEEP IT BEHIND YOU TILL IT GOES!");
         stalkerBackToIdle();
     }
     EXPECT_EQ(lessons, 1);
@@ -3988,7 +4131,7 @@ Ask askOfSign(const kit::EdgeMarkers& sign) {
 Ask askOfLine(const PlayScreen& screen) {
     if (!screen.warningStrip->isActiveInTree()) return Ask::None;
     const std::string& line = screen.warning->text;
-    if (line.starts_with("DON'T TURN ROUND")) return Ask::NotRound;
+    if (line.starts_with("KEEP IT BEHIND YOU")) return Ask::NotRound;
     if (line.find("TURN RIGHT") != std::string::npos) return Ask::Right;
     if (line.find("TURN LEFT") != std::string::npos) return Ask::Left;
     return Ask::None;
@@ -4107,7 +4250,7 @@ TEST_F(HouseEscape, NoTwoCuesOfAChaseAskForOppositeTurns) {
                     if (!edge.empty()) {
                         EXPECT_EQ(stalkerArrowWords(), edge == "BEHIND" ? "IT'S BEHIND YOU" : "IT'S HERE") << where;
                     }
-                    sent += screen.warning->text == "DON'T TURN ROUND! HIDE IN A WARDROBE!";
+                    sent += screen.warning->text == "KEEP IT BEHIND YOU! HIDE IN A WARDROBE!";
                     turnArrows += !edge.empty();
                     ASSERT_TRUE(LevelLife::instance->isPlaying()) << where;
                 }
@@ -4335,7 +4478,7 @@ TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves)
 
     // Behind the back, turning round is what kills; in view, turning away is what saves.
     chaseFrom(-ahead * 4.0f);
-    EXPECT_TRUE(screen.warning->text.starts_with("DON'T TURN ROUND!")) << screen.warning->text;
+    EXPECT_TRUE(screen.warning->text.starts_with("KEEP IT BEHIND YOU")) << screen.warning->text;
     // Its arrow points down at it all the same, which the line says not to turn to.
     EXPECT_EQ(stalkerArrowSide(), "BEHIND");
     EXPECT_EQ(stalkerArrowWords(), "IT'S BEHIND YOU");
@@ -4487,7 +4630,7 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                 const std::string line = screen.warning->text;
                 facedAway += isAway;
                 faceSeen += isNear;
-                EXPECT_EQ(line.starts_with("DON'T TURN ROUND!"), isAway) << where << ": " << line;
+                EXPECT_EQ(line.starts_with("KEEP IT BEHIND YOU"), isAway) << where << ": " << line;
                 EXPECT_EQ(line.starts_with("IT SEES YOU"), isNear) << where << ": " << line;
                 EXPECT_EQ(stalker.chaseState->isLookCounting, isNear) << where;
                 EXPECT_EQ(stalker.chaseState->isAwayCounting, isAway) << where;
@@ -6160,7 +6303,7 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
                 const std::string line = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
                 // Through the first chase, the rings' meaning stands in the line's stead behind the back.
                 const bool isBehind =
-                    line.starts_with("DON'T TURN ROUND!") || screen.ringsLesson->object().isActiveInTree();
+                    line.starts_with("KEEP IT BEHIND YOU") || screen.ringsLesson->object().isActiveInTree();
                 pointedOut += isShown;
                 inView += isSeen;
                 toldBehind += isBehind;
