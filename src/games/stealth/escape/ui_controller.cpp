@@ -175,7 +175,7 @@ void UIController::nameMove(bool isSeen) {
     const bool isShown = isPlaying && mapController->teachesBite && !hasWalked_;
     // The sight's warning is the more urgent, and stands in the same place.
     moveText->object().setActive(isShown && !isSeen);
-    keepOffStick(*moveText, moveRest_);
+    placeLesson(*moveText, moveRest_);
 }
 
 void UIController::nameDots(bool isSeen) {
@@ -198,7 +198,7 @@ void UIController::nameDots(bool isSeen) {
     const bool isUp = isShown && !isSeen && !(ringText && ringText->object().isActive());
     if (isUp) dotsNamedFor_ += Time::delta();
     dotsText->object().setActive(isUp);
-    keepOffStick(*dotsText, dotsRest_);
+    placeLesson(*dotsText, dotsRest_);
 }
 
 void UIController::nameLine(bool isSeen) {
@@ -216,7 +216,7 @@ void UIController::nameLine(bool isSeen) {
                          !(ringText && ringText->object().isActive()) && !(snapText && snapText->object().isActive());
     if (isShown) lineNamedFor_ += Time::delta();
     lineText->object().setActive(isShown);
-    keepOffStick(*lineText, lineRest_);
+    placeLesson(*lineText, lineRest_);
 }
 
 bool UIController::isLinePlain() const {
@@ -229,21 +229,124 @@ bool UIController::isLinePlain() const {
     return end.z > 0 && end.x > 0 && end.x < 1 && end.y > 0 && end.y < 1;
 }
 
-void UIController::keepOffStick(ui::Label& line, Vec2 rest) {
-    line.box().setAnchoredPosition(rest);
-    // Only where the thumb holds it: the mark where it rests has no thumb over it.
-    const Ref<ui::Box> ring = stickRing && stickRing->object().isActiveInTree() ? stickRing : nullptr;
-    if (!ring || !line.object().isActiveInTree() || !canvas) return;
-    Rect under = ring->screenRect();
-    if (stickKnob && stickKnob->object().isActiveInTree()) {
-        const Rect knob = stickKnob->screenRect();
-        under = Rect{glm::min(under.min, knob.min), glm::max(under.max, knob.max)};
+std::vector<Rect> UIController::figuresOnScreen() const {
+    std::vector<Rect> figures;
+    const Ref<Camera> eye = Camera::main();
+    if (!eye || !player || !mapController) return figures;
+    const auto add = [&](const Ref<Object>& model) {
+        if (!model || !model->isActiveInTree()) return;
+        Bounds drawn;
+        // Not the rings flat on the floor round the feet, which words may lie over as over the floor.
+        for (const Ref<MeshRenderer>& part : model->getAllInChildren<MeshRenderer>()) {
+            if (part->object().isActiveInTree() && part->bounds().size().y > kFlat) drawn.include(part->bounds());
+        }
+        if (drawn.isEmpty()) return;
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point((corner & 1) ? drawn.max.x : drawn.min.x, (corner & 2) ? drawn.max.y : drawn.min.y,
+                             (corner & 4) ? drawn.max.z : drawn.min.z);
+            const Vec3 at = eye->worldToScreen(point);
+            if (at.z <= 0) return;
+            seen.min = glm::min(seen.min, Vec2(at));
+            seen.max = glm::max(seen.max, Vec2(at));
+        }
+        figures.push_back(seen.grown(kTagMargin));
+    };
+    add(player->model);
+    for (const Ref<Guard>& guard : mapController->guards) {
+        if (guard && guard->object().isActiveInTree()) add(guard->model());
     }
-    const Rect words = line.box().screenRect();
-    if (words.intersection(under).isEmpty()) return;
-    // Above the ring, where the thumb under it does not cover the words.
+    return figures;
+}
+
+std::vector<Vec2> UIController::dangersOnScreen() const {
+    std::vector<Vec2> points;
+    const Ref<Camera> eye = Camera::main();
+    if (!eye || !mapController || !mapController->currentMap) return points;
+    for (const Ref<Guard>& guard : mapController->guards) {
+        if (!guard || guard->isDead || !guard->viewCone || !guard->viewCone->viewRenderer ||
+            !guard->viewCone->viewMesh || !guard->viewCone->viewRenderer->object().isActiveInTree())
+            continue;
+        const Object& fan = guard->viewCone->viewRenderer->object();
+        const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
+        for (std::size_t i = 1; i < rim.size(); ++i) {
+            for (const float along : {0.25f, 0.5f, 0.75f, 1.0f}) {
+                const Vec3 seen = eye->worldToScreen(fan.toWorld(rim[i].position * along));
+                if (seen.z > 0) points.emplace_back(seen);
+            }
+        }
+    }
+    if (const Ref<Object> all = mapController->currentMap->findBelow("Traps")) {
+        for (const Ref<Collider>& part : all->getAllInChildren<Collider>()) {
+            if (!part->object().hasTag("trap")) continue;
+            if (const Vec3 seen = eye->worldToScreen(part->bounds().centre()); seen.z > 0) points.emplace_back(seen);
+        }
+    }
+    return points;
+}
+
+void UIController::placeLesson(ui::Label& line, Vec2 rest) {
+    line.box().setAnchoredPosition(rest);
+    float& stood = lessonShifts_[&line];
+    if (!line.object().isActiveInTree() || !canvas) {
+        stood = 0;
+        return;
+    }
+    // Where the thumb holds the stick: the mark where it rests has no thumb over it.
+    std::optional<Rect> under;
+    if (stickRing && stickRing->object().isActiveInTree()) {
+        under = stickRing->screenRect();
+        if (stickKnob && stickKnob->object().isActiveInTree()) {
+            const Rect knob = stickKnob->screenRect();
+            under = Rect{glm::min(under->min, knob.min), glm::max(under->max, knob.max)};
+        }
+    }
+    // Off the player and the guards above all, and as far as it can off the cones and what hurts of the traps: words
+    // at one height stood over the player and the guard whose dots they named.
+    const std::vector<Rect> figures = figuresOnScreen();
+    const std::vector<Vec2> dangers = dangersOnScreen();
+    std::vector<Rect> others;
+    for (const Ref<ui::Label>& other : {ringText, seenText, snapText}) {
+        if (other && other.get() != &line && other->object().isActiveInTree())
+            others.push_back(other->box().screenRect());
+    }
     const float scale = std::max(canvas->scaleFactor(), 1e-3f);
-    line.box().setAnchoredPosition(rest + Vec2(0, (under.max.y - words.min.y) / scale + kOverStick));
+    const Rect atRest = line.box().screenRect();
+    const float tall = atRest.size().y;
+    const float lowest = kTagMargin * scale;
+    const float highest = static_cast<float>(Screen::height()) - kTagTopBand * scale;
+    // Above the stick when it is held, up or down from its place in steps of half its height otherwise, the nearest
+    // side that is clear.
+    float floor = lowest;
+    if (under) floor = std::max(floor, under->max.y + kOverStick * scale);
+    float best = std::numeric_limits<float>::max(), bestShift = 0;
+    for (int turn = 0; turn <= 40; ++turn) {
+        const float shift = tall * 0.5f * static_cast<float>((turn + 1) / 2) * (turn % 2 == 1 ? 1.0f : -1.0f);
+        Rect words{atRest.min + Vec2(0, shift), atRest.max + Vec2(0, shift)};
+        if (under && words.min.y < floor) {
+            if (shift <= 0 && turn > 0) continue;
+            const float lift = floor - words.min.y;
+            words = Rect{words.min + Vec2(0, lift), words.max + Vec2(0, lift)};
+        }
+        if (words.min.y < lowest || words.max.y > highest) continue;
+        float cost = 0;
+        const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
+        for (const Rect& figure : figures) cost += area(words.intersection(figure)) * 100;
+        for (const Rect& other : others) cost += area(words.intersection(other)) * 100;
+        for (const Vec2& point : dangers) {
+            if (point.x > words.min.x && point.x < words.max.x && point.y > words.min.y && point.y < words.max.y)
+                cost += tall * tall;
+        }
+        // A little for each step away from where it stood the frame before, so that of two as clear the nearer wins
+        // and the words do not hop from side to side of a figure as the view sways.
+        cost += std::abs(words.min.y - atRest.min.y - stood);
+        if (cost < best) {
+            best = cost;
+            bestShift = words.min.y - atRest.min.y;
+        }
+    }
+    stood = bestShift;
+    line.box().setAnchoredPosition(rest + Vec2(0, bestShift / scale));
 }
 
 Ref<TrapName> UIController::trapUnderRing() const {

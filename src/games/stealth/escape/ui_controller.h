@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "engine/scene/layer.h"
 #include "engine/ui/button.h"
@@ -126,8 +127,13 @@ private:
     void nameLine(bool isSeen);
     /// Whether the streak to a guard is drawn long enough, and on the screen, to be seen as a line.
     bool isLinePlain() const;
-    /// Stands a lesson's line at its place, or above the stick where the thumb holds it there.
-    void keepOffStick(ui::Label& line, Vec2 rest);
+    /// Stands a lesson's line at its place, or up or down from it where it would cover the player or a guard, and
+    /// above the stick where the thumb holds it there.
+    void placeLesson(ui::Label& line, Vec2 rest);
+    /// The player's and the guards' figures as drawn on the screen, with a margin.
+    std::vector<Rect> figuresOnScreen() const;
+    /// Points over the guards' cones and what hurts of the traps, on the screen.
+    std::vector<Vec2> dangersOnScreen() const;
 
     /// How long the words on a glowing rim have shown; below 0 until one first glows.
     float snapNamedFor_ = -1;
@@ -144,6 +150,8 @@ private:
     Vec2 lineRest_{0}, dotsRest_{0};
     /// How long since the streak was last plainly drawn, while its words are up.
     float lineUnseenFor_ = 0;
+    /// How far, in screen pixels, each lesson's line stood up or down from its place the frame before.
+    std::unordered_map<const ui::Label*, float> lessonShifts_;
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

@@ -3077,6 +3077,38 @@ TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeIt
 
 INSTANTIATE_TEST_SUITE_P(Maps, EscapeOnTheFirstTwoMaps, testing::Values(1, 2));
 
+// The dots' words stood at one height over the player and the guard whose cone and dots they named: on the walk up to
+// a guard from any side, and through the bite whose line they name next, no lesson covers the player or a guard.
+TEST_F(EscapeTest, TheLessonsLinesStandOffThePlayerAndTheGuardTheyName) {
+    openWithTheGuardsStill(1);
+    const UIController& ui = *game().ui;
+    const Guard& guard = *game().guards.front();
+    const Vec3 at = guard.object().position();
+    const Vec3 ahead = guard.object().forward(), aside = guard.object().right();
+    int shown = 0;
+    // Walked in from behind and from either side, to inside the dots, with the thumb on the stick where the lines stand
+    // and pushed up, as on a walk up the map.
+    const Rect rest = ui.dotsText->box().screenRect();
+    for (const Vec3& from : {-ahead, aside, -aside}) {
+        SCOPED_TRACE(fmt::format("from {} {}", from.x, from.z));
+        putPlayerAside();
+        play(fmt::format("release 0; wait 0.5; press 0 {} {}; wait 0.1; move 0 {} {}", rest.centre().x, rest.centre().y,
+                         rest.centre().x, rest.centre().y + 150));
+        for (float apart = player().attackRange + 2.5f; apart > player().attackRange - 1.5f; apart -= 0.25f) {
+            player().object().setPosition(at + from * apart);
+            play("wait 0.1");
+            for (const Ref<ui::Label>& line : {ui.moveText, ui.dotsText, ui.lineText}) {
+                if (!line->object().isActiveInTree()) continue;
+                ++shown;
+                const Rect words = line->box().screenRect();
+                EXPECT_TRUE(words.intersection(figureOnScreen(*player().model)).isEmpty()) << line->text;
+                EXPECT_TRUE(words.intersection(figureOnScreen(*guard.model())).isEmpty()) << line->text;
+            }
+        }
+    }
+    EXPECT_GT(shown, 10);
+}
+
 // The streak's words came with a bite from beside the guard, whose streak lay short under the figures: they named a
 // line that nobody had seen.
 TEST_F(EscapeTest, TheStreaksWordsWaitForAStreakLongEnoughToSee) {

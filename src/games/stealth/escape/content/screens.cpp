@@ -135,7 +135,7 @@ void addScreens(MapController& game, UIController& screens) {
     screens.dotsText->object().setActive(false);
     // In the same place, the first time on a map that the streak shoots from the player to a guard, while it is drawn
     // long enough to be seen; the dots' line waits meanwhile, one lesson at a time. Both keep above the stick's ring
-    // where the thumb holds it under them.
+    // where the thumb holds it under them, and up or down off the player and the guards.
     screens.lineText = kit::text(hud, "THE LINE IS YOUR BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
     screens.lineText->colour = palette::cream;
     screens.lineText->object().setActive(false);
