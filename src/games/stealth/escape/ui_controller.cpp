@@ -87,6 +87,8 @@ constexpr float kPlainLine = 2.5f;
 constexpr float kLineLinger = 1;
 /// The first map's words on walking go once the player has walked this far from where play began, a few strides.
 constexpr float kWalkTaught = 2;
+/// How long a lesson's line takes to fade once what it asks is done or its time is up.
+constexpr float kLessonFadeSeconds = 0.2f;
 /// How far above the stick's ring a lesson's line keeps, in virtual pixels.
 constexpr float kOverStick = 24;
 /// How much bigger the clock grows at each second that it beats.
@@ -174,7 +176,7 @@ void UIController::nameMove(bool isSeen) {
     if (startFeet_ && glm::distance(feet, *startFeet_) > kWalkTaught) hasWalked_ = true;
     const bool isShown = isPlaying && mapController->teachesBite && !hasWalked_;
     // The sight's warning is the more urgent, and stands in the same place.
-    moveText->object().setActive(isShown && !isSeen);
+    showLesson(*moveText, isShown && !isSeen, hasWalked_);
     placeLesson(*moveText, moveRest_);
 }
 
@@ -191,13 +193,24 @@ void UIController::nameDots(bool isSeen) {
             }
         }
     }
+    // Done once the player stands inside a guard's dots, as the words ask: they stayed up over the bite they named.
+    bool isInside = false;
+    if (isPlaying && dotsNamedFor_ >= 0) {
+        for (const Ref<Guard>& guard : mapController->guards) {
+            if (guard && !guard->isDead && !guard->isChasing &&
+                glm::distance(player->object().position(), guard->object().position()) <= player->attackRange) {
+                isInside = true;
+            }
+        }
+    }
+    if (isInside && dotsText->object().isActive()) dotsNamedFor_ = kDotsNamedSeconds;
     // One lesson at a time: while the streak's words are up these wait, and count their time only while read.
     const bool isLineUp = (lineText && lineText->object().isActive()) || (moveText && moveText->object().isActive());
     const bool isShown = isPlaying && dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds && !isLineUp;
     // The sight's and the ring's warnings are the more urgent, and stand in the same place.
     const bool isUp = isShown && !isSeen && !(ringText && ringText->object().isActive());
     if (isUp) dotsNamedFor_ += Time::delta();
-    dotsText->object().setActive(isUp);
+    showLesson(*dotsText, isUp, dotsNamedFor_ >= kDotsNamedSeconds);
     placeLesson(*dotsText, dotsRest_);
 }
 
@@ -207,15 +220,27 @@ void UIController::nameLine(bool isSeen) {
     // Only while the streak is plainly drawn, and a moment after: words that came with a streak too short to see
     // named a line that nobody had seen.
     const bool isPlain = isPlaying && isLinePlain();
+    // Done once the bite it names has landed and its streak is drawn back: the words stayed up over the fallen guard as
+    const auto fallen =
+        std::ranges::count_if(mapController->guards, [](const Ref<Guard>& guard) { return guard && guard->isDead; });
+    // the streak drew back, and through the linger after it.
+    if (fallen > fallenSeen_ && lineText->object().isActive()) lineBitten_ = true;
+    fallenSeen_ = static_cast<int>(fallen);
+    if (lineBitten_ && !isPlain) {
+        lineNamedFor_ = kLineNamedSeconds;
+        lineBitten_ = false;
+    }
     lineUnseenFor_ = isPlain ? 0 : lineUnseenFor_ + Time::delta();
     if (lineNamedFor_ < 0 && isPlain) lineNamedFor_ = 0;
     // The sight's and the ring's warnings are the more urgent, and stand in the same place, the glowing rim's words
     // above: the words wait while any of them shows, and count their time only while they are read.
-    const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds &&
+    // And while the dots' words fade, which the player has just done as they asked.
+    const bool isDotsGoing = dotsText && dotsText->object().isActive() && lessonFades_[dotsText.get()].left > 0;
+    const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds && !isDotsGoing &&
                          !(moveText && moveText->object().isActive()) && lineUnseenFor_ < kLineLinger && !isSeen &&
                          !(ringText && ringText->object().isActive()) && !(snapText && snapText->object().isActive());
     if (isShown) lineNamedFor_ += Time::delta();
-    lineText->object().setActive(isShown);
+    showLesson(*lineText, isShown, lineNamedFor_ >= kLineNamedSeconds || lineUnseenFor_ >= kLineLinger);
     placeLesson(*lineText, lineRest_);
 }
 
@@ -227,6 +252,30 @@ bool UIController::isLinePlain() const {
     // Its far end, at the guard, on the screen.
     const Vec3 end = eye->worldToViewport(streak->position() + streak->forward() * streak->localScale().z);
     return end.z > 0 && end.x > 0 && end.x < 1 && end.y > 0 && end.y < 1;
+}
+
+void UIController::showLesson(ui::Label& line, bool isShown, bool isOver) {
+    LessonFade& fade = lessonFades_.try_emplace(&line, LessonFade{0, line.colour}).first->second;
+    if (isShown) {
+        fade.left = 0;
+        line.colour = fade.colour;
+        line.object().setActive(true);
+        return;
+    }
+    // A lesson whose time is up or whose ask is done fades quickly; one that gives way to a warning goes at once, so
+    // that the two never stand together.
+    if (isOver && line.object().isActive() && fade.left <= 0 && line.colour == fade.colour)
+        fade.left = kLessonFadeSeconds;
+    if (isOver && fade.left > 0) {
+        fade.left -= Time::delta();
+        if (fade.left > 0) {
+            line.colour = fade.colour.withAlpha(fade.colour.a * fade.left / kLessonFadeSeconds);
+            return;
+        }
+    }
+    fade.left = 0;
+    line.colour = fade.colour;
+    line.object().setActive(false);
 }
 
 std::vector<Rect> UIController::figuresOnScreen() const {

@@ -130,6 +130,8 @@ private:
     /// Stands a lesson's line at its place, or up or down from it where it would cover the player or a guard, and
     /// above the stick where the thumb holds it there.
     void placeLesson(ui::Label& line, Vec2 rest);
+    /// Shows a lesson's line at full, or fades it quickly once it is over, or hides it at once.
+    void showLesson(ui::Label& line, bool isShown, bool isOver);
     /// The player's and the guards' figures as drawn on the screen, with a margin.
     std::vector<Rect> figuresOnScreen() const;
     /// Points over the guards' cones and what hurts of the traps, on the screen.
@@ -152,6 +154,16 @@ private:
     float lineUnseenFor_ = 0;
     /// How far, in screen pixels, each lesson's line stood up or down from its place the frame before.
     std::unordered_map<const ui::Label*, float> lessonShifts_;
+    /// How long each lesson's line has left of its fade, and its own colour.
+    struct LessonFade {
+        float left = 0;
+        Colour colour;
+    };
+    std::unordered_map<const ui::Label*, LessonFade> lessonFades_;
+    /// How many guards had fallen by the frame before, so that a bite that lands is seen.
+    int fallenSeen_ = 0;
+    /// Whether the bite that the streak's words name has landed while they showed.
+    bool lineBitten_ = false;
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

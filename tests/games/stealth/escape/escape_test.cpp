@@ -3034,7 +3034,8 @@ TEST_P(EscapeOnTheFirstTwoMaps, TheFirstMapSaysWhatAGuardsDotsAreWhenThePlayerFi
 }
 
 // The line from the player to a guard was told only over the first map's overview, which many newcomers touched past:
-// on each map, the first time the streak shoots, its words show once for a few seconds, and not at the next bite.
+// on each map, the first time the streak shoots, its words show once, and not at the next bite. They then stood on
+// after the bite had landed, over the fallen guard: they go as the streak is drawn back.
 TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
     const int level = GetParam();
     openWithTheGuardsStill(level);
@@ -3051,11 +3052,16 @@ TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeIt
         player().object().setPosition(guard.object().position() -
                                       guard.object().forward() * (player().attackRange - 1.5f));
         bool isStreaking = false;
+        float overFor = 0;
         for (int step = 0; step < 60; ++step) {
             play("wait 0.1");
             if (player().reach->isActive() && !isStreaking) ++streaks;
             isStreaking = player().reach->isActive();
             if (words->object().isActiveInTree()) shownFor += 0.1f;
+            if (guard.isDead && !isStreaking) overFor += 0.1f;
+            if (overFor > 0.3f) {
+                EXPECT_FALSE(words->object().isActiveInTree()) << "after the bite landed";
+            }
             if (bitten == 0 && isStreaking && words->object().isActiveInTree()) isShownWithStreak = true;
             // Kept off the other words, the first map's line on the dots above all, which is up as the first
             // bite comes.
@@ -3070,7 +3076,8 @@ TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeIt
     }
     EXPECT_EQ(streaks, 2) << "a bite at each guard";
     EXPECT_TRUE(isShownWithStreak) << "said as the streak first shoots";
-    EXPECT_NEAR(shownFor, 3.0f, 0.4f) << "once, for a few seconds";
+    EXPECT_GT(shownFor, 0.25f) << "once, through the bite";
+    EXPECT_LT(shownFor, 1.25f) << "and no longer";
     // One lesson at a time: the first map's line on the dots, up as the first bite comes, waits for these.
     EXPECT_EQ(together, 0);
 }
@@ -3078,7 +3085,8 @@ TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeIt
 INSTANTIATE_TEST_SUITE_P(Maps, EscapeOnTheFirstTwoMaps, testing::Values(1, 2));
 
 // The dots' words stood at one height over the player and the guard whose cone and dots they named: on the walk up to
-// a guard from any side, and through the bite whose line they name next, no lesson covers the player or a guard.
+// a guard from any side, and through the bite whose line they name next, no lesson covers the player or a guard. And
+// they stayed up once the player stood inside the dots: they go then.
 TEST_F(EscapeTest, TheLessonsLinesStandOffThePlayerAndTheGuardTheyName) {
     openWithTheGuardsStill(1);
     const UIController& ui = *game().ui;
@@ -3094,9 +3102,15 @@ TEST_F(EscapeTest, TheLessonsLinesStandOffThePlayerAndTheGuardTheyName) {
         putPlayerAside();
         play(fmt::format("release 0; wait 0.5; press 0 {} {}; wait 0.1; move 0 {} {}", rest.centre().x, rest.centre().y,
                          rest.centre().x, rest.centre().y + 150));
+        float insideFor = 0;
         for (float apart = player().attackRange + 2.5f; apart > player().attackRange - 1.5f; apart -= 0.25f) {
             player().object().setPosition(at + from * apart);
             play("wait 0.1");
+            // And the dots' words go once the player has done as they ask.
+            insideFor = apart < player().attackRange ? insideFor + 0.1f : 0;
+            if (insideFor > 0.3f) {
+                EXPECT_FALSE(ui.dotsText->object().isActiveInTree()) << "inside the dots";
+            }
             for (const Ref<ui::Label>& line : {ui.moveText, ui.dotsText, ui.lineText}) {
                 if (!line->object().isActiveInTree()) continue;
                 ++shown;
@@ -3271,7 +3285,7 @@ TEST_F(EscapeTest, TheLessonsLinesKeepAboveTheStickWhereTheThumbHoldsIt) {
             EXPECT_GT(words.min.y, ui.stickRing->screenRect().max.y) << line->text << " above the stick";
         }
     }
-    EXPECT_GT(shown, 20);
+    EXPECT_GT(shown, 5);
 }
 
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {
