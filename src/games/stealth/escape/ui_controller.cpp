@@ -79,6 +79,8 @@ constexpr float kSnapNamedSeconds = 3;
 /// How long the words on a guard's dots show, and how far outside the dots they come.
 constexpr float kDotsNamedSeconds = 3.5f;
 constexpr float kDotsNearBy = 3;
+/// How long the words on a guard's coming turn show, the once they do.
+constexpr float kTurnNamedSeconds = 3;
 /// How long the words on the streak to a guard show, the once they do on a map.
 constexpr float kLineNamedSeconds = 3;
 /// The streak to a guard reads as a line once it is drawn this long, in the world; shorter, it lies under the figures.
@@ -106,6 +108,7 @@ void UIController::onFirstFrame() {
     if (lineText) lineRest_ = lineText->box().anchoredPosition();
     if (dotsText) dotsRest_ = dotsText->box().anchoredPosition();
     if (moveText) moveRest_ = moveText->box().anchoredPosition();
+    if (turnText) turnRest_ = turnText->box().anchoredPosition();
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -143,6 +146,7 @@ void UIController::onFrame() {
     nameMove(isSeen);
     nameLine(isSeen);
     nameDots(isSeen);
+    nameTurn(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
 }
@@ -205,7 +209,8 @@ void UIController::nameDots(bool isSeen) {
     }
     if (isInside && dotsText->object().isActive()) dotsNamedFor_ = kDotsNamedSeconds;
     // One lesson at a time: while the streak's words are up these wait, and count their time only while read.
-    const bool isLineUp = (lineText && lineText->object().isActive()) || (moveText && moveText->object().isActive());
+    const bool isLineUp = (lineText && lineText->object().isActive()) || (moveText && moveText->object().isActive()) ||
+                          (turnText && turnText->object().isActive());
     const bool isShown = isPlaying && dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds && !isLineUp;
     // The sight's and the ring's warnings are the more urgent, and stand in the same place.
     const bool isUp = isShown && !isSeen && !(ringText && ringText->object().isActive());
@@ -242,6 +247,28 @@ void UIController::nameLine(bool isSeen) {
     if (isShown) lineNamedFor_ += Time::delta();
     showLesson(*lineText, isShown, lineNamedFor_ >= kLineNamedSeconds || lineUnseenFor_ >= kLineLinger);
     placeLesson(*lineText, lineRest_);
+}
+
+void UIController::nameTurn(bool isSeen) {
+    if (!turnText || !mapController || !player) return;
+    const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
+    const Ref<Camera> eye = Camera::main();
+    if (turnNamedFor_ < 0 && isPlaying && eye) {
+        for (const Ref<Guard>& guard : mapController->guards) {
+            if (!guard || !guard->turnTell || !guard->turnTell->isActiveInTree()) continue;
+            const Vec3 at = eye->worldToViewport(guard->object().position());
+            if (at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) turnNamedFor_ = 0;
+        }
+    }
+    // One lesson at a time, and the warnings first: these wait, and count their time only while read.
+    bool isOtherUp = isSeen;
+    for (const Ref<ui::Label>& other : {moveText, dotsText, lineText, ringText, snapText}) {
+        if (other && other->object().isActive()) isOtherUp = true;
+    }
+    const bool isShown = isPlaying && turnNamedFor_ >= 0 && turnNamedFor_ < kTurnNamedSeconds && !isOtherUp;
+    if (isShown) turnNamedFor_ += Time::delta();
+    showLesson(*turnText, isShown, turnNamedFor_ >= kTurnNamedSeconds);
+    placeLesson(*turnText, turnRest_);
 }
 
 bool UIController::isLinePlain() const {
@@ -801,7 +828,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     }
     // The warnings of the ring and of a guard's sight, while they show, which a tag's words printed over.
     std::vector<Rect> banners;
-    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText, dotsText, lineText}) {
+    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText, dotsText, lineText, turnText}) {
         if (!banner || !banner->object().isActiveInTree()) continue;
         if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
             banners.push_back(box->screenRect().grown(kTagMargin));
@@ -811,7 +838,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     if (canvas) {
         for (const Ref<ui::Label>& line : canvas->object().getAllInChildren<ui::Label>()) {
             if (line == ringText || line == seenText || line == snapText || line == dotsText || line == lineText ||
-                !line->object().isActiveInTree() || line->text.empty())
+                line == turnText || !line->object().isActiveInTree() || line->text.empty())
                 continue;
             const Rect words = line->textRect();
             banners.push_back(Rect{line->box().toScreen(words.min), line->box().toScreen(words.max)}.grown(kTagMargin));

@@ -57,6 +57,8 @@ public:
     /// Said once on each map, the first time the streak shoots from the player to a guard: the overview's line on it
     /// came and went before many newcomers read it.
     Ref<ui::Label> lineText;
+    /// Said once, the first time a guard's coming turn is drawn on the screen: its dashed outline was met unexplained.
+    Ref<ui::Label> turnText;
     /// Said while the ring at the player's feet stands on a trap's mark and flashes.
     Ref<ui::Label> ringText;
     /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning
@@ -125,6 +127,8 @@ private:
     void nameDots(bool isSeen);
     /// Says what the streak to a guard is, the first time it shows on a map.
     void nameLine(bool isSeen);
+    /// Says what the dashed outline of a guard's coming turn is, the first time one shows.
+    void nameTurn(bool isSeen);
     /// Whether the streak to a guard is drawn long enough, and on the screen, to be seen as a line.
     bool isLinePlain() const;
     /// Stands a lesson's line at its place, or up or down from it where it would cover the player or a guard, and
@@ -146,6 +150,9 @@ private:
     Vec2 moveRest_{0};
     /// How long the words on a guard's dots have shown; below 0 until the player first comes near them.
     float dotsNamedFor_ = -1;
+    /// How long the words on a coming turn have shown; below 0 until one first shows, and where they stand.
+    float turnNamedFor_ = -1;
+    Vec2 turnRest_{0};
     /// How long the words on the streak have shown; below 0 until it first shows.
     float lineNamedFor_ = -1;
     /// Where the streak's and the dots' words stand when the stick is not under them.

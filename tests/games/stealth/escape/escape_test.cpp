@@ -531,6 +531,41 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     EXPECT_GE(fullest - faintest, 0.2f) << "it beats and grows";
 }
 
+// Newcomers met the dashed yellow outline of a guard's coming turn unexplained: the first time one is drawn in view,
+// its words say once what it is, for a few seconds, off the player and the guards, and not at the next turn.
+TEST_F(EscapeTest, TheFirstComingTurnInViewIsNamedOnce) {
+    startSparedOfCatches(2);
+    putPlayerAside();
+    const UIController& ui = *game().ui;
+    ASSERT_TRUE(ui.turnText);
+    EXPECT_EQ(ui.turnText->text, "YELLOW DASHES: WHERE THE GUARD LOOKS NEXT!");
+    float shownFor = 0;
+    int tellsSeen = 0, shownBeforeTell = 0;
+    bool wasTold = false;
+    for (int step = 0; step < 300; ++step) {
+        play("wait 0.1");
+        bool isTold = false;
+        for (const Ref<Guard>& guard : game().guards) {
+            const Vec3 at = Camera::main()->worldToViewport(guard->object().position());
+            if (guard->turnTell->isActiveInTree() && at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1)
+                isTold = true;
+        }
+        if (isTold && !wasTold) ++tellsSeen;
+        wasTold = isTold;
+        if (!ui.turnText->object().isActiveInTree()) continue;
+        shownFor += 0.1f;
+        if (tellsSeen == 0) ++shownBeforeTell;
+        const Rect words = ui.turnText->box().screenRect();
+        EXPECT_TRUE(words.intersection(figureOnScreen(*player().model)).isEmpty()) << "over the player";
+        for (const Ref<Guard>& guard : game().guards) {
+            EXPECT_TRUE(words.intersection(figureOnScreen(*guard->model())).isEmpty()) << "over a guard";
+        }
+    }
+    EXPECT_GE(tellsSeen, 2) << "more than one turn came in view";
+    EXPECT_EQ(shownBeforeTell, 0);
+    EXPECT_NEAR(shownFor, 3.1f, 0.4f) << "once, for a few seconds";
+}
+
 // The coming turn was drawn as a bold orange fan, which newcomers read as a trap on the floor: it is drawn in the
 // cone's own colour, its edge beating, so that it reads as the cone that is coming.
 TEST_F(EscapeTest, AGuardsComingTurnIsDrawnInItsConesOwnColourAndBeats) {
