@@ -79,6 +79,8 @@ constexpr float kSnapNamedSeconds = 3;
 /// How long the words on a guard's dots show, and how far outside the dots they come.
 constexpr float kDotsNamedSeconds = 3.5f;
 constexpr float kDotsNearBy = 3;
+/// How long the words on a guard's coming turn show, the once they do.
+constexpr float kTurnNamedSeconds = 3;
 /// How long the words on the streak to a guard show, the once they do on a map.
 constexpr float kLineNamedSeconds = 3;
 /// The streak to a guard reads as a line once it is drawn this long, in the world; shorter, it lies under the figures.
@@ -87,6 +89,8 @@ constexpr float kPlainLine = 2.5f;
 constexpr float kLineLinger = 1;
 /// The first map's words on walking go once the player has walked this far from where play began, a few strides.
 constexpr float kWalkTaught = 2;
+/// How long a lesson's line takes to fade once what it asks is done or its time is up.
+constexpr float kLessonFadeSeconds = 0.2f;
 /// How far above the stick's ring a lesson's line keeps, in virtual pixels.
 constexpr float kOverStick = 24;
 /// How much bigger the clock grows at each second that it beats.
@@ -104,6 +108,7 @@ void UIController::onFirstFrame() {
     if (lineText) lineRest_ = lineText->box().anchoredPosition();
     if (dotsText) dotsRest_ = dotsText->box().anchoredPosition();
     if (moveText) moveRest_ = moveText->box().anchoredPosition();
+    if (turnText) turnRest_ = turnText->box().anchoredPosition();
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
     homeButton = ShellUi::instance->homeButton;
@@ -141,6 +146,7 @@ void UIController::onFrame() {
     nameMove(isSeen);
     nameLine(isSeen);
     nameDots(isSeen);
+    nameTurn(isSeen);
     // The warning of a guard's sight is the more urgent, and stands where the words on the traps do.
     if (isSeen && trapsText) trapsText->object().setActive(false);
 }
@@ -174,8 +180,8 @@ void UIController::nameMove(bool isSeen) {
     if (startFeet_ && glm::distance(feet, *startFeet_) > kWalkTaught) hasWalked_ = true;
     const bool isShown = isPlaying && mapController->teachesBite && !hasWalked_;
     // The sight's warning is the more urgent, and stands in the same place.
-    moveText->object().setActive(isShown && !isSeen);
-    keepOffStick(*moveText, moveRest_);
+    showLesson(*moveText, isShown && !isSeen, hasWalked_);
+    placeLesson(*moveText, moveRest_);
 }
 
 void UIController::nameDots(bool isSeen) {
@@ -191,14 +197,26 @@ void UIController::nameDots(bool isSeen) {
             }
         }
     }
+    // Done once the player stands inside a guard's dots, as the words ask: they stayed up over the bite they named.
+    bool isInside = false;
+    if (isPlaying && dotsNamedFor_ >= 0) {
+        for (const Ref<Guard>& guard : mapController->guards) {
+            if (guard && !guard->isDead && !guard->isChasing &&
+                glm::distance(player->object().position(), guard->object().position()) <= player->attackRange) {
+                isInside = true;
+            }
+        }
+    }
+    if (isInside && dotsText->object().isActive()) dotsNamedFor_ = kDotsNamedSeconds;
     // One lesson at a time: while the streak's words are up these wait, and count their time only while read.
-    const bool isLineUp = (lineText && lineText->object().isActive()) || (moveText && moveText->object().isActive());
+    const bool isLineUp = (lineText && lineText->object().isActive()) || (moveText && moveText->object().isActive()) ||
+                          (turnText && turnText->object().isActive());
     const bool isShown = isPlaying && dotsNamedFor_ >= 0 && dotsNamedFor_ < kDotsNamedSeconds && !isLineUp;
     // The sight's and the ring's warnings are the more urgent, and stand in the same place.
     const bool isUp = isShown && !isSeen && !(ringText && ringText->object().isActive());
     if (isUp) dotsNamedFor_ += Time::delta();
-    dotsText->object().setActive(isUp);
-    keepOffStick(*dotsText, dotsRest_);
+    showLesson(*dotsText, isUp, dotsNamedFor_ >= kDotsNamedSeconds);
+    placeLesson(*dotsText, dotsRest_);
 }
 
 void UIController::nameLine(bool isSeen) {
@@ -207,16 +225,50 @@ void UIController::nameLine(bool isSeen) {
     // Only while the streak is plainly drawn, and a moment after: words that came with a streak too short to see
     // named a line that nobody had seen.
     const bool isPlain = isPlaying && isLinePlain();
+    // Done once the bite it names has landed and its streak is drawn back: the words stayed up over the fallen guard as
+    const auto fallen =
+        std::ranges::count_if(mapController->guards, [](const Ref<Guard>& guard) { return guard && guard->isDead; });
+    // the streak drew back, and through the linger after it.
+    if (fallen > fallenSeen_ && lineText->object().isActive()) lineBitten_ = true;
+    fallenSeen_ = static_cast<int>(fallen);
+    if (lineBitten_ && !isPlain) {
+        lineNamedFor_ = kLineNamedSeconds;
+        lineBitten_ = false;
+    }
     lineUnseenFor_ = isPlain ? 0 : lineUnseenFor_ + Time::delta();
     if (lineNamedFor_ < 0 && isPlain) lineNamedFor_ = 0;
     // The sight's and the ring's warnings are the more urgent, and stand in the same place, the glowing rim's words
     // above: the words wait while any of them shows, and count their time only while they are read.
-    const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds &&
+    // And while the dots' words fade, which the player has just done as they asked.
+    const bool isDotsGoing = dotsText && dotsText->object().isActive() && lessonFades_[dotsText.get()].left > 0;
+    const bool isShown = isPlaying && lineNamedFor_ >= 0 && lineNamedFor_ < kLineNamedSeconds && !isDotsGoing &&
                          !(moveText && moveText->object().isActive()) && lineUnseenFor_ < kLineLinger && !isSeen &&
                          !(ringText && ringText->object().isActive()) && !(snapText && snapText->object().isActive());
     if (isShown) lineNamedFor_ += Time::delta();
-    lineText->object().setActive(isShown);
-    keepOffStick(*lineText, lineRest_);
+    showLesson(*lineText, isShown, lineNamedFor_ >= kLineNamedSeconds || lineUnseenFor_ >= kLineLinger);
+    placeLesson(*lineText, lineRest_);
+}
+
+void UIController::nameTurn(bool isSeen) {
+    if (!turnText || !mapController || !player) return;
+    const bool isPlaying = !mapController->isWaitingToStart && !player->isDead && !player->isWin;
+    const Ref<Camera> eye = Camera::main();
+    if (turnNamedFor_ < 0 && isPlaying && eye) {
+        for (const Ref<Guard>& guard : mapController->guards) {
+            if (!guard || !guard->turnTell || !guard->turnTell->isActiveInTree()) continue;
+            const Vec3 at = eye->worldToViewport(guard->object().position());
+            if (at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) turnNamedFor_ = 0;
+        }
+    }
+    // One lesson at a time, and the warnings first: these wait, and count their time only while read.
+    bool isOtherUp = isSeen;
+    for (const Ref<ui::Label>& other : {moveText, dotsText, lineText, ringText, snapText}) {
+        if (other && other->object().isActive()) isOtherUp = true;
+    }
+    const bool isShown = isPlaying && turnNamedFor_ >= 0 && turnNamedFor_ < kTurnNamedSeconds && !isOtherUp;
+    if (isShown) turnNamedFor_ += Time::delta();
+    showLesson(*turnText, isShown, turnNamedFor_ >= kTurnNamedSeconds);
+    placeLesson(*turnText, turnRest_);
 }
 
 bool UIController::isLinePlain() const {
@@ -229,21 +281,148 @@ bool UIController::isLinePlain() const {
     return end.z > 0 && end.x > 0 && end.x < 1 && end.y > 0 && end.y < 1;
 }
 
-void UIController::keepOffStick(ui::Label& line, Vec2 rest) {
-    line.box().setAnchoredPosition(rest);
-    // Only where the thumb holds it: the mark where it rests has no thumb over it.
-    const Ref<ui::Box> ring = stickRing && stickRing->object().isActiveInTree() ? stickRing : nullptr;
-    if (!ring || !line.object().isActiveInTree() || !canvas) return;
-    Rect under = ring->screenRect();
-    if (stickKnob && stickKnob->object().isActiveInTree()) {
-        const Rect knob = stickKnob->screenRect();
-        under = Rect{glm::min(under.min, knob.min), glm::max(under.max, knob.max)};
+void UIController::showLesson(ui::Label& line, bool isShown, bool isOver) {
+    LessonFade& fade = lessonFades_.try_emplace(&line, LessonFade{0, line.colour}).first->second;
+    if (isShown) {
+        fade.left = 0;
+        line.colour = fade.colour;
+        line.object().setActive(true);
+        return;
     }
-    const Rect words = line.box().screenRect();
-    if (words.intersection(under).isEmpty()) return;
-    // Above the ring, where the thumb under it does not cover the words.
+    // A lesson whose time is up or whose ask is done fades quickly; one that gives way to a warning goes at once, so
+    // that the two never stand together.
+    if (isOver && line.object().isActive() && fade.left <= 0 && line.colour == fade.colour)
+        fade.left = kLessonFadeSeconds;
+    if (isOver && fade.left > 0) {
+        fade.left -= Time::delta();
+        if (fade.left > 0) {
+            line.colour = fade.colour.withAlpha(fade.colour.a * fade.left / kLessonFadeSeconds);
+            return;
+        }
+    }
+    fade.left = 0;
+    line.colour = fade.colour;
+    line.object().setActive(false);
+}
+
+std::vector<Rect> UIController::figuresOnScreen() const {
+    std::vector<Rect> figures;
+    const Ref<Camera> eye = Camera::main();
+    if (!eye || !player || !mapController) return figures;
+    const auto add = [&](const Ref<Object>& model) {
+        if (!model || !model->isActiveInTree()) return;
+        Bounds drawn;
+        // Not the rings flat on the floor round the feet, which words may lie over as over the floor.
+        for (const Ref<MeshRenderer>& part : model->getAllInChildren<MeshRenderer>()) {
+            if (part->object().isActiveInTree() && part->bounds().size().y > kFlat) drawn.include(part->bounds());
+        }
+        if (drawn.isEmpty()) return;
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point((corner & 1) ? drawn.max.x : drawn.min.x, (corner & 2) ? drawn.max.y : drawn.min.y,
+                             (corner & 4) ? drawn.max.z : drawn.min.z);
+            const Vec3 at = eye->worldToScreen(point);
+            if (at.z <= 0) return;
+            seen.min = glm::min(seen.min, Vec2(at));
+            seen.max = glm::max(seen.max, Vec2(at));
+        }
+        figures.push_back(seen.grown(kTagMargin));
+    };
+    add(player->model);
+    for (const Ref<Guard>& guard : mapController->guards) {
+        if (guard && guard->object().isActiveInTree()) add(guard->model());
+    }
+    return figures;
+}
+
+std::vector<Vec2> UIController::dangersOnScreen() const {
+    std::vector<Vec2> points;
+    const Ref<Camera> eye = Camera::main();
+    if (!eye || !mapController || !mapController->currentMap) return points;
+    for (const Ref<Guard>& guard : mapController->guards) {
+        if (!guard || guard->isDead || !guard->viewCone || !guard->viewCone->viewRenderer ||
+            !guard->viewCone->viewMesh || !guard->viewCone->viewRenderer->object().isActiveInTree())
+            continue;
+        const Object& fan = guard->viewCone->viewRenderer->object();
+        const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
+        for (std::size_t i = 1; i < rim.size(); ++i) {
+            for (const float along : {0.25f, 0.5f, 0.75f, 1.0f}) {
+                const Vec3 seen = eye->worldToScreen(fan.toWorld(rim[i].position * along));
+                if (seen.z > 0) points.emplace_back(seen);
+            }
+        }
+    }
+    if (const Ref<Object> all = mapController->currentMap->findBelow("Traps")) {
+        for (const Ref<Collider>& part : all->getAllInChildren<Collider>()) {
+            if (!part->object().hasTag("trap")) continue;
+            if (const Vec3 seen = eye->worldToScreen(part->bounds().centre()); seen.z > 0) points.emplace_back(seen);
+        }
+    }
+    return points;
+}
+
+void UIController::placeLesson(ui::Label& line, Vec2 rest) {
+    line.box().setAnchoredPosition(rest);
+    float& stood = lessonShifts_[&line];
+    if (!line.object().isActiveInTree() || !canvas) {
+        stood = 0;
+        return;
+    }
+    // Where the thumb holds the stick: the mark where it rests has no thumb over it.
+    std::optional<Rect> under;
+    if (stickRing && stickRing->object().isActiveInTree()) {
+        under = stickRing->screenRect();
+        if (stickKnob && stickKnob->object().isActiveInTree()) {
+            const Rect knob = stickKnob->screenRect();
+            under = Rect{glm::min(under->min, knob.min), glm::max(under->max, knob.max)};
+        }
+    }
+    // Off the player and the guards above all, and as far as it can off the cones and what hurts of the traps: words
+    // at one height stood over the player and the guard whose dots they named.
+    const std::vector<Rect> figures = figuresOnScreen();
+    const std::vector<Vec2> dangers = dangersOnScreen();
+    std::vector<Rect> others;
+    for (const Ref<ui::Label>& other : {ringText, seenText, snapText}) {
+        if (other && other.get() != &line && other->object().isActiveInTree())
+            others.push_back(other->box().screenRect());
+    }
     const float scale = std::max(canvas->scaleFactor(), 1e-3f);
-    line.box().setAnchoredPosition(rest + Vec2(0, (under.max.y - words.min.y) / scale + kOverStick));
+    const Rect atRest = line.box().screenRect();
+    const float tall = atRest.size().y;
+    const float lowest = kTagMargin * scale;
+    const float highest = static_cast<float>(Screen::height()) - kTagTopBand * scale;
+    // Above the stick when it is held, up or down from its place in steps of half its height otherwise, the nearest
+    // side that is clear.
+    float floor = lowest;
+    if (under) floor = std::max(floor, under->max.y + kOverStick * scale);
+    float best = std::numeric_limits<float>::max(), bestShift = 0;
+    for (int turn = 0; turn <= 40; ++turn) {
+        const float shift = tall * 0.5f * static_cast<float>((turn + 1) / 2) * (turn % 2 == 1 ? 1.0f : -1.0f);
+        Rect words{atRest.min + Vec2(0, shift), atRest.max + Vec2(0, shift)};
+        if (under && words.min.y < floor) {
+            if (shift <= 0 && turn > 0) continue;
+            const float lift = floor - words.min.y;
+            words = Rect{words.min + Vec2(0, lift), words.max + Vec2(0, lift)};
+        }
+        if (words.min.y < lowest || words.max.y > highest) continue;
+        float cost = 0;
+        const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
+        for (const Rect& figure : figures) cost += area(words.intersection(figure)) * 100;
+        for (const Rect& other : others) cost += area(words.intersection(other)) * 100;
+        for (const Vec2& point : dangers) {
+            if (point.x > words.min.x && point.x < words.max.x && point.y > words.min.y && point.y < words.max.y)
+                cost += tall * tall;
+        }
+        // A little for each step away from where it stood the frame before, so that of two as clear the nearer wins
+        // and the words do not hop from side to side of a figure as the view sways.
+        cost += std::abs(words.min.y - atRest.min.y - stood);
+        if (cost < best) {
+            best = cost;
+            bestShift = words.min.y - atRest.min.y;
+        }
+    }
+    stood = bestShift;
+    line.box().setAnchoredPosition(rest + Vec2(0, bestShift / scale));
 }
 
 Ref<TrapName> UIController::trapUnderRing() const {
@@ -649,7 +828,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     }
     // The warnings of the ring and of a guard's sight, while they show, which a tag's words printed over.
     std::vector<Rect> banners;
-    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText, dotsText, lineText}) {
+    for (const Ref<ui::Label>& banner : {ringText, seenText, snapText, dotsText, lineText, turnText}) {
         if (!banner || !banner->object().isActiveInTree()) continue;
         if (const Ref<ui::Box> box = banner->object().get<ui::Box>())
             banners.push_back(box->screenRect().grown(kTagMargin));
@@ -659,7 +838,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     if (canvas) {
         for (const Ref<ui::Label>& line : canvas->object().getAllInChildren<ui::Label>()) {
             if (line == ringText || line == seenText || line == snapText || line == dotsText || line == lineText ||
-                !line->object().isActiveInTree() || line->text.empty())
+                line == turnText || !line->object().isActiveInTree() || line->text.empty())
                 continue;
             const Rect words = line->textRect();
             banners.push_back(Rect{line->box().toScreen(words.min), line->box().toScreen(words.max)}.grown(kTagMargin));

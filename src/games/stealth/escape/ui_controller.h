@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "engine/scene/layer.h"
 #include "engine/ui/button.h"
@@ -56,6 +57,8 @@ public:
     /// Said once on each map, the first time the streak shoots from the player to a guard: the overview's line on it
     /// came and went before many newcomers read it.
     Ref<ui::Label> lineText;
+    /// Said once, the first time a guard's coming turn is drawn on the screen: its dashed outline was met unexplained.
+    Ref<ui::Label> turnText;
     /// Said while the ring at the player's feet stands on a trap's mark and flashes.
     Ref<ui::Label> ringText;
     /// What it says instead, and steady red, while the feet stand where spikes are about to rise: the pad's own warning
@@ -124,10 +127,19 @@ private:
     void nameDots(bool isSeen);
     /// Says what the streak to a guard is, the first time it shows on a map.
     void nameLine(bool isSeen);
+    /// Says what the dashed outline of a guard's coming turn is, the first time one shows.
+    void nameTurn(bool isSeen);
     /// Whether the streak to a guard is drawn long enough, and on the screen, to be seen as a line.
     bool isLinePlain() const;
-    /// Stands a lesson's line at its place, or above the stick where the thumb holds it there.
-    void keepOffStick(ui::Label& line, Vec2 rest);
+    /// Stands a lesson's line at its place, or up or down from it where it would cover the player or a guard, and
+    /// above the stick where the thumb holds it there.
+    void placeLesson(ui::Label& line, Vec2 rest);
+    /// Shows a lesson's line at full, or fades it quickly once it is over, or hides it at once.
+    void showLesson(ui::Label& line, bool isShown, bool isOver);
+    /// The player's and the guards' figures as drawn on the screen, with a margin.
+    std::vector<Rect> figuresOnScreen() const;
+    /// Points over the guards' cones and what hurts of the traps, on the screen.
+    std::vector<Vec2> dangersOnScreen() const;
 
     /// How long the words on a glowing rim have shown; below 0 until one first glows.
     float snapNamedFor_ = -1;
@@ -138,12 +150,27 @@ private:
     Vec2 moveRest_{0};
     /// How long the words on a guard's dots have shown; below 0 until the player first comes near them.
     float dotsNamedFor_ = -1;
+    /// How long the words on a coming turn have shown; below 0 until one first shows, and where they stand.
+    float turnNamedFor_ = -1;
+    Vec2 turnRest_{0};
     /// How long the words on the streak have shown; below 0 until it first shows.
     float lineNamedFor_ = -1;
     /// Where the streak's and the dots' words stand when the stick is not under them.
     Vec2 lineRest_{0}, dotsRest_{0};
     /// How long since the streak was last plainly drawn, while its words are up.
     float lineUnseenFor_ = 0;
+    /// How far, in screen pixels, each lesson's line stood up or down from its place the frame before.
+    std::unordered_map<const ui::Label*, float> lessonShifts_;
+    /// How long each lesson's line has left of its fade, and its own colour.
+    struct LessonFade {
+        float left = 0;
+        Colour colour;
+    };
+    std::unordered_map<const ui::Label*, LessonFade> lessonFades_;
+    /// How many guards had fallen by the frame before, so that a bite that lands is seen.
+    int fallenSeen_ = 0;
+    /// Whether the bite that the streak's words name has landed while they showed.
+    bool lineBitten_ = false;
     /// How long the ring has flashed, and its own colour.
     float ringFlashedFor_ = 0;
     Colour ringCalm_;

@@ -531,6 +531,41 @@ TEST_F(EscapeTest, APatrollingGuardShowsWhereItsConeWillTurnBeforeItTurns) {
     EXPECT_GE(fullest - faintest, 0.2f) << "it beats and grows";
 }
 
+// Newcomers met the dashed yellow outline of a guard's coming turn unexplained: the first time one is drawn in view,
+// its words say once what it is, for a few seconds, off the player and the guards, and not at the next turn.
+TEST_F(EscapeTest, TheFirstComingTurnInViewIsNamedOnce) {
+    startSparedOfCatches(2);
+    putPlayerAside();
+    const UIController& ui = *game().ui;
+    ASSERT_TRUE(ui.turnText);
+    EXPECT_EQ(ui.turnText->text, "YELLOW DASHES: WHERE THE GUARD LOOKS NEXT!");
+    float shownFor = 0;
+    int tellsSeen = 0, shownBeforeTell = 0;
+    bool wasTold = false;
+    for (int step = 0; step < 300; ++step) {
+        play("wait 0.1");
+        bool isTold = false;
+        for (const Ref<Guard>& guard : game().guards) {
+            const Vec3 at = Camera::main()->worldToViewport(guard->object().position());
+            if (guard->turnTell->isActiveInTree() && at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1)
+                isTold = true;
+        }
+        if (isTold && !wasTold) ++tellsSeen;
+        wasTold = isTold;
+        if (!ui.turnText->object().isActiveInTree()) continue;
+        shownFor += 0.1f;
+        if (tellsSeen == 0) ++shownBeforeTell;
+        const Rect words = ui.turnText->box().screenRect();
+        EXPECT_TRUE(words.intersection(figureOnScreen(*player().model)).isEmpty()) << "over the player";
+        for (const Ref<Guard>& guard : game().guards) {
+            EXPECT_TRUE(words.intersection(figureOnScreen(*guard->model())).isEmpty()) << "over a guard";
+        }
+    }
+    EXPECT_GE(tellsSeen, 2) << "more than one turn came in view";
+    EXPECT_EQ(shownBeforeTell, 0);
+    EXPECT_NEAR(shownFor, 3.1f, 0.4f) << "once, for a few seconds";
+}
+
 // The coming turn was drawn as a bold orange fan, which newcomers read as a trap on the floor: it is drawn in the
 // cone's own colour, its edge beating, so that it reads as the cone that is coming.
 TEST_F(EscapeTest, AGuardsComingTurnIsDrawnInItsConesOwnColourAndBeats) {
@@ -3034,7 +3069,8 @@ TEST_P(EscapeOnTheFirstTwoMaps, TheFirstMapSaysWhatAGuardsDotsAreWhenThePlayerFi
 }
 
 // The line from the player to a guard was told only over the first map's overview, which many newcomers touched past:
-// on each map, the first time the streak shoots, its words show once for a few seconds, and not at the next bite.
+// on each map, the first time the streak shoots, its words show once, and not at the next bite. They then stood on
+// after the bite had landed, over the fallen guard: they go as the streak is drawn back.
 TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeItShoots) {
     const int level = GetParam();
     openWithTheGuardsStill(level);
@@ -3051,11 +3087,16 @@ TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeIt
         player().object().setPosition(guard.object().position() -
                                       guard.object().forward() * (player().attackRange - 1.5f));
         bool isStreaking = false;
+        float overFor = 0;
         for (int step = 0; step < 60; ++step) {
             play("wait 0.1");
             if (player().reach->isActive() && !isStreaking) ++streaks;
             isStreaking = player().reach->isActive();
             if (words->object().isActiveInTree()) shownFor += 0.1f;
+            if (guard.isDead && !isStreaking) overFor += 0.1f;
+            if (overFor > 0.3f) {
+                EXPECT_FALSE(words->object().isActiveInTree()) << "after the bite landed";
+            }
             if (bitten == 0 && isStreaking && words->object().isActiveInTree()) isShownWithStreak = true;
             // Kept off the other words, the first map's line on the dots above all, which is up as the first
             // bite comes.
@@ -3070,12 +3111,52 @@ TEST_P(EscapeOnTheFirstTwoMaps, EachMapSaysWhatTheStreakToAGuardIsTheFirstTimeIt
     }
     EXPECT_EQ(streaks, 2) << "a bite at each guard";
     EXPECT_TRUE(isShownWithStreak) << "said as the streak first shoots";
-    EXPECT_NEAR(shownFor, 3.0f, 0.4f) << "once, for a few seconds";
+    EXPECT_GT(shownFor, 0.25f) << "once, through the bite";
+    EXPECT_LT(shownFor, 1.25f) << "and no longer";
     // One lesson at a time: the first map's line on the dots, up as the first bite comes, waits for these.
     EXPECT_EQ(together, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EscapeOnTheFirstTwoMaps, testing::Values(1, 2));
+
+// The dots' words stood at one height over the player and the guard whose cone and dots they named: on the walk up to
+// a guard from any side, and through the bite whose line they name next, no lesson covers the player or a guard. And
+// they stayed up once the player stood inside the dots: they go then.
+TEST_F(EscapeTest, TheLessonsLinesStandOffThePlayerAndTheGuardTheyName) {
+    openWithTheGuardsStill(1);
+    const UIController& ui = *game().ui;
+    const Guard& guard = *game().guards.front();
+    const Vec3 at = guard.object().position();
+    const Vec3 ahead = guard.object().forward(), aside = guard.object().right();
+    int shown = 0;
+    // Walked in from behind and from either side, to inside the dots, with the thumb on the stick where the lines stand
+    // and pushed up, as on a walk up the map.
+    const Rect rest = ui.dotsText->box().screenRect();
+    for (const Vec3& from : {-ahead, aside, -aside}) {
+        SCOPED_TRACE(fmt::format("from {} {}", from.x, from.z));
+        putPlayerAside();
+        play(fmt::format("release 0; wait 0.5; press 0 {} {}; wait 0.1; move 0 {} {}", rest.centre().x, rest.centre().y,
+                         rest.centre().x, rest.centre().y + 150));
+        float insideFor = 0;
+        for (float apart = player().attackRange + 2.5f; apart > player().attackRange - 1.5f; apart -= 0.25f) {
+            player().object().setPosition(at + from * apart);
+            play("wait 0.1");
+            // And the dots' words go once the player has done as they ask.
+            insideFor = apart < player().attackRange ? insideFor + 0.1f : 0;
+            if (insideFor > 0.3f) {
+                EXPECT_FALSE(ui.dotsText->object().isActiveInTree()) << "inside the dots";
+            }
+            for (const Ref<ui::Label>& line : {ui.moveText, ui.dotsText, ui.lineText}) {
+                if (!line->object().isActiveInTree()) continue;
+                ++shown;
+                const Rect words = line->box().screenRect();
+                EXPECT_TRUE(words.intersection(figureOnScreen(*player().model)).isEmpty()) << line->text;
+                EXPECT_TRUE(words.intersection(figureOnScreen(*guard.model())).isEmpty()) << line->text;
+            }
+        }
+    }
+    EXPECT_GT(shown, 10);
+}
 
 // The streak's words came with a bite from beside the guard, whose streak lay short under the figures: they named a
 // line that nobody had seen.
@@ -3239,7 +3320,7 @@ TEST_F(EscapeTest, TheLessonsLinesKeepAboveTheStickWhereTheThumbHoldsIt) {
             EXPECT_GT(words.min.y, ui.stickRing->screenRect().max.y) << line->text << " above the stick";
         }
     }
-    EXPECT_GT(shown, 20);
+    EXPECT_GT(shown, 5);
 }
 
 TEST_F(EscapeTest, TheHintsHandPointsAtTheFloorByThePlayer) {

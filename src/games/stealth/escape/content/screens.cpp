@@ -135,10 +135,16 @@ void addScreens(MapController& game, UIController& screens) {
     screens.dotsText->object().setActive(false);
     // In the same place, the first time on a map that the streak shoots from the player to a guard, while it is drawn
     // long enough to be seen; the dots' line waits meanwhile, one lesson at a time. Both keep above the stick's ring
-    // where the thumb holds it under them.
+    // where the thumb holds it under them, and up or down off the player and the guards.
     screens.lineText = kit::text(hud, "THE LINE IS YOUR BITE!", ui::bottom({0, 470}, {1040, 100}), 54);
     screens.lineText->colour = palette::cream;
     screens.lineText->object().setActive(false);
+    // In the same place, once, the first time a guard's coming turn is drawn in the view: its dashed outline in the
+    // cone's yellow is where the guard will look once it turns.
+    screens.turnText =
+        kit::text(hud, "YELLOW DASHES: WHERE THE GUARD LOOKS NEXT!", ui::bottom({0, 470}, {1040, 100}), 54);
+    screens.turnText->colour = palette::cream;
+    screens.turnText->object().setActive(false);
     screens.wallLayer = LayerMask{kWallLayer};
     screens.figureReach = kFigureReach;
     screens.legsReach = kLegReach;
