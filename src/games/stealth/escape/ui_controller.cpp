@@ -98,6 +98,46 @@ constexpr float kBeat = 0.22f;
 constexpr Colour kCalm = Colour::hex(0xffffff);
 constexpr Colour kWarning = Colour::hex(0xff4040);
 
+/// Where a box of the world lies on the screen, or nothing while any of its corners is behind the eye.
+std::optional<Rect> screenRectOf(const Camera& eye, const Bounds& box) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                         (corner & 4) ? box.max.z : box.min.z);
+        const Vec3 seen = eye.worldToScreen(point);
+        if (seen.z <= 0) return std::nullopt;
+        rect.min = glm::min(rect.min, Vec2(seen));
+        rect.max = glm::max(rect.max, Vec2(seen));
+    }
+    return rect;
+}
+
+/// The parts of a figure as drawn that stand up from the floor: not the rings flat round the feet, which words may lie
+/// over as over the floor. Empty while the figure is not shown.
+Bounds standingPartsOf(const Ref<Object>& model) {
+    Bounds drawn;
+    if (!model || !model->isActiveInTree()) return drawn;
+    for (const Ref<MeshRenderer>& part : model->getAllInChildren<MeshRenderer>()) {
+        if (part->object().isActiveInTree() && part->bounds().size().y > kFlat) drawn.include(part->bounds());
+    }
+    return drawn;
+}
+
+/// Points over the whole of a guard's cone as drawn, while it is: along its rays from the guard out to its rim.
+void addConePoints(const Camera& eye, const Guard& guard, std::vector<Vec2>& points) {
+    if (!guard.viewCone || !guard.viewCone->viewRenderer || !guard.viewCone->viewMesh ||
+        !guard.viewCone->viewRenderer->object().isActiveInTree())
+        return;
+    const Object& fan = guard.viewCone->viewRenderer->object();
+    const std::vector<Vertex>& rim = guard.viewCone->viewMesh->data().vertices;
+    for (std::size_t i = 1; i < rim.size(); ++i) {
+        for (const float along : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            const Vec3 seen = eye.worldToScreen(fan.toWorld(rim[i].position * along));
+            if (seen.z > 0) points.emplace_back(seen);
+        }
+    }
+}
+
 }  // namespace
 
 void UIController::onFirstFrame() {
@@ -310,23 +350,9 @@ std::vector<Rect> UIController::figuresOnScreen() const {
     const Ref<Camera> eye = Camera::main();
     if (!eye || !player || !mapController) return figures;
     const auto add = [&](const Ref<Object>& model) {
-        if (!model || !model->isActiveInTree()) return;
-        Bounds drawn;
-        // Not the rings flat on the floor round the feet, which words may lie over as over the floor.
-        for (const Ref<MeshRenderer>& part : model->getAllInChildren<MeshRenderer>()) {
-            if (part->object().isActiveInTree() && part->bounds().size().y > kFlat) drawn.include(part->bounds());
-        }
+        const Bounds drawn = standingPartsOf(model);
         if (drawn.isEmpty()) return;
-        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point((corner & 1) ? drawn.max.x : drawn.min.x, (corner & 2) ? drawn.max.y : drawn.min.y,
-                             (corner & 4) ? drawn.max.z : drawn.min.z);
-            const Vec3 at = eye->worldToScreen(point);
-            if (at.z <= 0) return;
-            seen.min = glm::min(seen.min, Vec2(at));
-            seen.max = glm::max(seen.max, Vec2(at));
-        }
-        figures.push_back(seen.grown(kTagMargin));
+        if (const auto seen = screenRectOf(*eye, drawn)) figures.push_back(seen->grown(kTagMargin));
     };
     add(player->model);
     for (const Ref<Guard>& guard : mapController->guards) {
@@ -340,17 +366,7 @@ std::vector<Vec2> UIController::dangersOnScreen() const {
     const Ref<Camera> eye = Camera::main();
     if (!eye || !mapController || !mapController->currentMap) return points;
     for (const Ref<Guard>& guard : mapController->guards) {
-        if (!guard || guard->isDead || !guard->viewCone || !guard->viewCone->viewRenderer ||
-            !guard->viewCone->viewMesh || !guard->viewCone->viewRenderer->object().isActiveInTree())
-            continue;
-        const Object& fan = guard->viewCone->viewRenderer->object();
-        const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
-        for (std::size_t i = 1; i < rim.size(); ++i) {
-            for (const float along : {0.25f, 0.5f, 0.75f, 1.0f}) {
-                const Vec3 seen = eye->worldToScreen(fan.toWorld(rim[i].position * along));
-                if (seen.z > 0) points.emplace_back(seen);
-            }
-        }
+        if (guard && !guard->isDead) addConePoints(*eye, *guard, points);
     }
     if (const Ref<Object> all = mapController->currentMap->findBelow("Traps")) {
         for (const Ref<Collider>& part : all->getAllInChildren<Collider>()) {
@@ -687,18 +703,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
             break;
         }
     }
-    const auto onScreen = [&](const Bounds& box) -> std::optional<Rect> {
-        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                             (corner & 4) ? box.max.z : box.min.z);
-            const Vec3 seen = eye->worldToScreen(point);
-            if (seen.z <= 0) return std::nullopt;
-            rect.min = glm::min(rect.min, Vec2(seen));
-            rect.max = glm::max(rect.max, Vec2(seen));
-        }
-        return rect;
-    };
+    const auto onScreen = [&](const Bounds& box) { return screenRectOf(*eye, box); };
     // What a tag must not cover: every drawn part of every trap, each on its own so that the floor between them is
     // free, and above all what hurts of them as it stands now; and the player's figure, with the marker over its head.
     std::vector<Rect> marks, hurtful, floorMarks;
@@ -757,12 +762,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
     // shows, a bitten one through its fall, where a tag stood over a guard being bitten and hid the bite.
     std::vector<Rect> figures;
     const auto addFigure = [&](const Ref<Object>& model) {
-        if (!model || !model->isActiveInTree()) return;
-        Bounds drawn;
-        // Not the ring flat on the floor round the feet, which words may lie over as over the floor.
-        for (const Ref<MeshRenderer>& part : model->getAllInChildren<MeshRenderer>()) {
-            if (part->object().isActiveInTree() && part->bounds().size().y > kFlat) drawn.include(part->bounds());
-        }
+        const Bounds drawn = standingPartsOf(model);
         if (drawn.isEmpty()) return;
         if (const auto rect = onScreen(drawn)) figures.push_back(*rect);
     };
@@ -780,17 +780,7 @@ bool UIController::placeTrapTag(TrapTag& told) {
         if (const auto rect = onScreen(Bounds{at - Vec3(1.2f, 0, 1.2f), at + Vec3(1.2f, 3.8f, 1.2f)})) {
             guards.push_back(*rect);
         }
-        if (guard->viewCone && guard->viewCone->viewRenderer && guard->viewCone->viewMesh &&
-            guard->viewCone->viewRenderer->object().isActiveInTree()) {
-            const Object& fan = guard->viewCone->viewRenderer->object();
-            const std::vector<Vertex>& rim = guard->viewCone->viewMesh->data().vertices;
-            for (std::size_t i = 1; i < rim.size(); ++i) {
-                for (const float along : {0.25f, 0.5f, 0.75f, 1.0f}) {
-                    const Vec3 seen = eye->worldToScreen(fan.toWorld(rim[i].position * along));
-                    if (seen.z > 0) conePoints.emplace_back(seen);
-                }
-            }
-        }
+        addConePoints(*eye, *guard, conePoints);
     }
     // The way from the player to the exit, along the floor: words over it hid the floor to cross, in front of the exit
     // or between the player and the next trap.
