@@ -99,8 +99,9 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
-/// A card or place in the corner over a door's plaque: the plaque is read through it.
-constexpr float kOverPlaqueAlpha = 0.3f;
+/// A card or place in the corner over a door's plaque gives way to it whole: the plaque is what is read to find the
+/// way, and one seen through a faded card was lost under it.
+constexpr float kOverPlaqueAlpha = 0;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
@@ -819,7 +820,7 @@ void PlayScreen::onFrame() {
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
-        // A door's plaque that shows under the card is read through it: the card fades while it stands over one.
+        // A door's plaque that shows under the card is what is read then: the card gives way while it stands over one.
         if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
             fade->alpha = isOverAPlaque(route->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
         }

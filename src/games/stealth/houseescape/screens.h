@@ -114,7 +114,7 @@ public:
     Ref<ui::Box> heldKeyPlace;
     /// The key's place, empty, while it is still to be found.
     Ref<Object> keyWanted;
-    /// The key's place, held or wanted: it fades while it stands over a door's plaque, as the route card does.
+    /// The key's place, held or wanted: it gives way while it stands over a door's plaque, as the route card does.
     Ref<ui::Group> keyPlaceFade;
     Ref<ui::Image> vignette;
     Ref<Narrator> narrator;

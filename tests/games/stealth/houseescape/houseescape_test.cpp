@@ -1461,6 +1461,69 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
     EXPECT_GT(seen, 4);
 }
 
+// Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners
+// stands over its plaque as drawn: the plaque is what is read to find the way, and one seen through a faded card was
+// lost under it.
+TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    PlayScreen& screen = playScreen();
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    // Each piece as drawn, and whether it shows: by every group over it, words included.
+    const std::vector<std::pair<const char*, Ref<Object>>> corners{
+        {"the key's place", screen.keyWanted},
+        {"the key in hand", screen.key->object()},
+        {"the round's number", screen.roundCorner->object().parent()},
+        {"the round's words", screen.roundCorner->object()},
+        {"the route card", screen.route},
+        {"the route's first line", screen.goalRoomLine->object()},
+        {"the route's second line", screen.nextRoomLine->object()},
+    };
+    const auto isShown = [](const Object& piece) {
+        if (!piece.isActiveInTree()) return false;
+        float alpha = 1;
+        std::vector<Ref<ui::Group>> unfaded;
+        for (Ref<const Object> at = piece; at; at = at->parent()) {
+            const Ref<ui::Group> group = at->get<ui::Group>();
+            if (!group) continue;
+            if (group->unfadedBy) unfaded.push_back(group->unfadedBy);
+            if (std::ranges::find(unfaded, group) == unfaded.end()) alpha *= group->alpha;
+        }
+        return alpha > 0.05f;
+    };
+    int over = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (Door* door : all<Door>()) {
+            if (door->object().get<VictoryDoor>()) continue;
+            const Vec3 middle = door->object().position();
+            for (const Ref<Object>& plaque : door->object().children()) {
+                if (plaque->name != "RoomPlaque") continue;
+                const Vec3 side = maths::normalised(maths::flat(plaque->position() - middle));
+                const Vec3 across(side.z, 0, -side.x);
+                for (const float distance : {1.6f, 2.2f, 3.0f}) {
+                    for (const float aside : {-0.6f, 0.0f, 0.6f}) {
+                        const Vec3 at = middle + side * distance + across * aside;
+                        player().object().setPosition({at.x, floor, at.z});
+                        face({middle.x + across.x * aside * 2, floor + 1.55f, middle.z + across.z * aside * 2});
+                        play("wait 0.1");
+                        const Rect drawn = drawnRectOf(*plaque, eye);
+                        for (const auto& [what, corner] : corners) {
+                            ASSERT_TRUE(corner) << what;
+                            if (!isShown(*corner) || !corner->get<ui::Box>()->screenRect().overlaps(drawn)) continue;
+                            ++over;
+                            ADD_FAILURE() << what << " over the plaque of " << door->object().name << ", key held "
+                                          << isKeyHeld << ", " << distance << " m, aside " << aside;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(over, 0);
+}
+
 // Seen from the far side of its door, through the doorway, a plaque hung low shows its back: every line of sight to its
 // face from there meets the dark board behind it first, so that its words are never seen backwards.
 TEST_F(HouseEscape, APlaqueSeenFromBehindThroughItsDoorwayShowsItsBoardNotItsWords) {
