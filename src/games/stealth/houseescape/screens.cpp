@@ -747,10 +747,12 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
             if (room && room != standingIn_) next = room;
         }
     }
-    // Where the goal lies in the very room to go to, the one line says it: GO TO THE HALL under EXIT IN THE HALL said
+    // Where the goal lies in the very room to go to, the one line says it: THROUGH THE HALL under EXIT IN THE HALL said
     // the same twice.
     if (!next || next == goalIn) return {what + " IN THE " + engine::strings::upper(*goalIn), ""};
-    return {what + " IN THE " + engine::strings::upper(*goalIn), "GO TO THE " + engine::strings::upper(*next)};
+    // The second line is a step on the way to the one goal, not a second goal: GO TO THE KITCHEN under EXIT IN THE
+    // HALL read as two places to go.
+    return {what + " IN THE " + engine::strings::upper(*goalIn), "THROUGH THE " + engine::strings::upper(*next)};
 }
 
 std::string PlayScreen::keyRoomWords() const {
@@ -880,13 +882,18 @@ void PlayScreen::tellHiding(std::string_view line) {
     constexpr float kNearAWardrobe = 4;
     const GameManager* game = GameManager::instance.get();
     if (!game || !game->houseScene) return;
+    // Seen plainly, its doors well inside the picture: one half in at the view's edge was not seen, and the lesson
+    // came with no wardrobe to be seen.
+    const Ref<Camera> eye = Camera::main();
     bool isNear = player.hideControl->object().isActive();
     for (const Ref<Usable>& thing : game->houseScene->usables) {
-        if (isNear) break;
+        if (isNear || !eye) break;
         const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
-        isNear = wardrobe && wardrobe->outsideSpot &&
-                 flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
-                 isWardrobeInSight(wardrobe->object());
+        if (!wardrobe || !wardrobe->outsideSpot || !wardrobe->insideSpot) continue;
+        constexpr float kDoorsMiddle = 1;
+        isNear = flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
+                 isWardrobeInSight(wardrobe->object()) &&
+                 isPlainlyInView(wardrobe->insideSpot->position() + Vec3(0, kDoorsMiddle, 0), *eye);
     }
     if (!isNear) return;
     isHidingTold_ = true;

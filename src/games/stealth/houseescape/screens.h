@@ -151,7 +151,7 @@ public:
     /// the round begins in.
     Ref<ui::Label> keyRoomLine;
     /// Under the key's place, for as long as the key or the way out is still to be reached: the room it lies in, and
-    /// the room to go to next, by the name on the plaque over the door to it, KEY IN THE KITCHEN, GO TO THE HALL. It
+    /// the room to go to next, by the name on the plaque over the door to it, KEY IN THE KITCHEN, THROUGH THE HALL. It
     /// says the way whatever the eye faces, where the sign at the edge stands down as the way comes into view.
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;

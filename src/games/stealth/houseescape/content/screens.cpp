@@ -220,7 +220,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.goalLineAt = {0, -27};
     screen.goalLineAloneAt = {0, -48};
     screen.goalRoomLine = kit::text(route, "", ui::top(screen.goalLineAt, {320, 44}), 34);
-    screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 30);
+    // Smaller than the goal over it: a step on the way there, not a second place to go.
+    screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 26);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
     // Over a door's plaque it gives way whole, words and all: words left standing over the plaque hid its name.
