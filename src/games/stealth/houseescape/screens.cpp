@@ -99,8 +99,9 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
-/// A card or place in the corner over a door's plaque: the plaque is read through it.
-constexpr float kOverPlaqueAlpha = 0.3f;
+/// A card or place in the corner over a door's plaque gives way to it whole: the plaque is what is read to find the
+/// way, and one seen through a faded card was lost under it.
+constexpr float kOverPlaqueAlpha = 0;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
@@ -746,10 +747,12 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
             if (room && room != standingIn_) next = room;
         }
     }
-    // Where the goal lies in the very room to go to, the one line says it: GO TO THE HALL under EXIT IN THE HALL said
+    // Where the goal lies in the very room to go to, the one line says it: THROUGH THE HALL under EXIT IN THE HALL said
     // the same twice.
     if (!next || next == goalIn) return {what + " IN THE " + engine::strings::upper(*goalIn), ""};
-    return {what + " IN THE " + engine::strings::upper(*goalIn), "GO TO THE " + engine::strings::upper(*next)};
+    // The second line is a step on the way to the one goal, not a second goal: GO TO THE KITCHEN under EXIT IN THE
+    // HALL read as two places to go.
+    return {what + " IN THE " + engine::strings::upper(*goalIn), "THROUGH THE " + engine::strings::upper(*next)};
 }
 
 std::string PlayScreen::keyRoomWords() const {
@@ -819,7 +822,7 @@ void PlayScreen::onFrame() {
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
-        // A door's plaque that shows under the card is read through it: the card fades while it stands over one.
+        // A door's plaque that shows under the card is what is read then: the card gives way while it stands over one.
         if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
             fade->alpha = isOverAPlaque(route->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
         }
@@ -879,13 +882,18 @@ void PlayScreen::tellHiding(std::string_view line) {
     constexpr float kNearAWardrobe = 4;
     const GameManager* game = GameManager::instance.get();
     if (!game || !game->houseScene) return;
+    // Seen plainly, its doors well inside the picture: one half in at the view's edge was not seen, and the lesson
+    // came with no wardrobe to be seen.
+    const Ref<Camera> eye = Camera::main();
     bool isNear = player.hideControl->object().isActive();
     for (const Ref<Usable>& thing : game->houseScene->usables) {
-        if (isNear) break;
+        if (isNear || !eye) break;
         const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
-        isNear = wardrobe && wardrobe->outsideSpot &&
-                 flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
-                 isWardrobeInSight(wardrobe->object());
+        if (!wardrobe || !wardrobe->outsideSpot || !wardrobe->insideSpot) continue;
+        constexpr float kDoorsMiddle = 1;
+        isNear = flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
+                 isWardrobeInSight(wardrobe->object()) &&
+                 isPlainlyInView(wardrobe->insideSpot->position() + Vec3(0, kDoorsMiddle, 0), *eye);
     }
     if (!isNear) return;
     isHidingTold_ = true;

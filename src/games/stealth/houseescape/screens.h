@@ -114,7 +114,7 @@ public:
     Ref<ui::Box> heldKeyPlace;
     /// The key's place, empty, while it is still to be found.
     Ref<Object> keyWanted;
-    /// The key's place, held or wanted: it fades while it stands over a door's plaque, as the route card does.
+    /// The key's place, held or wanted: it gives way while it stands over a door's plaque, as the route card does.
     Ref<ui::Group> keyPlaceFade;
     Ref<ui::Image> vignette;
     Ref<Narrator> narrator;
@@ -151,7 +151,7 @@ public:
     /// the round begins in.
     Ref<ui::Label> keyRoomLine;
     /// Under the key's place, for as long as the key or the way out is still to be reached: the room it lies in, and
-    /// the room to go to next, by the name on the plaque over the door to it, KEY IN THE KITCHEN, GO TO THE HALL. It
+    /// the room to go to next, by the name on the plaque over the door to it, KEY IN THE KITCHEN, THROUGH THE HALL. It
     /// says the way whatever the eye faces, where the sign at the edge stands down as the way comes into view.
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;

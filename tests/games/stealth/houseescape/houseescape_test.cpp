@@ -1353,6 +1353,45 @@ TEST_F(HouseEscape, TheFirstWardrobeComeNearSaysWhatHidingIsFor) {
     EXPECT_FALSE(isTipShown()) << "said again";
 }
 
+// Near a wardrobe seen only half in at the view's edge, nothing is said of it yet: the lesson came with no wardrobe to
+// be seen. Turned to face it, it is said.
+TEST_F(HouseEscape, TheWardrobesLessonWaitsUntilTheWardrobeIsPlainlyInView) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    PlayScreen& screen = playScreen();
+    const ui::Label& guide = *screen.narrator->lineLabel;
+    const auto isTipShown = [&] { return guide.object().isActiveInTree() && guide.text.starts_with("A WARDROBE!"); };
+    for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
+    HidingPlace& wardrobe = standBeforeAWardrobe();
+    const Vec3 back = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    player().object().setPosition(wardrobe.outsideSpot->position() + back * 3.2f);
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    const float facing = player().lookAngles.y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec3 doors = wardrobe.insideSpot->position() + Vec3(0, 1, 0);
+    // Turned well right, then back until the wardrobe's doors come in at the left edge of the picture.
+    bool isAtTheEdge = false;
+    for (float turn = 90; turn > 0 && !isAtTheEdge; turn -= 1) {
+        player().lookAngles.y = facing + turn;
+        play("wait 0.05");
+        const float x = eye.worldToScreen(doors).x / funfair::Screen::size().x;
+        isAtTheEdge = x < 0.07f && screen.isWardrobeInSight(wardrobe.object());
+    }
+    ASSERT_TRUE(isAtTheEdge);
+    ASSERT_FALSE(player().hideControl->object().isActive());
+    for (int step = 0; step < 6; ++step) {
+        play("wait 0.3");
+        EXPECT_FALSE(isTipShown()) << "said of a wardrobe at the view's edge";
+    }
+    player().lookAngles.y = facing;
+    bool isShown = false;
+    for (int step = 0; step < 10 && !isShown; ++step) {
+        play("wait 0.3");
+        isShown = isTipShown();
+    }
+    EXPECT_TRUE(isShown) << "no word on the wardrobe faced";
+}
+
 // Hidden, the buttons and the key in the hand give way where the stalker shows under them through the slats, and
 // stand whole again once it has moved off them.
 TEST_F(HouseEscape, HiddenTheButtonsAndTheKeyGiveWayToTheStalkerUnderThem) {
@@ -1459,6 +1498,69 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
         }
     }
     EXPECT_GT(seen, 4);
+}
+
+// Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners
+// stands over its plaque as drawn: the plaque is what is read to find the way, and one seen through a faded card was
+// lost under it.
+TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    PlayScreen& screen = playScreen();
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    // Each piece as drawn, and whether it shows: by every group over it, words included.
+    const std::vector<std::pair<const char*, Ref<Object>>> corners{
+        {"the key's place", screen.keyWanted},
+        {"the key in hand", screen.key->object()},
+        {"the round's number", screen.roundCorner->object().parent()},
+        {"the round's words", screen.roundCorner->object()},
+        {"the route card", screen.route},
+        {"the route's first line", screen.goalRoomLine->object()},
+        {"the route's second line", screen.nextRoomLine->object()},
+    };
+    const auto isShown = [](const Object& piece) {
+        if (!piece.isActiveInTree()) return false;
+        float alpha = 1;
+        std::vector<Ref<ui::Group>> unfaded;
+        for (Ref<const Object> at = piece; at; at = at->parent()) {
+            const Ref<ui::Group> group = at->get<ui::Group>();
+            if (!group) continue;
+            if (group->unfadedBy) unfaded.push_back(group->unfadedBy);
+            if (std::ranges::find(unfaded, group) == unfaded.end()) alpha *= group->alpha;
+        }
+        return alpha > 0.05f;
+    };
+    int over = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (Door* door : all<Door>()) {
+            if (door->object().get<VictoryDoor>()) continue;
+            const Vec3 middle = door->object().position();
+            for (const Ref<Object>& plaque : door->object().children()) {
+                if (plaque->name != "RoomPlaque") continue;
+                const Vec3 side = maths::normalised(maths::flat(plaque->position() - middle));
+                const Vec3 across(side.z, 0, -side.x);
+                for (const float distance : {1.6f, 2.2f, 3.0f}) {
+                    for (const float aside : {-0.6f, 0.0f, 0.6f}) {
+                        const Vec3 at = middle + side * distance + across * aside;
+                        player().object().setPosition({at.x, floor, at.z});
+                        face({middle.x + across.x * aside * 2, floor + 1.55f, middle.z + across.z * aside * 2});
+                        play("wait 0.1");
+                        const Rect drawn = drawnRectOf(*plaque, eye);
+                        for (const auto& [what, corner] : corners) {
+                            ASSERT_TRUE(corner) << what;
+                            if (!isShown(*corner) || !corner->get<ui::Box>()->screenRect().overlaps(drawn)) continue;
+                            ++over;
+                            ADD_FAILURE() << what << " over the plaque of " << door->object().name << ", key held "
+                                          << isKeyHeld << ", " << distance << " m, aside " << aside;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(over, 0);
 }
 
 // Seen from the far side of its door, through the doorway, a plaque hung low shows its back: every line of sight to its
@@ -2176,9 +2278,9 @@ TEST_F(HouseEscape, TheKeysSignNamesItsRoomAndADoorOnTheWalkFromEveryRoom) {
                     continue;
                 }
                 EXPECT_EQ(screen.goalRoomLine->text, "KEY IN THE " + upper(keyIn->name)) << where;
-                // With the key in the room to go to, the one line says it: no GO TO THE KITCHEN under KEY IN THE
+                // With the key in the room to go to, the one line says it: no THROUGH THE KITCHEN under KEY IN THE
                 // KITCHEN.
-                const std::string prefix = "GO TO THE ";
+                const std::string prefix = "THROUGH THE ";
                 std::string next = upper(keyIn->name);
                 if (!screen.nextRoomLine->text.empty()) {
                     ASSERT_TRUE(screen.nextRoomLine->text.starts_with(prefix)) << where;
@@ -2241,7 +2343,7 @@ TEST_F(HouseEscape, TheRouteCardFitsTheRoomStoodInAtEveryStepOfAWalk) {
         EXPECT_EQ(screen.goalRoomLine->text.ends_with("IN THIS ROOM"), isGoalHere) << in;
         if (!isGoalHere) {
             EXPECT_TRUE(screen.goalRoomLine->text.ends_with("IN THE " + upper(goalIn->name))) << in;
-            EXPECT_NE(screen.nextRoomLine->text, "GO TO THE " + upper(here->name)) << in;
+            EXPECT_NE(screen.nextRoomLine->text, "THROUGH THE " + upper(here->name)) << in;
         }
         ++checked;
     };
@@ -2335,7 +2437,7 @@ TEST_F(HouseEscape, TheRouteCardFitsTheRoomOnEachSideOfEveryDoorwayWalkedThrough
                             "the door at ({}, {}), {} from the middle, {} in: in the {}, the card says {} / {}",
                             frame.position().x, frame.position().z, side, z * from, here->name,
                             screen.goalRoomLine->text, screen.nextRoomLine->text);
-                        EXPECT_NE(screen.nextRoomLine->text, "GO TO THE " + upper(here->name)) << in;
+                        EXPECT_NE(screen.nextRoomLine->text, "THROUGH THE " + upper(here->name)) << in;
                         EXPECT_FALSE(screen.goalRoomLine->text.ends_with("IN THE " + upper(here->name))) << in;
                         ++checked;
                     }
@@ -6835,8 +6937,8 @@ float drawnAlpha(const Object& thing) {
 }
 
 // Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
-// key's place in the top right: while the plaque read from there shows under either, that one is faded, so that the
-// room's name reads through it; turned so that none is under it, it is whole.
+// key's place in the top right: while the plaque read from there shows under either, that one gives way, words and
+// all, so that the room's name reads; turned so that none is under it, it is whole.
 TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderThem) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -6847,7 +6949,7 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
         std::string_view name;
         Ref<Object> shown;
         Ref<ui::Group> fade;
-        /// What must still read while the rest gives way.
+        /// Its words, which give way with it.
         Ref<Object> words;
         int under = 0, clear = 0;
     };
@@ -6882,7 +6984,7 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
                         ++fader.under;
                         EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
                         if (fader.words) {
-                            EXPECT_GT(drawnAlpha(*fader.words), 0.95f) << where << ": its words no longer read";
+                            EXPECT_LT(drawnAlpha(*fader.words), 0.05f) << where << ": its words over the plaque";
                         }
                     } else {
                         ++fader.clear;
@@ -7001,7 +7103,8 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
 
 // As a round begins, its first words keep off the house's plaques and the key: turned each way at the start of a
 // round, the round's number and the key's room stand apart, over no door's plaque as read; the round's number in the
-// corner fades over one; and on a first play, with the key just under the dot, what the dot is for keeps off the key.
+// corner gives way, words and all, over one; and on a first play, with the key just under the dot, what the dot is for
+// keeps off the key.
 TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
     open();
     PlayScreen& screen = playScreen();
@@ -7066,8 +7169,8 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
                     ++overPlaque;
                     EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
                         << door->object().name << " side " << side << ": the round's pill on its plaque";
-                    EXPECT_GT(drawnAlpha(screen.roundCorner->object()), 0.95f)
-                        << door->object().name << " side " << side << ": the round's words no longer read";
+                    EXPECT_LT(drawnAlpha(screen.roundCorner->object()), 0.05f)
+                        << door->object().name << " side " << side << ": the round's words on its plaque";
                 }
             }
         }

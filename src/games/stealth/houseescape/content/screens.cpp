@@ -220,14 +220,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.goalLineAt = {0, -27};
     screen.goalLineAloneAt = {0, -48};
     screen.goalRoomLine = kit::text(route, "", ui::top(screen.goalLineAt, {320, 44}), 34);
-    screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 30);
+    // Smaller than the goal over it: a step on the way there, not a second place to go.
+    screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 26);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
-    auto& routeFade = route.object().add<ui::Group>();
-    routeFade.takesTouches = false;
-    // Over a door's plaque only its backing gives way, to let the plaque read through: its words stay as strong.
-    for (const Ref<ui::Label>& words : {screen.goalRoomLine, screen.nextRoomLine})
-        words->object().add<ui::Group>().unfadedBy = routeFade;
+    // Over a door's plaque it gives way whole, words and all: words left standing over the plaque hid its name.
+    route.object().add<ui::Group>().takesTouches = false;
     route.object().setActive(false);
     screen.key = kit::icon(place, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
@@ -237,10 +235,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     // Solid like the key's place: a sign of the house drawn over it would read as part of the screen.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
-    // It fades over a door's plaque, as the key's place does.
-    auto& pillFade = screen.roundCorner->object().parent()->add<ui::Group>();
-    pillFade.takesTouches = false;
-    screen.roundCorner->object().add<ui::Group>().unfadedBy = pillFade;
+    // It gives way whole over a door's plaque, as the key's place does.
+    screen.roundCorner->object().parent()->add<ui::Group>().takesTouches = false;
 
     // Clear above the arrow that points to the stalker behind the player's back.
     // Wide enough that the longest line, which says where it is and what to do, stands on one row.
