@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/core/segment_entry.h"
@@ -1555,16 +1557,16 @@ TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKe
     play("wait 2");
     const float heading = view.lookAngle;
     const Vec3 towardsTheCamera = -maths::flat(view.object().forward());
-    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.2");
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.6");
     std::vector<Ref<ui::Box>> low{game().inputHandle->hideButton->box()};
     if (const Ref<ui::Box> pad = hud().lookSign->get<ui::Box>()) low.push_back(pad);
     float band = 0;
     for (const Rect& rect : kit::shownRects(low)) band = std::max(band, rect.max.y);
     ASSERT_GT(band, 0);
     const Vec3 at = player.object().position();
-    const Vec3 ahead = camera.worldToScreen(Vec3(at.x, 0, at.z) + towardsTheCamera * 6.0f);
+    const Vec3 ahead = camera.worldToScreen(Vec3(at.x, 0, at.z) + towardsTheCamera * 4.0f);
     EXPECT_GT(ahead.z, 0);
-    EXPECT_GT(ahead.y, band) << "the floor 6 ahead stands under the low buttons' top";
+    EXPECT_GT(ahead.y, band) << "the floor 4 ahead stands under the low buttons' top";
     EXPECT_LT(ahead.y, Screen::height());
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
     EXPECT_TRUE(showsThePlayer(view, 0.25f));
@@ -1581,9 +1583,9 @@ TEST_F(BoxRace, AWalkAcrossTheViewAfterOneTowardsTheCameraKeepsTheLeadAndThePlay
     Player& player = *game().player;
     const Camera& camera = *view.mainCamera->get<Camera>();
     const float heading = view.lookAngle;
-    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.4");
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.6");
     const float led = glm::length(view.lead());
-    ASSERT_GT(led, 5) << "led towards the camera";
+    ASSERT_GT(led, 4) << "led towards the camera";
     const float height = camera.worldToViewport(player.object().position()).y;
     const Vec3 from = player.object().position();
     // Aslant, as a thumb that slides round the stick gives it, but more across than down.
@@ -1628,7 +1630,7 @@ TEST_F(BoxRace, AfterATurnOnLookAndWhileHidingThePlayerStandsInTheMiddleOfTheVie
     };
     walkTowardsTheCamera();
     const Vec2 hide = game().inputHandle->hideButton->box().screenRect().centre();
-    play(fmt::format("press 1 {} {}; release 1; wait 0.8", hide.x, hide.y));
+    play(fmt::format("press 1 {} {}; release 1; wait 1.6", hide.x, hide.y));
     ASSERT_TRUE(player.isDisguised());
     standsInTheMiddle("hidden", 0.05f, 0.04f);
     play(fmt::format("press 1 {} {}; release 1; wait 0.1", hide.x, hide.y));
@@ -5713,6 +5715,48 @@ TEST_P(BoxRaceCells, WalkingPastAWallsFreeEndALittleAsideSlidesRoundIt) {
         }
     }
     EXPECT_GT(walked, 8) << "level " << GetParam();
+}
+
+// Along the pilot's way through the rooms and their doorways, which never drags the view, the camera's distance to the
+// player and the player's place on the screen change only a little within any 0.3 s, and the player stays on the
+// middle part of the screen: the lead ahead of the walk swept the view by several units within a step, towards the
+// camera and back, and the rooms swung past as though the view had turned.
+TEST_P(BoxRaceLevel, AlongTheWayTheViewMovesCalmlyAndKeepsThePlayerOnTheMiddleOfTheScreen) {
+    constexpr float kWindow = 0.3f;
+    constexpr float kMostDistanceShare = 0.06f;
+    constexpr float kMostSpotStep = 0.07f;
+    static constexpr Rect kBand{{0.3f, 0.2f}, {0.7f, 0.75f}};
+    open(GetParam(), false);
+    struct Moment {
+        float at = 0, distance = 0;
+        Vec2 spot{0};
+    };
+    struct Seen : CameraFaults {
+        std::deque<Moment> past;
+        float clock = 0, mostShare = 0, mostStep = 0;
+        int outOfBand = 0;
+    };
+    const auto seen = std::make_shared<Seen>();
+    watchTheCamera(simulation(), [seen](const CameraRig& view, Vec3 eye) {
+        ++seen->frames;
+        seen->clock += Time::delta();
+        const Vec3 at = view.target->position();
+        const Moment now{seen->clock, glm::distance(eye, at),
+                         Vec2(view.mainCamera->get<Camera>()->worldToViewport(at + view.middle))};
+        if (!kBand.contains(now.spot)) seen->note(seen->outOfBand, "out of the band", eye);
+        while (!seen->past.empty() && seen->past.front().at < now.at - kWindow) seen->past.pop_front();
+        for (const Moment& then : seen->past) {
+            seen->mostShare = std::max(seen->mostShare, std::abs(now.distance - then.distance) / then.distance);
+            seen->mostStep = std::max(seen->mostStep, glm::distance(now.spot, then.spot));
+        }
+        seen->past.push_back(now);
+    });
+    play("pilot 60");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 300);
+    EXPECT_LT(seen->mostShare, kMostDistanceShare);
+    EXPECT_LT(seen->mostStep, kMostSpotStep);
+    EXPECT_EQ(seen->outOfBand, 0) << seen->first << " of " << seen->frames;
 }
 
 }  // namespace
