@@ -329,7 +329,21 @@ void CameraRig::onLateFrame() {
     if (walker) {
         wantedLead_ = wantedLead(*walker);
         const float rate = walker->isHidden ? kSettleRate : kLeadRate;
-        lead_ = glm::mix(lead_, wantedLead_, 1 - std::exp(-rate * Time::delta()));
+        const float eased = glm::mix(lead_, wantedLead_, 1 - std::exp(-rate * Time::delta()));
+        // At a bounded pace, and across the player to the other side only a while after it last crossed: the lead
+        // had swept the view by several units within a step, which read as the camera swinging round.
+        const float most = (walker->isHidden ? kMostSettleSpeed : kMostLeadSpeed) * Time::delta();
+        float next = std::clamp(eased, lead_ - most, lead_ + most);
+        sinceCrossed_ += Time::delta();
+        if (next * lead_ < 0 || (lead_ == 0 && next != 0 && next * lastSide_ < 0)) {
+            if (sinceCrossed_ < kCrossHoldSeconds) {
+                next = 0;
+            } else {
+                sinceCrossed_ = 0;
+            }
+        }
+        if (next != 0) lastSide_ = next > 0 ? 1.0f : -1.0f;
+        lead_ = next;
     }
     if (target) object().setPosition(playerAt + lead());
 
@@ -393,7 +407,8 @@ float CameraRig::wantedLead(const Player& walker) const {
     if (walker.isHidden || walker.isInHidingPoint) return 0;
     const Vec3 along = alongTheView();
     const Vec3 walk = maths::flat(walker.moveDirection);
-    float wanted = wantedLead_;
+    // Held where it has come to, not where it was going: at its bounded pace it may not have got there yet.
+    float wanted = lead_;
     const float pace = glm::length(walk);
     if (pace > kStill) {
         const float onwards = glm::dot(walk, along);

@@ -220,6 +220,11 @@ public:
     /// player at this rate, so that the hidden player stands where it stands at rest, not high up the screen where a
     /// walk back towards the camera had left the view.
     static constexpr float kSettleRate = 6;
+    /// The lead moves no faster than this, in units a second, walking and settling, and goes over to the player's other
+    /// side no sooner than this after it last did, so that the view slides calmly and never swings ahead and back.
+    static constexpr float kMostLeadSpeed = 3;
+    static constexpr float kMostSettleSpeed = 3;
+    static constexpr float kCrossHoldSeconds = 1;
     /// How far the point leads the player now.
     Vec3 lead() const { return alongTheView() * lead_; }
     /// No lead: the view hangs over the player again, as at a level's start.
@@ -243,6 +248,9 @@ private:
     /// Along the view's line: ahead of the player where positive, towards the camera where negative.
     float lead_ = 0;
     float wantedLead_ = 0;
+    /// The side of the player that the lead last stood on, and how long since it crossed over to it.
+    float lastSide_ = 0;
+    float sinceCrossed_ = kCrossHoldSeconds;
     /// How far the boom is tipped down below the pivot.
     float tip_ = 0;
     /// How long a view less tipped, or further out, than the camera's has been clear.

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/core/segment_entry.h"
@@ -1555,16 +1557,16 @@ TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKe
     play("wait 2");
     const float heading = view.lookAngle;
     const Vec3 towardsTheCamera = -maths::flat(view.object().forward());
-    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.2");
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.6");
     std::vector<Ref<ui::Box>> low{game().inputHandle->hideButton->box()};
     if (const Ref<ui::Box> pad = hud().lookSign->get<ui::Box>()) low.push_back(pad);
     float band = 0;
     for (const Rect& rect : kit::shownRects(low)) band = std::max(band, rect.max.y);
     ASSERT_GT(band, 0);
     const Vec3 at = player.object().position();
-    const Vec3 ahead = camera.worldToScreen(Vec3(at.x, 0, at.z) + towardsTheCamera * 6.0f);
+    const Vec3 ahead = camera.worldToScreen(Vec3(at.x, 0, at.z) + towardsTheCamera * 4.0f);
     EXPECT_GT(ahead.z, 0);
-    EXPECT_GT(ahead.y, band) << "the floor 6 ahead stands under the low buttons' top";
+    EXPECT_GT(ahead.y, band) << "the floor 4 ahead stands under the low buttons' top";
     EXPECT_LT(ahead.y, Screen::height());
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
     EXPECT_TRUE(showsThePlayer(view, 0.25f));
@@ -1581,9 +1583,9 @@ TEST_F(BoxRace, AWalkAcrossTheViewAfterOneTowardsTheCameraKeepsTheLeadAndThePlay
     Player& player = *game().player;
     const Camera& camera = *view.mainCamera->get<Camera>();
     const float heading = view.lookAngle;
-    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.4");
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.6");
     const float led = glm::length(view.lead());
-    ASSERT_GT(led, 5) << "led towards the camera";
+    ASSERT_GT(led, 4) << "led towards the camera";
     const float height = camera.worldToViewport(player.object().position()).y;
     const Vec3 from = player.object().position();
     // Aslant, as a thumb that slides round the stick gives it, but more across than down.
@@ -1628,7 +1630,7 @@ TEST_F(BoxRace, AfterATurnOnLookAndWhileHidingThePlayerStandsInTheMiddleOfTheVie
     };
     walkTowardsTheCamera();
     const Vec2 hide = game().inputHandle->hideButton->box().screenRect().centre();
-    play(fmt::format("press 1 {} {}; release 1; wait 0.8", hide.x, hide.y));
+    play(fmt::format("press 1 {} {}; release 1; wait 1.6", hide.x, hide.y));
     ASSERT_TRUE(player.isDisguised());
     standsInTheMiddle("hidden", 0.05f, 0.04f);
     play(fmt::format("press 1 {} {}; release 1; wait 0.1", hide.x, hide.y));
@@ -4161,38 +4163,89 @@ TEST_P(BoxRaceLevel, EachDoorwayShowsOnTheMinimapAsABroadBar) {
     EXPECT_GT(doorways, 2);
 }
 
-// The boss's patch read as a faint pale wash on the pink floor and through a faded wall: on every level's floor it has
-// a broad dark rim outside its dashes, of strong contrast with the floor.
-TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
-    open(GetParam());
-    const auto luminance = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    const Ref<Object> floor = level().currentMap->object().findBelow("Floor");
-    ASSERT_TRUE(floor);
-    float floorLight = 0;
+float luminance(Colour c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+/// The current level's floor, as lit as its tops are on average.
+float floorLight() {
+    const Ref<Object> floor = LevelManager::instance->currentMap->object().findBelow("Floor");
+    if (!floor) return 0;
+    float light = 0;
     int tops = 0;
     for (const Vertex& vertex : floor->get<MeshRenderer>()->mesh->data().vertices) {
         if (vertex.normal.y < 0.9f) continue;
-        floorLight += luminance(vertex.colour);
+        light += luminance(vertex.colour);
         ++tops;
     }
-    ASSERT_GT(tops, 0);
-    floorLight /= static_cast<float>(tops);
-    Boss& boss = *level().currentBoss;
+    return tops > 0 ? light / static_cast<float>(tops) : 0;
+}
+
+/// The dark rim outside the boss's patch's dashes: from how far out to how far, and how light at its lightest.
+struct PatchRim {
+    float inner = 1e9f, outer = 0, light = 0;
+};
+
+PatchRim patchRim() {
+    Boss& boss = *LevelManager::instance->currentBoss;
     const Ref<Object> patch = boss.object().findBelow("Patch");
-    ASSERT_TRUE(patch);
     const float radius = boss.object().findBelow("View")->get<SphereCollider>()->radius();
-    float inner = 1e9f, outer = 0, rimLight = 0;
+    PatchRim rim;
     for (const Vertex& vertex : patch->get<MeshRenderer>()->mesh->data().vertices) {
         const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
         const float light = luminance(vertex.colour);
         if (out <= radius + 0.1f || light > 0.3f) continue;
-        inner = std::min(inner, out);
-        outer = std::max(outer, out);
-        rimLight = std::max(rimLight, light);
+        rim.inner = std::min(rim.inner, out);
+        rim.outer = std::max(rim.outer, out);
+        rim.light = std::max(rim.light, light);
     }
-    ASSERT_GT(outer, inner) << "a dark rim outside the dashes";
-    EXPECT_GE(outer - inner, 0.3f) << "broad";
-    EXPECT_GE((floorLight + 0.05f) / (rimLight + 0.05f), 3) << "against the floor";
+    return rim;
+}
+
+// The boss's patch read as a faint pale wash on the pink floor and through a faded wall: on every level's floor it has
+// a broad dark rim outside its dashes, of strong contrast with the floor.
+TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
+    open(GetParam());
+    const float floor = floorLight();
+    ASSERT_GT(floor, 0);
+    ASSERT_TRUE(level().currentBoss->object().findBelow("Patch"));
+    const PatchRim rim = patchRim();
+    ASSERT_GT(rim.outer, rim.inner) << "a dark rim outside the dashes";
+    EXPECT_GE(rim.outer - rim.inner, 0.3f) << "broad";
+    EXPECT_GE((floor + 0.05f) / (rim.light + 0.05f), 3) << "against the floor";
+}
+
+// While the boss ran at the player, its view shut, its patch's edge was drawn faint, and on the pink and violet floors
+// the patch read as a pale disc at the player's feet: its taped edge and dark rim stand out on every level's floor as
+// strongly while it charges as while it hunts, near and from across a room.
+TEST_P(BoxRaceLevel, TheBossPatchsEdgeStandsOutOnTheFloorWhileItHuntsAndWhileItCharges) {
+    open(GetParam());
+    Boss& boss = *level().currentBoss;
+    const Ref<MeshRenderer> edge = boss.object().findBelow("Patch")->get<MeshRenderer>();
+    const Ref<MeshRenderer> far = boss.object().findBelow("FarEdge")->get<MeshRenderer>();
+    const float floor = floorLight();
+    const PatchRim rim = patchRim();
+    const auto contrast = [&] {
+        const float drawn = glm::mix(floor, rim.light, edge->tint.a);
+        return (floor + 0.05f) / (drawn + 0.05f);
+    };
+    sendBotsAway();
+    boss.backToPatrol();
+    Player& player = *game().player;
+    const Vec3 at = boss.object().position();
+    player.object().setPosition({at.x + 20, player.walkHeight, at.z});
+    play("wait 0.1");
+    ASSERT_TRUE(boss.sight->isEnabled());
+    EXPECT_GE(contrast(), 3) << "hunting";
+    const float farAlpha = far->tint.a;
+    EXPECT_GT(farAlpha, 0.5f) << "hunting, from across a room";
+    const Ref<Bot> bot = level().livingBots.front();
+    bot->object().setPosition(at + boss.object().forward() * 20.0f);
+    boss.detect(*bot->bodyCollider);
+    play("wait 0.05");
+    ASSERT_FALSE(boss.sight->isEnabled());
+    EXPECT_GE(contrast(), 3) << "charging";
+    EXPECT_GE(far->tint.a, farAlpha * 0.95f) << "charging, from across a room";
 }
 
 TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
@@ -5359,8 +5412,8 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
 }
 
 // Friends walked over the boss's red patch unharmed while it charged another, and the player was caught in it: the
-// patch shows whole while the boss's view is open, and its red goes, its edge faint, while it charges or strikes, when
-// it sees no one else.
+// patch shows whole while the boss's view is open, and its red goes while it charges or strikes, when it sees no one
+// else; its edge stays strong, so that where it will see again stays plain.
 TEST_F(BoxRace, TheRedPatchShowsWholeOnlyWhileTheBossCanSee) {
     open(2);
     Boss& boss = *level().currentBoss;
@@ -5382,7 +5435,7 @@ TEST_F(BoxRace, TheRedPatchShowsWholeOnlyWhileTheBossCanSee) {
     play("wait 0.05");
     ASSERT_FALSE(boss.sight->isEnabled());
     EXPECT_FALSE(wash->isActiveInTree()) << "charging a friend";
-    EXPECT_LT(edge->get<MeshRenderer>()->tint.a, 0.5f) << "charging a friend";
+    EXPECT_GT(edge->get<MeshRenderer>()->tint.a, 0.9f) << "charging a friend, its edge strong";
     EXPECT_TRUE(edge->isActiveInTree()) << "where it will see again";
     boss.backToPatrol();
     play("wait 0.05");
@@ -5713,6 +5766,48 @@ TEST_P(BoxRaceCells, WalkingPastAWallsFreeEndALittleAsideSlidesRoundIt) {
         }
     }
     EXPECT_GT(walked, 8) << "level " << GetParam();
+}
+
+// Along the pilot's way through the rooms and their doorways, which never drags the view, the camera's distance to the
+// player and the player's place on the screen change only a little within any 0.3 s, and the player stays on the
+// middle part of the screen: the lead ahead of the walk swept the view by several units within a step, towards the
+// camera and back, and the rooms swung past as though the view had turned.
+TEST_P(BoxRaceLevel, AlongTheWayTheViewMovesCalmlyAndKeepsThePlayerOnTheMiddleOfTheScreen) {
+    constexpr float kWindow = 0.3f;
+    constexpr float kMostDistanceShare = 0.06f;
+    constexpr float kMostSpotStep = 0.07f;
+    static constexpr Rect kBand{{0.3f, 0.2f}, {0.7f, 0.75f}};
+    open(GetParam(), false);
+    struct Moment {
+        float at = 0, distance = 0;
+        Vec2 spot{0};
+    };
+    struct Seen : CameraFaults {
+        std::deque<Moment> past;
+        float clock = 0, mostShare = 0, mostStep = 0;
+        int outOfBand = 0;
+    };
+    const auto seen = std::make_shared<Seen>();
+    watchTheCamera(simulation(), [seen](const CameraRig& view, Vec3 eye) {
+        ++seen->frames;
+        seen->clock += Time::delta();
+        const Vec3 at = view.target->position();
+        const Moment now{seen->clock, glm::distance(eye, at),
+                         Vec2(view.mainCamera->get<Camera>()->worldToViewport(at + view.middle))};
+        if (!kBand.contains(now.spot)) seen->note(seen->outOfBand, "out of the band", eye);
+        while (!seen->past.empty() && seen->past.front().at < now.at - kWindow) seen->past.pop_front();
+        for (const Moment& then : seen->past) {
+            seen->mostShare = std::max(seen->mostShare, std::abs(now.distance - then.distance) / then.distance);
+            seen->mostStep = std::max(seen->mostStep, glm::distance(now.spot, then.spot));
+        }
+        seen->past.push_back(now);
+    });
+    play("pilot 60");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 300);
+    EXPECT_LT(seen->mostShare, kMostDistanceShare);
+    EXPECT_LT(seen->mostStep, kMostSpotStep);
+    EXPECT_EQ(seen->outOfBand, 0) << seen->first << " of " << seen->frames;
 }
 
 }  // namespace

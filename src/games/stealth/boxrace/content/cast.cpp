@@ -366,13 +366,12 @@ private:
 
 /// The boss's red patch shows whole while its view is open, and only then: while it charges one figure, or strikes, it
 /// sees no other, and friends walked over a patch that still showed unharmed, while the player was caught in it. Its
-/// red wash goes then and its taped edge stays faint, so that where it will see again stays plain.
+/// red wash goes then, and its taped edge and dark rim stay strong: faint, on the pink and violet floors the patch read
+/// as a pale disc, and the player it ran at did not see it.
 class PatchShowsSight : public Component {
 public:
     Ref<Boss> boss;
     Ref<Object> wash;
-    Ref<MeshRenderer> edge;
-    static constexpr float kFaintEdge = 0.3f;
     /// The bright rim over the edge, shown as the patch is about to see; it flashes between this and whole.
     Ref<MeshRenderer> wakingEdge;
     static constexpr float kWakingLeast = 0.4f;
@@ -386,16 +385,15 @@ public:
 
 private:
     void onLateFrame() override {
-        if (!boss || !boss->sight || !wash || !edge) return;
+        if (!boss || !boss->sight || !wash) return;
         const bool isSeeing = boss->sight->isEnabled();
         wash->setActive(isSeeing);
-        edge->tint.a = isSeeing ? 1.0f : kFaintEdge;
         if (farEdge) {
             const Player* player = Player::instance.get();
             const float away =
                 player ? maths::flatDistance(player->object().position(), farEdge->object().position()) : 0;
             const float grown = std::clamp((away - kFarFrom) / (kFarWhole - kFarFrom), 0.0f, 1.0f);
-            farEdge->tint.a = kFarStrongest * grown * (isSeeing ? 1.0f : kFaintEdge);
+            farEdge->tint.a = kFarStrongest * grown;
             farEdge->object().setActive(grown > 0);
         }
         // In the countdown's last seconds a bright rim flashes along the edge, as the patch is about to see: a
@@ -500,7 +498,7 @@ void buildBoss(Object& root, float viewRadius) {
     Object& reach = root.addChild("Reach", {.at = ahead});
     auto& showsSight = root.add<PatchShowsSight>();
     showsSight.boss = boss;
-    showsSight.edge = kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}}).get<MeshRenderer>();
+    kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}});
     const MeshPtr rim = kit::model(fmt::format("boxrace boss view waking {}", viewRadius), [viewRadius](kit::Model& m) {
         m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24);
     });
