@@ -153,8 +153,9 @@ protected:
         openInPlay(2);
         catchDownTo(2);
     }
-    /// All the toys but one caught, and that one held where it stands: gives it.
-    Runner& catchAllButOneAndHoldIt() {
+    /// The level in play with all its toys but one caught, and that one held where it stands: gives it.
+    Runner& inPlayDownToTheLastToy(int level) {
+        openInPlay(level);
         catchDownTo(1);
         Runner& toy = *runners().front();
         toy.speed = 0;
@@ -194,6 +195,21 @@ protected:
         runners()[1]->object().setPosition(baby().position() + baby().forward() * 14.0f);
         baby().setPosition(baby().position() + baby().forward() * 3.0f);
         return arrows;
+    }
+    /// The baby this far south of a toy turned to face it, looking north at it, and the toy watching it this long: the
+    /// toy freezes under its fright mark.
+    void frightenFrom(Runner& runner, float off, float seconds) {
+        baby().setPosition(runner.object().position() - Vec3(0, 0, off));
+        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
+        runner.watchBaby();
+        play(fmt::format("wait {}", seconds));
+    }
+    /// The baby stood here, on the floor, looking level along this yaw.
+    static void standFacing(Vec2 at, float yaw) {
+        baby().setPosition({at.x, 0, at.y});
+        game().playerManager->playerMovement->lookAngles = {0, yaw, 0};
+        game().playerManager->playerMovement->rotateView(Vec3(0));
     }
     /// Stands the toy this far before the baby, slid to the left until its middle shows this far from the screen's
     /// left edge, in virtual pixels.
@@ -424,11 +440,7 @@ TEST_F(BabyHide, AFrightMarkStaysOverTheHeadAndWithinTheViewAsTheBabyComesClose)
     ASSERT_TRUE(eye);
     for (const float near : {1.2f, 1.8f, 3.0f, 4.5f}) {
         SCOPED_TRACE(fmt::format("{} m off", near));
-        baby().setPosition(runner.object().position() - Vec3(0, 0, near));
-        game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-        game().playerManager->playerMovement->rotateView(Vec3(0));
-        runner.watchBaby();
-        play("wait 0.1");
+        frightenFrom(runner, near, 0.1f);
         ASSERT_TRUE(runner.frightMark->isActiveInTree());
         const std::optional<Rect> drawn = screenRectOf(*runner.frightMark, *eye);
         ASSERT_TRUE(drawn.has_value());
@@ -2058,8 +2070,7 @@ TEST_F(BabyHide, ASignKeepsWhatItSaysASecondAsTheViewSwaysAboutBehind) {
 class LastToyWalk : public BabyHide, public testing::WithParamInterface<int> {};
 
 TEST_P(LastToyWalk, ASignToTheLastToyHoldsItsWordsAndSideAsTheBabyWalksAndTurns) {
-    openInPlay(GetParam());
-    Runner& toy = catchAllButOneAndHoldIt();
+    Runner& toy = inPlayDownToTheLastToy(GetParam());
     faceDownTheMap();
     // The toy as far by the walk from the baby as the map's wander points go.
     float farthest = 0;
@@ -2506,8 +2517,7 @@ class BabyHideLastToy : public BabyHide, public testing::WithParamInterface<Hidi
 TEST_P(BabyHideLastToy, ThatDoesNotShowAlwaysGetsASignOrAMark) {
     {
         const HidingPlace& at = GetParam();
-        openInPlay(at.level);
-        Runner& toy = catchAllButOneAndHoldIt();
+        Runner& toy = inPlayDownToTheLastToy(at.level);
         const Ref<kit::EdgeMarkers> arrows = signs();
         ASSERT_TRUE(arrows);
         const auto isSignedOrMarked = [&] {
@@ -3786,19 +3796,16 @@ class BabyHideSeenOverCover : public BabyHide, public testing::WithParamInterfac
 
 TEST_P(BabyHideSeenOverCover, GetsNoSign) {
     const SeenOverCover& at = GetParam();
-    openInPlay(at.level);
-    Runner& toy = catchAllButOneAndHoldIt();
-    const Ref<kit::EdgeMarkers> arrows = signs();
-    ASSERT_TRUE(arrows);
-    baby().setPosition({at.baby.x, 0, at.baby.y});
+    Runner& toy = inPlayDownToTheLastToy(at.level);
     toy.object().setPosition({at.toy.x, 0, at.toy.y});
-    game().playerManager->playerMovement->lookAngles = {0, at.yaw, 0};
-    game().playerManager->playerMovement->rotateView(Vec3(0));
+    standFacing(at.baby, at.yaw);
     // Longer than a sign holds what it said.
     play("wait 1.6");
     const Vec3 seen = Camera::main()->worldToScreen(toy.object().position() + Vec3(0, 1.45f, 0));
     const bool isOnScreen = seen.z > 0 && Rect{Vec2(0), Screen::size()}.contains(Vec2(seen));
     ASSERT_TRUE(isOnScreen) << "its head is on the screen";
+    const Ref<kit::EdgeMarkers> arrows = signs();
+    ASSERT_TRUE(arrows);
     EXPECT_FALSE(arrows->isPointing());
 }
 
@@ -3821,11 +3828,7 @@ TEST_F(BabyHide, AFrightMarkStandsOverTheTopOfEveryLook) {
         runner.pickLook();
         for (const float off : {3.5f, 4.5f}) {
             SCOPED_TRACE(fmt::format("{} m off", off));
-            baby().setPosition(runner.object().position() - Vec3(0, 0, off));
-            game().playerManager->playerMovement->lookAngles = {0, 0, 0};
-            game().playerManager->playerMovement->rotateView(Vec3(0));
-            runner.watchBaby();
-            play("wait 0.3");
+            frightenFrom(runner, off, 0.3f);
             ASSERT_TRUE(runner.frightMark->isActiveInTree());
             float top = 0;
             for (const Ref<MeshRenderer>& part : runner.animator->object().getAllInChildren<MeshRenderer>())

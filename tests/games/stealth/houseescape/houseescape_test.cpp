@@ -341,6 +341,27 @@ protected:
     }
 
     /// The arrows at the edge that point to the stalker: loud, where those of the way on are quiet.
+    /// A plaque over one face of an inner door, with the door's middle and the flat way out from it to that face.
+    struct DoorPlaque {
+        Door* door;
+        Ref<Object> plaque;
+        Vec3 middle;
+        Vec3 side;
+    };
+    /// Every plaque of every inner door; the way out, whose sign is its own, has none.
+    static std::vector<DoorPlaque> innerDoorPlaques() {
+        std::vector<DoorPlaque> plaques;
+        for (Door* door : all<Door>()) {
+            if (door->object().get<VictoryDoor>()) continue;
+            const Vec3 middle = door->object().position();
+            for (const Ref<Object>& child : door->object().children()) {
+                if (child->name != "RoomPlaque") continue;
+                plaques.push_back({door, child, middle, maths::normalised(maths::flat(child->position() - middle))});
+            }
+        }
+        return plaques;
+    }
+
     /// Where a mark that faces the eye is drawn on the screen, at its size now.
     static Rect drawnRectOf(const Object& mark, const Camera& eye) {
         const Vec2 half = mark.get<ui::Box>()->rect().size() * (mark.localScale().x / 2);
@@ -1480,22 +1501,16 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
     // In the middle of the view's top, clear of the round's badge and the home button in its corners.
     const float top = funfair::Screen::size().y;
     int seen = 0;
-    for (Door* door : all<Door>()) {
-        if (door->object().get<VictoryDoor>()) continue;
-        const Vec3 middle = door->object().position();
-        for (const Ref<Object>& child : door->object().children()) {
-            if (child->name != "RoomPlaque") continue;
-            const Vec3 side = maths::normalised(maths::flat(child->position() - middle));
-            player().object().setPosition({middle.x + side.x * 2.6f, floor, middle.z + side.z * 2.6f});
-            face({middle.x, floor + 1.55f, middle.z});
-            play("wait 0.1");
-            const Rect drawn = drawnRectOf(*child, eye);
-            ++seen;
-            EXPECT_LE(drawn.max.y, top) << door->object().name << ": its plaque's top is cut off " << drawn.min.y << " "
-                                        << drawn.max.y << " " << drawn.min.x << " " << drawn.max.x << " pitch "
-                                        << player().viewDirection().y;
-            EXPECT_GE(drawn.min.y, 0) << door->object().name;
-        }
+    for (const auto& [door, plaque, middle, side] : innerDoorPlaques()) {
+        player().object().setPosition({middle.x + side.x * 2.6f, floor, middle.z + side.z * 2.6f});
+        face({middle.x, floor + 1.55f, middle.z});
+        play("wait 0.1");
+        const Rect drawn = drawnRectOf(*plaque, eye);
+        ++seen;
+        EXPECT_LE(drawn.max.y, top) << door->object().name << ": its plaque's top is cut off " << drawn.min.y << " "
+                                    << drawn.max.y << " " << drawn.min.x << " " << drawn.max.x << " pitch "
+                                    << player().viewDirection().y;
+        EXPECT_GE(drawn.min.y, 0) << door->object().name;
     }
     EXPECT_GT(seen, 4);
 }
@@ -1534,27 +1549,21 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
     int over = 0;
     for (const bool isKeyHeld : {false, true}) {
         if (isKeyHeld) player().equip(*house().mainKey);
-        for (Door* door : all<Door>()) {
-            if (door->object().get<VictoryDoor>()) continue;
-            const Vec3 middle = door->object().position();
-            for (const Ref<Object>& plaque : door->object().children()) {
-                if (plaque->name != "RoomPlaque") continue;
-                const Vec3 side = maths::normalised(maths::flat(plaque->position() - middle));
-                const Vec3 across(side.z, 0, -side.x);
-                for (const float distance : {1.6f, 2.2f, 3.0f}) {
-                    for (const float aside : {-0.6f, 0.0f, 0.6f}) {
-                        const Vec3 at = middle + side * distance + across * aside;
-                        player().object().setPosition({at.x, floor, at.z});
-                        face({middle.x + across.x * aside * 2, floor + 1.55f, middle.z + across.z * aside * 2});
-                        play("wait 0.1");
-                        const Rect drawn = drawnRectOf(*plaque, eye);
-                        for (const auto& [what, corner] : corners) {
-                            ASSERT_TRUE(corner) << what;
-                            if (!isShown(*corner) || !corner->get<ui::Box>()->screenRect().overlaps(drawn)) continue;
-                            ++over;
-                            ADD_FAILURE() << what << " over the plaque of " << door->object().name << ", key held "
-                                          << isKeyHeld << ", " << distance << " m, aside " << aside;
-                        }
+        for (const auto& [door, plaque, middle, side] : innerDoorPlaques()) {
+            const Vec3 across(side.z, 0, -side.x);
+            for (const float distance : {1.6f, 2.2f, 3.0f}) {
+                for (const float aside : {-0.6f, 0.0f, 0.6f}) {
+                    const Vec3 at = middle + side * distance + across * aside;
+                    player().object().setPosition({at.x, floor, at.z});
+                    face({middle.x + across.x * aside * 2, floor + 1.55f, middle.z + across.z * aside * 2});
+                    play("wait 0.1");
+                    const Rect drawn = drawnRectOf(*plaque, eye);
+                    for (const auto& [what, corner] : corners) {
+                        ASSERT_TRUE(corner) << what;
+                        if (!isShown(*corner) || !corner->get<ui::Box>()->screenRect().overlaps(drawn)) continue;
+                        ++over;
+                        ADD_FAILURE() << what << " over the plaque of " << door->object().name << ", key held "
+                                      << isKeyHeld << ", " << distance << " m, aside " << aside;
                     }
                 }
             }
