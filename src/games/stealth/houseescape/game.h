@@ -22,6 +22,8 @@ public:
     /// The first is the first round's, near the start; later rounds draw among the others.
     std::vector<Ref<Object>> keySpots;
     Ref<Item> mainKey;
+    /// The boards behind the inner doors' room plaques, where the HUD's corner pieces give way to the name read there.
+    std::vector<Ref<MeshRenderer>> plaqueBacks;
 
     void initialize(GameManager& manager);
     void resetHouse();

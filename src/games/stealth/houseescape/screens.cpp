@@ -479,25 +479,38 @@ void PlayScreen::placeButtons() {
 }
 
 bool PlayScreen::isOverAPlaque(const Rect& area) const {
+    return std::ranges::any_of(plaquesInSight(), [&](const Rect& plaque) { return plaque.overlaps(area); });
+}
+
+const std::vector<Rect>& PlayScreen::plaquesInSight() const {
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
-    if (!game || !game->houseScene || !eye) return false;
+    PlaquesSeen& seen = plaquesSeen_;
+    if (!game || !game->houseScene || !eye) {
+        seen = {};
+        return seen.drawn;
+    }
     const Vec3 from = eye->object().position();
-    for (const Ref<MeshRenderer>& board : game->houseScene->object().getAllInChildren<MeshRenderer>()) {
-        if (board->object().name != "RoomPlaqueBack") continue;
+    const Quat turn = eye->object().rotation();
+    const Vec2 screen = engine::Screen::size();
+    if (seen.frame == Time::frameCount() && seen.from == from && seen.turn == turn && seen.screen == screen) {
+        return seen.drawn;
+    }
+    seen = {.frame = Time::frameCount(), .from = from, .turn = turn, .screen = screen};
+    for (const Ref<MeshRenderer>& board : game->houseScene->plaqueBacks) {
         // Only the plaque read from where the eye stands, on the board's side of its doorway.
         const Ref<Object> frame = board->object().parent();
         if (!frame || frame->toLocal(from).z * board->object().localPosition().z <= 0) continue;
-        const std::optional<Rect> seen = screenRectOf(board->object(), *eye);
-        if (!seen || !seen->overlaps(area)) continue;
+        const std::optional<Rect> drawn = screenRectOf(board->object(), *eye);
+        if (!drawn || drawn->isEmpty()) continue;
         // Only one in sight: a plaque of another room, behind a wall in the picture, is not read.
         constexpr float kOwnDepth = 0.3f;
         const Vec3 middle = board->bounds().centre();
         const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
         if (hit && !hit->object().isWithin(*frame) && hit->distance < glm::distance(from, middle) - kOwnDepth) continue;
-        return true;
+        seen.drawn.push_back(*drawn);
     }
-    return false;
+    return seen.drawn;
 }
 
 float PlayScreen::riseOverLyingKey() {

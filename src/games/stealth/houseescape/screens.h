@@ -165,6 +165,17 @@ public:
     std::pair<std::string, std::string> routeWords();
     /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.
     bool isOverAPlaque(const Rect& area) const;
+    /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
+    /// they are found once for a frame and a view.
+    const std::vector<Rect>& plaquesInSight() const;
+    struct PlaquesSeen {
+        std::int64_t frame = -1;
+        Vec3 from{0};
+        Quat turn{};
+        Vec2 screen{0};
+        std::vector<Rect> drawn;
+    };
+    mutable PlaquesSeen plaquesSeen_;
     /// The name of the room that a point on the floor lies in, if any, as the house is laid out.
     std::function<std::optional<std::string>(Vec3)> roomNameAt;
     /// The room that one standing at a point is in to their own eyes: in the mouth of a doorway, the room it opens

@@ -880,6 +880,10 @@ House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& pat
     for (const Ref<Object>& mark : rooms.wayMarks) {
         patrolPoints.emplace_back(mark->add<Waypoint>());
     }
+    // Gathered once: the HUD asks after them every frame.
+    for (const Ref<MeshRenderer>& board : house.getAllInChildren<MeshRenderer>()) {
+        if (board->object().name == "RoomPlaqueBack") level.plaqueBacks.push_back(board);
+    }
     return level;
 }
 
