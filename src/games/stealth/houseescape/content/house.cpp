@@ -831,9 +831,12 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
 namespace {
 /// A point of the floor in the map's columns and rows, each cell's middle on whole numbers.
 Vec2 cellAt(Vec3 at) {
-    const std::vector<std::string_view> rows = rowsOf(kHouse);
-    const auto widest = std::ranges::max(rows, {}, &std::string_view::size).size();
-    const Vec2 half = Vec2(static_cast<float>(widest), static_cast<float>(rows.size())) * kCell / 2.0f;
+    // Read off the map once: the HUD asks which room a point lies in several times a frame.
+    static const Vec2 half = [] {
+        const std::vector<std::string_view> rows = rowsOf(kHouse);
+        const auto widest = std::ranges::max(rows, {}, &std::string_view::size).size();
+        return Vec2(static_cast<float>(widest), static_cast<float>(rows.size())) * kCell / 2.0f;
+    }();
     return {(at.x + half.x) / kCell - 0.5f, (half.y - at.z) / kCell - 0.5f};
 }
 }  // namespace
