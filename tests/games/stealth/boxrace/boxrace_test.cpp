@@ -33,6 +33,7 @@
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
 #include "shell/util/covered_silhouette.h"
+#include "support/sanitizers.h"
 
 namespace funfair::boxrace {
 namespace {
@@ -4833,24 +4834,14 @@ TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliv
 
 class EveryMap : public BoxRace, public testing::WithParamInterface<int> {};
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FUNFAIR_UNDER_ADDRESS_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FUNFAIR_UNDER_ADDRESS_SANITIZER
-#endif
-#endif
-
 /// A frame may take a hundred draw calls, the interface's included. The pilot's run passes few of a map's views, and
 /// a view across a room that it never turned to took more than that: from every waypoint, looking each way. The walls
 /// are most of what is in sight; each is drawn on its own, so that it can fade when it stands between the camera and
 /// the player, and those in sight take a quarter of the budget at most.
 TEST_P(EveryMap, DrawsAtMostAHundredCallsFromEveryWaypointLookingEachWay) {
-#ifdef FUNFAIR_UNDER_ADDRESS_SANITIZER
     // A budget is the plain build's to hold. Here the leak check's stop-the-world pass now and then faults at the exit
     // of a process that drew this many pictures through the software driver, whose threads are still about.
-    GTEST_SKIP() << "a draw-call budget, held in the plain build";
-#endif
+    if (kUnderAddressSanitizer) GTEST_SKIP() << "a draw-call budget, held in the plain build";
     constexpr int kBudget = 100;
     constexpr int kWallCalls = 25;
     open(GetParam());

@@ -22,6 +22,7 @@
 #include "shell/level/level_life.h"
 #include "shell/root/shell_ui.h"
 #include "shell/util/clear_sight.h"
+#include "support/sanitizers.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -6670,6 +6671,9 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
 // piece of furniture so near the eye fills a great part of the view: a wall seen reads as a wall, with the room round
 // it, where beside a wardrobe, a fridge or a doorway's side half the screen was one flat colour.
 TEST_F(HouseEscape, NothingNearTheEyeFillsMuchOfTheViewAnywhereInTheHouse) {
+    // What it walks is the house's shape and the eye's place in it, the same in every build; under the address
+    // sanitizer its thousands of spots and turns took ten minutes.
+    if (kUnderAddressSanitizer) GTEST_SKIP() << "the house's shape, walked in the plain build";
     open();
     game().agent->idleState->idleFor = 100000;
     const float floor = house().startSpot->position().y;
