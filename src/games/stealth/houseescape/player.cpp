@@ -398,6 +398,7 @@ void PlayerManager::resetPlayer(Vec3 position) {
     yawPivot->setLocalEuler({0, 0, 0});
     playCamera({0, 0, 0}, {0, 0, 0}, 0);
     isMovementBlocked = isTurningBlocked = isInvincible = false;
+    if (handCamera) handCamera->setEnabled(true);
     // The view's own angles carry over, but not the tip towards a thing that lay ahead in the last round: a round
     // begun looking at the floor reads as a fault.
     eyeTip = 0;
@@ -407,6 +408,7 @@ void PlayerManager::resetPlayer(Vec3 position) {
 
 void PlayerManager::playEnding(Vec3 position) {
     controller->setEnabled(false);
+    if (handCamera) handCamera->setEnabled(false);
     moveTo(position);
     yawPivot->setLocalEuler({0, 0, 0});
     eyeCamera->setLocalPosition({0, 0, 0});

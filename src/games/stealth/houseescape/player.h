@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
@@ -61,6 +62,9 @@ public:
     Ref<Object> eyeCamera;
     /// The view pivot: its forward is where the player looks, and held items hang below it.
     Ref<Object> yawPivot;
+    /// The eye's own camera of what is in the hand. It stands down over the ending: the key was left in the lock, and
+    /// hung on over the garden it stood in the view of the way out.
+    Ref<Camera> handCamera;
     AudioClipPtr caughtScream;
     std::vector<AudioClipPtr> footsteps;
     /// Walked into something that stops them: a soft knock, and the view nods back off it.

@@ -1893,6 +1893,31 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(playScreen().narrator->object().isActive());
 }
 
+// Once the way out opens, the key stays in its lock: the hand no longer shows it over the garden, and the next round
+// finds it lying in the house again.
+TEST_F(HouseEscape, TheKeyInHandIsLeftInTheLockOverTheEnding) {
+    open();
+    const auto isKeyDrawn = [] {
+        const auto parts = house().mainKey->object().getAllInChildren<MeshRenderer>();
+        return std::ranges::any_of(Camera::all(), [&](const Ref<Camera>& camera) {
+            return std::ranges::any_of(parts, [&](const Ref<MeshRenderer>& part) {
+                return part->object().isActiveInTree() && camera->cullingMask.contains(part->object().layer());
+            });
+        });
+    };
+    player().equip(*house().mainKey);
+    play("wait 0.2");
+    EXPECT_TRUE(isKeyDrawn()) << "the key in hand is drawn while the round goes on";
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    for (int step = 0; step < 4; ++step) {
+        play("wait 0.5");
+        EXPECT_FALSE(isKeyDrawn()) << "the key hangs in the view over the ending, " << step * 0.5f + 0.5f << " s in";
+    }
+    game().goNext();
+    play("wait 0.2");
+    EXPECT_TRUE(isKeyDrawn()) << "the next round's key is not drawn where it lies";
+}
+
 // The HIDE HERE mark brought up under the corners' badges and the buttons, as the view turns from its wardrobe,
 // slides aside clear of them or stands down, where it was read cut behind the key's badge in the top corner.
 TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {

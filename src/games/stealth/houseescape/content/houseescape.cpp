@@ -64,7 +64,7 @@ PlayerManager& addPlayer(Object& root) {
     eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f, .cullingMask = ~LayerMask(Layer(kHandLayer))});
     // What is in the hand is drawn after the world, over it with the depths cleared, from where the eye stands and as
     // it sees: held below the eye, it was cut by a wall or a door the eye came near, and looked bent or broken.
-    eye.addChild("Hand").add<Camera>({.fieldOfView = 62,
+    player.handCamera = eye.addChild("Hand").add<Camera>({.fieldOfView = 62,
                                       .nearClip = 0.05f,
                                       .farClip = 5,
                                       .depth = 1,
