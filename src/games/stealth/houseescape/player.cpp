@@ -10,6 +10,7 @@
 #include "games/stealth/houseescape/audio.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/house.h"
+#include "games/stealth/houseescape/way.h"
 #include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
@@ -70,9 +71,38 @@ void PlayerManager::onFrame() {
 }
 
 void PlayerManager::onLateFrame() {
-    if (!heldItem || !heldItem->isHeld()) return;
+    if (!heldItem || !heldItem->isHeld()) {
+        handLowered_ = 0;
+        return;
+    }
     const Vec3 eyeOff = glm::inverse(yawPivot->rotation()) * (eyeCamera->position() - yawPivot->position());
-    heldItem->object().setLocalPosition(heldItem->heldAt + eyeOff);
+    Object& held = heldItem->object();
+    held.setLocalPosition(heldItem->heldAt + eyeOff);
+    // Held down a moment after the mark has passed, so that marks drifting by one after another do not bob it.
+    sinceInTheWay_ = isInTheWay(held) ? 0 : sinceInTheWay_ + Time::delta();
+    const float lowered = sinceInTheWay_ < kHandHoldsLowered ? kHandLowers : 0;
+    handLowered_ = maths::moveTowards(handLowered_, lowered, kHandLowerSpeed * Time::delta());
+    held.setLocalPosition(heldItem->heldAt + eyeOff - Vec3(0, handLowered_, 0));
+}
+
+bool PlayerManager::isInTheWay(const Object& held) const {
+    const Ref<Camera> camera = eyeCamera->get<Camera>();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!camera || !trail) return false;
+    // Only what shows counts: a mark beyond the bottom edge, which the held thing's box reaches past, is not under it.
+    const Rect screen{Vec2(0), engine::Screen::size()};
+    std::optional<Rect> drawn = screenRectOf(held, *camera);
+    if (!drawn || !drawn->overlaps(screen)) return false;
+    for (const CaptionedButton* control : {useControl.get(), hideControl.get(), pickUpControl.get()}) {
+        if (control && control->object().isActiveInTree() && control->box().screenRect().overlaps(*drawn)) return true;
+    }
+    // A little round it, so that the hand is on its way down as a mark comes up to it.
+    drawn = drawn->grown(kHandLowersAhead);
+    return std::ranges::any_of(trail->marks, [&](const Ref<Object>& mark) {
+        if (!mark || !mark->isActiveInTree()) return false;
+        const std::optional<Rect> seen = screenRectOf(*mark, *camera);
+        return seen && seen->intersection(screen).overlaps(drawn->intersection(screen));
+    });
 }
 
 void PlayerManager::readInput() {

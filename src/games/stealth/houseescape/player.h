@@ -143,6 +143,8 @@ public:
     static constexpr float kBlockedShare = 0.35f;
     /// Seconds between two knocks on one thing walked into.
     static constexpr float kBumpSeconds = 0.6f;
+    /// How far the hand has lowered what it holds out of the view, below the pose it is held in.
+    float handLowered() const { return handLowered_; }
     /// Whether the last step was stopped by something in the way.
     bool isBumping() const { return isBlocked_; }
     /// How far the eye has tipped down, in degrees, over the pitch the player set: walked up to with the view level,
@@ -175,8 +177,12 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
-    /// What is held hangs off the pivot as far as the eye stands off it, so that it keeps its place in the view.
+    /// What is held hangs off the pivot as far as the eye stands off it, so that it keeps its place in the view; and
+    /// the hand lowers it while a mark of the way on the floor lies under it, at a turn, or a button shows under it,
+    /// and raises it again after.
     void onLateFrame() override;
+    /// Whether a mark of the way or a button shows under the held thing where it hangs, unlowered.
+    bool isInTheWay(const Object& held) const;
 
     void readInput();
     void move();
@@ -207,6 +213,14 @@ private:
     /// The way the player was walking when they slid: walked another way, either side may be tried again.
     Vec3 slidWalking_{0};
     float sinceBump = kBumpSeconds;
+    /// How far the hand lowers what it holds, out of the view, and how fast; how long it stays lowered once nothing is
+    /// under it, and how near a mark, in virtual pixels, lowers it.
+    float handLowered_ = 0;
+    float sinceInTheWay_ = 0;
+    static constexpr float kHandLowers = 0.16f;
+    static constexpr float kHandLowerSpeed = 0.6f;
+    static constexpr float kHandHoldsLowered = 0.5f;
+    static constexpr float kHandLowersAhead = 24;
 };
 
 }  // namespace funfair::houseescape

@@ -759,7 +759,8 @@ protected:
                     const std::optional<Rect> key = screenRectOf(house().mainKey->object(), eye, true);
                     ASSERT_TRUE(key);
                     EXPECT_FALSE(key->overlaps(player().useControl->box().screenRect()))
-                        << "the key over OPEN, side " << side << " at " << off;
+                        << fmt::format("the key over OPEN, side {} at {}: key ({:.0f}, {:.0f})-({:.0f}, {:.0f})", side,
+                                       off, key->min.x, key->min.y, key->max.x, key->max.y);
                 }
             }
         }
@@ -1439,9 +1440,13 @@ TEST_F(HouseEscape, HiddenTheButtonsAndTheKeyGiveWayToTheStalkerUnderThem) {
     // The key in the hand.
     const std::optional<Rect> keyDrawn = screenRectOf(house().mainKey->object(), eye, true);
     ASSERT_TRUE(keyDrawn);
+    // Held low, the key is looked past down onto the floor: the stalker stands where the line past it is waist high.
     const Ray ray = eye.screenPointToRay(keyDrawn->centre());
+    const float floor = house().startSpot->position().y;
+    ASSERT_LT(ray.direction.y, 0);
+    const float waist = 0.6f;
     stalker.switchTo(*stalker.patrolState);
-    stalker.showUp(ray.origin + ray.direction * 4.0f - Vec3(0, 0.6f, 0));
+    stalker.showUp(ray.at((floor + waist - ray.origin.y) / ray.direction.y) - Vec3(0, waist, 0));
     stalker.pathAgent->setEnabled(false);
     stalker.patrolState->idleFor = 100;
     play("wait 0.2");
@@ -1891,6 +1896,64 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(player().hideControl->object().isActive());
     EXPECT_FALSE(playScreen().narrator->object().isActive());
+}
+
+// Key in hand, walked along the way out with the view ahead on it, at the turns too, no mark of the way on the floor
+// goes under the key: it lies low in the corner, where the marks of a turn had lain behind it standing, and the hand
+// lowers it where a mark comes under it all the same; most of the walk it shows.
+TEST_F(HouseEscape, TheKeyInHandCoversNoMarkOfTheWayAlongTheWalkOut) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const float height = player().object().position().y;
+    std::vector<Vec3> froms{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    for (std::size_t from = 0; from < froms.size(); ++from) {
+        player().object().setPosition({froms[from].x, height, froms[from].z});
+        play("wait 0.1");
+        const std::vector<Vec3> walk = WayTrail::instance->walk();
+        ASSERT_GE(walk.size(), 2U);
+        // Points along the walk, a step apart, and the point a little further on that the eye looks along to.
+        const auto along = [&](float distance) {
+            for (std::size_t corner = 1; corner < walk.size(); ++corner) {
+                const float leg = glm::length(maths::flat(walk[corner] - walk[corner - 1]));
+                if (distance <= leg) return glm::mix(walk[corner - 1], walk[corner], leg > 0 ? distance / leg : 0);
+                distance -= leg;
+            }
+            return walk.back();
+        };
+        int seen = 0;
+        int stands = 0;
+        int keyShown = 0;
+        for (float distance = 0; maths::flatDistance(along(distance), walk.back()) > 2; distance += 0.5f) {
+            const Vec3 at = along(distance);
+            player().object().setPosition({at.x, height, at.z});
+            const Vec3 ahead = maths::flat(along(distance + 2) - at);
+            if (glm::length(ahead) < 0.1f) continue;
+            player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+            play("wait 0.5");
+            ++stands;
+            const Rect screen{Vec2(0), funfair::Screen::size()};
+            const std::optional<Rect> key = screenRectOf(house().mainKey->object(), eye);
+            if (!key || !key->overlaps(screen)) continue;
+            ++keyShown;
+            for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                if (!mark->isActiveInTree()) continue;
+                const std::optional<Rect> drawn = screenRectOf(*mark, eye);
+                if (!drawn || !drawn->overlaps(screen)) continue;
+                ++seen;
+                EXPECT_FALSE(key->intersection(screen).overlaps(drawn->intersection(screen))) << fmt::format(
+                    "from place {}, {:.1f} along the walk: a mark at ({:.0f}, {:.0f}) goes under the key in hand, up "
+                    "to "
+                    "({:.0f}, {:.0f})",
+                    from, distance, drawn->centre().x, drawn->centre().y, key->max.x, key->max.y);
+            }
+        }
+        EXPECT_GT(seen, 20) << "from place " << from;
+        // Lowered only where the way passes under it: most of the walk, the hand shows what it holds.
+        EXPECT_GT(keyShown * 2, stands) << "from place " << from;
+    }
 }
 
 // Once the way out opens, the key stays in its lock: the hand no longer shows it over the garden, and the next round
@@ -6016,9 +6079,11 @@ TEST_F(HouseEscape, TheKeyInTheHandKeepsItsPlaceInTheViewWhenTheEyeDrawsBackFrom
     Item& key = *house().mainKey;
     player().equip(key);
     play("wait 0.5");
+    // Where it is held, less how far the hand has lowered it out of the way of a mark or a button under it.
     const auto seen = [&] {
         return glm::inverse(player().eyeCamera->rotation()) *
-               (key.object().position() - player().eyeCamera->position());
+                   (key.object().position() - player().eyeCamera->position()) +
+               Vec3(0, player().handLowered(), 0);
     };
     const Vec3 inTheOpen = seen();
 

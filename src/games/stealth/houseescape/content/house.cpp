@@ -315,9 +315,9 @@ Item& addKey(Object& parent) {
     // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
     // made large to be seen on the floor, and the hand holds it smaller. In from the right edge far enough to stand
     // clear of the action's button there, which it reached over when the door was near.
-    key.heldAt = {0.37f, -0.37f, 0.6f};
-    key.heldTurn = {0, -30, 0};
-    key.heldScale = Vec3(0.31f);
+    key.heldAt = {0.4f, -0.32f, 0.6f};
+    key.heldTurn = {0, 20, 90};
+    key.heldScale = Vec3(0.18f);
     key.heldLayer = Layer(kHandLayer);
     return key;
 }

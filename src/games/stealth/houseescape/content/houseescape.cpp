@@ -65,11 +65,11 @@ PlayerManager& addPlayer(Object& root) {
     // What is in the hand is drawn after the world, over it with the depths cleared, from where the eye stands and as
     // it sees: held below the eye, it was cut by a wall or a door the eye came near, and looked bent or broken.
     player.handCamera = eye.addChild("Hand").add<Camera>({.fieldOfView = 62,
-                                      .nearClip = 0.05f,
-                                      .farClip = 5,
-                                      .depth = 1,
-                                      .cullingMask = LayerMask(Layer(kHandLayer)),
-                                      .backdrop = Backdrop::None});
+                                                          .nearClip = 0.05f,
+                                                          .farClip = 5,
+                                                          .depth = 1,
+                                                          .cullingMask = LayerMask(Layer(kHandLayer)),
+                                                          .backdrop = Backdrop::None});
     eye.add<ClearSight>().nearReach = kLeafClearance;
     player.eyeCamera = eye;
     player.reachLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};
