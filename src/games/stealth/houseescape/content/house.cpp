@@ -312,9 +312,9 @@ Item& addKey(Object& parent) {
         {.mesh = halo,
          .material = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true}),
          .castsShadow = false});
-    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
-    // made large to be seen on the floor, and the hand holds it smaller. In from the right edge far enough to stand
-    // clear of the action's button there, which it reached over when the door was near.
+    // Small and lying across the lower right of the view, its ring to the middle, under the line that the marks of a
+    // turn take across the floor and clear of the action's button to its right: stood upright there, it hid them. The
+    // shape is made large to be seen on the floor, and the hand holds it smaller.
     key.heldAt = {0.4f, -0.32f, 0.6f};
     key.heldTurn = {0, 20, 90};
     key.heldScale = Vec3(0.18f);
