@@ -289,7 +289,12 @@ void PlayerManager::interact() {
     const bool isDotOnSomething = metUsable || (metItem && !metItem->isHeld());
     // A thing lying before the feet is picked up as it is walked up to, without the view pressed down on it, where it
     // sinks out of sight under the view at arm's length.
-    if (const Ref<Item> underfoot = itemBefore(); underfoot && !isDotOnSomething) {
+    Ref<Item> underfoot = itemBefore();
+    if (underfoot && maths::flatDistance(underfoot->object().position(), object().position()) < kItemUnderfoot)
+        walkedOver = underfoot;
+    if (!underfoot) underfoot = walkedPast();
+    if (!underfoot) walkedOver = {};
+    if (underfoot && !isDotOnSomething) {
         lookingAt = underfoot->object();
         pickUpControl->setText("PICK UP");
         pickUpControl->setActive(true);
@@ -389,6 +394,24 @@ Ref<Item> PlayerManager::itemBefore(float reach, bool orInView) const {
     return {};
 }
 
+Ref<Item> PlayerManager::walkedPast() const {
+    if (!walkedOver || walkedOver->isHeld() || !walkedOver->interactable || hidingIn) return {};
+    const Vec3 feet = object().position();
+    const Vec3 toIt = maths::flat(walkedOver->object().position() - feet);
+    const Vec3 walking = maths::flat(direction);
+    // Stepping over it, it lies beside the feet a moment before it is behind them; further ahead of the walk than
+    // that, it is not being walked past.
+    constexpr float kBesideTheFeet = 0.3f;
+    if (glm::length(toIt) > kWalkedPastReach || glm::length(walking) <= kStillLength ||
+        glm::dot(glm::normalize(walking), toIt) > kBesideTheFeet)
+        return {};
+    const Vec3 eye = yawPivot->position();
+    const Vec3 line = walkedOver->object().position() - eye;
+    const auto met = physics::raycast({eye, maths::normalised(line)}, glm::length(line), reachLayers);
+    if (met && met->object().getInParents<Item>().get() != walkedOver.get()) return {};
+    return walkedOver;
+}
+
 Vec3 PlayerManager::viewDirection() const {
     return yawPivot->forward();
 }
@@ -422,6 +445,7 @@ void PlayerManager::resetPlayer(Vec3 position) {
     dropItem();
     heldItem = {};
     hidingIn = {};
+    walkedOver = {};
     useShownFor = useTouchedFor = {};
     joystick->reset();
     touchPad->resetTouchPad();

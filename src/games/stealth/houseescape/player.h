@@ -128,7 +128,15 @@ public:
     /// Whether a point shows on the screen with a margin of `kPlainlyInside` of its size all round it.
     bool isPlainlyInView(Vec3 point) const;
     static constexpr float kPlainlyInside = 0.1f;
-    static constexpr float kItemReach = 1.8f;
+    /// As far as the look reaches, so that the key walked up to is offered as soon as the dot could be laid on it.
+    static constexpr float kItemReach = 3.3f;
+    /// A thing offered as the player stood on it stays offered while they walk on away from it, this near: walked
+    /// over looking ahead, it went out of the picture under their heels and was lost.
+    static constexpr float kWalkedPastReach = 1.8f;
+    /// The thing offered underfoot that the player may be walking on past; none once out of that reach.
+    Ref<Item> walkedOver;
+    /// `walkedOver` while the player walks on away from it within reach of it, with nothing between.
+    Ref<Item> walkedPast() const;
     static constexpr float kItemFacing = 30;
     /// Nearer the feet, or the point under the view, than this, a thing lies under the player whichever way they face:
     /// as far as a step and a half, where one who has walked up onto it stands.

@@ -2634,12 +2634,13 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     ASSERT_TRUE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(screen.warningStrip->isActiveInTree());
 
-    // Within reach with the dot above it, walking up would only stand the player beside it: the dot is what takes it.
+    // Within the look's reach with the dot above it, it is offered as it is walked up to, not only once the dot is
+    // laid on it.
     lookFrom(2.4f);
     player().lookAngles.x = -12;
     play("wait 0.3");
-    ASSERT_FALSE(player().pickUpControl->object().isActive());
-    EXPECT_EQ(screen.warning->text, "THE KEY! PUT THE DOT ON IT");
+    EXPECT_TRUE(player().pickUpControl->object().isActive());
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree());
 }
 
 // What the dot picks up is the key as drawn: its ring and its shaft's tip, from every side, and not the floor a
@@ -2700,14 +2701,15 @@ TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
     ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
 }
 
-// Walked up to with the view level, as one walks, the key is offered from arm's length, where it has sunk below the
-// view; turned away from it, it is not.
+// Walked up to with the view level, as one walks, the key is offered from as far as the look reaches, and on to
+// where it has sunk below the view; turned away from it, or beyond that reach, it is not.
 TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     open();
     const Vec3 key = house().mainKey->object().position();
     const Vec3 start = house().startSpot->position();
     for (const auto& [distance, turn, isOffered] :
-         {std::tuple{1.2f, 0.0f, true}, {1.7f, 0.0f, true}, {1.2f, 90.0f, false}, {2.6f, 0.0f, false}}) {
+         {std::tuple{1.2f, 0.0f, true}, {1.7f, 0.0f, true}, {3.1f, 0.0f, true}, {1.2f, 90.0f, false},
+          {4.0f, 0.0f, false}}) {
         standOffTheKey(distance);
         play("wait 0.1");
         face(key);
@@ -2777,6 +2779,69 @@ TEST_F(HouseEscape, TheKeyWithinReachAndPlainlyInTheViewIsOfferedOffToOneSide) {
         }
     }
     EXPECT_GT(tried, 20);
+}
+
+// Walked up to with the view level and on over it with the stick held, the key is offered from as far as the look
+// reaches, all the way onto it, and on past it while the player walks on away from it: a press then takes it, where
+// it went out of the picture under the heels and was lost. Stopped short of it, turned away, it is not offered.
+TEST_F(HouseEscape, TheKeyWalkedOverIsOfferedFromTheLooksReachUntilItIsWellBehind) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 towards = maths::normalised(maths::flat(key - start));
+    // From the far side of the room, so that there is floor to walk on past it.
+    const auto walkOver = [&](bool tapPast) {
+        house().mainKey->object().setPosition(key);
+        player().object().setPosition(Vec3(key.x, start.y, key.z) - towards * 4.5f);
+        player().lookAngles = {0, glm::degrees(std::atan2(towards.x, towards.z)), 0};
+        play("wait 0.3; press 2 320 300; move 2 320 340; move 2 320 420");
+        std::vector<std::pair<float, bool>> offers;
+        bool tapped = false;
+        for (int step = 0; step < 40 && !player().heldItem; ++step) {
+            play("wait 0.05");
+            const float along = glm::dot(maths::flat(player().object().position() - key), towards);
+            const bool isOffered =
+                player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP";
+            offers.emplace_back(along, isOffered);
+            if (tapPast && along > 1.2f && isOffered && !tapped) {
+                play("tap pickup");
+                tapped = true;
+            }
+            if (along > 1.6f) break;
+        }
+        play("release 2; wait 0.1");
+        return offers;
+    };
+    int before = 0, over = 0, past = 0;
+    for (const auto& [along, isOffered] : walkOver(false)) {
+        const std::string where = fmt::format("{:.2f} m along", along);
+        if (along < -3.4f) {
+            EXPECT_FALSE(isOffered) << where << ": beyond the look's reach";
+        } else if (along > -3.1f && along < -0.5f) {
+            EXPECT_TRUE(isOffered) << where << ": walked up to within the look's reach";
+            ++before;
+        } else if (std::abs(along) <= 0.5f) {
+            EXPECT_TRUE(isOffered) << where << ": stood on";
+            ++over;
+        } else if (along > 0.5f && along < 1.6f) {
+            EXPECT_TRUE(isOffered) << where << ": walked on past";
+            ++past;
+        }
+    }
+    EXPECT_GT(before, 5);
+    EXPECT_GT(over, 2);
+    EXPECT_GT(past, 2);
+    walkOver(true);
+    EXPECT_TRUE(player().heldItem) << "the press once past it did not take it";
+
+    // Stopped a step past it and turned away from it, it is not offered.
+    player().dropItem();
+    house().mainKey->object().setPosition(key);
+    player().object().setPosition(Vec3(key.x, start.y, key.z) + towards * 0.8f);
+    player().lookAngles = {0, glm::degrees(std::atan2(towards.x, towards.z)), 0};
+    play("wait 0.3");
+    EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
 }
 
 // Stood on the key, or a step off it, it is offered while it lies in front of the view, not once walked past, behind or
@@ -6066,7 +6131,7 @@ TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
 
     // On the floor between them, beside the dot's way.
     const Vec3 side(-away.z, 0, away.x);
-    key.setPosition(standAt - away * 2.5f + side * 0.6f + Vec3(0, 0.1f, 0));
+    key.setPosition(standAt - away * 3.8f + side * 0.6f + Vec3(0, 0.1f, 0));
     if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
     play("wait 0.3");
     EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
