@@ -2707,9 +2707,11 @@ TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     open();
     const Vec3 key = house().mainKey->object().position();
     const Vec3 start = house().startSpot->position();
-    for (const auto& [distance, turn, isOffered] :
-         {std::tuple{1.2f, 0.0f, true}, {1.7f, 0.0f, true}, {3.1f, 0.0f, true}, {1.2f, 90.0f, false},
-          {4.0f, 0.0f, false}}) {
+    for (const auto& [distance, turn, isOffered] : {std::tuple{1.2f, 0.0f, true},
+                                                    {1.7f, 0.0f, true},
+                                                    {3.1f, 0.0f, true},
+                                                    {1.2f, 90.0f, false},
+                                                    {4.0f, 0.0f, false}}) {
         standOffTheKey(distance);
         play("wait 0.1");
         face(key);

@@ -135,7 +135,10 @@ Stalker& addStalker(Object& root) {
 /// than the key's gold and the lamps' warm pools.
 WayTrail& addWayTrail(Object& root) {
     auto& trail = root.addChild("Way").add<WayTrail>();
-    trail.marks = kit::wayMarks(trail.object(), {.colour = palette::sky.withAlpha(0.45f)});
+    // Edged in ink, so that they still read across a lamp's pool on the kitchen's pale tiles, where their light
+    // added to the floor's showed no more.
+    trail.marks =
+        kit::wayMarks(trail.object(), {.colour = palette::sky.withAlpha(0.8f), .rim = palette::ink.withAlpha(0.55f)});
     return trail;
 }
 
