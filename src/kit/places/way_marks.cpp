@@ -9,15 +9,24 @@ namespace funfair::kit {
 std::vector<Ref<Object>> wayMarks(Object& holder, const WayMarkLook& look) {
     const Colour colour = look.colour;
     const float size = look.size;
-    const MeshPtr chevron = model(look.name, [&](Model& m) {
+    // Arms `grow` wider and longer all round than the paint's.
+    const auto arms = [&](Model& m, Colour paint, float grow) {
         for (const float side : {-1.0f, 1.0f}) {
-            m.block({0.07f * size, 0.01f, 0.34f * size}, colour, 0)
+            m.block({0.07f * size + 2 * grow, 0.01f, 0.34f * size + 2 * grow}, paint, 0)
                 .turned(0, -side * 45, 0)
                 .at(side * 0.11f * size, 0, 0);
         }
+    };
+    // The rim lies a hair under the paint, in the same mesh, drawn first.
+    constexpr float kRimWidth = 0.03f;
+    constexpr float kRimBelow = 0.004f;
+    const MeshPtr chevron = model(look.name, [&](Model& m) {
+        if (look.rim) m.group([&](Model& g) { arms(g, *look.rim, kRimWidth * size); }).at(0, -kRimBelow, 0);
+        arms(m, colour, 0);
     });
-    const MaterialPtr paint = look.glows ? makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true})
-                                         : makeMaterial({.blend = Blend::Alpha, .unlit = true, .doubleSided = true});
+    const MaterialPtr paint = look.glows && !look.rim
+                                  ? makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true})
+                                  : makeMaterial({.blend = Blend::Alpha, .unlit = true, .doubleSided = true});
     std::vector<Ref<Object>> marks;
     for (int index = 0; index < look.count; ++index) {
         Object& mark = holder.addChild("Mark");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct WayMarkLook {
     bool glows = true;
     /// How large a chevron stands, from one whose arms are 0.34 long and 0.07 wide.
     float size = 1;
+    /// A dark edge painted round the chevron, so that a mark laid over a brightly lit floor, where light added to it
+    /// shows no more, still reads by its edge; with one, the mark is painted, not added as light. None: no edge.
+    std::optional<Colour> rim;
 };
 
 /// Chevrons that point along their forward, hidden until a trail lays them along its walk: under `holder`, nearest

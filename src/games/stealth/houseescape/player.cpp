@@ -10,6 +10,7 @@
 #include "games/stealth/houseescape/audio.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/house.h"
+#include "games/stealth/houseescape/way.h"
 #include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
@@ -70,9 +71,38 @@ void PlayerManager::onFrame() {
 }
 
 void PlayerManager::onLateFrame() {
-    if (!heldItem || !heldItem->isHeld()) return;
+    if (!heldItem || !heldItem->isHeld()) {
+        handLowered_ = 0;
+        return;
+    }
     const Vec3 eyeOff = glm::inverse(yawPivot->rotation()) * (eyeCamera->position() - yawPivot->position());
-    heldItem->object().setLocalPosition(heldItem->heldAt + eyeOff);
+    Object& held = heldItem->object();
+    held.setLocalPosition(heldItem->heldAt + eyeOff);
+    // Held down a moment after the mark has passed, so that marks drifting by one after another do not bob it.
+    sinceInTheWay_ = isInTheWay(held) ? 0 : sinceInTheWay_ + Time::delta();
+    const float lowered = sinceInTheWay_ < kHandHoldsLowered ? kHandLowers : 0;
+    handLowered_ = maths::moveTowards(handLowered_, lowered, kHandLowerSpeed * Time::delta());
+    held.setLocalPosition(heldItem->heldAt + eyeOff - Vec3(0, handLowered_, 0));
+}
+
+bool PlayerManager::isInTheWay(const Object& held) const {
+    const Ref<Camera> camera = eyeCamera->get<Camera>();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!camera || !trail) return false;
+    // Only what shows counts: a mark beyond the bottom edge, which the held thing's box reaches past, is not under it.
+    const Rect screen{Vec2(0), engine::Screen::size()};
+    std::optional<Rect> drawn = screenRectOf(held, *camera);
+    if (!drawn || !drawn->overlaps(screen)) return false;
+    for (const CaptionedButton* control : {useControl.get(), hideControl.get(), pickUpControl.get()}) {
+        if (control && control->object().isActiveInTree() && control->box().screenRect().overlaps(*drawn)) return true;
+    }
+    // A little round it, so that the hand is on its way down as a mark comes up to it.
+    drawn = drawn->grown(kHandLowersAhead);
+    return std::ranges::any_of(trail->marks, [&](const Ref<Object>& mark) {
+        if (!mark || !mark->isActiveInTree()) return false;
+        const std::optional<Rect> seen = screenRectOf(*mark, *camera);
+        return seen && seen->intersection(screen).overlaps(drawn->intersection(screen));
+    });
 }
 
 void PlayerManager::readInput() {
@@ -259,7 +289,12 @@ void PlayerManager::interact() {
     const bool isDotOnSomething = metUsable || (metItem && !metItem->isHeld());
     // A thing lying before the feet is picked up as it is walked up to, without the view pressed down on it, where it
     // sinks out of sight under the view at arm's length.
-    if (const Ref<Item> underfoot = itemBefore(); underfoot && !isDotOnSomething) {
+    Ref<Item> underfoot = itemBefore();
+    if (underfoot && maths::flatDistance(underfoot->object().position(), object().position()) < kItemUnderfoot)
+        walkedOver = underfoot;
+    if (!underfoot) underfoot = walkedPast();
+    if (!underfoot) walkedOver = {};
+    if (underfoot && !isDotOnSomething) {
         lookingAt = underfoot->object();
         pickUpControl->setText("PICK UP");
         pickUpControl->setActive(true);
@@ -359,6 +394,24 @@ Ref<Item> PlayerManager::itemBefore(float reach, bool orInView) const {
     return {};
 }
 
+Ref<Item> PlayerManager::walkedPast() const {
+    if (!walkedOver || walkedOver->isHeld() || !walkedOver->interactable || hidingIn) return {};
+    const Vec3 feet = object().position();
+    const Vec3 toIt = maths::flat(walkedOver->object().position() - feet);
+    const Vec3 walking = maths::flat(direction);
+    // Stepping over it, it lies beside the feet a moment before it is behind them; further ahead of the walk than
+    // that, it is not being walked past.
+    constexpr float kBesideTheFeet = 0.3f;
+    if (glm::length(toIt) > kWalkedPastReach || glm::length(walking) <= kStillLength ||
+        glm::dot(glm::normalize(walking), toIt) > kBesideTheFeet)
+        return {};
+    const Vec3 eye = yawPivot->position();
+    const Vec3 line = walkedOver->object().position() - eye;
+    const auto met = physics::raycast({eye, maths::normalised(line)}, glm::length(line), reachLayers);
+    if (met && met->object().getInParents<Item>().get() != walkedOver.get()) return {};
+    return walkedOver;
+}
+
 Vec3 PlayerManager::viewDirection() const {
     return yawPivot->forward();
 }
@@ -392,12 +445,14 @@ void PlayerManager::resetPlayer(Vec3 position) {
     dropItem();
     heldItem = {};
     hidingIn = {};
+    walkedOver = {};
     useShownFor = useTouchedFor = {};
     joystick->reset();
     touchPad->resetTouchPad();
     yawPivot->setLocalEuler({0, 0, 0});
     playCamera({0, 0, 0}, {0, 0, 0}, 0);
     isMovementBlocked = isTurningBlocked = isInvincible = false;
+    if (handCamera) handCamera->setEnabled(true);
     // The view's own angles carry over, but not the tip towards a thing that lay ahead in the last round: a round
     // begun looking at the floor reads as a fault.
     eyeTip = 0;
@@ -407,6 +462,7 @@ void PlayerManager::resetPlayer(Vec3 position) {
 
 void PlayerManager::playEnding(Vec3 position) {
     controller->setEnabled(false);
+    if (handCamera) handCamera->setEnabled(false);
     moveTo(position);
     yawPivot->setLocalEuler({0, 0, 0});
     eyeCamera->setLocalPosition({0, 0, 0});

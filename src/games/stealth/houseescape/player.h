@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
@@ -61,6 +62,9 @@ public:
     Ref<Object> eyeCamera;
     /// The view pivot: its forward is where the player looks, and held items hang below it.
     Ref<Object> yawPivot;
+    /// The eye's own camera of what is in the hand. It stands down over the ending: the key was left in the lock, and
+    /// hung on over the garden it stood in the view of the way out.
+    Ref<Camera> handCamera;
     AudioClipPtr caughtScream;
     std::vector<AudioClipPtr> footsteps;
     /// Walked into something that stops them: a soft knock, and the view nods back off it.
@@ -124,7 +128,15 @@ public:
     /// Whether a point shows on the screen with a margin of `kPlainlyInside` of its size all round it.
     bool isPlainlyInView(Vec3 point) const;
     static constexpr float kPlainlyInside = 0.1f;
-    static constexpr float kItemReach = 1.8f;
+    /// As far as the look reaches, so that the key walked up to is offered as soon as the dot could be laid on it.
+    static constexpr float kItemReach = 3.3f;
+    /// A thing offered as the player stood on it stays offered while they walk on away from it, this near: walked
+    /// over looking ahead, it went out of the picture under their heels and was lost.
+    static constexpr float kWalkedPastReach = 1.8f;
+    /// The thing offered underfoot that the player may be walking on past; none once out of that reach.
+    Ref<Item> walkedOver;
+    /// `walkedOver` while the player walks on away from it within reach of it, with nothing between.
+    Ref<Item> walkedPast() const;
     static constexpr float kItemFacing = 30;
     /// Nearer the feet, or the point under the view, than this, a thing lies under the player whichever way they face:
     /// as far as a step and a half, where one who has walked up onto it stands.
@@ -139,6 +151,8 @@ public:
     static constexpr float kBlockedShare = 0.35f;
     /// Seconds between two knocks on one thing walked into.
     static constexpr float kBumpSeconds = 0.6f;
+    /// How far the hand has lowered what it holds out of the view, below the pose it is held in.
+    float handLowered() const { return handLowered_; }
     /// Whether the last step was stopped by something in the way.
     bool isBumping() const { return isBlocked_; }
     /// How far the eye has tipped down, in degrees, over the pitch the player set: walked up to with the view level,
@@ -171,8 +185,12 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
-    /// What is held hangs off the pivot as far as the eye stands off it, so that it keeps its place in the view.
+    /// What is held hangs off the pivot as far as the eye stands off it, so that it keeps its place in the view; and
+    /// the hand lowers it while a mark of the way on the floor lies under it, at a turn, or a button shows under it,
+    /// and raises it again after.
     void onLateFrame() override;
+    /// Whether a mark of the way or a button shows under the held thing where it hangs, unlowered.
+    bool isInTheWay(const Object& held) const;
 
     void readInput();
     void move();
@@ -203,6 +221,14 @@ private:
     /// The way the player was walking when they slid: walked another way, either side may be tried again.
     Vec3 slidWalking_{0};
     float sinceBump = kBumpSeconds;
+    /// How far the hand lowers what it holds, out of the view, and how fast; how long it stays lowered once nothing is
+    /// under it, and how near a mark, in virtual pixels, lowers it.
+    float handLowered_ = 0;
+    float sinceInTheWay_ = 0;
+    static constexpr float kHandLowers = 0.16f;
+    static constexpr float kHandLowerSpeed = 0.6f;
+    static constexpr float kHandHoldsLowered = 0.5f;
+    static constexpr float kHandLowersAhead = 24;
 };
 
 }  // namespace funfair::houseescape

@@ -760,7 +760,8 @@ protected:
                     const std::optional<Rect> key = screenRectOf(house().mainKey->object(), eye, true);
                     ASSERT_TRUE(key);
                     EXPECT_FALSE(key->overlaps(player().useControl->box().screenRect()))
-                        << "the key over OPEN, side " << side << " at " << off;
+                        << fmt::format("the key over OPEN, side {} at {}: key ({:.0f}, {:.0f})-({:.0f}, {:.0f})", side,
+                                       off, key->min.x, key->min.y, key->max.x, key->max.y);
                 }
             }
         }
@@ -1440,9 +1441,13 @@ TEST_F(HouseEscape, HiddenTheButtonsAndTheKeyGiveWayToTheStalkerUnderThem) {
     // The key in the hand.
     const std::optional<Rect> keyDrawn = screenRectOf(house().mainKey->object(), eye, true);
     ASSERT_TRUE(keyDrawn);
+    // Held low, the key is looked past down onto the floor: the stalker stands where the line past it is waist high.
     const Ray ray = eye.screenPointToRay(keyDrawn->centre());
+    const float floor = house().startSpot->position().y;
+    ASSERT_LT(ray.direction.y, 0);
+    const float waist = 0.6f;
     stalker.switchTo(*stalker.patrolState);
-    stalker.showUp(ray.origin + ray.direction * 4.0f - Vec3(0, 0.6f, 0));
+    stalker.showUp(ray.at((floor + waist - ray.origin.y) / ray.direction.y) - Vec3(0, waist, 0));
     stalker.pathAgent->setEnabled(false);
     stalker.patrolState->idleFor = 100;
     play("wait 0.2");
@@ -1892,6 +1897,89 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(player().hideControl->object().isActive());
     EXPECT_FALSE(playScreen().narrator->object().isActive());
+}
+
+// Key in hand, walked along the way out with the view ahead on it, at the turns too, no mark of the way on the floor
+// goes under the key: it lies low in the corner, where the marks of a turn had lain behind it standing, and the hand
+// lowers it where a mark comes under it all the same; most of the walk it shows.
+TEST_F(HouseEscape, TheKeyInHandCoversNoMarkOfTheWayAlongTheWalkOut) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const float height = player().object().position().y;
+    std::vector<Vec3> froms{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    for (std::size_t from = 0; from < froms.size(); ++from) {
+        player().object().setPosition({froms[from].x, height, froms[from].z});
+        play("wait 0.1");
+        const std::vector<Vec3> walk = WayTrail::instance->walk();
+        ASSERT_GE(walk.size(), 2U);
+        // Points along the walk, a step apart, and the point a little further on that the eye looks along to.
+        const auto along = [&](float distance) {
+            for (std::size_t corner = 1; corner < walk.size(); ++corner) {
+                const float leg = glm::length(maths::flat(walk[corner] - walk[corner - 1]));
+                if (distance <= leg) return glm::mix(walk[corner - 1], walk[corner], leg > 0 ? distance / leg : 0);
+                distance -= leg;
+            }
+            return walk.back();
+        };
+        int seen = 0;
+        int stands = 0;
+        int keyShown = 0;
+        for (float distance = 0; maths::flatDistance(along(distance), walk.back()) > 2; distance += 0.5f) {
+            const Vec3 at = along(distance);
+            player().object().setPosition({at.x, height, at.z});
+            const Vec3 ahead = maths::flat(along(distance + 2) - at);
+            if (glm::length(ahead) < 0.1f) continue;
+            player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+            play("wait 0.5");
+            ++stands;
+            const Rect screen{Vec2(0), funfair::Screen::size()};
+            const std::optional<Rect> key = screenRectOf(house().mainKey->object(), eye);
+            if (!key || !key->overlaps(screen)) continue;
+            ++keyShown;
+            for (const Ref<Object>& mark : WayTrail::instance->marks) {
+                if (!mark->isActiveInTree()) continue;
+                const std::optional<Rect> drawn = screenRectOf(*mark, eye);
+                if (!drawn || !drawn->overlaps(screen)) continue;
+                ++seen;
+                EXPECT_FALSE(key->intersection(screen).overlaps(drawn->intersection(screen))) << fmt::format(
+                    "from place {}, {:.1f} along the walk: a mark at ({:.0f}, {:.0f}) goes under the key in hand, up "
+                    "to "
+                    "({:.0f}, {:.0f})",
+                    from, distance, drawn->centre().x, drawn->centre().y, key->max.x, key->max.y);
+            }
+        }
+        EXPECT_GT(seen, 20) << "from place " << from;
+        // Lowered only where the way passes under it: most of the walk, the hand shows what it holds.
+        EXPECT_GT(keyShown * 2, stands) << "from place " << from;
+    }
+}
+
+// Once the way out opens, the key stays in its lock: the hand no longer shows it over the garden, and the next round
+// finds it lying in the house again.
+TEST_F(HouseEscape, TheKeyInHandIsLeftInTheLockOverTheEnding) {
+    open();
+    const auto isKeyDrawn = [] {
+        const auto parts = house().mainKey->object().getAllInChildren<MeshRenderer>();
+        return std::ranges::any_of(Camera::all(), [&](const Ref<Camera>& camera) {
+            return std::ranges::any_of(parts, [&](const Ref<MeshRenderer>& part) {
+                return part->object().isActiveInTree() && camera->cullingMask.contains(part->object().layer());
+            });
+        });
+    };
+    player().equip(*house().mainKey);
+    play("wait 0.2");
+    EXPECT_TRUE(isKeyDrawn()) << "the key in hand is drawn while the round goes on";
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    for (int step = 0; step < 4; ++step) {
+        play("wait 0.5");
+        EXPECT_FALSE(isKeyDrawn()) << "the key hangs in the view over the ending, " << step * 0.5f + 0.5f << " s in";
+    }
+    game().goNext();
+    play("wait 0.2");
+    EXPECT_TRUE(isKeyDrawn()) << "the next round's key is not drawn where it lies";
 }
 
 // The HIDE HERE mark brought up under the corners' badges and the buttons, as the view turns from its wardrobe,
@@ -2547,12 +2635,13 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     ASSERT_TRUE(player().pickUpControl->object().isActive());
     EXPECT_FALSE(screen.warningStrip->isActiveInTree());
 
-    // Within reach with the dot above it, walking up would only stand the player beside it: the dot is what takes it.
+    // Within the look's reach with the dot above it, it is offered as it is walked up to, not only once the dot is
+    // laid on it.
     lookFrom(2.4f);
     player().lookAngles.x = -12;
     play("wait 0.3");
-    ASSERT_FALSE(player().pickUpControl->object().isActive());
-    EXPECT_EQ(screen.warning->text, "THE KEY! PUT THE DOT ON IT");
+    EXPECT_TRUE(player().pickUpControl->object().isActive());
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree());
 }
 
 // What the dot picks up is the key as drawn: its ring and its shaft's tip, from every side, and not the floor a
@@ -2613,14 +2702,17 @@ TEST_F(HouseEscape, TheWholeDrawnKeyAndNoMoreAnswersTheDot) {
     ASSERT_LT(glm::distance(key.object().position(), lying), 0.01f) << "the key lay still";
 }
 
-// Walked up to with the view level, as one walks, the key is offered from arm's length, where it has sunk below the
-// view; turned away from it, it is not.
+// Walked up to with the view level, as one walks, the key is offered from as far as the look reaches, and on to
+// where it has sunk below the view; turned away from it, or beyond that reach, it is not.
 TEST_F(HouseEscape, TheKeyWalkedUpToIsOfferedWithTheViewLevel) {
     open();
     const Vec3 key = house().mainKey->object().position();
     const Vec3 start = house().startSpot->position();
-    for (const auto& [distance, turn, isOffered] :
-         {std::tuple{1.2f, 0.0f, true}, {1.7f, 0.0f, true}, {1.2f, 90.0f, false}, {2.6f, 0.0f, false}}) {
+    for (const auto& [distance, turn, isOffered] : {std::tuple{1.2f, 0.0f, true},
+                                                    {1.7f, 0.0f, true},
+                                                    {3.1f, 0.0f, true},
+                                                    {1.2f, 90.0f, false},
+                                                    {4.0f, 0.0f, false}}) {
         standOffTheKey(distance);
         play("wait 0.1");
         face(key);
@@ -2690,6 +2782,69 @@ TEST_F(HouseEscape, TheKeyWithinReachAndPlainlyInTheViewIsOfferedOffToOneSide) {
         }
     }
     EXPECT_GT(tried, 20);
+}
+
+// Walked up to with the view level and on over it with the stick held, the key is offered from as far as the look
+// reaches, all the way onto it, and on past it while the player walks on away from it: a press then takes it, where
+// it went out of the picture under the heels and was lost. Stopped short of it, turned away, it is not offered.
+TEST_F(HouseEscape, TheKeyWalkedOverIsOfferedFromTheLooksReachUntilItIsWellBehind) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec3 key = house().mainKey->object().position();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 towards = maths::normalised(maths::flat(key - start));
+    // From the far side of the room, so that there is floor to walk on past it.
+    const auto walkOver = [&](bool tapPast) {
+        house().mainKey->object().setPosition(key);
+        player().object().setPosition(Vec3(key.x, start.y, key.z) - towards * 4.5f);
+        player().lookAngles = {0, glm::degrees(std::atan2(towards.x, towards.z)), 0};
+        play("wait 0.3; press 2 320 300; move 2 320 340; move 2 320 420");
+        std::vector<std::pair<float, bool>> offers;
+        bool tapped = false;
+        for (int step = 0; step < 40 && !player().heldItem; ++step) {
+            play("wait 0.05");
+            const float along = glm::dot(maths::flat(player().object().position() - key), towards);
+            const bool isOffered =
+                player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP";
+            offers.emplace_back(along, isOffered);
+            if (tapPast && along > 1.2f && isOffered && !tapped) {
+                play("tap pickup");
+                tapped = true;
+            }
+            if (along > 1.6f) break;
+        }
+        play("release 2; wait 0.1");
+        return offers;
+    };
+    int before = 0, over = 0, past = 0;
+    for (const auto& [along, isOffered] : walkOver(false)) {
+        const std::string where = fmt::format("{:.2f} m along", along);
+        if (along < -3.4f) {
+            EXPECT_FALSE(isOffered) << where << ": beyond the look's reach";
+        } else if (along > -3.1f && along < -0.5f) {
+            EXPECT_TRUE(isOffered) << where << ": walked up to within the look's reach";
+            ++before;
+        } else if (std::abs(along) <= 0.5f) {
+            EXPECT_TRUE(isOffered) << where << ": stood on";
+            ++over;
+        } else if (along > 0.5f && along < 1.6f) {
+            EXPECT_TRUE(isOffered) << where << ": walked on past";
+            ++past;
+        }
+    }
+    EXPECT_GT(before, 5);
+    EXPECT_GT(over, 2);
+    EXPECT_GT(past, 2);
+    walkOver(true);
+    EXPECT_TRUE(player().heldItem) << "the press once past it did not take it";
+
+    // Stopped a step past it and turned away from it, it is not offered.
+    player().dropItem();
+    house().mainKey->object().setPosition(key);
+    player().object().setPosition(Vec3(key.x, start.y, key.z) + towards * 0.8f);
+    player().lookAngles = {0, glm::degrees(std::atan2(towards.x, towards.z)), 0};
+    play("wait 0.3");
+    EXPECT_FALSE(player().pickUpControl->object().isActive() && player().pickUpControl->text->text == "PICK UP");
 }
 
 // Stood on the key, or a step off it, it is offered while it lies in front of the view, not once walked past, behind or
@@ -5979,7 +6134,7 @@ TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
 
     // On the floor between them, beside the dot's way.
     const Vec3 side(-away.z, 0, away.x);
-    key.setPosition(standAt - away * 2.5f + side * 0.6f + Vec3(0, 0.1f, 0));
+    key.setPosition(standAt - away * 3.8f + side * 0.6f + Vec3(0, 0.1f, 0));
     if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
     play("wait 0.3");
     EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
@@ -5992,9 +6147,11 @@ TEST_F(HouseEscape, TheKeyInTheHandKeepsItsPlaceInTheViewWhenTheEyeDrawsBackFrom
     Item& key = *house().mainKey;
     player().equip(key);
     play("wait 0.5");
+    // Where it is held, less how far the hand has lowered it out of the way of a mark or a button under it.
     const auto seen = [&] {
         return glm::inverse(player().eyeCamera->rotation()) *
-               (key.object().position() - player().eyeCamera->position());
+                   (key.object().position() - player().eyeCamera->position()) +
+               Vec3(0, player().handLowered(), 0);
     };
     const Vec3 inTheOpen = seen();
 

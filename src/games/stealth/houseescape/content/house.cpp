@@ -312,12 +312,12 @@ Item& addKey(Object& parent) {
         {.mesh = halo,
          .material = makeMaterial({.blend = Blend::Additive, .unlit = true, .doubleSided = true}),
          .castsShadow = false});
-    // Low at the right of the view, small enough that a door or a sign straight ahead shows past it: the shape is
-    // made large to be seen on the floor, and the hand holds it smaller. In from the right edge far enough to stand
-    // clear of the action's button there, which it reached over when the door was near.
-    key.heldAt = {0.37f, -0.37f, 0.6f};
-    key.heldTurn = {0, -30, 0};
-    key.heldScale = Vec3(0.31f);
+    // Small and lying across the lower right of the view, its ring to the middle, under the line that the marks of a
+    // turn take across the floor and clear of the action's button to its right: stood upright there, it hid them. The
+    // shape is made large to be seen on the floor, and the hand holds it smaller.
+    key.heldAt = {0.4f, -0.32f, 0.6f};
+    key.heldTurn = {0, 20, 90};
+    key.heldScale = Vec3(0.18f);
     key.heldLayer = Layer(kHandLayer);
     return key;
 }
@@ -644,6 +644,15 @@ const std::array kPieces{
     Piece{&props::table, 9, 8, {0, -0.55f}, 0, 0, 0.7f, palette::leaf, true},
     Piece{&props::chair, 9, 8, {-0.25f, 0.05f}, 0, 160, 0.75f, palette::sun, true},
     Piece{&props::picture, 10, 7, {1, 0}, kPictureHeight, 270, 0.9f, palette::coral, false},
+    // Toys about the house, as a toy's home has them, bright against the calmer rooms and off every way walked: a
+    // ring stack and a duck by the bedroom's walls, a car under the living room's picture and a tower of blocks by its
+    // television, a train under the hall's shelf and a ball by the cat.
+    Piece{&props::ringStack, 3, 1, {0.2f, 0.62f}, 0, 0, 0.9f, palette::sun, false},
+    Piece{&props::duck, 2, 4, {0.2f, -0.62f}, 0, 200, 0.9f, palette::sun, false},
+    Piece{&props::car, 6, 2, {-0.62f, 0.2f}, 0, 60, 0.9f, palette::coral, false},
+    Piece{&props::blockTower, 9, 1, {0.2f, 0.62f}, 0, 20, 0.8f, palette::violet, false},
+    Piece{&props::train, 3, 8, {0.3f, -0.66f}, 0, 90, 0.7f, palette::grass, false},
+    Piece{&props::ball, 2, 6, {-0.3f, 0.62f}, 0, 0, 0.8f, palette::pink, false},
 };
 
 /// Lays out the pieces that give each room its own look.

@@ -64,12 +64,12 @@ PlayerManager& addPlayer(Object& root) {
     eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f, .cullingMask = ~LayerMask(Layer(kHandLayer))});
     // What is in the hand is drawn after the world, over it with the depths cleared, from where the eye stands and as
     // it sees: held below the eye, it was cut by a wall or a door the eye came near, and looked bent or broken.
-    eye.addChild("Hand").add<Camera>({.fieldOfView = 62,
-                                      .nearClip = 0.05f,
-                                      .farClip = 5,
-                                      .depth = 1,
-                                      .cullingMask = LayerMask(Layer(kHandLayer)),
-                                      .backdrop = Backdrop::None});
+    player.handCamera = eye.addChild("Hand").add<Camera>({.fieldOfView = 62,
+                                                          .nearClip = 0.05f,
+                                                          .farClip = 5,
+                                                          .depth = 1,
+                                                          .cullingMask = LayerMask(Layer(kHandLayer)),
+                                                          .backdrop = Backdrop::None});
     eye.add<ClearSight>().nearReach = kLeafClearance;
     player.eyeCamera = eye;
     player.reachLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};
@@ -135,7 +135,10 @@ Stalker& addStalker(Object& root) {
 /// than the key's gold and the lamps' warm pools.
 WayTrail& addWayTrail(Object& root) {
     auto& trail = root.addChild("Way").add<WayTrail>();
-    trail.marks = kit::wayMarks(trail.object(), {.colour = palette::sky.withAlpha(0.45f)});
+    // Edged in ink, so that they still read across a lamp's pool on the kitchen's pale tiles, where their light
+    // added to the floor's showed no more.
+    trail.marks =
+        kit::wayMarks(trail.object(), {.colour = palette::sky.withAlpha(0.8f), .rim = palette::ink.withAlpha(0.55f)});
     return trail;
 }
 
