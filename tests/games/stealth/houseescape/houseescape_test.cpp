@@ -2494,6 +2494,19 @@ TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     EXPECT_FALSE(hintsToFindTheKeyWithin(12));
 }
 
+// Nor one who has had it offered before the hint's turn, and looked away from it again without taking it: the key is
+// found, and the hint would be typed only to be cut off by its taking.
+TEST_F(HouseEscape, APlayerOfferedTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
+    play("set is_show_rate int 1; set ax_tutorial int 1; level houseescape 1; boot; open houseescape; wait 6.5");
+    ASSERT_FALSE(isHintShown());
+    standOffTheKey(1.2f);
+    face(house().mainKey->object().position());
+    play("wait 0.3");
+    ASSERT_TRUE(player().pickUpControl->object().isActive()) << "the key is offered";
+    player().lookAngles.y += 180;
+    EXPECT_FALSE(hintsToFindTheKeyWithin(12));
+}
+
 // The dot on the key from across the room shows no button, so the screen says to walk up to it; within reach the
 // button shows and the line goes.
 // Turned little by little from facing the key beyond reach until it is out of the picture, the line bids the player
