@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/core/screen.h"
@@ -62,8 +63,18 @@ float difference(Colour a, Colour b) {
 class HouseEscape : public Journey {
 protected:
     /// Past the waking, into play.
+    /// The game opened at `level`, past its first play's lessons, and played from its start until the round's
+    /// opening has said its piece, so that the way's signs and lines answer.
     void open(int level = 1) {
-        play(fmt::format("set is_show_rate int 1; level houseescape {}; boot; open houseescape; wait 7", level));
+        play(
+            fmt::format("set is_show_rate int 1; set ax_tutorial int 1; level houseescape {}; boot; open houseescape; "
+                        "wait 7",
+                        level));
+        waitOutTheOpening();
+    }
+    void waitOutTheOpening() {
+        for (int step = 0; step < 200 && playScreen().isRoundOpening(); ++step) play("wait 0.1");
+        ASSERT_FALSE(playScreen().isRoundOpening());
     }
 
     static GameManager& game() { return *GameManager::instance; }
@@ -3632,11 +3643,15 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     standAt(inTheWay);
     ASSERT_TRUE(stalker.hasBackTo(player().object().position()));
     EXPECT_EQ(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+    // The marks drift along the way, so that at some moments none lies on so short a stretch: over a while, some do.
     size_t shown = 0;
-    for (const Ref<Object>& mark : way.marks) {
-        if (!mark->isActiveInTree()) continue;
-        ++shown;
-        EXPECT_LT(maths::flatDistance(start, mark->position()), kAhead - 0.5f) << "a mark leads into it or past it";
+    for (int step = 0; step < 10; ++step) {
+        for (const Ref<Object>& mark : way.marks) {
+            if (!mark->isActiveInTree()) continue;
+            ++shown;
+            EXPECT_LT(maths::flatDistance(start, mark->position()), kAhead - 0.5f) << "a mark leads into it or past it";
+        }
+        play("wait 0.1");
     }
     EXPECT_GT(shown, 0u) << "the way up to it is still shown";
 
@@ -4279,7 +4294,8 @@ TEST_F(HouseEscape, AtEachRoundsStartTheWaysSignTurnsAsTheWalkDoes) {
             UIManager::instance->findScreen<WinScreen>(ScreenName::Win)->goNext();
         }
         game().agent->idleState->idleFor = 1000;
-        play("wait 1");
+        // Once the round's number has said where the key lies, the sign comes.
+        waitOutTheOpening();
         // Turned every way where the round starts, as one looking round for the way does.
         const float start = player().lookAngles.y;
         for (int turn = 0; turn < 360; turn += 30) {
@@ -6745,10 +6761,23 @@ std::optional<Rect> shownRectOf(const Object& thing) {
 
 // On the first play the ribbon of the round, the lessons and the signs come one after another: from the first frame
 // of play on, no two of them stand over each other, one hand shows at a time, and none lies over the key's card.
+// Beside the guide box, whose lines keep their own times, the screen says one thing at a time, in this order: what the
+// thumbs do, the round and the key's room, what the dot is for, and only then the way, by its card, its sign or a
+// line pointing out the key.
 TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
     play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 5.9");
     PlayScreen& screen = playScreen();
     std::set<std::string> seen;
+    const std::map<std::string, std::string> voiceOf{{"the thumbs' line", "thumbs"},
+                                                     {"the walking hand", "thumbs"},
+                                                     {"the looking hand", "thumbs"},
+                                                     {"the round's ribbon", "round"},
+                                                     {"the key's room", "round"},
+                                                     {"the dot's line", "dot"},
+                                                     {"the key's card", "way"},
+                                                     {"a sign", "way"},
+                                                     {"the line", "way"}};
+    std::vector<std::string> voices;
     for (float waited = 0; waited < 14; waited += 0.1f) {
         play("wait 0.1");
         std::vector<std::pair<std::string, Rect>> shown;
@@ -6784,6 +6813,14 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
             return std::ranges::any_of(shown, [&](const auto& one) { return one.first == name; });
         };
         EXPECT_FALSE(isShown("the walking hand") && isShown("the looking hand")) << "both hands at " << waited;
+        std::set<std::string> speaking;
+        for (const auto& [name, at] : shown) {
+            if (const auto voice = voiceOf.find(name); voice != voiceOf.end()) speaking.insert(voice->second);
+        }
+        EXPECT_LE(speaking.size(), 1U) << *speaking.begin() << " and " << *speaking.rbegin() << " at " << waited;
+        for (const std::string& voice : speaking) {
+            if (std::ranges::find(voices, voice) == voices.end()) voices.push_back(voice);
+        }
         for (std::size_t one = 0; one < shown.size(); ++one) {
             for (std::size_t other = one + 1; other < shown.size(); ++other) {
                 const auto& [a, aAt] = shown[one];
@@ -6802,6 +6839,7 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
     for (const char* name : {"the guide box", "the round's ribbon", "the key's room", "the thumbs' line",
                              "the dot's line", "the walking hand", "the looking hand", "the key's card", "a sign"})
         EXPECT_TRUE(seen.contains(name)) << name << " never showed";
+    EXPECT_EQ(voices, (std::vector<std::string>{"thumbs", "round", "dot", "way"}));
 }
 
 // Walked up onto the key with the view level, the key stays in the view for as long as PICK UP offers it: the eye
@@ -7128,7 +7166,7 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
 // corner gives way, words and all, over one; and on a first play, with the key just under the dot, what the dot is for
 // keeps off the key.
 TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
-    open();
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 7");
     PlayScreen& screen = playScreen();
     const auto wordsOf = [](const ui::Label& label) {
         const ui::Box& box = *label.object().get<ui::Box>();
