@@ -853,10 +853,18 @@ void PlayScreen::onFrame() {
     if (keyPlaceFade && keyWanted) {
         keyPlaceFade->alpha = isOverAPlaque(keyWanted->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
     }
-    // So does the round's number in the corner beside it.
+    // So does the round's number in the corner beside it, and along the top edge the guide box and the home button:
+    // one walking through a doorway reads the name over it there.
     if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
         if (const Ref<ui::Group> fade = pill->get<ui::Group>())
             fade->alpha = isOverAPlaque(pill->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+    }
+    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>()) {
+        fade->alpha = isOverAPlaque(narrator->object().get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+    }
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
+        const bool isOver = LevelLife::instance->isPlaying() && isOverAPlaque(shell->homeButton->box().screenRect());
+        shell->setHomeAlpha(isOver ? kOverPlaqueAlpha : 1.0f);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);

@@ -1526,9 +1526,9 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
     EXPECT_GT(seen, 4);
 }
 
-// Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners
-// stands over its plaque as drawn: the plaque is what is read to find the way, and one seen through a faded card was
-// lost under it.
+// Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners,
+// nor the guide box or the home button along the top edge, stands over its plaque as drawn: the plaque is what is
+// read to find the way, and one seen through a faded card was lost under it.
 TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -1544,6 +1544,8 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
         {"the route card", screen.route},
         {"the route's first line", screen.goalRoomLine->object()},
         {"the route's second line", screen.nextRoomLine->object()},
+        {"the guide box", screen.narrator->object()},
+        {"the home button", ShellUi::instance->homeButton->object()},
     };
     const auto isShown = [](const Object& piece) {
         if (!piece.isActiveInTree()) return false;
@@ -1567,6 +1569,9 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
                     const Vec3 at = middle + side * distance + across * aside;
                     player().object().setPosition({at.x, floor, at.z});
                     face({middle.x + across.x * aside * 2, floor + 1.55f, middle.z + across.z * aside * 2});
+                    // The guide box with a line in it, as a door's hint or the opening's lines have it.
+                    if (!screen.narrator->object().isActive())
+                        screen.narrator->showLines(std::vector<std::string>{"I NEED TO GET OUT OF THIS HOUSE!"});
                     play("wait 0.1");
                     const Rect drawn = drawnRectOf(*plaque, eye);
                     for (const auto& [what, corner] : corners) {

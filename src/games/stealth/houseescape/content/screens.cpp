@@ -258,6 +258,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
     screen.narrator = narrator;
+    // It gives way whole over a door's plaque seen under it, as the corner pieces do.
+    guide.object().parent()->add<ui::Group>().takesTouches = false;
 
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
     // the key in the hand and the home button.
