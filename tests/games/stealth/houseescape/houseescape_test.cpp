@@ -6700,6 +6700,37 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
     EXPECT_GT(flips, 0) << "the sign never came round to the other edge";
 }
 
+// Walking slowly up along the sofa's end and back down it, with the key to find in the bedroom, the way goes round
+// the sofa by one end or the other, as the nearer; once it has swapped ends it holds to the new one for more than a
+// step back: where the ways round were about as long, a step to and fro swapped the way's next turn, and the sign
+// with it, from one end of the sofa to the other and back.
+TEST_F(HouseEscape, TheWayRoundTheSofaHoldsItsEndThroughAStepBack) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Ref<Object> sofa = house().object().findBelow("Sofa");
+    ASSERT_TRUE(sofa);
+    const Vec3 middle = sofa->position();
+    const float height = player().object().position().y;
+    constexpr float kBeyondTheEnd = 2.75f, kStep = 0.1f;
+    // Where along the end, going up and coming back down, the way swapped from one end's side to the other's.
+    std::vector<float> swaps;
+    std::optional<bool> wasAbove;
+    const auto walkTo = [&](float along) {
+        player().object().setPosition({middle.x + kBeyondTheEnd, height, middle.z + along});
+        player().lookAngles = {0, 0, 0};
+        play("wait 0.03");
+        const std::optional<Vec3> next = WayTrail::instance->nextPoint(player().yawPivot->position());
+        ASSERT_TRUE(next);
+        const bool isAbove = next->z > middle.z;
+        if (wasAbove && isAbove != *wasAbove) swaps.push_back(along);
+        wasAbove = isAbove;
+    };
+    for (float along = -1.8f; along <= 1.8f; along += kStep) walkTo(along);
+    for (float along = 1.8f; along >= -1.8f; along -= kStep) walkTo(along);
+    ASSERT_EQ(swaps.size(), 2u) << "the way did not go round the sofa by each end in turn";
+    EXPECT_GT(swaps[0] - swaps[1], 0.5f) << "the way swapped back a step after it swapped";
+}
+
 // Wherever the body stands in the house, in its rooms and doorways, and whichever way it faces, no wall, post or
 // piece of furniture so near the eye fills a great part of the view: a wall seen reads as a wall, with the room round
 // it, where beside a wardrobe, a fridge or a doorway's side half the screen was one flat colour.
