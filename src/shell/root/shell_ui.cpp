@@ -175,6 +175,13 @@ void ShellUi::turnScreen(bool isLandscape) {
     // The HUD matches the screen's width, so on its side everything on it is bigger.
     homeButton->object().setLocalScale(isLandscape ? 0.6f : 1.0f);
     homeButton->box().setAnchoredPosition(isLandscape ? Vec2(70, -70) : Vec2(100, -100));
+    setHomeAlpha(1);
+}
+
+void ShellUi::setHomeAlpha(float alpha) {
+    Ref<ui::Group> fade = homeButton->object().get<ui::Group>();
+    if (!fade) fade = homeButton->object().add<ui::Group>();
+    fade->alpha = alpha;
 }
 
 void ShellUi::showCollabBanner(std::string_view placement, std::string_view fallbackPlacement, int flag) {

@@ -85,6 +85,10 @@ public:
     void setActiveLevelText(bool status) { levelText->object().setActive(status); }
     /// Takes the home button away as a level ends, so that nobody leaves between its end and the shell's panel.
     void hideHome() { homeButton->object().setActive(false); }
+    /// How solid the home button is drawn, from 0 to 1, for a game whose view may show under it words that must be
+    /// read, as a door's name: it answers a press all the same. Each turn of the screen for a game or the menu draws
+    /// it solid again.
+    void setHomeAlpha(float alpha);
     void showWinPanel();
     void showLosePanel(bool isShowSecondChance, std::string_view reason = {}, LossMood mood = LossMood::Sad);
     void secondChance();

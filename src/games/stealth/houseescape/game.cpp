@@ -62,8 +62,7 @@ Routine GameManager::intro() {
     std::vector<Narrator::Line> lines{{"WHERE AM I?", {}}, {"I NEED TO GET OUT OF THIS HOUSE!", {}}};
     if (currentLevel() == 1) {
         // Said only while it is still news: a player quick to the key is not told to find it.
-        lines.push_back(
-            {"HINT:YOU NEED TO FIND THE KEY!", [this] { return !playerManager->holds(houseScene->mainKey.get()); }});
+        lines.push_back({"HINT:YOU NEED TO FIND THE KEY!", [this] { return !isKeyFound(); }});
     }
     screen.narrator->showLines(lines);
     screen.announceRound(currentLevel());
@@ -72,7 +71,14 @@ Routine GameManager::intro() {
     LevelLife::instance->start();
 }
 
+void GameManager::onFrame() {
+    const Item* key = houseScene ? houseScene->mainKey.get() : nullptr;
+    if (key && playerManager && (playerManager->holds(key) || playerManager->lookingAt.get() == &key->object()))
+        isKeyFound_ = true;
+}
+
 void GameManager::newRound() {
+    isKeyFound_ = false;
     // The rounds are played in one load of the game, each a level of its own.
     LevelLife::instance->restart();
     LevelLife::instance->start();

@@ -51,6 +51,9 @@ public:
     AudioClipPtr startBell;
 
     static int currentLevel();
+    /// Whether the key has been come upon this round, offered under the dot or taken: from then on, telling the
+    /// player to find it is no longer news, though they look away from it again.
+    bool isKeyFound() const { return isKeyFound_; }
 
     void replay();
     void goNext();
@@ -60,10 +63,12 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
+    void onFrame() override;
     void newRound();
     Routine intro();
 
     RoutineSlot introduction;
+    bool isKeyFound_ = false;
 };
 
 }  // namespace funfair::houseescape

@@ -105,6 +105,11 @@ constexpr float kOverPlaqueAlpha = 0;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
+/// Whether a line points out the key, a door or the way out, rather than speak of the stalker.
+bool isPointingOut(std::string_view line) {
+    return line == kKeyLine || line == kKeyBelowLine || line == kKeyAboutLine || line == kKeyAfarLine ||
+           line == kDoorAfarLine || line == kExitAfarLine;
+}
 /// Why it caught the player, as it did: only what happened, in capitals as the card's other lines are. What saves
 /// is one line under it, the same whatever the catch, so that the advice reads as one rule told again.
 constexpr std::string_view kCaughtByLookLine = "IT SAW YOU LOOKING AT IT";
@@ -709,6 +714,7 @@ void PlayScreen::announceRound(int round) {
     roundCorner->text = roundLine->text;
     if (keyRoomLine) keyRoomLine->text = keyRoomWords();
     dotLesson->setActive(false);
+    isOpening_ = true;
     announcing = run(showRoundTitle());
 }
 
@@ -796,11 +802,13 @@ Routine PlayScreen::showRoundTitle() {
     const GameManager* game = GameManager::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
     const bool isKeyHeld = game && game->houseScene && player && player->holds(game->houseScene->mainKey.get());
-    if (!isDotLessonDue_ || isKeyHeld) co_return;
-    isDotLessonDue_ = false;
-    dotLesson->setActive(true);
-    co_await seconds(kDotLessonSeconds);
-    dotLesson->setActive(false);
+    if (isDotLessonDue_ && !isKeyHeld) {
+        isDotLessonDue_ = false;
+        dotLesson->setActive(true);
+        co_await seconds(kDotLessonSeconds);
+        dotLesson->setActive(false);
+    }
+    isOpening_ = false;
 }
 
 void PlayScreen::onFrame() {
@@ -827,7 +835,7 @@ void PlayScreen::onFrame() {
             goalRoomLine->text = std::string(kOpenExitCardLine);
             nextRoomLine->text.clear();
         }
-        route->setActive(!goalRoomLine->text.empty());
+        route->setActive(!goalRoomLine->text.empty() && !isOpening_);
         // While the stalker is after the player, the one line says what saves them: the room to go to next waits,
         // so that no second piece of advice stands beside it. Where the goal lies is still said.
         const Stalker* stalker = Stalker::instance.get();
@@ -845,10 +853,18 @@ void PlayScreen::onFrame() {
     if (keyPlaceFade && keyWanted) {
         keyPlaceFade->alpha = isOverAPlaque(keyWanted->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
     }
-    // So does the round's number in the corner beside it.
+    // So does the round's number in the corner beside it, and along the top edge the guide box and the home button:
+    // one walking through a doorway reads the name over it there.
     if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
         if (const Ref<ui::Group> fade = pill->get<ui::Group>())
             fade->alpha = isOverAPlaque(pill->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+    }
+    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>()) {
+        fade->alpha = isOverAPlaque(narrator->object().get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+    }
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
+        const bool isOver = LevelLife::instance->isPlaying() && isOverAPlaque(shell->homeButton->box().screenRect());
+        shell->setHomeAlpha(isOver ? kOverPlaqueAlpha : 1.0f);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);
@@ -859,6 +875,8 @@ void PlayScreen::onFrame() {
         line = kOpenExitLine;
         isSendingToWardrobe_ = false;
     }
+    // While the round opens, what points the way waits its turn.
+    if (isOpening_ && isPointingOut(line)) line = {};
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
@@ -1378,9 +1396,7 @@ bool PlayScreen::isWarning() const {
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps
     // dimming with the key in hand, which sends the player out, with the way's sign to show where.
-    const std::string_view line = warning->text;
-    return line != kKeyLine && line != kKeyBelowLine && line != kKeyAboutLine && line != kKeyAfarLine &&
-           line != kDoorAfarLine && line != kExitAfarLine && line != kDimmingWithKeyLine;
+    return !isPointingOut(warning->text) && warning->text != kDimmingWithKeyLine;
 }
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {

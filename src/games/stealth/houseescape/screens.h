@@ -136,6 +136,11 @@ public:
     static constexpr float kDotLessonSeconds = 3.5f;
     /// Whether the lesson on the thumbs shows now: the round's number waits for it.
     bool isThumbsLessonShown() const { return tutorial && tutorial->isActiveInTree(); }
+    /// Whether the round is still opening: on the first play the lesson on the thumbs, then the round's number with
+    /// the key's room, then on the first play what the dot is for, each alone. Until it is over the way's sign, the
+    /// route card and the lines that point out the key or a door wait, so that the start says one thing at a time; what
+    /// threatens never waits.
+    bool isRoundOpening() const { return isOpening_; }
     /// A red edge round the view, strong while the stalker is near or about to come.
     Ref<ui::Group> danger;
     /// One line on what threatens, or what is within reach, and its strip.
@@ -382,6 +387,7 @@ private:
     std::string keyRoomWords() const;
 
     RoutineSlot announcing;
+    bool isOpening_ = false;
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
     float thumbsLessonFor_ = 0;
     bool isDotLessonDue_ = false;

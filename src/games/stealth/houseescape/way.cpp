@@ -14,6 +14,14 @@ namespace {
 /// Inside the way out, from its door: where the walk to it ends, short of the leaf that stops the walkers.
 constexpr float kInsideExit = 1.2f;
 
+/// How far a walk goes, along the ground and up, from its first corner to its last.
+float lengthOf(const std::vector<Vec3>& corners) {
+    float sum = 0;
+    for (std::size_t corner = 1; corner < corners.size(); ++corner)
+        sum += glm::distance(corners[corner - 1], corners[corner]);
+    return sum;
+}
+
 }  // namespace
 
 Ref<Object> WayTrail::goal() const {
@@ -176,30 +184,55 @@ Ref<Object> WayTrail::firstDoorOn(const std::vector<Vec3>& walk, Vec3 feet) cons
     return first;
 }
 
+void WayTrail::holdTheTurn(Vec3 feet) {
+    // The walk's first turn that the player has not reached, short of the goal.
+    std::optional<Vec3> turn;
+    for (std::size_t corner = 1; corner + 1 < walk_.size(); ++corner) {
+        if (maths::flatDistance(walk_[corner], feet) >= kPassedReach) {
+            turn = walk_[corner];
+            break;
+        }
+    }
+    // Held until the player comes round it: a turn within a step's reach is one reached.
+    constexpr float kSameTurn = 0.3f;
+    constexpr float kReached = 0.5f;
+    if (!heldTurn_ || !turn || maths::flatDistance(*heldTurn_, *turn) < kSameTurn ||
+        maths::flatDistance(*heldTurn_, feet) < kReached) {
+        heldTurn_ = turn;
+        return;
+    }
+    std::vector<Vec3> via = navigation::findPath(feet, *heldTurn_).corners;
+    const std::vector<Vec3> on = navigation::findPath(*heldTurn_, goalPoint()).corners;
+    // A turn that the player now sees past is no longer needed: the walk cuts it.
+    const bool isStillNeeded = on.size() >= 2 && !isInClearLine(feet, on[1]);
+    if (via.size() >= 2 && isStillNeeded && lengthOf(via) + lengthOf(on) <= lengthOf(walk_) + kTurnHold) {
+        via.insert(via.end(), on.begin() + 1, on.end());
+        walk_ = std::move(via);
+    } else {
+        heldTurn_ = turn;
+    }
+}
+
 void WayTrail::onLateFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!goal() || !player) {
         walk_.clear();
         heldDoor_ = heldGoal_ = {};
+        heldTurn_.reset();
         hide();
         return;
     }
     const Vec3 feet = player->object().position();
     walk_ = navigation::findPath(feet, goalPoint()).corners;
     // The way holds to the door it led through, while the way by it is not much the longer.
+    if (heldGoal_ != goal()) heldTurn_.reset();
     if (heldGoal_ != goal() || (heldDoor_ && maths::flatDistance(heldDoor_->position(), feet) < kInDoorway))
         heldDoor_ = {};
     heldGoal_ = goal();
     if (const Ref<Object> first = firstDoorOn(walk_, feet); heldDoor_ && first != heldDoor_) {
         std::vector<Vec3> via = navigation::findPath(feet, heldDoor_->position()).corners;
         const std::vector<Vec3> on = navigation::findPath(heldDoor_->position(), goalPoint()).corners;
-        const auto length = [](const std::vector<Vec3>& corners) {
-            float sum = 0;
-            for (std::size_t corner = 1; corner < corners.size(); ++corner)
-                sum += glm::distance(corners[corner - 1], corners[corner]);
-            return sum;
-        };
-        if (via.size() >= 2 && on.size() >= 2 && length(via) + length(on) <= length(walk_) + kRouteHold) {
+        if (via.size() >= 2 && on.size() >= 2 && lengthOf(via) + lengthOf(on) <= lengthOf(walk_) + kRouteHold) {
             via.insert(via.end(), on.begin() + 1, on.end());
             walk_ = std::move(via);
         } else {
@@ -208,6 +241,7 @@ void WayTrail::onLateFrame() {
     } else {
         heldDoor_ = first;
     }
+    holdTheTurn(feet);
     blockedAt_.reset();
     // Out in the house and standing on the walk, the stalker is where the marks would lead the player: they stop
     // short of it, and the way's words say why.

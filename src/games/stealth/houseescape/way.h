@@ -62,6 +62,10 @@ public:
     static constexpr float kRouteHold = 3;
     /// Nearer than this, on the ground, a door is the one the player stands in: the way holds to the one after it.
     static constexpr float kInDoorway = 1.2f;
+    /// Once the walk goes round a piece of furniture by one end, it goes on round it by that end until the way by the
+    /// other is shorter by this much: walking along the sofa, where the ways round either end are about as long, a
+    /// step swapped the walk's next turn from one end to the other and back, and the sign from edge to edge.
+    static constexpr float kTurnHold = 2;
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -69,10 +73,14 @@ private:
 
     /// The first door that `walk` leads through, beyond the one the player stands in, if any.
     Ref<Object> firstDoorOn(const std::vector<Vec3>& walk, Vec3 feet) const;
+    /// The walk goes on round the turn it went round last, while that turn is still needed and not much out of the
+    /// way.
+    void holdTheTurn(Vec3 feet);
 
     std::vector<Vec3> walk_;
     Ref<Object> heldDoor_;
     Ref<Object> heldGoal_;
+    std::optional<Vec3> heldTurn_;
     std::optional<Vec3> blockedAt_;
 };
 

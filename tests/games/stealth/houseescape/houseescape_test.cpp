@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/core/screen.h"
@@ -63,8 +64,18 @@ float difference(Colour a, Colour b) {
 class HouseEscape : public Journey {
 protected:
     /// Past the waking, into play.
+    /// The game opened at `level`, past its first play's lessons, and played from its start until the round's
+    /// opening has said its piece, so that the way's signs and lines answer.
     void open(int level = 1) {
-        play(fmt::format("set is_show_rate int 1; level houseescape {}; boot; open houseescape; wait 7", level));
+        play(
+            fmt::format("set is_show_rate int 1; set ax_tutorial int 1; level houseescape {}; boot; open houseescape; "
+                        "wait 7",
+                        level));
+        waitOutTheOpening();
+    }
+    void waitOutTheOpening() {
+        for (int step = 0; step < 200 && playScreen().isRoundOpening(); ++step) play("wait 0.1");
+        ASSERT_FALSE(playScreen().isRoundOpening());
     }
 
     static GameManager& game() { return *GameManager::instance; }
@@ -1521,9 +1532,9 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
     EXPECT_GT(seen, 4);
 }
 
-// Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners
-// stands over its plaque as drawn: the plaque is what is read to find the way, and one seen through a faded card was
-// lost under it.
+// Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners,
+// nor the guide box or the home button along the top edge, stands over its plaque as drawn: the plaque is what is
+// read to find the way, and one seen through a faded card was lost under it.
 TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -1539,6 +1550,8 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
         {"the route card", screen.route},
         {"the route's first line", screen.goalRoomLine->object()},
         {"the route's second line", screen.nextRoomLine->object()},
+        {"the guide box", screen.narrator->object()},
+        {"the home button", ShellUi::instance->homeButton->object()},
     };
     const auto isShown = [](const Object& piece) {
         if (!piece.isActiveInTree()) return false;
@@ -1562,6 +1575,9 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
                     const Vec3 at = middle + side * distance + across * aside;
                     player().object().setPosition({at.x, floor, at.z});
                     face({middle.x + across.x * aside * 2, floor + 1.55f, middle.z + across.z * aside * 2});
+                    // The guide box with a line in it, as a door's hint or the opening's lines have it.
+                    if (!screen.narrator->object().isActive())
+                        screen.narrator->showLines(std::vector<std::string>{"I NEED TO GET OUT OF THIS HOUSE!"});
                     play("wait 0.1");
                     const Rect drawn = drawnRectOf(*plaque, eye);
                     for (const auto& [what, corner] : corners) {
@@ -2580,6 +2596,19 @@ TEST_F(HouseEscape, TheRoundsNumberShowsOnceTheAdvertisementAfterAWinHasClosed) 
 TEST_F(HouseEscape, APlayerWhoHasTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
     open(1);
     player().equip(*house().mainKey);
+    EXPECT_FALSE(hintsToFindTheKeyWithin(12));
+}
+
+// Nor one who has had it offered before the hint's turn, and looked away from it again without taking it: the key is
+// found, and the hint would be typed only to be cut off by its taking.
+TEST_F(HouseEscape, APlayerOfferedTheKeyBeforeTheHintsTurnIsNotToldToFindIt) {
+    play("set is_show_rate int 1; set ax_tutorial int 1; level houseescape 1; boot; open houseescape; wait 6.5");
+    ASSERT_FALSE(isHintShown());
+    standOffTheKey(1.2f);
+    face(house().mainKey->object().position());
+    play("wait 0.3");
+    ASSERT_TRUE(player().pickUpControl->object().isActive()) << "the key is offered";
+    player().lookAngles.y += 180;
     EXPECT_FALSE(hintsToFindTheKeyWithin(12));
 }
 
@@ -3775,11 +3804,15 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     standAt(inTheWay);
     ASSERT_TRUE(stalker.hasBackTo(player().object().position()));
     EXPECT_EQ(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+    // The marks drift along the way, so that at some moments none lies on so short a stretch: over a while, some do.
     size_t shown = 0;
-    for (const Ref<Object>& mark : way.marks) {
-        if (!mark->isActiveInTree()) continue;
-        ++shown;
-        EXPECT_LT(maths::flatDistance(start, mark->position()), kAhead - 0.5f) << "a mark leads into it or past it";
+    for (int step = 0; step < 10; ++step) {
+        for (const Ref<Object>& mark : way.marks) {
+            if (!mark->isActiveInTree()) continue;
+            ++shown;
+            EXPECT_LT(maths::flatDistance(start, mark->position()), kAhead - 0.5f) << "a mark leads into it or past it";
+        }
+        play("wait 0.1");
     }
     EXPECT_GT(shown, 0u) << "the way up to it is still shown";
 
@@ -4422,7 +4455,8 @@ TEST_F(HouseEscape, AtEachRoundsStartTheWaysSignTurnsAsTheWalkDoes) {
             UIManager::instance->findScreen<WinScreen>(ScreenName::Win)->goNext();
         }
         game().agent->idleState->idleFor = 1000;
-        play("wait 1");
+        // Once the round's number has said where the key lies, the sign comes.
+        waitOutTheOpening();
         // Turned every way where the round starts, as one looking round for the way does.
         const float start = player().lookAngles.y;
         for (int turn = 0; turn < 360; turn += 30) {
@@ -6824,6 +6858,37 @@ TEST_F(HouseEscape, TheWaysSignHoldsItsSideUntilTheWayIsWellOverTheLine) {
     EXPECT_GT(flips, 0) << "the sign never came round to the other edge";
 }
 
+// Walking slowly up along the sofa's end and back down it, with the key to find in the bedroom, the way goes round
+// the sofa by one end or the other, as the nearer; once it has swapped ends it holds to the new one for more than a
+// step back: where the ways round were about as long, a step to and fro swapped the way's next turn, and the sign
+// with it, from one end of the sofa to the other and back.
+TEST_F(HouseEscape, TheWayRoundTheSofaHoldsItsEndThroughAStepBack) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Ref<Object> sofa = house().object().findBelow("Sofa");
+    ASSERT_TRUE(sofa);
+    const Vec3 middle = sofa->position();
+    const float height = player().object().position().y;
+    constexpr float kBeyondTheEnd = 2.75f, kStep = 0.1f;
+    // Where along the end, going up and coming back down, the way swapped from one end's side to the other's.
+    std::vector<float> swaps;
+    std::optional<bool> wasAbove;
+    const auto walkTo = [&](float along) {
+        player().object().setPosition({middle.x + kBeyondTheEnd, height, middle.z + along});
+        player().lookAngles = {0, 0, 0};
+        play("wait 0.03");
+        const std::optional<Vec3> next = WayTrail::instance->nextPoint(player().yawPivot->position());
+        ASSERT_TRUE(next);
+        const bool isAbove = next->z > middle.z;
+        if (wasAbove && isAbove != *wasAbove) swaps.push_back(along);
+        wasAbove = isAbove;
+    };
+    for (float along = -1.8f; along <= 1.8f; along += kStep) walkTo(along);
+    for (float along = 1.8f; along >= -1.8f; along -= kStep) walkTo(along);
+    ASSERT_EQ(swaps.size(), 2u) << "the way did not go round the sofa by each end in turn";
+    EXPECT_GT(swaps[0] - swaps[1], 0.5f) << "the way swapped back a step after it swapped";
+}
+
 // Wherever the body stands in the house, in its rooms and doorways, and whichever way it faces, no wall, post or
 // piece of furniture so near the eye fills a great part of the view: a wall seen reads as a wall, with the room round
 // it, where beside a wardrobe, a fridge or a doorway's side half the screen was one flat colour.
@@ -6893,10 +6958,23 @@ std::optional<Rect> shownRectOf(const Object& thing) {
 
 // On the first play the ribbon of the round, the lessons and the signs come one after another: from the first frame
 // of play on, no two of them stand over each other, one hand shows at a time, and none lies over the key's card.
+// Beside the guide box, whose lines keep their own times, the screen says one thing at a time, in this order: what the
+// thumbs do, the round and the key's room, what the dot is for, and only then the way, by its card, its sign or a
+// line pointing out the key.
 TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
     play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 5.9");
     PlayScreen& screen = playScreen();
     std::set<std::string> seen;
+    const std::map<std::string, std::string> voiceOf{{"the thumbs' line", "thumbs"},
+                                                     {"the walking hand", "thumbs"},
+                                                     {"the looking hand", "thumbs"},
+                                                     {"the round's ribbon", "round"},
+                                                     {"the key's room", "round"},
+                                                     {"the dot's line", "dot"},
+                                                     {"the key's card", "way"},
+                                                     {"a sign", "way"},
+                                                     {"the line", "way"}};
+    std::vector<std::string> voices;
     for (float waited = 0; waited < 14; waited += 0.1f) {
         play("wait 0.1");
         std::vector<std::pair<std::string, Rect>> shown;
@@ -6932,6 +7010,14 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
             return std::ranges::any_of(shown, [&](const auto& one) { return one.first == name; });
         };
         EXPECT_FALSE(isShown("the walking hand") && isShown("the looking hand")) << "both hands at " << waited;
+        std::set<std::string> speaking;
+        for (const auto& [name, at] : shown) {
+            if (const auto voice = voiceOf.find(name); voice != voiceOf.end()) speaking.insert(voice->second);
+        }
+        EXPECT_LE(speaking.size(), 1U) << *speaking.begin() << " and " << *speaking.rbegin() << " at " << waited;
+        for (const std::string& voice : speaking) {
+            if (std::ranges::find(voices, voice) == voices.end()) voices.push_back(voice);
+        }
         for (std::size_t one = 0; one < shown.size(); ++one) {
             for (std::size_t other = one + 1; other < shown.size(); ++other) {
                 const auto& [a, aAt] = shown[one];
@@ -6950,6 +7036,7 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
     for (const char* name : {"the guide box", "the round's ribbon", "the key's room", "the thumbs' line",
                              "the dot's line", "the walking hand", "the looking hand", "the key's card", "a sign"})
         EXPECT_TRUE(seen.contains(name)) << name << " never showed";
+    EXPECT_EQ(voices, (std::vector<std::string>{"thumbs", "round", "dot", "way"}));
 }
 
 // Walked up onto the key with the view level, the key stays in the view for as long as PICK UP offers it: the eye
@@ -7276,7 +7363,7 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
 // corner gives way, words and all, over one; and on a first play, with the key just under the dot, what the dot is for
 // keeps off the key.
 TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
-    open();
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 7");
     PlayScreen& screen = playScreen();
     const auto wordsOf = [](const ui::Label& label) {
         const ui::Box& box = *label.object().get<ui::Box>();
