@@ -102,6 +102,9 @@ constexpr float kKeyUnderfoot = 0.6f;
 /// A card or place in the corner over a door's plaque gives way to it whole: the plaque is what is read to find the
 /// way, and one seen through a faded card was lost under it.
 constexpr float kOverPlaqueAlpha = 0;
+/// The home button gives way only to a ghost of itself: it still answers a press, and a press there must not come as
+/// a surprise.
+constexpr float kHomeOverPlaqueAlpha = 0.3f;
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
@@ -864,7 +867,7 @@ void PlayScreen::onFrame() {
     }
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
         const bool isOver = LevelLife::instance->isPlaying() && isOverAPlaque(shell->homeButton->box().screenRect());
-        shell->setHomeAlpha(isOver ? kOverPlaqueAlpha : 1.0f);
+        shell->setHomeAlpha(isOver ? kHomeOverPlaqueAlpha : 1.0f);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);

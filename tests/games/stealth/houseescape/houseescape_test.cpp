@@ -1553,8 +1553,10 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
         {"the guide box", screen.narrator->object()},
         {"the home button", ShellUi::instance->homeButton->object()},
     };
+    // The home button, which still answers a press, stays a faint ghost of itself.
     const auto isShown = [](const Object& piece) {
         if (!piece.isActiveInTree()) return false;
+        const float most = &piece == &ShellUi::instance->homeButton->object() ? 0.3f : 0.05f;
         float alpha = 1;
         std::vector<Ref<ui::Group>> unfaded;
         for (Ref<const Object> at = piece; at; at = at->parent()) {
@@ -1563,7 +1565,7 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
             if (group->unfadedBy) unfaded.push_back(group->unfadedBy);
             if (std::ranges::find(unfaded, group) == unfaded.end()) alpha *= group->alpha;
         }
-        return alpha > 0.05f;
+        return alpha > most + 1e-3f;
     };
     int over = 0;
     for (const bool isKeyHeld : {false, true}) {
