@@ -1215,12 +1215,17 @@ bool PlayScreen::isStalkerInSight() const {
     const Ref<Camera> eye = Camera::main();
     if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree()) return false;
     // A good part of it in the picture: half in at the edge, a figure is seen, and an arrow beside it would only
-    // stand over it.
+    // stand over it. So is one that fills a good part of the picture, close up, though most of it is off the screen:
+    // IT'S BEHIND THIS stood over its face.
     constexpr float kSeenShare = 0.35f;
+    constexpr float kFillsThePicture = 0.25f;
     const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
     if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return false;
-    const Rect inPicture = drawn->intersection(Rect{Vec2(0), engine::Screen::size()});
-    if (inPicture.isEmpty() || inPicture.size().x * inPicture.size().y < kSeenShare * drawn->size().x * drawn->size().y)
+    const Vec2 screen = engine::Screen::size();
+    const Rect inPicture = drawn->intersection(Rect{Vec2(0), screen});
+    if (inPicture.isEmpty()) return false;
+    const float shown = inPicture.size().x * inPicture.size().y;
+    if (shown < kSeenShare * drawn->size().x * drawn->size().y && shown < kFillsThePicture * screen.x * screen.y)
         return false;
     return hasSightOfStalker();
 }

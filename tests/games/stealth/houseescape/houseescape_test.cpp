@@ -1804,6 +1804,20 @@ TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
     }
 }
 
+// Close up before the eye, the stalker fills the picture with most of its figure off the screen: it is in sight, and
+// no ring says IT'S BEHIND THIS over its face, nor does its arrow point to it.
+TEST_F(HouseEscape, AStalkerCloseUpFillingTheViewIsInSight) {
+    open();
+    PlayScreen& screen = playScreen();
+    for (const float distance : {0.9f, 1.3f, 2.0f}) {
+        standAtTheStart();
+        stalkerHeldInAChaseAt(flatAhead() * distance);
+        play("wait 0.1");
+        EXPECT_TRUE(screen.isStalkerInSight()) << distance << " m off";
+        EXPECT_FALSE(screen.stalkerMarkAt()) << distance << " m off";
+    }
+}
+
 // Caught by a stalker off the edge of the view, the player sees what caught them: the view turns to its face, which
 // stands near the middle of the view before the card covers it, and the card with its retry button follows within a
 // second.
@@ -6562,11 +6576,15 @@ TEST_F(HouseEscape, TheStalkersCuesAgreeAtEveryMomentOfManyComings) {
     const auto isPlainlyInView = [&] {
         const Camera& eye = *player().eyeCamera->get<Camera>();
         const Vec3 middle = stalker.object().position() + Vec3(0, 0.8f, 0);
-        // A third of it or more in the picture, as a figure half in at the edge is.
+        // A third of it or more in the picture, as a figure half in at the edge is, or a quarter of the picture
+        // filled by it, close up.
         const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
         if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return false;
-        const Rect in = drawn->intersection(Rect{Vec2(0), funfair::Screen::size()});
-        if (in.isEmpty() || in.size().x * in.size().y < drawn->size().x * drawn->size().y / 3) return false;
+        const Vec2 size = funfair::Screen::size();
+        const Rect in = drawn->intersection(Rect{Vec2(0), size});
+        if (in.isEmpty()) return false;
+        const float shown = in.size().x * in.size().y;
+        if (shown < drawn->size().x * drawn->size().y / 3 && shown < size.x * size.y / 4) return false;
         const auto hit = physics::linecast(eye.object().position(), middle,
                                            QueryFilter(LayerMask{Layer(), Layer("Door"), Layer("Exit")}).solidOnly());
         return !hit || hit->object().getInParents<Stalker>();
