@@ -645,10 +645,11 @@ const std::array kPieces{
     Piece{&props::chair, 9, 8, {-0.25f, 0.05f}, 0, 160, 0.75f, palette::sun, true},
     Piece{&props::picture, 10, 7, {1, 0}, kPictureHeight, 270, 0.9f, palette::coral, false},
     // Toys about the house, as a toy's home has them, bright against the calmer rooms and off every way walked: a
-    // ring stack and a duck by the bedroom's walls, a car under the living room's picture and a tower of blocks by its
+    // ring stack and a duck by the bedroom's walls (the duck by the waking place, well off the door, where the eye
+    // walked into it), a car under the living room's picture and a tower of blocks by its
     // television, a train under the hall's shelf and a ball by the cat.
     Piece{&props::ringStack, 3, 1, {0.2f, 0.62f}, 0, 0, 0.9f, palette::sun, false},
-    Piece{&props::duck, 2, 4, {0.2f, -0.62f}, 0, 200, 0.9f, palette::sun, false},
+    Piece{&props::duck, 1, 3, {-0.62f, 0.2f}, 0, 110, 0.9f, palette::sun, false},
     Piece{&props::car, 6, 2, {-0.62f, 0.2f}, 0, 60, 0.9f, palette::coral, false},
     Piece{&props::blockTower, 9, 1, {0.2f, 0.62f}, 0, 20, 0.8f, palette::violet, false},
     Piece{&props::train, 3, 8, {0.3f, -0.66f}, 0, 90, 0.7f, palette::grass, false},
