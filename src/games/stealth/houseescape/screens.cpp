@@ -1403,8 +1403,9 @@ bool PlayScreen::isWarning() const {
     if (ringsLesson && ringsLesson->object().isActive()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps
-    // dimming with the key in hand, which sends the player out, with the way's sign to show where.
-    return !isPointingOut(warning->text) && warning->text != kDimmingWithKeyLine;
+    // dimming with the key in hand, which sends the player out, with the way's sign to show where; and that of its
+    // going, after which the way is what is wanted, where one turned in circles for want of its sign.
+    return !isPointingOut(warning->text) && warning->text != kDimmingWithKeyLine && warning->text != kPassedLine;
 }
 
 Ref<Object> PlayScreen::wardrobeToWalkTo() const {

@@ -2242,7 +2242,8 @@ TEST_F(HouseEscape, TheLampsDimmingWithTheKeyInHandSaysToGetOutFirst) {
     EXPECT_TRUE(isSignedWhileTold);
 }
 
-// Vanished from one in the open, its going is told as the lamps come up, for a while; a new round does not tell it.
+// Vanished from one in the open, its going is told as the lamps come up, for a while, with the way's sign showing the
+// way on; a new round does not tell it.
 TEST_F(HouseEscape, TheStalkersGoingIsToldToOneInTheOpen) {
     open();
     const PlayScreen& screen = playScreen();
@@ -2252,12 +2253,18 @@ TEST_F(HouseEscape, TheStalkersGoingIsToldToOneInTheOpen) {
     };
     play("wait 1");
     EXPECT_FALSE(isTold()) << "told before it ever came";
+    // Facing away from the way on.
+    const std::vector<Vec3> walk = WayTrail::instance->walk();
+    ASSERT_GE(walk.size(), 2U);
+    const Vec3 to = maths::flat(walk[1] - walk[0]);
+    player().lookAngles = {0, glm::degrees(std::atan2(-to.x, -to.z)), 0};
     stalker.switchTo(*stalker.patrolState);
     play("wait 0.5");
     EXPECT_FALSE(isTold()) << "told while it is about";
     stalker.switchTo(*stalker.idleState);
     play("wait 0.5");
     EXPECT_TRUE(isTold());
+    EXPECT_TRUE(wayArrows().isPointing()) << "the way's sign waits while its going is told";
     play("wait 4");
     EXPECT_FALSE(isTold()) << "it stays, and keeps the key's hints off the screen";
 
