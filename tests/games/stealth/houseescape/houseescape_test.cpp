@@ -5675,6 +5675,33 @@ TEST_F(HouseEscape, AKeyDroppedUnderTheButtonsPlaceStaysInView) {
     EXPECT_EQ(player().useControl->object().get<ui::Box>()->anchoredPosition(), home) << "back in its own place";
 }
 
+// A key let go of falls to the floor and lies flat there, as a dropped key does, whichever way the view was tipped
+// and turned as it fell from the hand, where it came to stand on its end, ring up.
+TEST_F(HouseEscape, ADroppedKeyLiesFlatOnTheFloor) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Ref<Key> key = house().mainKey->object().get<Key>();
+    ASSERT_TRUE(key && key->shape);
+    const float floor = house().startSpot->position().y;
+    for (const float pitch : {-20.0f, 0.0f, 35.0f, 70.0f}) {
+        for (const float yaw : {0.0f, 130.0f, 250.0f}) {
+            player().object().setPosition(house().startSpot->position());
+            player().lookAngles = {pitch, yaw, 0};
+            player().equip(*house().mainKey);
+            play("wait 0.3");
+            player().dropItem();
+            play("wait 2");
+            Bounds lying;
+            for (const Ref<MeshRenderer>& part : key->shape->getAllInChildren<MeshRenderer>())
+                lying.include(part->bounds());
+            const Vec3 size = lying.size();
+            const std::string where = fmt::format("dropped looking down {} and round {}", pitch, yaw);
+            EXPECT_LT(size.y * 3, std::max(size.x, size.z)) << where << ": the key stands up, " << size.y << " high";
+            EXPECT_LT(lying.max.y - floor, 0.25f) << where << ": the key is not down on the floor";
+        }
+    }
+}
+
 // The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();
