@@ -1097,6 +1097,47 @@ TEST_F(HouseEscape, TheExitsSignStaysInTheViewWhileTheDoorIsWalkedUpTo) {
     }
 }
 
+// The EXIT letters stand on a board of their own, hung over the door: seen from down the hall at a slant, across it or
+// straight on, every corner of them lies on that board, where alone they were read as words on the wall beside the
+// doorway.
+TEST_F(HouseEscape, TheExitsSignIsABoardOverTheDoorWithItsLettersOnIt) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    Ref<ui::Label> sign;
+    for (const Ref<ui::Label>& label : exit.getAllInChildren<ui::Label>()) {
+        if (label->text == "EXIT") sign = label;
+    }
+    ASSERT_TRUE(sign);
+    Ref<Object> board;
+    for (const Ref<MeshRenderer>& part : exit.getAllInChildren<MeshRenderer>()) {
+        if (part->object().name == "ExitSignBoard") board = part->object();
+    }
+    ASSERT_TRUE(board) << "the letters hang alone";
+    int seen = 0;
+    for (const float distance : {2.0f, 3.5f, 5.0f}) {
+        for (const float across : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+            const Vec3 at = exit.position() - exit.forward() * distance + exit.right() * across;
+            player().object().setPosition({at.x, house().startSpot->position().y, at.z});
+            face(sign->object().position());
+            player().lookAngles.x = -20;
+            play("wait 0.3");
+            if (!isInClearView(sign->object().position(), 0.5f)) continue;
+            const std::optional<Rect> drawn = screenRectOf(*board, eye);
+            ASSERT_TRUE(drawn);
+            ++seen;
+            for (const Vec2& corner :
+                 {Vec2(-0.4f, -0.13f), Vec2(0.4f, -0.13f), Vec2(-0.4f, 0.13f), Vec2(0.4f, 0.13f)}) {
+                const Vec3 point = sign->object().position() + exit.right() * corner.x + Vec3(0, corner.y, 0);
+                EXPECT_TRUE(drawn->contains(Vec2(eye.worldToScreen(point))))
+                    << fmt::format("{} m in and {} across: a corner of the letters off their board", distance, across);
+            }
+        }
+    }
+    EXPECT_GT(seen, 5);
+}
+
 // The way out only at the view's edge, a post of it or half of it, is easily missed: its sign to turn stays until the
 // door stands well inside the view, and goes once it does.
 TEST_F(HouseEscape, TheWayOutsSignStaysUntilTheDoorStandsWellInTheView) {

@@ -194,6 +194,29 @@ void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
     }
 }
 
+/// A sign over the way out, read from across the room, so that the way out is known once it is seen: white letters on
+/// a green board hung from the foot of the wall over the doorway, as the rooms' plaques are. Letters alone, standing
+/// out in the niche before the door, were seen from down the hall at a slant against the wall beside the doorway,
+/// with nothing round them to say what they hung from.
+constexpr Vec2 kExitBoardSize{1.05f, 0.44f};
+constexpr float kExitBoardThickness = 0.05f;
+void addExitSign(Object& frame) {
+    kit::worldText(frame, "EXIT",
+                   {.at = {0, kExitSignHeight, kExitSignOut}, .size = kExitSignSize, .facesCamera = false});
+    const MeshPtr board = kit::model("House escape exit sign", [](kit::Model& m) {
+        m.block({kExitBoardSize.x, kExitBoardSize.y, kExitBoardThickness}, palette::leaf.mixed(palette::ink, 0.25f),
+                0.02f)
+            .at(0, -kExitBoardSize.y / 2, 0)
+            .glowing(0.35f);
+        // A light rim round its face, as an exit sign's, which keeps it a sign against a dark wall.
+        m.block({kExitBoardSize.x + 0.04f, kExitBoardSize.y + 0.04f, kExitBoardThickness * 0.6f}, palette::cream, 0.02f)
+            .at(0, -kExitBoardSize.y / 2, kExitBoardThickness * 0.5f);
+    });
+    Object& back = kit::place(frame, "ExitSignBoard", board,
+                              {.at = {0, kExitSignHeight, kExitSignOut + kExitBoardThickness / 2 + 0.01f}});
+    back.get<MeshRenderer>()->castsShadow = false;
+}
+
 /// Which way a door swings when the stalker opens it: away from the side that the player first comes to it from, as it
 /// lies out of the way on from there. The player swings a door away from whichever side they open it from.
 enum class Swing { TowardsFront, TowardsBack };
@@ -369,12 +392,7 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
                            auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
                            exit.neededItem = rules->level.mainKey;
                            exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
-                           // A sign over it, read from across the room, so that the way out is known once it is seen.
-                           kit::worldText(exit.object(), "EXIT",
-                                          {.at = {0, kExitSignHeight, kExitSignOut},
-                                           .size = kExitSignSize,
-                                           .colour = palette::leaf,
-                                           .facesCamera = false});
+                           addExitSign(exit.object());
                        })});
     } else {
         for (const char door : {'D', 'G', 'd', 'J', 'E'}) {
