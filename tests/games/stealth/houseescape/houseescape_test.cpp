@@ -1974,7 +1974,7 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
 
 // Key in hand, walked along the way out with the view ahead on it, at the turns too, no mark of the way on the floor
 // goes under the key: it lies low in the corner, where the marks of a turn had lain behind it standing, and the hand
-// lowers it where a mark comes under it all the same; most of the walk it shows.
+// tucks it down smaller, or lowers it, where a mark comes under it all the same; nearly all the walk it shows.
 TEST_F(HouseEscape, TheKeyInHandCoversNoMarkOfTheWayAlongTheWalkOut) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -2025,8 +2025,10 @@ TEST_F(HouseEscape, TheKeyInHandCoversNoMarkOfTheWayAlongTheWalkOut) {
             }
         }
         EXPECT_GT(seen, 20) << "from place " << from;
-        // Lowered only where the way passes under it: most of the walk, the hand shows what it holds.
-        EXPECT_GT(keyShown * 2, stands) << "from place " << from;
+        // Tucked down small into the corner where a mark passes under it, and lowered out of the view only where even
+        // so it would cover one: nearly all the walk, the hand shows what it holds, where lowered whole at every mark
+        // it was gone for a third of the walk from the kitchen's far corner, and read as lost.
+        EXPECT_GE(keyShown * 5, stands * 4) << "from place " << from << ": shown at " << keyShown << " of " << stands;
     }
 }
 
@@ -6272,11 +6274,11 @@ TEST_F(HouseEscape, TheKeyInTheHandKeepsItsPlaceInTheViewWhenTheEyeDrawsBackFrom
     Item& key = *house().mainKey;
     player().equip(key);
     play("wait 0.5");
-    // Where it is held, less how far the hand has lowered it out of the way of a mark or a button under it.
+    // Where it is held, less how far the hand has moved it out of the way of a mark or a button under it.
     const auto seen = [&] {
         return glm::inverse(player().eyeCamera->rotation()) *
                    (key.object().position() - player().eyeCamera->position()) +
-               Vec3(0, player().handLowered(), 0);
+               player().handShift();
     };
     const Vec3 inTheOpen = seen();
 
