@@ -522,6 +522,12 @@ void PlayerManager::equip(Item& item) {
 
 void PlayerManager::dropItem() {
     if (!heldItem) return;
+    // Let go of, it is lowered out of the view and falls from there, whichever pose the hand held it in: from the
+    // corner it may be tucked into it came to lie under the buttons there.
+    if (heldItem->isHeld()) {
+        heldItem->object().setLocalPosition(heldItem->object().localPosition() - handShift_ + kHandPoses.back().shift);
+        heldItem->object().setLocalScale(heldItem->heldScale);
+    }
     heldItem->drop(*this);
     heldItem = {};
 }
