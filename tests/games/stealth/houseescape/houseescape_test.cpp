@@ -6512,6 +6512,70 @@ TEST_F(HouseEscape, NoWallEndsShortOfADoorsFrame) {
     }
 }
 
+/// The meshes of the house's lamplight with the given name: the pools on the floors, or the light on the walls.
+std::vector<Ref<MeshRenderer>> lamplight(std::string_view name) {
+    std::vector<Ref<MeshRenderer>> found;
+    for (const Ref<MeshRenderer>& part : GameManager::instance->houseScene->object().getAllInChildren<MeshRenderer>()) {
+        if (part->object().name == name && part->mesh) found.push_back(part);
+    }
+    return found;
+}
+
+// Under each lamp its pool of light keeps the floor's colour: over a pale floor it adds less, where at full strength
+// over the kitchen's cream and mint tiles it washed them out to near white.
+TEST_F(HouseEscape, ALampsPoolOfLightKeepsTheColourOfThePaleFloorUnderIt) {
+    open();
+    const auto lightness = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const std::vector<Ref<MeshRenderer>> pools = lamplight("Pool");
+    ASSERT_GE(pools.size(), 5U);
+    std::set<std::string_view> rooms;
+    for (const Ref<MeshRenderer>& pool : pools) {
+        const std::optional<Room> room = roomAt(pool->object().position());
+        ASSERT_TRUE(room);
+        rooms.insert(room->name);
+        // Under the lamp, where each ring of the pool, a little over the one below, is at its brightest.
+        std::map<int, float> rings;
+        for (const Vertex& vertex : pool->mesh->data().vertices) {
+            if (glm::length(Vec2(vertex.position.x, vertex.position.z)) > 0.01f) continue;
+            float& ring = rings[static_cast<int>(std::round(vertex.position.y * 1000))];
+            ring = std::max(ring, vertex.colour.a * std::max({vertex.colour.r, vertex.colour.g, vertex.colour.b}));
+        }
+        float added = 0;
+        for (const auto& [height, ring] : rings) added += ring;
+        const float floor = std::max(lightness(room->floor.colour), lightness(room->floor.second));
+        EXPECT_GT(added, 0.3f) << "the " << room->name << "'s lamp throws no pool";
+        EXPECT_LE(added, 0.76f) << "the " << room->name << "'s pool whitens the rugs under it";
+        EXPECT_LE(added * floor, 0.51f) << "the " << room->name << "'s pool washes out its floor: " << added;
+    }
+    EXPECT_EQ(rooms.size(), kRooms.size()) << "a room without a lamp's pool";
+}
+
+// The lamps light the walls nearest them, so that a room falls off into the dark towards its corners: every room's
+// walls take some of its lamps' light, and all of it lies on a wall, none hanging in the air over a doorway.
+TEST_F(HouseEscape, TheLampsLightTheWallsNearThemAndOnlyWalls) {
+    open();
+    std::set<std::string_view> lit;
+    for (const Ref<MeshRenderer>& wash : lamplight("WallWash")) {
+        const MeshData& data = wash->mesh->data();
+        for (const Vertex& vertex : data.vertices) {
+            // The brightest point of each, the middle of a scallop, with the wall just behind it.
+            if (vertex.colour.a < 0.05f) continue;
+            const Vec3 at = wash->object().toWorld(vertex.position);
+            const std::optional<Room> room = roomAt(at - Vec3(0, at.y, 0));
+            ASSERT_TRUE(room) << fmt::format("light at ({:.2f}, {:.2f}) lies in no room", at.x, at.z);
+            lit.insert(room->name);
+            bool isOnAWall = false;
+            for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+                const auto hit = physics::raycast({at - way * 0.2f, way}, 0.4f);
+                isOnAWall |= hit.has_value();
+            }
+            EXPECT_TRUE(isOnAWall) << fmt::format("light in the {} at ({:.2f}, {:.2f}, {:.2f}) hangs in the air",
+                                                  room->name, at.x, at.y, at.z);
+        }
+    }
+    EXPECT_EQ(lit.size(), kRooms.size()) << "a room whose walls no lamp lights";
+}
+
 // Through every door the next room looks unlike the one left, by its paper and by its lamps' tint, and every door
 // and wardrobe stands out from the paper of the rooms round it.
 TEST_F(HouseEscape, EachRoomLooksUnlikeTheRoomsThroughItsDoorsAndWhatCanBeUsedStandsOutFromItsWalls) {

@@ -710,7 +710,7 @@ void darkenForNight(Environment& air) {
     air.sun.shadowDistance = kShadowDistance;
     // Bright enough that each room's paper and floor show their colours across it, and a door or a wardrobe its own
     // against them.
-    air.ambient = {{0.14f, 0.14f, 0.27f}, {0.19f, 0.16f, 0.27f}, {0.22f, 0.15f, 0.17f}};
+    air.ambient = {{0.12f, 0.12f, 0.24f}, {0.17f, 0.14f, 0.24f}, {0.2f, 0.135f, 0.15f}};
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
 }
 
@@ -722,12 +722,19 @@ const std::array<Vec2, 5> kLamps{{{2.5f, 1.7f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7
 const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
 constexpr float kLampDrop = 0.55f;
 constexpr float kPoolRadius = 3.1f;
-constexpr float kPoolStrength = 0.95f;
+/// A lamp's pool at its brightest, under the lamp, adds at most this much light, and over a pale floor less, so that
+/// the light it adds times the floor's lightness stays within `kPoolOverFloor`: at full strength over the kitchen's
+/// cream tiles it washed them out to white, where the floor should keep its colour.
+constexpr float kPoolStrength = 0.75f;
+constexpr float kPoolOverFloor = 0.5f;
 /// The glow that a lamp throws on the ceiling round it, smaller than its pool on the floor.
 constexpr float kCeilingGlowScale = 0.55f;
 constexpr float kCeilingGlowBelow = 0.17f;
 /// Over the rugs.
 constexpr float kPoolHeight = 0.07f;
+/// How high on the walls a hanging lamp's light is brightest, just under its shade, and a standing lamp's.
+constexpr float kCeilingWashHeight = 2.1f;
+constexpr float kStandingWashHeight = 1.5f;
 
 /// The names of the meshes of a lamp and of its pool, which each room has in its own tint.
 constexpr std::string_view kShadeName = "House ceiling lamp";
@@ -743,18 +750,78 @@ MeshPtr lampShade(const Room& room) {
     });
 }
 
-/// The light that a lamp throws on the floor below it, added to what is there, in the tint of its room.
+/// The light that a lamp throws on the floor below it, added to what is there, in the tint of its room: brightest
+/// under the lamp and falling off smoothly towards its edge, in rings that each fade out where the next is fainter.
+float poolStrength(const Room& room) {
+    const auto lightness = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const float floor = std::max(lightness(room.floor.colour), lightness(room.floor.second));
+    return std::min(kPoolStrength, kPoolOverFloor / floor);
+}
+
 MeshPtr lampPool(const Room& room) {
     const Colour light = room.lamplight;
-    return kit::model(fmt::format("{}, {}", kPoolName, room.name), [light](kit::Model& m) {
-        // Brightest under the lamp and falling off towards its edge.
-        m.disc(Vec2(kPoolRadius * 0.5f), light.withAlpha(kPoolStrength * 0.55f), light.withAlpha(0))
+    const float strength = poolStrength(room);
+    return kit::model(fmt::format("{}, {}", kPoolName, room.name), [light, strength](kit::Model& m) {
+        m.disc(Vec2(kPoolRadius * 0.3f), light.withAlpha(strength * 0.35f), light.withAlpha(0))
+            .sides(24)
+            .turned(90, 0, 0)
+            .at(0, 0.004f, 0);
+        m.disc(Vec2(kPoolRadius * 0.6f), light.withAlpha(strength * 0.35f), light.withAlpha(0))
             .sides(32)
             .turned(90, 0, 0)
             .at(0, 0.002f, 0);
-        m.disc(Vec2(kPoolRadius), light.withAlpha(kPoolStrength * 0.45f), light.withAlpha(0))
-            .sides(32)
-            .turned(90, 0, 0);
+        m.disc(Vec2(kPoolRadius), light.withAlpha(strength * 0.3f), light.withAlpha(0)).sides(32).turned(90, 0, 0);
+    });
+}
+
+/// A lamp's light on the walls of its room: on the paper of each wall nearest it, a soft scallop that is brightest
+/// just under the lamp's height and fades out all round, the fainter the further the wall, so that the walls near a
+/// lamp are lit and its room's corners fall away into the dark. Each stays within a wall's own length, never over a
+/// doorway, where it would hang in the air.
+constexpr float kWashReach = 7;
+constexpr Vec2 kWashRadii{1.2f, 1.35f};
+constexpr float kWashStrength = 0.85f;
+/// Off the paper, into the room.
+constexpr float kWashOff = 0.02f;
+MeshPtr wallWash(std::string_view name, const Room& room, Vec2 lamp, float height, const kit::TextMap& map) {
+    const std::vector<std::string_view> rows = rowsOf(kHouse);
+    const auto isWall = [&](int column, int row) {
+        return row >= 0 && row < std::ssize(rows) && column >= 0 && column < std::ssize(rows[row]) &&
+               rows[row][column] == '#';
+    };
+    const auto x = [&](float column) { return column * kCell - map.size.x / 2; };
+    const auto z = [&](float row) { return map.size.y / 2 - row * kCell; };
+    const Vec2 at(x(lamp.x + 0.5f), z(lamp.y + 0.5f));
+    struct Wash {
+        Vec3 at;
+        bool isAlongX;
+    };
+    std::vector<Wash> washes;
+    const int column = std::clamp(static_cast<int>(std::round(lamp.x)), room.left, room.right);
+    const int row = std::clamp(static_cast<int>(std::round(lamp.y)), room.top, room.bottom);
+    const float inside = kPaperThickness + kWashOff;
+    const float middleX = x(static_cast<float>(column) + 0.5f);
+    const float middleZ = z(static_cast<float>(row) + 0.5f);
+    if (isWall(column, room.top - 1))
+        washes.push_back({{middleX, height, z(static_cast<float>(room.top)) - inside}, true});
+    if (isWall(column, room.bottom + 1))
+        washes.push_back({{middleX, height, z(static_cast<float>(room.bottom + 1)) + inside}, true});
+    if (isWall(room.left - 1, row))
+        washes.push_back({{x(static_cast<float>(room.left)) + inside, height, middleZ}, false});
+    if (isWall(room.right + 1, row))
+        washes.push_back({{x(static_cast<float>(room.right + 1)) - inside, height, middleZ}, false});
+    const Colour light = room.lamplight;
+    return kit::model(name, [&](kit::Model& m) {
+        for (const Wash& wash : washes) {
+            const float distance = glm::distance(Vec2(wash.at.x, wash.at.z), at);
+            const float near = std::clamp(1 - distance / kWashReach, 0.0f, 1.0f);
+            if (near <= 0) continue;
+            const float strength = kWashStrength * near;
+            m.disc(kWashRadii, light.withAlpha(strength), light.withAlpha(0))
+                .sides(28)
+                .turned(0, wash.isAlongX ? 0.0f : 90.0f, 0)
+                .at(wash.at);
+        }
     });
 }
 
@@ -768,21 +835,27 @@ void hangLamps(Object& house, const kit::TextMap& map, HouseLights& lights) {
         return Vec3((cell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (cell.y + 0.5f) * kCell);
     };
     const auto roomUnder = [](Vec2 cell) { return roomOfCell(cell).value_or(kRooms.front()); };
-    const auto addPool = [&](Vec2 cell) {
+    int washes = 0;
+    const auto addPool = [&](Vec2 cell, float washHeight) {
         lamps.addChild("Pool", {.at = floorUnder(cell) + Vec3(0, kPoolHeight, 0)})
             .add<MeshRenderer>({.mesh = lampPool(roomUnder(cell)), .material = light, .castsShadow = false});
+        lamps.addChild("WallWash")
+            .add<MeshRenderer>({.mesh = wallWash(fmt::format("Lamplight on the walls {}", washes++), roomUnder(cell),
+                                                 cell, washHeight, map),
+                                .material = light,
+                                .castsShadow = false});
     };
     for (const Vec2& cell : kLamps) {
         lamps.addChild("Lamp", {.at = floorUnder(cell) + Vec3(0, kWallHeight - 0.15f, 0)})
             .add<MeshRenderer>({.mesh = lampShade(roomUnder(cell)), .material = glow, .castsShadow = false});
-        addPool(cell);
+        addPool(cell, kCeilingWashHeight);
         // The ceiling is lit round the lamp and falls off into the dark towards the walls, as a night-light's does.
         lamps
             .addChild("CeilingGlow", {.at = floorUnder(cell) + Vec3(0, kWallHeight - kCeilingGlowBelow, 0),
                                       .scale = Vec3(kCeilingGlowScale)})
             .add<MeshRenderer>({.mesh = lampPool(roomUnder(cell)), .material = light, .castsShadow = false});
     }
-    addPool(kStandingLamp);
+    addPool(kStandingLamp, kStandingWashHeight);
     lights.lamplight = {light};
     lights.shades = {glow};
 }

@@ -63,14 +63,14 @@ inline constexpr std::array kRooms{
          Colour::hex(0xffd77a),
          {kit::Pattern::Planks, Colour::hex(0xa8714a), Colour::hex(0x98633f), 1.5f},
          WallFoot::Panels},
-    // Cream and mint tiles.
+    // Cream and mint tiles, under a warm white light.
     Room{"kitchen",
          8,
          6,
          10,
          8,
          Colour::hex(0xa4e69a),
-         Colour::hex(0xa8e4ff),
+         Colour::hex(0xfff0d0),
          {kit::Pattern::Checks, palette::cream, Colour::hex(0x8fdcc0), 1.25f},
          WallFoot::Tiles},
 };
