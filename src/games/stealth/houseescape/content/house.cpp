@@ -443,39 +443,77 @@ Vec3 roomMiddle(const Room& room, const kit::TextMap& map) {
 constexpr float kFootHeight = 1.2f;
 constexpr float kFootDepth = 0.08f;
 constexpr float kTile = 0.3f;
+constexpr float kRailHeight = 0.95f;
 
 /// The lower part of a wall `width` long, its back at z = 0 and its face towards +z: white tiles with grey lines
 /// between them, which show how near a wall is from across the kitchen and close up; or wooden panels under a rail.
-MeshPtr wallFoot(WallFoot foot, float width) {
-    return kit::model(fmt::format("House wall foot {} {:.2f}", static_cast<int>(foot), width), [foot,
-                                                                                                width](kit::Model& m) {
-        if (foot == WallFoot::Tiles) {
-            m.block({width, kFootHeight, kFootDepth}, Colour::hex(0xf4f8f6), 0).at(0, 0, kFootDepth / 2);
-            const Colour grout = Colour::hex(0x9fb3b8);
-            const int across = std::max(1, static_cast<int>(std::round(width / kTile)));
-            const float step = width / static_cast<float>(across);
-            for (int i = 1; i < across; ++i) {
-                m.block({0.02f, kFootHeight, 0.01f}, grout, 0)
-                    .at(-width / 2 + step * static_cast<float>(i), 0, kFootDepth + 0.005f);
+MeshPtr wallFoot(WallFoot foot, float width, Colour paper) {
+    return kit::model(
+        fmt::format("House wall foot {} {:.2f} {:.2f} {:.2f} {:.2f}", static_cast<int>(foot), width, paper.r, paper.g,
+                    paper.b),
+        [foot, width, paper](kit::Model& m) {
+            if (foot == WallFoot::Rail) {
+                // Lower than the tiles and panels, under a rail that stands out a little further.
+                m.block({width, kRailHeight, kFootDepth}, paper.mixed(palette::ink, 0.22f), 0).at(0, 0, kFootDepth / 2);
+                m.block({width, 0.07f, kFootDepth + 0.04f}, palette::wood.lighter(0.15f), 0.02f)
+                    .at(0, kRailHeight - 0.035f, (kFootDepth + 0.04f) / 2);
+                return;
             }
-            for (int row = 1; row * kTile < kFootHeight; ++row) {
-                m.block({width, 0.02f, 0.01f}, grout, 0).at(0, kTile * static_cast<float>(row), kFootDepth + 0.005f);
+            if (foot == WallFoot::Tiles) {
+                m.block({width, kFootHeight, kFootDepth}, Colour::hex(0xf4f8f6), 0).at(0, 0, kFootDepth / 2);
+                const Colour grout = Colour::hex(0x9fb3b8);
+                const int across = std::max(1, static_cast<int>(std::round(width / kTile)));
+                const float step = width / static_cast<float>(across);
+                for (int i = 1; i < across; ++i) {
+                    m.block({0.02f, kFootHeight, 0.01f}, grout, 0)
+                        .at(-width / 2 + step * static_cast<float>(i), 0, kFootDepth + 0.005f);
+                }
+                for (int row = 1; row * kTile < kFootHeight; ++row) {
+                    m.block({width, 0.02f, 0.01f}, grout, 0)
+                        .at(0, kTile * static_cast<float>(row), kFootDepth + 0.005f);
+                }
+                // A band of the room's green along their top.
+                m.block({width, 0.08f, kFootDepth + 0.03f}, Colour::hex(0x5fbf9a), 0)
+                    .at(0, kFootHeight - 0.04f, (kFootDepth + 0.03f) / 2);
+                return;
             }
-            // A band of the room's green along their top.
-            m.block({width, 0.08f, kFootDepth + 0.03f}, Colour::hex(0x5fbf9a), 0)
-                .at(0, kFootHeight - 0.04f, (kFootDepth + 0.03f) / 2);
-            return;
+            const Colour wood = Colour::hex(0xb98256);
+            m.block({width, kFootHeight, kFootDepth}, wood, 0).at(0, 0, kFootDepth / 2);
+            // Raised panels, each a little lighter than the boards round it.
+            const int panels = std::max(1, static_cast<int>(std::round(width / 0.8f)));
+            const float step = width / static_cast<float>(panels);
+            m.block({step - 0.16f, kFootHeight - 0.36f, 0.03f}, wood.lighter(0.18f), 0.02f)
+                .at(-width / 2 + step / 2, 0.16f, kFootDepth + 0.01f)
+                .repeated(panels, {.at = {step, 0, 0}});
+            m.block({width, 0.07f, kFootDepth + 0.05f}, wood.mixed(palette::ink, 0.25f), 0.02f)
+                .at(0, kFootHeight - 0.035f, (kFootDepth + 0.05f) / 2);
+        });
+}
+
+/// A string of bunting along the top of a wall `width` long, its back at z = 0 and its flags towards +z: little
+/// pennants in the fair's colours, sagging a little between the ends, high over the doors and the eye.
+constexpr float kBuntingHeight = 2.82f;
+constexpr float kBuntingSag = 0.1f;
+constexpr float kPennant = 0.3f;
+MeshPtr bunting(float width) {
+    return kit::model(fmt::format("House bunting {:.2f}", width), [width](kit::Model& m) {
+        const std::array colours{palette::coral, palette::sun,    palette::sky,   palette::grass,
+                                 palette::pink,  palette::violet, palette::orange};
+        const int count = std::max(2, static_cast<int>(std::round(width / 0.36f)));
+        const float step = width / static_cast<float>(count);
+        const auto sag = [&](float x) {
+            const float across = 2 * x / width;
+            return kBuntingHeight - kBuntingSag * (1 - across * across);
+        };
+        for (int i = 0; i < count; ++i) {
+            const float x = -width / 2 + step * (static_cast<float>(i) + 0.5f);
+            // Each pennant points down from the string, flat against the wall.
+            m.cone(kPennant * 0.42f, kPennant, colours[static_cast<std::size_t>(i) % colours.size()], 0, 0.01f)
+                .scaled(1, 1, 0.12f)
+                .turned(180, 0, 0)
+                .at(x, sag(x) + 0.01f, 0.03f);
+            m.block({step, 0.02f, 0.02f}, palette::cream, 0).at(x, sag(x) - 0.01f + 0.01f, 0.03f);
         }
-        const Colour wood = Colour::hex(0xb98256);
-        m.block({width, kFootHeight, kFootDepth}, wood, 0).at(0, 0, kFootDepth / 2);
-        // Raised panels, each a little lighter than the boards round it.
-        const int panels = std::max(1, static_cast<int>(std::round(width / 0.8f)));
-        const float step = width / static_cast<float>(panels);
-        m.block({step - 0.16f, kFootHeight - 0.36f, 0.03f}, wood.lighter(0.18f), 0.02f)
-            .at(-width / 2 + step / 2, 0.16f, kFootDepth + 0.01f)
-            .repeated(panels, {.at = {step, 0, 0}});
-        m.block({width, 0.07f, kFootDepth + 0.05f}, wood.mixed(palette::ink, 0.25f), 0.02f)
-            .at(0, kFootHeight - 0.035f, (kFootDepth + 0.05f) / 2);
     });
 }
 
@@ -493,14 +531,18 @@ void paperRooms(Object& rooms, const kit::TextMap& map) {
     for (const Room& room : kRooms) {
         const auto paper = [&](Vec3 at, Vec3 size) {
             kit::wall(rooms, {.at = at, .size = size, .colour = room.paper, .solid = false});
-            if (room.foot == WallFoot::Paper) return;
+            if (room.foot == WallFoot::Paper && room.wallTop == WallTop::Plain) return;
             // Out from the paper towards the room, whichever way the wall faces.
             const bool alongX = size.x > size.z;
             const Vec3 inwards = alongX ? Vec3(0, 0, at.z > roomMiddle(room, map).z ? -1.0f : 1.0f)
                                         : Vec3(at.x > roomMiddle(room, map).x ? -1.0f : 1.0f, 0, 0);
-            kit::place(rooms, "Wall foot", wallFoot(room.foot, alongX ? size.x : size.z),
-                       {.at = at + inwards * (kPaperThickness / 2),
-                        .turn = {0, alongX ? (inwards.z > 0 ? 0.0f : 180.0f) : (inwards.x > 0 ? 90.0f : 270.0f), 0}});
+            const Pose onPaper{
+                .at = at + inwards * (kPaperThickness / 2),
+                .turn = {0, alongX ? (inwards.z > 0 ? 0.0f : 180.0f) : (inwards.x > 0 ? 90.0f : 270.0f), 0}};
+            const float width = alongX ? size.x : size.z;
+            if (room.foot != WallFoot::Paper)
+                kit::place(rooms, "Wall foot", wallFoot(room.foot, width, room.paper), onPaper);
+            if (room.wallTop == WallTop::Bunting) kit::place(rooms, "Bunting", bunting(width), onPaper);
         };
         for (int column = room.left; column <= room.right; ++column) {
             if (isWall(column, room.top - 1))
