@@ -902,6 +902,11 @@ void hangLamps(Object& house, const kit::TextMap& map, HouseLights& lights) {
     lights.shades = {glow};
 }
 
+/// The ceiling over the walls and doorways, and how far each room's own hangs under it: a hair, over the glow round
+/// each lamp.
+const Colour kCeiling = Colour::hex(0xa89cc8);
+constexpr float kRoomCeilingThickness = 0.005f;
+
 /// Over the boards of the whole house, which are grooved, and under the rugs.
 constexpr float kRoomFloorHeight = 0.02f;
 constexpr float kRugHeight = 0.03f;
@@ -936,13 +941,21 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
                            .cell = room.floor.cell});
     }
     // A ceiling keeps the night sky out of the rooms. It casts no shadow, or the sun would leave them all in shade.
+    // Under it each room's own, a pale shade of its paper, so that a room looks its own colour all round.
     const Vec2 size = map.size;
-    Object& ceiling = kit::place(rooms, "Ceiling",
-                                 kit::model(fmt::format("House ceiling {} {}", size.x, size.y),
-                                            [&](kit::Model& m) {
-                                                m.block({size.x, 0.2f, size.y}, Colour::hex(0xa89cc8), 0);
-                                            }),
-                                 {.at = {0, kWallHeight - 0.15f, 0}});
+    Object& ceiling = kit::place(
+        rooms, "Ceiling",
+        kit::model(fmt::format("House ceiling {} {}", size.x, size.y),
+                   [&](kit::Model& m) {
+                       m.block({size.x, 0.2f, size.y}, kCeiling, 0);
+                       for (const Room& room : kRooms) {
+                           const Vec2 across = Vec2(room.right - room.left + 1, room.bottom - room.top + 1) * kCell;
+                           const Vec3 middle = roomMiddle(room, map);
+                           m.block({across.x, kRoomCeilingThickness, across.y}, room.paper.mixed(kCeiling, 0.45f), 0)
+                               .at(middle.x, -kRoomCeilingThickness, middle.z);
+                       }
+                   }),
+        {.at = {0, kWallHeight - 0.15f, 0}});
     ceiling.get<MeshRenderer>()->castsShadow = false;
     Environment& night = kit::sky(house, {.mood = kit::Mood::Night, .reach = 30, .yaw = 180});
     darkenForNight(night);
