@@ -229,8 +229,11 @@ private:
         Vec3 shift;
         float scale;
     };
-    static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1}, HandPose{{0.03f, -0.045f, 0}, 0.62f},
-                                           HandPose{{0.05f, -0.065f, 0}, 0.5f}, HandPose{{0.1f, -0.075f, 0}, 0.42f},
+    static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1},
+                                           HandPose{{0.02f, -0.025f, 0}, 0.72f},
+                                           HandPose{{0.03f, -0.045f, 0}, 0.62f},
+                                           HandPose{{0.05f, -0.065f, 0}, 0.5f},
+                                           HandPose{{0.1f, -0.075f, 0}, 0.42f},
                                            HandPose{{0, -0.16f, 0}, 1}};
     /// The pose the hand is in, as an index of `kHandPoses`, where it is going, and how far it has got; how fast it
     /// moves, and how long it holds a pose further out of the way once nothing is under a nearer one.
