@@ -65,6 +65,12 @@ void Key::pickUp(PlayerManager& player) {
 
 void Key::drop(PlayerManager& player) {
     Item::drop(player);
+    // Out of the hand, which held it on its side and tipped with the view, it falls level and lies flat, as a key let
+    // go of does, keeping only the way it pointed across the floor; its body's rotation is held, so that it never
+    // comes to stand on its end.
+    object().setEuler({0, object().euler().y, 0});
+    body->setRotationFrozen(true);
+    body->setAngularVelocity(Vec3(0));
     if (shape) shape->setLocalPose(lying);
     if (halo) halo->setActive(true);
     sparkle->play();

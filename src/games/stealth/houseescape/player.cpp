@@ -72,17 +72,35 @@ void PlayerManager::onFrame() {
 
 void PlayerManager::onLateFrame() {
     if (!heldItem || !heldItem->isHeld()) {
-        handLowered_ = 0;
+        handPose_ = 0;
+        handShift_ = Vec3(0);
+        handScale_ = 1;
         return;
     }
     const Vec3 eyeOff = glm::inverse(yawPivot->rotation()) * (eyeCamera->position() - yawPivot->position());
     Object& held = heldItem->object();
-    held.setLocalPosition(heldItem->heldAt + eyeOff);
-    // Held down a moment after the mark has passed, so that marks drifting by one after another do not bob it.
-    sinceInTheWay_ = isInTheWay(held) ? 0 : sinceInTheWay_ + Time::delta();
-    const float lowered = sinceInTheWay_ < kHandHoldsLowered ? kHandLowers : 0;
-    handLowered_ = maths::moveTowards(handLowered_, lowered, kHandLowerSpeed * Time::delta());
-    held.setLocalPosition(heldItem->heldAt + eyeOff - Vec3(0, handLowered_, 0));
+    const auto hold = [&](Vec3 shift, float scale) {
+        held.setLocalPosition(heldItem->heldAt + eyeOff + shift);
+        held.setLocalScale(heldItem->heldScale * scale);
+    };
+    // The nearest pose that nothing shows under.
+    std::size_t clear = 0;
+    while (clear + 1 < kHandPoses.size()) {
+        hold(kHandPoses[clear].shift, kHandPoses[clear].scale);
+        if (!isInTheWay(held)) break;
+        ++clear;
+    }
+    // Out of the way at once, and back only a moment after what was under it has passed, so that marks drifting by one
+    // after another do not bob it.
+    sinceInTheWay_ = clear >= handPose_ ? 0 : sinceInTheWay_ + Time::delta();
+    if (clear > handPose_ || sinceInTheWay_ >= kHandHoldsLowered) {
+        handPose_ = clear;
+        sinceInTheWay_ = 0;
+    }
+    const HandPose& pose = kHandPoses[handPose_];
+    handShift_ = maths::moveTowards(handShift_, pose.shift, kHandMoveSpeed * Time::delta());
+    handScale_ = maths::moveTowards(handScale_, pose.scale, kHandScaleSpeed * Time::delta());
+    hold(handShift_, handScale_);
 }
 
 bool PlayerManager::isInTheWay(const Object& held) const {
@@ -504,6 +522,12 @@ void PlayerManager::equip(Item& item) {
 
 void PlayerManager::dropItem() {
     if (!heldItem) return;
+    // Let go of, it is lowered out of the view and falls from there, whichever pose the hand held it in: from the
+    // corner it may be tucked into it came to lie under the buttons there.
+    if (heldItem->isHeld()) {
+        heldItem->object().setLocalPosition(heldItem->object().localPosition() - handShift_ + kHandPoses.back().shift);
+        heldItem->object().setLocalScale(heldItem->heldScale);
+    }
     heldItem->drop(*this);
     heldItem = {};
 }

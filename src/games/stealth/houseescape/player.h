@@ -151,8 +151,9 @@ public:
     static constexpr float kBlockedShare = 0.35f;
     /// Seconds between two knocks on one thing walked into.
     static constexpr float kBumpSeconds = 0.6f;
-    /// How far the hand has lowered what it holds out of the view, below the pose it is held in.
-    float handLowered() const { return handLowered_; }
+    /// How far the hand has moved what it holds, in the eye's axes, from the pose it is held in: tucked down into the
+    /// corner, or lowered out of the view.
+    Vec3 handShift() const { return handShift_; }
     /// Whether the last step was stopped by something in the way.
     bool isBumping() const { return isBlocked_; }
     /// How far the eye has tipped down, in degrees, over the pitch the player set: walked up to with the view level,
@@ -189,7 +190,7 @@ private:
     /// the hand lowers it while a mark of the way on the floor lies under it, at a turn, or a button shows under it,
     /// and raises it again after.
     void onLateFrame() override;
-    /// Whether a mark of the way or a button shows under the held thing where it hangs, unlowered.
+    /// Whether a mark of the way or a button shows under the held thing where it hangs now.
     bool isInTheWay(const Object& held) const;
 
     void readInput();
@@ -221,13 +222,29 @@ private:
     /// The way the player was walking when they slid: walked another way, either side may be tried again.
     Vec3 slidWalking_{0};
     float sinceBump = kBumpSeconds;
-    /// How far the hand lowers what it holds, out of the view, and how fast; how long it stays lowered once nothing is
-    /// under it, and how near a mark, in virtual pixels, lowers it.
-    float handLowered_ = 0;
+    /// Where the hand holds what it holds, from the pose it is held in: as it is, tucked down and smaller, so that a
+    /// mark or a button just under it shows clear while a part of it stays in sight and it reads as still held, and
+    /// lowered out of the view, only where even tucked it would cover one.
+    struct HandPose {
+        Vec3 shift;
+        float scale;
+    };
+    static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1},
+                                           HandPose{{0.02f, -0.025f, 0}, 0.72f},
+                                           HandPose{{0.03f, -0.045f, 0}, 0.62f},
+                                           HandPose{{0.05f, -0.065f, 0}, 0.5f},
+                                           HandPose{{0.1f, -0.075f, 0}, 0.42f},
+                                           HandPose{{0, -0.16f, 0}, 1}};
+    /// The pose the hand is in, as an index of `kHandPoses`, where it is going, and how far it has got; how fast it
+    /// moves, and how long it holds a pose further out of the way once nothing is under a nearer one.
+    std::size_t handPose_ = 0;
+    Vec3 handShift_{0};
+    float handScale_ = 1;
     float sinceInTheWay_ = 0;
-    static constexpr float kHandLowers = 0.16f;
-    static constexpr float kHandLowerSpeed = 0.6f;
+    static constexpr float kHandMoveSpeed = 0.6f;
+    static constexpr float kHandScaleSpeed = 4;
     static constexpr float kHandHoldsLowered = 0.5f;
+    /// How near a mark, in virtual pixels, sends the hand out of its way.
     static constexpr float kHandLowersAhead = 24;
 };
 

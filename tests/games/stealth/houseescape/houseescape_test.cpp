@@ -1097,6 +1097,47 @@ TEST_F(HouseEscape, TheExitsSignStaysInTheViewWhileTheDoorIsWalkedUpTo) {
     }
 }
 
+// The EXIT letters stand on a board of their own, hung over the door: seen from down the hall at a slant, across it or
+// straight on, every corner of them lies on that board, where alone they were read as words on the wall beside the
+// doorway.
+TEST_F(HouseEscape, TheExitsSignIsABoardOverTheDoorWithItsLettersOnIt) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Object& exit = all<VictoryDoor>().front()->object();
+    Ref<ui::Label> sign;
+    for (const Ref<ui::Label>& label : exit.getAllInChildren<ui::Label>()) {
+        if (label->text == "EXIT") sign = label;
+    }
+    ASSERT_TRUE(sign);
+    Ref<Object> board;
+    for (const Ref<MeshRenderer>& part : exit.getAllInChildren<MeshRenderer>()) {
+        if (part->object().name == "ExitSignBoard") board = part->object();
+    }
+    ASSERT_TRUE(board) << "the letters hang alone";
+    int seen = 0;
+    for (const float distance : {2.0f, 3.5f, 5.0f}) {
+        for (const float across : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+            const Vec3 at = exit.position() - exit.forward() * distance + exit.right() * across;
+            player().object().setPosition({at.x, house().startSpot->position().y, at.z});
+            face(sign->object().position());
+            player().lookAngles.x = -20;
+            play("wait 0.3");
+            if (!isInClearView(sign->object().position(), 0.5f)) continue;
+            const std::optional<Rect> drawn = screenRectOf(*board, eye);
+            ASSERT_TRUE(drawn);
+            ++seen;
+            for (const Vec2& corner :
+                 {Vec2(-0.4f, -0.13f), Vec2(0.4f, -0.13f), Vec2(-0.4f, 0.13f), Vec2(0.4f, 0.13f)}) {
+                const Vec3 point = sign->object().position() + exit.right() * corner.x + Vec3(0, corner.y, 0);
+                EXPECT_TRUE(drawn->contains(Vec2(eye.worldToScreen(point))))
+                    << fmt::format("{} m in and {} across: a corner of the letters off their board", distance, across);
+            }
+        }
+    }
+    EXPECT_GT(seen, 5);
+}
+
 // The way out only at the view's edge, a post of it or half of it, is easily missed: its sign to turn stays until the
 // door stands well inside the view, and goes once it does.
 TEST_F(HouseEscape, TheWayOutsSignStaysUntilTheDoorStandsWellInTheView) {
@@ -1933,7 +1974,7 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
 
 // Key in hand, walked along the way out with the view ahead on it, at the turns too, no mark of the way on the floor
 // goes under the key: it lies low in the corner, where the marks of a turn had lain behind it standing, and the hand
-// lowers it where a mark comes under it all the same; most of the walk it shows.
+// tucks it down smaller, or lowers it, where a mark comes under it all the same; nearly all the walk it shows.
 TEST_F(HouseEscape, TheKeyInHandCoversNoMarkOfTheWayAlongTheWalkOut) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -1984,8 +2025,10 @@ TEST_F(HouseEscape, TheKeyInHandCoversNoMarkOfTheWayAlongTheWalkOut) {
             }
         }
         EXPECT_GT(seen, 20) << "from place " << from;
-        // Lowered only where the way passes under it: most of the walk, the hand shows what it holds.
-        EXPECT_GT(keyShown * 2, stands) << "from place " << from;
+        // Tucked down small into the corner where a mark passes under it, and lowered out of the view only where even
+        // so it would cover one: nearly all the walk, the hand shows what it holds, where lowered whole at every mark
+        // it was gone for a third of the walk from the kitchen's far corner, and read as lost.
+        EXPECT_GE(keyShown * 5, stands * 4) << "from place " << from << ": shown at " << keyShown << " of " << stands;
     }
 }
 
@@ -5675,6 +5718,33 @@ TEST_F(HouseEscape, AKeyDroppedUnderTheButtonsPlaceStaysInView) {
     EXPECT_EQ(player().useControl->object().get<ui::Box>()->anchoredPosition(), home) << "back in its own place";
 }
 
+// A key let go of falls to the floor and lies flat there, as a dropped key does, whichever way the view was tipped
+// and turned as it fell from the hand, where it came to stand on its end, ring up.
+TEST_F(HouseEscape, ADroppedKeyLiesFlatOnTheFloor) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Ref<Key> key = house().mainKey->object().get<Key>();
+    ASSERT_TRUE(key && key->shape);
+    const float floor = house().startSpot->position().y;
+    for (const float pitch : {-20.0f, 0.0f, 35.0f, 70.0f}) {
+        for (const float yaw : {0.0f, 130.0f, 250.0f}) {
+            player().object().setPosition(house().startSpot->position());
+            player().lookAngles = {pitch, yaw, 0};
+            player().equip(*house().mainKey);
+            play("wait 0.3");
+            player().dropItem();
+            play("wait 2");
+            Bounds lying;
+            for (const Ref<MeshRenderer>& part : key->shape->getAllInChildren<MeshRenderer>())
+                lying.include(part->bounds());
+            const Vec3 size = lying.size();
+            const std::string where = fmt::format("dropped looking down {} and round {}", pitch, yaw);
+            EXPECT_LT(size.y * 3, std::max(size.x, size.z)) << where << ": the key stands up, " << size.y << " high";
+            EXPECT_LT(lying.max.y - floor, 0.25f) << where << ": the key is not down on the floor";
+        }
+    }
+}
+
 // The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();
@@ -6204,11 +6274,11 @@ TEST_F(HouseEscape, TheKeyInTheHandKeepsItsPlaceInTheViewWhenTheEyeDrawsBackFrom
     Item& key = *house().mainKey;
     player().equip(key);
     play("wait 0.5");
-    // Where it is held, less how far the hand has lowered it out of the way of a mark or a button under it.
+    // Where it is held, less how far the hand has moved it out of the way of a mark or a button under it.
     const auto seen = [&] {
         return glm::inverse(player().eyeCamera->rotation()) *
                    (key.object().position() - player().eyeCamera->position()) +
-               Vec3(0, player().handLowered(), 0);
+               player().handShift();
     };
     const Vec3 inTheOpen = seen();
 
@@ -6440,6 +6510,70 @@ TEST_F(HouseEscape, NoWallEndsShortOfADoorsFrame) {
             }
         }
     }
+}
+
+/// The meshes of the house's lamplight with the given name: the pools on the floors, or the light on the walls.
+std::vector<Ref<MeshRenderer>> lamplight(std::string_view name) {
+    std::vector<Ref<MeshRenderer>> found;
+    for (const Ref<MeshRenderer>& part : GameManager::instance->houseScene->object().getAllInChildren<MeshRenderer>()) {
+        if (part->object().name == name && part->mesh) found.push_back(part);
+    }
+    return found;
+}
+
+// Under each lamp its pool of light keeps the floor's colour: over a pale floor it adds less, where at full strength
+// over the kitchen's cream and mint tiles it washed them out to near white.
+TEST_F(HouseEscape, ALampsPoolOfLightKeepsTheColourOfThePaleFloorUnderIt) {
+    open();
+    const auto lightness = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const std::vector<Ref<MeshRenderer>> pools = lamplight("Pool");
+    ASSERT_GE(pools.size(), 5U);
+    std::set<std::string_view> rooms;
+    for (const Ref<MeshRenderer>& pool : pools) {
+        const std::optional<Room> room = roomAt(pool->object().position());
+        ASSERT_TRUE(room);
+        rooms.insert(room->name);
+        // Under the lamp, where each ring of the pool, a little over the one below, is at its brightest.
+        std::map<int, float> rings;
+        for (const Vertex& vertex : pool->mesh->data().vertices) {
+            if (glm::length(Vec2(vertex.position.x, vertex.position.z)) > 0.01f) continue;
+            float& ring = rings[static_cast<int>(std::round(vertex.position.y * 1000))];
+            ring = std::max(ring, vertex.colour.a * std::max({vertex.colour.r, vertex.colour.g, vertex.colour.b}));
+        }
+        float added = 0;
+        for (const auto& [height, ring] : rings) added += ring;
+        const float floor = std::max(lightness(room->floor.colour), lightness(room->floor.second));
+        EXPECT_GT(added, 0.3f) << "the " << room->name << "'s lamp throws no pool";
+        EXPECT_LE(added, 0.76f) << "the " << room->name << "'s pool whitens the rugs under it";
+        EXPECT_LE(added * floor, 0.51f) << "the " << room->name << "'s pool washes out its floor: " << added;
+    }
+    EXPECT_EQ(rooms.size(), kRooms.size()) << "a room without a lamp's pool";
+}
+
+// The lamps light the walls nearest them, so that a room falls off into the dark towards its corners: every room's
+// walls take some of its lamps' light, and all of it lies on a wall, none hanging in the air over a doorway.
+TEST_F(HouseEscape, TheLampsLightTheWallsNearThemAndOnlyWalls) {
+    open();
+    std::set<std::string_view> lit;
+    for (const Ref<MeshRenderer>& wash : lamplight("WallWash")) {
+        const MeshData& data = wash->mesh->data();
+        for (const Vertex& vertex : data.vertices) {
+            // The brightest point of each, the middle of a scallop, with the wall just behind it.
+            if (vertex.colour.a < 0.05f) continue;
+            const Vec3 at = wash->object().toWorld(vertex.position);
+            const std::optional<Room> room = roomAt(at - Vec3(0, at.y, 0));
+            ASSERT_TRUE(room) << fmt::format("light at ({:.2f}, {:.2f}) lies in no room", at.x, at.z);
+            lit.insert(room->name);
+            bool isOnAWall = false;
+            for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+                const auto hit = physics::raycast({at - way * 0.2f, way}, 0.4f);
+                isOnAWall |= hit.has_value();
+            }
+            EXPECT_TRUE(isOnAWall) << fmt::format("light in the {} at ({:.2f}, {:.2f}, {:.2f}) hangs in the air",
+                                                  room->name, at.x, at.y, at.z);
+        }
+    }
+    EXPECT_EQ(lit.size(), kRooms.size()) << "a room whose walls no lamp lights";
 }
 
 // Through every door the next room looks unlike the one left, by its paper and by its lamps' tint, and every door

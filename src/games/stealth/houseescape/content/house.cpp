@@ -194,6 +194,29 @@ void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
     }
 }
 
+/// A sign over the way out, read from across the room, so that the way out is known once it is seen: white letters on
+/// a green board hung from the foot of the wall over the doorway, as the rooms' plaques are. Letters alone, standing
+/// out in the niche before the door, were seen from down the hall at a slant against the wall beside the doorway,
+/// with nothing round them to say what they hung from.
+constexpr Vec2 kExitBoardSize{1.05f, 0.44f};
+constexpr float kExitBoardThickness = 0.05f;
+void addExitSign(Object& frame) {
+    kit::worldText(frame, "EXIT",
+                   {.at = {0, kExitSignHeight, kExitSignOut}, .size = kExitSignSize, .facesCamera = false});
+    const MeshPtr board = kit::model("House escape exit sign", [](kit::Model& m) {
+        m.block({kExitBoardSize.x, kExitBoardSize.y, kExitBoardThickness}, palette::leaf.mixed(palette::ink, 0.25f),
+                0.02f)
+            .at(0, -kExitBoardSize.y / 2, 0)
+            .glowing(0.35f);
+        // A light rim round its face, as an exit sign's, which keeps it a sign against a dark wall.
+        m.block({kExitBoardSize.x + 0.04f, kExitBoardSize.y + 0.04f, kExitBoardThickness * 0.6f}, palette::cream, 0.02f)
+            .at(0, -kExitBoardSize.y / 2, kExitBoardThickness * 0.5f);
+    });
+    Object& back = kit::place(frame, "ExitSignBoard", board,
+                              {.at = {0, kExitSignHeight, kExitSignOut + kExitBoardThickness / 2 + 0.01f}});
+    back.get<MeshRenderer>()->castsShadow = false;
+}
+
 /// Which way a door swings when the stalker opens it: away from the side that the player first comes to it from, as it
 /// lies out of the way on from there. The player swings a door away from whichever side they open it from.
 enum class Swing { TowardsFront, TowardsBack };
@@ -369,12 +392,7 @@ kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
                            auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
                            exit.neededItem = rules->level.mainKey;
                            exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
-                           // A sign over it, read from across the room, so that the way out is known once it is seen.
-                           kit::worldText(exit.object(), "EXIT",
-                                          {.at = {0, kExitSignHeight, kExitSignOut},
-                                           .size = kExitSignSize,
-                                           .colour = palette::leaf,
-                                           .facesCamera = false});
+                           addExitSign(exit.object());
                        })});
     } else {
         for (const char door : {'D', 'G', 'd', 'J', 'E'}) {
@@ -425,39 +443,77 @@ Vec3 roomMiddle(const Room& room, const kit::TextMap& map) {
 constexpr float kFootHeight = 1.2f;
 constexpr float kFootDepth = 0.08f;
 constexpr float kTile = 0.3f;
+constexpr float kRailHeight = 0.95f;
 
 /// The lower part of a wall `width` long, its back at z = 0 and its face towards +z: white tiles with grey lines
 /// between them, which show how near a wall is from across the kitchen and close up; or wooden panels under a rail.
-MeshPtr wallFoot(WallFoot foot, float width) {
-    return kit::model(fmt::format("House wall foot {} {:.2f}", static_cast<int>(foot), width), [foot,
-                                                                                                width](kit::Model& m) {
-        if (foot == WallFoot::Tiles) {
-            m.block({width, kFootHeight, kFootDepth}, Colour::hex(0xf4f8f6), 0).at(0, 0, kFootDepth / 2);
-            const Colour grout = Colour::hex(0x9fb3b8);
-            const int across = std::max(1, static_cast<int>(std::round(width / kTile)));
-            const float step = width / static_cast<float>(across);
-            for (int i = 1; i < across; ++i) {
-                m.block({0.02f, kFootHeight, 0.01f}, grout, 0)
-                    .at(-width / 2 + step * static_cast<float>(i), 0, kFootDepth + 0.005f);
+MeshPtr wallFoot(WallFoot foot, float width, Colour paper) {
+    return kit::model(
+        fmt::format("House wall foot {} {:.2f} {:.2f} {:.2f} {:.2f}", static_cast<int>(foot), width, paper.r, paper.g,
+                    paper.b),
+        [foot, width, paper](kit::Model& m) {
+            if (foot == WallFoot::Rail) {
+                // Lower than the tiles and panels, under a rail that stands out a little further.
+                m.block({width, kRailHeight, kFootDepth}, paper.mixed(palette::ink, 0.22f), 0).at(0, 0, kFootDepth / 2);
+                m.block({width, 0.07f, kFootDepth + 0.04f}, palette::wood.lighter(0.15f), 0.02f)
+                    .at(0, kRailHeight - 0.035f, (kFootDepth + 0.04f) / 2);
+                return;
             }
-            for (int row = 1; row * kTile < kFootHeight; ++row) {
-                m.block({width, 0.02f, 0.01f}, grout, 0).at(0, kTile * static_cast<float>(row), kFootDepth + 0.005f);
+            if (foot == WallFoot::Tiles) {
+                m.block({width, kFootHeight, kFootDepth}, Colour::hex(0xf4f8f6), 0).at(0, 0, kFootDepth / 2);
+                const Colour grout = Colour::hex(0x9fb3b8);
+                const int across = std::max(1, static_cast<int>(std::round(width / kTile)));
+                const float step = width / static_cast<float>(across);
+                for (int i = 1; i < across; ++i) {
+                    m.block({0.02f, kFootHeight, 0.01f}, grout, 0)
+                        .at(-width / 2 + step * static_cast<float>(i), 0, kFootDepth + 0.005f);
+                }
+                for (int row = 1; row * kTile < kFootHeight; ++row) {
+                    m.block({width, 0.02f, 0.01f}, grout, 0)
+                        .at(0, kTile * static_cast<float>(row), kFootDepth + 0.005f);
+                }
+                // A band of the room's green along their top.
+                m.block({width, 0.08f, kFootDepth + 0.03f}, Colour::hex(0x5fbf9a), 0)
+                    .at(0, kFootHeight - 0.04f, (kFootDepth + 0.03f) / 2);
+                return;
             }
-            // A band of the room's green along their top.
-            m.block({width, 0.08f, kFootDepth + 0.03f}, Colour::hex(0x5fbf9a), 0)
-                .at(0, kFootHeight - 0.04f, (kFootDepth + 0.03f) / 2);
-            return;
+            const Colour wood = Colour::hex(0xb98256);
+            m.block({width, kFootHeight, kFootDepth}, wood, 0).at(0, 0, kFootDepth / 2);
+            // Raised panels, each a little lighter than the boards round it.
+            const int panels = std::max(1, static_cast<int>(std::round(width / 0.8f)));
+            const float step = width / static_cast<float>(panels);
+            m.block({step - 0.16f, kFootHeight - 0.36f, 0.03f}, wood.lighter(0.18f), 0.02f)
+                .at(-width / 2 + step / 2, 0.16f, kFootDepth + 0.01f)
+                .repeated(panels, {.at = {step, 0, 0}});
+            m.block({width, 0.07f, kFootDepth + 0.05f}, wood.mixed(palette::ink, 0.25f), 0.02f)
+                .at(0, kFootHeight - 0.035f, (kFootDepth + 0.05f) / 2);
+        });
+}
+
+/// A string of bunting along the top of a wall `width` long, its back at z = 0 and its flags towards +z: little
+/// pennants in the fair's colours, sagging a little between the ends, high over the doors and the eye.
+constexpr float kBuntingHeight = 2.82f;
+constexpr float kBuntingSag = 0.1f;
+constexpr float kPennant = 0.3f;
+MeshPtr bunting(float width) {
+    return kit::model(fmt::format("House bunting {:.2f}", width), [width](kit::Model& m) {
+        const std::array colours{palette::coral, palette::sun,    palette::sky,   palette::grass,
+                                 palette::pink,  palette::violet, palette::orange};
+        const int count = std::max(2, static_cast<int>(std::round(width / 0.36f)));
+        const float step = width / static_cast<float>(count);
+        const auto sag = [&](float x) {
+            const float across = 2 * x / width;
+            return kBuntingHeight - kBuntingSag * (1 - across * across);
+        };
+        for (int i = 0; i < count; ++i) {
+            const float x = -width / 2 + step * (static_cast<float>(i) + 0.5f);
+            // Each pennant points down from the string, flat against the wall.
+            m.cone(kPennant * 0.42f, kPennant, colours[static_cast<std::size_t>(i) % colours.size()], 0, 0.01f)
+                .scaled(1, 1, 0.12f)
+                .turned(180, 0, 0)
+                .at(x, sag(x) + 0.01f, 0.03f);
+            m.block({step, 0.02f, 0.02f}, palette::cream, 0).at(x, sag(x) - 0.01f + 0.01f, 0.03f);
         }
-        const Colour wood = Colour::hex(0xb98256);
-        m.block({width, kFootHeight, kFootDepth}, wood, 0).at(0, 0, kFootDepth / 2);
-        // Raised panels, each a little lighter than the boards round it.
-        const int panels = std::max(1, static_cast<int>(std::round(width / 0.8f)));
-        const float step = width / static_cast<float>(panels);
-        m.block({step - 0.16f, kFootHeight - 0.36f, 0.03f}, wood.lighter(0.18f), 0.02f)
-            .at(-width / 2 + step / 2, 0.16f, kFootDepth + 0.01f)
-            .repeated(panels, {.at = {step, 0, 0}});
-        m.block({width, 0.07f, kFootDepth + 0.05f}, wood.mixed(palette::ink, 0.25f), 0.02f)
-            .at(0, kFootHeight - 0.035f, (kFootDepth + 0.05f) / 2);
     });
 }
 
@@ -475,14 +531,18 @@ void paperRooms(Object& rooms, const kit::TextMap& map) {
     for (const Room& room : kRooms) {
         const auto paper = [&](Vec3 at, Vec3 size) {
             kit::wall(rooms, {.at = at, .size = size, .colour = room.paper, .solid = false});
-            if (room.foot == WallFoot::Paper) return;
+            if (room.foot == WallFoot::Paper && room.wallTop == WallTop::Plain) return;
             // Out from the paper towards the room, whichever way the wall faces.
             const bool alongX = size.x > size.z;
             const Vec3 inwards = alongX ? Vec3(0, 0, at.z > roomMiddle(room, map).z ? -1.0f : 1.0f)
                                         : Vec3(at.x > roomMiddle(room, map).x ? -1.0f : 1.0f, 0, 0);
-            kit::place(rooms, "Wall foot", wallFoot(room.foot, alongX ? size.x : size.z),
-                       {.at = at + inwards * (kPaperThickness / 2),
-                        .turn = {0, alongX ? (inwards.z > 0 ? 0.0f : 180.0f) : (inwards.x > 0 ? 90.0f : 270.0f), 0}});
+            const Pose onPaper{
+                .at = at + inwards * (kPaperThickness / 2),
+                .turn = {0, alongX ? (inwards.z > 0 ? 0.0f : 180.0f) : (inwards.x > 0 ? 90.0f : 270.0f), 0}};
+            const float width = alongX ? size.x : size.z;
+            if (room.foot != WallFoot::Paper)
+                kit::place(rooms, "Wall foot", wallFoot(room.foot, width, room.paper), onPaper);
+            if (room.wallTop == WallTop::Bunting) kit::place(rooms, "Bunting", bunting(width), onPaper);
         };
         for (int column = room.left; column <= room.right; ++column) {
             if (isWall(column, room.top - 1))
@@ -692,7 +752,7 @@ void darkenForNight(Environment& air) {
     air.sun.shadowDistance = kShadowDistance;
     // Bright enough that each room's paper and floor show their colours across it, and a door or a wardrobe its own
     // against them.
-    air.ambient = {{0.14f, 0.14f, 0.27f}, {0.19f, 0.16f, 0.27f}, {0.22f, 0.15f, 0.17f}};
+    air.ambient = {{0.12f, 0.12f, 0.24f}, {0.17f, 0.14f, 0.24f}, {0.2f, 0.135f, 0.15f}};
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
 }
 
@@ -704,12 +764,19 @@ const std::array<Vec2, 5> kLamps{{{2.5f, 1.7f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7
 const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
 constexpr float kLampDrop = 0.55f;
 constexpr float kPoolRadius = 3.1f;
-constexpr float kPoolStrength = 0.95f;
+/// A lamp's pool at its brightest, under the lamp, adds at most this much light, and over a pale floor less, so that
+/// the light it adds times the floor's lightness stays within `kPoolOverFloor`: at full strength over the kitchen's
+/// cream tiles it washed them out to white, where the floor should keep its colour.
+constexpr float kPoolStrength = 0.75f;
+constexpr float kPoolOverFloor = 0.5f;
 /// The glow that a lamp throws on the ceiling round it, smaller than its pool on the floor.
 constexpr float kCeilingGlowScale = 0.55f;
 constexpr float kCeilingGlowBelow = 0.17f;
 /// Over the rugs.
 constexpr float kPoolHeight = 0.07f;
+/// How high on the walls a hanging lamp's light is brightest, just under its shade, and a standing lamp's.
+constexpr float kCeilingWashHeight = 2.1f;
+constexpr float kStandingWashHeight = 1.5f;
 
 /// The names of the meshes of a lamp and of its pool, which each room has in its own tint.
 constexpr std::string_view kShadeName = "House ceiling lamp";
@@ -725,18 +792,78 @@ MeshPtr lampShade(const Room& room) {
     });
 }
 
-/// The light that a lamp throws on the floor below it, added to what is there, in the tint of its room.
+/// The light that a lamp throws on the floor below it, added to what is there, in the tint of its room: brightest
+/// under the lamp and falling off smoothly towards its edge, in rings that each fade out where the next is fainter.
+float poolStrength(const Room& room) {
+    const auto lightness = [](Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const float floor = std::max(lightness(room.floor.colour), lightness(room.floor.second));
+    return std::min(kPoolStrength, kPoolOverFloor / floor);
+}
+
 MeshPtr lampPool(const Room& room) {
     const Colour light = room.lamplight;
-    return kit::model(fmt::format("{}, {}", kPoolName, room.name), [light](kit::Model& m) {
-        // Brightest under the lamp and falling off towards its edge.
-        m.disc(Vec2(kPoolRadius * 0.5f), light.withAlpha(kPoolStrength * 0.55f), light.withAlpha(0))
+    const float strength = poolStrength(room);
+    return kit::model(fmt::format("{}, {}", kPoolName, room.name), [light, strength](kit::Model& m) {
+        m.disc(Vec2(kPoolRadius * 0.3f), light.withAlpha(strength * 0.35f), light.withAlpha(0))
+            .sides(24)
+            .turned(90, 0, 0)
+            .at(0, 0.004f, 0);
+        m.disc(Vec2(kPoolRadius * 0.6f), light.withAlpha(strength * 0.35f), light.withAlpha(0))
             .sides(32)
             .turned(90, 0, 0)
             .at(0, 0.002f, 0);
-        m.disc(Vec2(kPoolRadius), light.withAlpha(kPoolStrength * 0.45f), light.withAlpha(0))
-            .sides(32)
-            .turned(90, 0, 0);
+        m.disc(Vec2(kPoolRadius), light.withAlpha(strength * 0.3f), light.withAlpha(0)).sides(32).turned(90, 0, 0);
+    });
+}
+
+/// A lamp's light on the walls of its room: on the paper of each wall nearest it, a soft scallop that is brightest
+/// just under the lamp's height and fades out all round, the fainter the further the wall, so that the walls near a
+/// lamp are lit and its room's corners fall away into the dark. Each stays within a wall's own length, never over a
+/// doorway, where it would hang in the air.
+constexpr float kWashReach = 7;
+constexpr Vec2 kWashRadii{1.2f, 1.35f};
+constexpr float kWashStrength = 0.85f;
+/// Off the paper, into the room.
+constexpr float kWashOff = 0.02f;
+MeshPtr wallWash(std::string_view name, const Room& room, Vec2 lamp, float height, const kit::TextMap& map) {
+    const std::vector<std::string_view> rows = rowsOf(kHouse);
+    const auto isWall = [&](int column, int row) {
+        return row >= 0 && row < std::ssize(rows) && column >= 0 && column < std::ssize(rows[row]) &&
+               rows[row][column] == '#';
+    };
+    const auto x = [&](float column) { return column * kCell - map.size.x / 2; };
+    const auto z = [&](float row) { return map.size.y / 2 - row * kCell; };
+    const Vec2 at(x(lamp.x + 0.5f), z(lamp.y + 0.5f));
+    struct Wash {
+        Vec3 at;
+        bool isAlongX;
+    };
+    std::vector<Wash> washes;
+    const int column = std::clamp(static_cast<int>(std::round(lamp.x)), room.left, room.right);
+    const int row = std::clamp(static_cast<int>(std::round(lamp.y)), room.top, room.bottom);
+    const float inside = kPaperThickness + kWashOff;
+    const float middleX = x(static_cast<float>(column) + 0.5f);
+    const float middleZ = z(static_cast<float>(row) + 0.5f);
+    if (isWall(column, room.top - 1))
+        washes.push_back({{middleX, height, z(static_cast<float>(room.top)) - inside}, true});
+    if (isWall(column, room.bottom + 1))
+        washes.push_back({{middleX, height, z(static_cast<float>(room.bottom + 1)) + inside}, true});
+    if (isWall(room.left - 1, row))
+        washes.push_back({{x(static_cast<float>(room.left)) + inside, height, middleZ}, false});
+    if (isWall(room.right + 1, row))
+        washes.push_back({{x(static_cast<float>(room.right + 1)) - inside, height, middleZ}, false});
+    const Colour light = room.lamplight;
+    return kit::model(name, [&](kit::Model& m) {
+        for (const Wash& wash : washes) {
+            const float distance = glm::distance(Vec2(wash.at.x, wash.at.z), at);
+            const float near = std::clamp(1 - distance / kWashReach, 0.0f, 1.0f);
+            if (near <= 0) continue;
+            const float strength = kWashStrength * near;
+            m.disc(kWashRadii, light.withAlpha(strength), light.withAlpha(0))
+                .sides(28)
+                .turned(0, wash.isAlongX ? 0.0f : 90.0f, 0)
+                .at(wash.at);
+        }
     });
 }
 
@@ -750,24 +877,35 @@ void hangLamps(Object& house, const kit::TextMap& map, HouseLights& lights) {
         return Vec3((cell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (cell.y + 0.5f) * kCell);
     };
     const auto roomUnder = [](Vec2 cell) { return roomOfCell(cell).value_or(kRooms.front()); };
-    const auto addPool = [&](Vec2 cell) {
+    int washes = 0;
+    const auto addPool = [&](Vec2 cell, float washHeight) {
         lamps.addChild("Pool", {.at = floorUnder(cell) + Vec3(0, kPoolHeight, 0)})
             .add<MeshRenderer>({.mesh = lampPool(roomUnder(cell)), .material = light, .castsShadow = false});
+        lamps.addChild("WallWash")
+            .add<MeshRenderer>({.mesh = wallWash(fmt::format("Lamplight on the walls {}", washes++), roomUnder(cell),
+                                                 cell, washHeight, map),
+                                .material = light,
+                                .castsShadow = false});
     };
     for (const Vec2& cell : kLamps) {
         lamps.addChild("Lamp", {.at = floorUnder(cell) + Vec3(0, kWallHeight - 0.15f, 0)})
             .add<MeshRenderer>({.mesh = lampShade(roomUnder(cell)), .material = glow, .castsShadow = false});
-        addPool(cell);
+        addPool(cell, kCeilingWashHeight);
         // The ceiling is lit round the lamp and falls off into the dark towards the walls, as a night-light's does.
         lamps
             .addChild("CeilingGlow", {.at = floorUnder(cell) + Vec3(0, kWallHeight - kCeilingGlowBelow, 0),
                                       .scale = Vec3(kCeilingGlowScale)})
             .add<MeshRenderer>({.mesh = lampPool(roomUnder(cell)), .material = light, .castsShadow = false});
     }
-    addPool(kStandingLamp);
+    addPool(kStandingLamp, kStandingWashHeight);
     lights.lamplight = {light};
     lights.shades = {glow};
 }
+
+/// The ceiling over the walls and doorways, and how far each room's own hangs under it: a hair, over the glow round
+/// each lamp.
+const Colour kCeiling = Colour::hex(0xa89cc8);
+constexpr float kRoomCeilingThickness = 0.005f;
 
 /// Over the boards of the whole house, which are grooved, and under the rugs.
 constexpr float kRoomFloorHeight = 0.02f;
@@ -803,13 +941,21 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
                            .cell = room.floor.cell});
     }
     // A ceiling keeps the night sky out of the rooms. It casts no shadow, or the sun would leave them all in shade.
+    // Under it each room's own, a pale shade of its paper, so that a room looks its own colour all round.
     const Vec2 size = map.size;
-    Object& ceiling = kit::place(rooms, "Ceiling",
-                                 kit::model(fmt::format("House ceiling {} {}", size.x, size.y),
-                                            [&](kit::Model& m) {
-                                                m.block({size.x, 0.2f, size.y}, Colour::hex(0xa89cc8), 0);
-                                            }),
-                                 {.at = {0, kWallHeight - 0.15f, 0}});
+    Object& ceiling = kit::place(
+        rooms, "Ceiling",
+        kit::model(fmt::format("House ceiling {} {}", size.x, size.y),
+                   [&](kit::Model& m) {
+                       m.block({size.x, 0.2f, size.y}, kCeiling, 0);
+                       for (const Room& room : kRooms) {
+                           const Vec2 across = Vec2(room.right - room.left + 1, room.bottom - room.top + 1) * kCell;
+                           const Vec3 middle = roomMiddle(room, map);
+                           m.block({across.x, kRoomCeilingThickness, across.y}, room.paper.mixed(kCeiling, 0.45f), 0)
+                               .at(middle.x, -kRoomCeilingThickness, middle.z);
+                       }
+                   }),
+        {.at = {0, kWallHeight - 0.15f, 0}});
     ceiling.get<MeshRenderer>()->castsShadow = false;
     Environment& night = kit::sky(house, {.mood = kit::Mood::Night, .reach = 30, .yaw = 180});
     darkenForNight(night);
