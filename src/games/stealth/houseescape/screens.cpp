@@ -99,12 +99,19 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
-/// A card or place in the corner over a door's plaque gives way to it whole: the plaque is what is read to find the
-/// way, and one seen through a faded card was lost under it.
-constexpr float kOverPlaqueAlpha = 0;
-/// The home button gives way only to a ghost of itself: it still answers a press, and a press there must not come as
-/// a surprise.
-constexpr float kHomeOverPlaqueAlpha = 0.3f;
+/// A card or place in the corner over a door's plaque gives way to it, to a ghost of itself: the plaque is what is
+/// read to find the way, and one seen through a card faded by half was lost under it; one that went whole read as
+/// gone for good.
+constexpr float kOverPlaqueAlpha = 0.15f;
+/// Over the stalker in sight, faint, so that it is seen through: one standing behind the corner's card was not seen.
+constexpr float kOverStalkerAlpha = 0.35f;
+/// The home button gives way by less: it still answers a press, and drawn as a ghost it read as switched off.
+constexpr float kHomeGivingWayAlpha = 0.6f;
+/// Moves a corner piece's fade towards `wanted` at the rate it gives way by, landing on it.
+void easeFade(float& alpha, float wanted) {
+    const float step = PlayScreen::kGiveWayRate * Time::delta();
+    alpha = wanted > alpha ? std::min(wanted, alpha + step) : std::max(wanted, alpha - step);
+}
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
@@ -670,10 +677,12 @@ void PlayScreen::placeHeldKey() {
     heldGivenWay_ = {};
     if (player.heldItem && eye) {
         drawn = screenRectOf(player.heldItem->object(), *eye, true);
-        const bool isOverIt = drawn && std::ranges::any_of(stalkerWhileHidden(), [&](Vec3 place) {
-                                  const Vec3 seen = eye->worldToScreen(place);
-                                  return seen.z > 0 && drawn->contains(Vec2(seen));
-                              });
+        // Only through the slats: in the open, a key gone from the hand read as the key lost.
+        const bool isOverIt =
+            drawn && player.isInvincible && std::ranges::any_of(stalkerSeenThrough(), [&](Vec3 place) {
+                const Vec3 seen = eye->worldToScreen(place);
+                return seen.z > 0 && drawn->contains(Vec2(seen));
+            });
         if (isOverIt) {
             heldGivenWay_ = player.heldItem;
             showShapes(player.heldItem->object(), false);
@@ -846,28 +855,29 @@ void PlayScreen::onFrame() {
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
-        // A door's plaque that shows under the card is what is read then: the card gives way while it stands over one.
+        // A door's plaque that shows under the card is what is read then, and the stalker in sight is what is seen:
+        // the card gives way while it stands over either.
         if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
-            fade->alpha = isOverAPlaque(route->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+            easeFade(fade->alpha, cornerAlphaOver(route->get<ui::Box>()->screenRect()));
         }
         goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(
             nextRoomLine->text.empty() || isChased ? goalLineAloneAt : goalLineAt);
     }
-    if (keyPlaceFade && keyWanted) {
-        keyPlaceFade->alpha = isOverAPlaque(keyWanted->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
-    }
+    if (keyPlaceFade && keyWanted)
+        easeFade(keyPlaceFade->alpha, cornerAlphaOver(keyWanted->get<ui::Box>()->screenRect()));
     // So does the round's number in the corner beside it, and along the top edge the guide box and the home button:
     // one walking through a doorway reads the name over it there.
     if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
         if (const Ref<ui::Group> fade = pill->get<ui::Group>())
-            fade->alpha = isOverAPlaque(pill->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+            easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
     }
-    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>()) {
-        fade->alpha = isOverAPlaque(narrator->object().get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
-    }
+    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
+        easeFade(fade->alpha, cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
-        const bool isOver = LevelLife::instance->isPlaying() && isOverAPlaque(shell->homeButton->box().screenRect());
-        shell->setHomeAlpha(isOver ? kHomeOverPlaqueAlpha : 1.0f);
+        const bool isOver =
+            LevelLife::instance->isPlaying() && cornerAlphaOver(shell->homeButton->box().screenRect()) < 1;
+        easeFade(homeAlpha_, isOver ? kHomeGivingWayAlpha : 1.0f);
+        shell->setHomeAlpha(homeAlpha_);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);
@@ -1279,17 +1289,47 @@ bool PlayScreen::hasSightOfStalker() const {
     return !hit || hit->object().getInParents<Stalker>();
 }
 
-std::vector<Vec3> PlayScreen::stalkerWhileHidden() const {
+std::vector<Vec3> PlayScreen::stalkerSeenThrough() const {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
-    if (!stalker || !player || !player->isInvincible || !stalker->stalkerModel->model->isActiveInTree()) return {};
+    if (!stalker || !player || !stalker->stalkerModel->model->isActiveInTree()) return {};
+    if (!player->isInvincible && (!LevelLife::instance->isPlaying() || !isStalkerInSight())) return {};
     const Vec3 at = stalker->object().position();
     const Vec3 across = maths::normalised(maths::flat(player->eyeCamera->right())) * 0.3f;
+    // From its feet up to the top of its head.
+    constexpr float kFeet = 0.2f;
+    constexpr int kRows = 5;
+    const float top = stalker->stalkerModel->head ? stalker->stalkerModel->head->position().y - at.y : 1.4f;
     std::vector<Vec3> places;
-    for (const float height : {0.2f, 0.6f, 1.0f, 1.4f}) {
+    for (int row = 0; row < kRows; ++row) {
+        const float height = kFeet + (std::max(top, kFeet) - kFeet) * static_cast<float>(row) / (kRows - 1);
         for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(at + Vec3(0, height, 0) + across * side);
     }
     return places;
+}
+
+bool PlayScreen::isOverTheStalker(const Rect& area) const {
+    const Ref<Camera> eye = Camera::main();
+    if (!eye) return false;
+    // Its body as drawn, from side to side and from its feet to its head.
+    std::optional<Rect> body;
+    for (const Vec3& place : stalkerSeenThrough()) {
+        const Vec3 seen = eye->worldToScreen(place);
+        if (seen.z <= 0) continue;
+        const Vec2 at(seen);
+        body = body ? Rect{glm::min(body->min, at), glm::max(body->max, at)} : Rect{at, at};
+    }
+    return body && body->overlaps(area);
+}
+
+bool PlayScreen::isBiddingToGo() const {
+    return warningStrip && warningStrip->isActive() && biddingOf(warning->text) == Bidding::Go;
+}
+
+float PlayScreen::cornerAlphaOver(const Rect& area) const {
+    if (isOverAPlaque(area)) return kOverPlaqueAlpha;
+    if (isOverTheStalker(area)) return kOverStalkerAlpha;
+    return 1;
 }
 
 bool PlayScreen::isFaceSeen() const {

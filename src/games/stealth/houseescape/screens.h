@@ -235,9 +235,20 @@ public:
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
     bool isStalkerInSight() const;
-    /// Points up the stalker's body while the player hides and it is about: the buttons and the key in the hand give
-    /// way where it shows under them.
-    std::vector<Vec3> stalkerWhileHidden() const;
+    /// Points up the stalker's body while it is to be seen, through the wardrobe's slats or in sight in the open: the
+    /// buttons, the key in the hand and the corner pieces give way where it shows under them.
+    std::vector<Vec3> stalkerSeenThrough() const;
+    /// Whether the stalker, so seen, shows under this part of the screen.
+    bool isOverTheStalker(const Rect& area) const;
+    /// Whether the line bids the player go on past the stalker now, out of a wardrobe or away from it: the button
+    /// that lets them out then never gives way, so that what the line asks for is plainly there to press.
+    bool isBiddingToGo() const;
+    /// How solid a corner piece over `area` is drawn now: a ghost over a door's plaque, which is read through it, and
+    /// faint over the stalker in sight; whole elsewhere.
+    float cornerAlphaOver(const Rect& area) const;
+    /// Of the way between whole and faded, each second, that a corner piece goes: quick, and never wholly away, so
+    /// that it reads as stepping back rather than vanishing.
+    static constexpr float kGiveWayRate = 10;
     /// Whether the key in the hand gives way to the stalker, seen through the slats under it.
     bool isHeldKeyGivingWay() const { return static_cast<bool>(heldGivenWay_); }
     /// Whether the stalker, after the player, counts its look on their face now, in the picture or not.
@@ -452,6 +463,8 @@ private:
     /// How long since the stalker last vanished from a player in the open, while its going is told: below 0 while
     /// it is about, and kGoneToldSeconds once told, or with nothing to tell.
     float sinceGone = kGoneToldSeconds;
+    /// How solid the home button is drawn, as it gives way.
+    float homeAlpha_ = 1;
 };
 
 class LoseScreen : public Screen {

@@ -61,6 +61,15 @@ float difference(Colour a, Colour b) {
     return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
 }
 
+/// How strongly a thing of the play screen is drawn, with every fade above it.
+float drawnAlpha(const Object& thing) {
+    float alpha = -1;
+    ui::walkBoxes(*UIManager::instance->canvas, [&](ui::Box& box, const ui::Inherited& state) {
+        if (&box.object() == &thing) alpha = state.alpha;
+    });
+    return alpha;
+}
+
 class HouseEscape : public Journey {
 protected:
     /// Past the waking, into play.
@@ -1426,6 +1435,64 @@ TEST_F(HouseEscape, TheWardrobesLessonWaitsUntilTheWardrobeIsPlainlyInView) {
     EXPECT_TRUE(isShown) << "no word on the wardrobe faced";
 }
 
+// Out in the open, the stalker after the player in sight where the corner's card, the key's place or the raised DROP
+// stands: that one gives way to it, faint, DROP's word still whole; with the stalker in sight elsewhere on the screen,
+// they stand whole.
+TEST_F(HouseEscape, TheCornerPiecesAndTheButtonsGiveWayToTheStalkerInSight) {
+    open();
+    PlayScreen& screen = playScreen();
+    player().equip(*house().mainKey);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const float floor = house().startSpot->position().y;
+    const CaptionedButton& drop = *player().pickUpControl;
+    struct Piece {
+        std::string_view name;
+        std::function<Rect()> drawn;
+        std::function<float()> alpha;
+    };
+    const std::array pieces{
+        Piece{"the route card", [&] { return screen.route->get<ui::Box>()->screenRect(); },
+              [&] { return drawnAlpha(screen.goalRoomLine->object()); }},
+        Piece{"the key's place", [&] { return screen.key->object().get<ui::Box>()->screenRect(); },
+              [&] { return drawnAlpha(screen.key->object()); }},
+        Piece{"DROP", [&] { return drop.box().screenRect(); }, [&] { return drop.object().get<ui::Group>()->alpha; }},
+    };
+    int seen = 0;
+    for (const Piece& piece : pieces) {
+        for (int heading = 0; heading < 360; heading += 30) {
+            standAtTheStart();
+            // Tipped down, so that the top of the view looks at the floor a couple of steps off.
+            player().lookAngles = {35, static_cast<float>(heading), 0};
+            play("wait 0.2");
+            ASSERT_TRUE(drop.object().isActiveInTree());
+            // Its middle where the eye sees the piece's middle, and then across at the other side of the view.
+            const auto standUnder = [&](Vec2 at) {
+                const Ray ray = eye.screenPointToRay(at);
+                constexpr float kMiddle = 0.8f;
+                if (ray.direction.y >= -0.05f) return false;
+                const float along = (floor + kMiddle - ray.origin.y) / ray.direction.y;
+                const Vec3 stand = ray.origin + ray.direction * along;
+                if (glm::length(maths::flat(stand - player().object().position())) < 1.3f) return false;
+                stalkerHeldInAChaseAt(Vec3(stand.x, floor, stand.z) - player().object().position());
+                play("wait 0.3");
+                return screen.isStalkerInSight();
+            };
+            const Rect area = piece.drawn();
+            if (!standUnder(area.centre())) continue;
+            ++seen;
+            const std::string where = fmt::format("{}, heading {}", piece.name, heading);
+            EXPECT_LT(piece.alpha(), 0.5f) << where << ": it hides the stalker";
+            if (piece.name == "DROP") {
+                EXPECT_GT(drawnAlpha(drop.text->object()), 0.99f) << where << ": its word";
+            }
+            const Vec2 size = funfair::Screen::size();
+            if (!standUnder(Vec2(size.x - area.centre().x, area.centre().y))) continue;
+            EXPECT_GT(piece.alpha(), 0.95f) << where << ": faded with the stalker elsewhere";
+        }
+    }
+    EXPECT_GT(seen, 5);
+}
+
 // Hidden, the buttons and the key in the hand give way where the stalker shows under them through the slats, and
 // stand whole again once it has moved off them.
 TEST_F(HouseEscape, HiddenTheButtonsAndTheKeyGiveWayToTheStalkerUnderThem) {
@@ -1533,8 +1600,8 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
 }
 
 // Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners,
-// nor the guide box or the home button along the top edge, stands over its plaque as drawn: the plaque is what is
-// read to find the way, and one seen through a faded card was lost under it.
+// nor the guide box or the home button along the top edge, stands over its plaque as drawn but as a ghost: the plaque
+// is what is read to find the way, and one seen through a card faded by half was lost under it.
 TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -1553,10 +1620,10 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
         {"the guide box", screen.narrator->object()},
         {"the home button", ShellUi::instance->homeButton->object()},
     };
-    // The home button, which still answers a press, stays a faint ghost of itself.
+    // The home button, which still answers a press, gives way by less, so as not to look switched off.
     const auto isShown = [](const Object& piece) {
         if (!piece.isActiveInTree()) return false;
-        const float most = &piece == &ShellUi::instance->homeButton->object() ? 0.3f : 0.05f;
+        const float most = &piece == &ShellUi::instance->homeButton->object() ? 0.6f : 0.2f;
         float alpha = 1;
         std::vector<Ref<ui::Group>> unfaded;
         for (Ref<const Object> at = piece; at; at = at->parent()) {
@@ -7211,18 +7278,9 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
     EXPECT_GT(looks, 1000);
 }
 
-/// How strongly a thing of the play screen is drawn, with every fade above it.
-float drawnAlpha(const Object& thing) {
-    float alpha = -1;
-    ui::walkBoxes(*UIManager::instance->canvas, [&](ui::Box& box, const ui::Inherited& state) {
-        if (&box.object() == &thing) alpha = state.alpha;
-    });
-    return alpha;
-}
-
 // Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
-// key's place in the top right: while the plaque read from there shows under either, that one gives way, words and
-// all, so that the room's name reads; turned so that none is under it, it is whole.
+// key's place in the top right: while the plaque read from there shows under either, that one gives way to a ghost,
+// words and all, so that the room's name reads; turned so that none is under it, it is whole.
 TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderThem) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -7268,7 +7326,7 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
                         ++fader.under;
                         EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
                         if (fader.words) {
-                            EXPECT_LT(drawnAlpha(*fader.words), 0.05f) << where << ": its words over the plaque";
+                            EXPECT_LT(drawnAlpha(*fader.words), 0.2f) << where << ": its words over the plaque";
                         }
                     } else {
                         ++fader.clear;
@@ -7447,13 +7505,13 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
                 for (const float pitch : {10.0f, 20.0f, 30.0f}) {
                     face(at + Vec3(0, 1.2f, 0));
                     player().lookAngles += Vec3(-pitch, turn, 0);
-                    play("wait 0.05");
+                    play("wait 0.1");
                     const Ref<Object> pill = screen.roundCorner->object().parent();
                     if (!screen.isOverAPlaque(pill->get<ui::Box>()->screenRect())) continue;
                     ++overPlaque;
                     EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
                         << door->object().name << " side " << side << ": the round's pill on its plaque";
-                    EXPECT_LT(drawnAlpha(screen.roundCorner->object()), 0.05f)
+                    EXPECT_LT(drawnAlpha(screen.roundCorner->object()), 0.2f)
                         << door->object().name << " side " << side << ": the round's words on its plaque";
                 }
             }
