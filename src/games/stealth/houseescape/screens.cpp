@@ -75,7 +75,9 @@ constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHI
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 /// Standing where the way leads, its back to the player: the way on is through it, and waiting is what keeps them
 /// safe until it walks on; facing them, they are sent to hide.
-constexpr std::string_view kInTheWayLine = "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON";
+/// Said as where the player is going, which its arrow's AHEAD, BEYOND A WALL agrees with, where IN YOUR WAY beside
+/// it read as two places.
+constexpr std::string_view kInTheWayLine = "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON";
 /// Why the round is won: the key, and, where the stalker came, the getting away from it. In capitals, as the card's
 /// other lines are.
 constexpr std::string_view kKeyLetOutLine = "THE KEY LET YOU OUT!";
@@ -890,6 +892,12 @@ void PlayScreen::onFrame() {
     }
     // While the round opens, what points the way waits its turn.
     if (isOpening_ && isPointingOut(line)) line = {};
+    // While the line bids the player stay put, hidden or waiting, the room to go through next waits on the card, as it
+    // does in a chase: one piece of advice at a time. Where the goal lies is still said.
+    if (route && biddingOf(line) == Bidding::Stay) {
+        nextRoomLine->object().setActive(false);
+        goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(goalLineAloneAt);
+    }
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *

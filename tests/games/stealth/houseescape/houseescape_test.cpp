@@ -1435,6 +1435,35 @@ TEST_F(HouseEscape, TheWardrobesLessonWaitsUntilTheWardrobeIsPlainlyInView) {
     EXPECT_TRUE(isShown) << "no word on the wardrobe faced";
 }
 
+// Hidden, with the stalker on its rounds seen through the slats under GET OUT: the button gives way, its word whole,
+// while the line bids the player stay; once the line bids them sneak out behind its back, the way out stands whole.
+TEST_F(HouseEscape, GetOutStandsWholeWhileTheLineBidsThePlayerSneakOut) {
+    open();
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    const CaptionedButton& getOut = *player().hideControl;
+    ASSERT_TRUE(getOut.object().isActiveInTree());
+    ASSERT_EQ(getOut.text->text, "GET OUT");
+    Stalker& stalker = *game().agent;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Ray ray = eye.screenPointToRay(getOut.box().screenRect().centre());
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(ray.origin + ray.direction * 4.0f - Vec3(0, 0.6f, 0));
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    // Facing the wardrobe: told to stay hidden.
+    stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - stalker.object().position()));
+    play("wait 0.5");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_LT(getOut.object().get<ui::Group>()->alpha, 0.5f) << "it hides the stalker";
+    EXPECT_GT(drawnAlpha(getOut.text->object()), 0.99f) << "its word";
+    // Its back turned, a while on: told to sneak out, and GET OUT stands whole for it.
+    stalker.object().setForward(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
+    play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + PlayScreen::kLineHoldSeconds));
+    ASSERT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    EXPECT_GT(getOut.object().get<ui::Group>()->alpha, 0.95f) << "dimmed while the line bids the player out";
+}
+
 // Out in the open, the stalker after the player in sight where the corner's card, the key's place or the raised DROP
 // stands: that one gives way to it, faint, DROP's word still whole; with the stalker in sight elsewhere on the screen,
 // they stand whole.
@@ -3866,7 +3895,8 @@ TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenF
 }
 
 // On its rounds where the way leads, with its back turned, the marks stop short of it and the player is told to wait,
-// not to sneak on into it; once it stands off the way, the marks go on and so does the sneaking.
+// not to sneak on into it, and the route card's room to go through waits too; once it stands off the way, the marks
+// go on and so does the sneaking.
 TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     open();
     const PlayScreen& screen = playScreen();
@@ -3891,9 +3921,14 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     };
     constexpr float kAhead = 2.2f;
     const Vec3 inTheWay = start + ahead * kAhead;
+    play("wait 0.2");
+    ASSERT_FALSE(screen.nextRoomLine->text.empty()) << "no room to go through from the start";
+    ASSERT_TRUE(screen.nextRoomLine->object().isActiveInTree());
     standAt(inTheWay);
     ASSERT_TRUE(stalker.hasBackTo(player().object().position()));
-    EXPECT_EQ(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+    EXPECT_EQ(screen.warning->text, "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON");
+    EXPECT_TRUE(screen.goalRoomLine->object().isActiveInTree()) << "where the goal lies is still said";
+    EXPECT_FALSE(screen.nextRoomLine->object().isActiveInTree()) << "a room to go through, under a bidding to wait";
     // The marks drift along the way, so that at some moments none lies on so short a stretch: over a while, some do.
     size_t shown = 0;
     for (int step = 0; step < 10; ++step) {
@@ -3911,7 +3946,7 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     // Told to wait, the player is not bid to go on within a moment.
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
-    EXPECT_NE(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+    EXPECT_NE(screen.warning->text, "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON");
 }
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
@@ -4049,7 +4084,7 @@ TEST_F(HouseEscape, TheLineOfAPatrolHoldsItsBiddingAndAChaseTakesOver) {
     Stalker& stalker = onItsRoundsDownTheFrontRoom();
     const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!", "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
                                         "IT'S FURTHER OFF. SNEAK OUT!", "IT'S GONE. GET OUT!"};
-    const std::set<std::string> stayPut = {"IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON",
+    const std::set<std::string> stayPut = {"IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON",
                                            "IT'S NEAR! HIDE BEFORE IT SEES YOU", "IT'S HERE! HIDE BEFORE IT SEES YOU",
                                            "IT'S NEAR! STAY HIDDEN"};
     std::string said;
