@@ -733,6 +733,29 @@ void PlayScreen::announceRound(int round) {
 }
 
 std::pair<std::string, std::string> PlayScreen::routeWords() {
+    auto [where, next] = routeNow();
+    const std::string heldFor = where + "/" + standingIn_.value_or("");
+    const Vec3 feet = PlayerManager::instance ? PlayerManager::instance->object().position() : Vec3(0);
+    const Stalker* stalker = Stalker::instance.get();
+    const bool isAbout = stalker && stalker->isActive && stalker->currentState != stalker->idleState.get();
+    if (!isAbout || heldFor != nextSaidFor_ || maths::flatDistance(feet, nextSaidAt_) > kNextRoomHoldReach) {
+        nextSaidFor_ = heldFor;
+        nextSaid_ = next;
+    }
+    if (next == nextSaid_) nextSaidAt_ = feet;
+    if (next == nextSaid_) {
+        nextComing_.clear();
+        nextComingFor_ = 0;
+    } else {
+        if (next != nextComing_) nextComingFor_ = 0;
+        nextComing_ = next;
+        nextComingFor_ += Time::delta();
+        if (nextComingFor_ >= kNextRoomHoldSeconds) nextSaid_ = next;
+    }
+    return {where, nextSaid_};
+}
+
+std::pair<std::string, std::string> PlayScreen::routeNow() {
     const WayTrail* trail = WayTrail::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
     if (!trail || !player || !roomNameAt || !roomStoodInAt) return {};

@@ -166,8 +166,14 @@ public:
     Vec2 routeAt, routeBesideKeyAt;
     /// Where the card's first line stands in it: at its top over the second, or in its middle alone.
     Vec2 goalLineAt, goalLineAloneAt;
-    /// The two lines' words, empty while nothing is to be reached.
+    /// The two lines' words, empty while nothing is to be reached. Asked once a frame: while the stalker is about, the
+    /// room to go through, once said, holds until another has been the way for `kNextRoomHoldSeconds`, while the goal
+    /// and the room stood in stay the same and the player within `kNextRoomHoldReach` of where it was said, so that a
+    /// way that swings round the stalker and back, as one waits or dodges it, does not flip the line between two
+    /// rooms. With the house quiet, the card follows the way at once.
     std::pair<std::string, std::string> routeWords();
+    static constexpr float kNextRoomHoldSeconds = 1.5f;
+    static constexpr float kNextRoomHoldReach = 2;
     /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.
     bool isOverAPlaque(const Rect& area) const;
     /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
@@ -465,6 +471,14 @@ private:
     float sinceGone = kGoneToldSeconds;
     /// How solid the home button is drawn, as it gives way.
     float homeAlpha_ = 1;
+    /// The room to go through as the card says it, for which goal and room stood in; and the one the way now goes
+    /// through instead, if any, and for how long.
+    std::pair<std::string, std::string> routeNow();
+    std::string nextSaid_;
+    std::string nextSaidFor_;
+    Vec3 nextSaidAt_{0};
+    std::string nextComing_;
+    float nextComingFor_ = 0;
 };
 
 class LoseScreen : public Screen {

@@ -3894,6 +3894,63 @@ TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenF
     }
 }
 
+// The stalker about, the way to the goal swinging from one room to another and back, frame by frame, as it does round
+// the stalker standing in it: the route card's room to go through stays as said; once the other has been the way for a
+// while, the card follows it.
+TEST_F(HouseEscape, TheRouteCardsRoomToGoThroughHoldsWhileTheWaySwingsBetweenTwo) {
+    // From the second round the key lies off the hall, rooms away from the start.
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    PlayScreen& screen = playScreen();
+    // Where the card names a room to go through, with the key in hand or not.
+    const float floor = house().startSpot->position().y;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Ref<Object>& spot : house().keySpots) {
+            if (screen.nextRoomLine->text.starts_with("THROUGH THE ")) break;
+            player().object().setPosition({spot->position().x, floor, spot->position().z});
+            play("wait 0.2");
+        }
+    }
+    const std::string said = screen.nextRoomLine->text;
+    ASSERT_TRUE(said.starts_with("THROUGH THE ")) << said;
+    // The room said named as another, every other frame or from now on, as the way through another would.
+    const std::function<std::optional<std::string>(Vec3)> rooms = screen.roomNameAt;
+    bool isSwung = false;
+    bool isEveryFrame = true;
+    std::string instead;
+    // Another than the one said, the goal's and the one stood in.
+    const std::string goal = screen.goalRoomLine->text;
+    for (const Room& room : kRooms) {
+        const std::string name(room.name);
+        const std::string upper = engine::strings::upper(name);
+        if ("THROUGH THE " + upper != said && !goal.ends_with(upper) && rooms(player().object().position()) != name)
+            instead = name;
+    }
+    ASSERT_FALSE(instead.empty());
+    screen.roomNameAt = [&](Vec3 at) -> std::optional<std::string> {
+        std::optional<std::string> room = rooms(at);
+        const bool isNow = !isEveryFrame || Time::frameCount() % 2 == 0;
+        if (isSwung && isNow && room && "THROUGH THE " + engine::strings::upper(*room) == said) return instead;
+        return room;
+    };
+    // On its rounds far off, still.
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.patrolState);
+    stalker.patrolState->idleFor = 1000;
+    isSwung = true;
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        play("wait 0.0167");
+        shown.insert(screen.nextRoomLine->text);
+    }
+    EXPECT_EQ(shown, std::set<std::string>{said}) << "the card flipped as the way swung";
+    isEveryFrame = false;
+    play(fmt::format("wait {}", PlayScreen::kNextRoomHoldSeconds + 0.2f));
+    EXPECT_NE(screen.nextRoomLine->text, said) << "held for good";
+    screen.roomNameAt = rooms;
+}
+
 // On its rounds where the way leads, with its back turned, the marks stop short of it and the player is told to wait,
 // not to sneak on into it, and the route card's room to go through waits too; once it stands off the way, the marks
 // go on and so does the sneaking.
