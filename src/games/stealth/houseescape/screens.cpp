@@ -1081,9 +1081,10 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const auto* shaped = dynamic_cast<const Key*>(key);
     Object& drawn = shaped && shaped->shape ? *shaped->shape : key->object();
     if (isKeyNear && player.lookingAt.get() != &key->object()) {
-        // Near by and out of the picture, it is said where to look for it: under the view, or round about.
-        const std::optional<Rect> seen = eye ? screenRectOf(drawn, *eye, true) : std::nullopt;
-        if (seen && !seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return {kKeyLine, 0};
+        // Near by and out of the picture, it is said where to look for it: under the view, or round about. Only well
+        // inside the picture is the dot bid on it: a corner of it at the edge, just after it was dropped, is not where
+        // the dot goes.
+        if (eye && isPlainlyInView(key->object().position(), *eye)) return {kKeyLine, 0};
         // Under the view only while it lies in front, where looking down shows it and has it offered; behind, looking
         // down shows the floor.
         const Vec3 toKey = maths::flat(key->object().position() - player.object().position());

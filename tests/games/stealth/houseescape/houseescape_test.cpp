@@ -1464,6 +1464,42 @@ TEST_F(HouseEscape, GetOutStandsWholeWhileTheLineBidsThePlayerSneakOut) {
     EXPECT_GT(getOut.object().get<ui::Group>()->alpha, 0.95f) << "dimmed while the line bids the player out";
 }
 
+// The key dropped at the feet and the view turned about: the line says where it lies, and bids the dot on it only
+// while it lies plainly in the picture, where the dot can reach it, not while a corner of it shows at the edge.
+TEST_F(HouseEscape, TheKeyDroppedUnderTheViewIsNotBidTheDot) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    PlayScreen& screen = playScreen();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    int below = 0;
+    int about = 0;
+    for (int heading = 0; heading < 360; heading += 45) {
+        standAtTheStart();
+        player().lookAngles = {0, static_cast<float>(heading), 0};
+        player().equip(*house().mainKey);
+        play("wait 0.3");
+        player().dropItem();
+        play("wait 1");
+        const float yaw = player().lookAngles.y;
+        for (const float pitch : {0.0f, 10.0f, 20.0f, 40.0f})
+            for (const float turn : {-90.0f, -60.0f, -40.0f, -20.0f, 0.0f, 20.0f, 40.0f, 60.0f, 90.0f}) {
+                player().lookAngles = {pitch, yaw + turn, 0};
+                play("wait 0.3");
+                if (!screen.warningStrip->isActive()) continue;
+                const std::string where = fmt::format("heading {}, pitch {}, turned {}", heading, pitch, turn);
+                const Vec3 seen = eye.worldToScreen(house().mainKey->object().position());
+                const Vec2 size = funfair::Screen::size();
+                const bool isPlainlyIn = seen.z > 0 && Rect{size * 0.1f, size * 0.9f}.contains(Vec2(seen));
+                if (screen.warning->text == "THE KEY! PUT THE DOT ON IT") {
+                    EXPECT_TRUE(isPlainlyIn) << where << ": the dot bid to a key out of the picture";
+                }
+                if (screen.warning->text == "THE KEY IS AT YOUR FEET! LOOK DOWN") ++below;
+                if (screen.warning->text == "THE KEY IS RIGHT BY YOU! LOOK ROUND") ++about;
+            }
+    }
+    EXPECT_GT(below + about, 0);
+}
+
 // Out in the open, the stalker after the player in sight where the corner's card, the key's place or the raised DROP
 // stands: that one gives way to it, faint, DROP's word still whole; with the stalker in sight elsewhere on the screen,
 // they stand whole.
@@ -7176,7 +7212,8 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
         add("the key's room", &screen.keyRoomLine->object());
         add("the thumbs' line", &screen.tutorial->getInChildren<ui::Label>()->object());
         for (const Ref<ui::Label>& words : screen.object().getAllInChildren<ui::Label>(Search::IncludeInactive)) {
-            if (words->text == "PUT THE DOT ON THE KEY OR A DOOR TO USE IT") add("the dot's line", &words->object());
+            if (words->text == "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY")
+                add("the dot's line", &words->object());
         }
         // The stick's hand, and the look's.
         int hand = 0;

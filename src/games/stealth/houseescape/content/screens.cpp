@@ -494,11 +494,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // With the controls, which show once the waking is over: hands that move while a drag does nothing would teach
     // that the stick is dead.
     screen.tutorial = addTutorial(controls, screen);
-    // Just under the dot, once the lesson on the thumbs and the round's number have gone: what is under the dot is
-    // what the buttons act on.
-    screen.dotLesson =
-        kit::text(controls, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}), 44)
-            .object();
+    // Just under the dot, once the lesson on the thumbs and the round's number have gone: what the dot is for, as it
+    // is: a door answers the dot laid on it, and the key is offered as it is walked up to, wherever the dot is.
+    screen.dotLesson = kit::text(controls, "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY",
+                                 ui::centre({0, -80}, {1400, 60}), 44)
+                           .object();
     screen.dotLesson->setActive(false);
     way.keepClearOf.push_back(screen.dotLesson->get<ui::Box>());
     // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
