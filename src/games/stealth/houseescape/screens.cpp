@@ -75,7 +75,9 @@ constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHI
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 /// Standing where the way leads, its back to the player: the way on is through it, and waiting is what keeps them
 /// safe until it walks on; facing them, they are sent to hide.
-constexpr std::string_view kInTheWayLine = "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON";
+/// Said as where the player is going, which its arrow's AHEAD, BEYOND A WALL agrees with, where IN YOUR WAY beside
+/// it read as two places.
+constexpr std::string_view kInTheWayLine = "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON";
 /// Why the round is won: the key, and, where the stalker came, the getting away from it. In capitals, as the card's
 /// other lines are.
 constexpr std::string_view kKeyLetOutLine = "THE KEY LET YOU OUT!";
@@ -99,12 +101,19 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
-/// A card or place in the corner over a door's plaque gives way to it whole: the plaque is what is read to find the
-/// way, and one seen through a faded card was lost under it.
-constexpr float kOverPlaqueAlpha = 0;
-/// The home button gives way only to a ghost of itself: it still answers a press, and a press there must not come as
-/// a surprise.
-constexpr float kHomeOverPlaqueAlpha = 0.3f;
+/// A card or place in the corner over a door's plaque gives way to it, to a ghost of itself: the plaque is what is
+/// read to find the way, and one seen through a card faded by half was lost under it; one that went whole read as
+/// gone for good.
+constexpr float kOverPlaqueAlpha = 0.15f;
+/// Over the stalker in sight, faint, so that it is seen through: one standing behind the corner's card was not seen.
+constexpr float kOverStalkerAlpha = 0.35f;
+/// The home button gives way by less: it still answers a press, and drawn as a ghost it read as switched off.
+constexpr float kHomeGivingWayAlpha = 0.6f;
+/// Moves a corner piece's fade towards `wanted` at the rate it gives way by, landing on it.
+void easeFade(float& alpha, float wanted) {
+    const float step = PlayScreen::kGiveWayRate * Time::delta();
+    alpha = wanted > alpha ? std::min(wanted, alpha + step) : std::max(wanted, alpha - step);
+}
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
@@ -670,10 +679,12 @@ void PlayScreen::placeHeldKey() {
     heldGivenWay_ = {};
     if (player.heldItem && eye) {
         drawn = screenRectOf(player.heldItem->object(), *eye, true);
-        const bool isOverIt = drawn && std::ranges::any_of(stalkerWhileHidden(), [&](Vec3 place) {
-                                  const Vec3 seen = eye->worldToScreen(place);
-                                  return seen.z > 0 && drawn->contains(Vec2(seen));
-                              });
+        // Only through the slats: in the open, a key gone from the hand read as the key lost.
+        const bool isOverIt =
+            drawn && player.isInvincible && std::ranges::any_of(stalkerSeenThrough(), [&](Vec3 place) {
+                const Vec3 seen = eye->worldToScreen(place);
+                return seen.z > 0 && drawn->contains(Vec2(seen));
+            });
         if (isOverIt) {
             heldGivenWay_ = player.heldItem;
             showShapes(player.heldItem->object(), false);
@@ -722,6 +733,29 @@ void PlayScreen::announceRound(int round) {
 }
 
 std::pair<std::string, std::string> PlayScreen::routeWords() {
+    auto [where, next] = routeNow();
+    const std::string heldFor = where + "/" + standingIn_.value_or("");
+    const Vec3 feet = PlayerManager::instance ? PlayerManager::instance->object().position() : Vec3(0);
+    const Stalker* stalker = Stalker::instance.get();
+    const bool isAbout = stalker && stalker->isActive && stalker->currentState != stalker->idleState.get();
+    if (!isAbout || heldFor != nextSaidFor_ || maths::flatDistance(feet, nextSaidAt_) > kNextRoomHoldReach) {
+        nextSaidFor_ = heldFor;
+        nextSaid_ = next;
+    }
+    if (next == nextSaid_) nextSaidAt_ = feet;
+    if (next == nextSaid_) {
+        nextComing_.clear();
+        nextComingFor_ = 0;
+    } else {
+        if (next != nextComing_) nextComingFor_ = 0;
+        nextComing_ = next;
+        nextComingFor_ += Time::delta();
+        if (nextComingFor_ >= kNextRoomHoldSeconds) nextSaid_ = next;
+    }
+    return {where, nextSaid_};
+}
+
+std::pair<std::string, std::string> PlayScreen::routeNow() {
     const WayTrail* trail = WayTrail::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
     if (!trail || !player || !roomNameAt || !roomStoodInAt) return {};
@@ -846,28 +880,29 @@ void PlayScreen::onFrame() {
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
-        // A door's plaque that shows under the card is what is read then: the card gives way while it stands over one.
+        // A door's plaque that shows under the card is what is read then, and the stalker in sight is what is seen:
+        // the card gives way while it stands over either.
         if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
-            fade->alpha = isOverAPlaque(route->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+            easeFade(fade->alpha, cornerAlphaOver(route->get<ui::Box>()->screenRect()));
         }
         goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(
             nextRoomLine->text.empty() || isChased ? goalLineAloneAt : goalLineAt);
     }
-    if (keyPlaceFade && keyWanted) {
-        keyPlaceFade->alpha = isOverAPlaque(keyWanted->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
-    }
+    if (keyPlaceFade && keyWanted)
+        easeFade(keyPlaceFade->alpha, cornerAlphaOver(keyWanted->get<ui::Box>()->screenRect()));
     // So does the round's number in the corner beside it, and along the top edge the guide box and the home button:
     // one walking through a doorway reads the name over it there.
     if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
         if (const Ref<ui::Group> fade = pill->get<ui::Group>())
-            fade->alpha = isOverAPlaque(pill->get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
+            easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
     }
-    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>()) {
-        fade->alpha = isOverAPlaque(narrator->object().get<ui::Box>()->screenRect()) ? kOverPlaqueAlpha : 1.0f;
-    }
+    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
+        easeFade(fade->alpha, cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
-        const bool isOver = LevelLife::instance->isPlaying() && isOverAPlaque(shell->homeButton->box().screenRect());
-        shell->setHomeAlpha(isOver ? kHomeOverPlaqueAlpha : 1.0f);
+        const bool isOver =
+            LevelLife::instance->isPlaying() && cornerAlphaOver(shell->homeButton->box().screenRect()) < 1;
+        easeFade(homeAlpha_, isOver ? kHomeGivingWayAlpha : 1.0f);
+        shell->setHomeAlpha(homeAlpha_);
     }
     placeHeldKey();
     peek->setActive(player->isInvincible);
@@ -880,6 +915,12 @@ void PlayScreen::onFrame() {
     }
     // While the round opens, what points the way waits its turn.
     if (isOpening_ && isPointingOut(line)) line = {};
+    // While the line bids the player stay put, hidden or waiting, the room to go through next waits on the card, as it
+    // does in a chase: one piece of advice at a time. Where the goal lies is still said.
+    if (route && biddingOf(line) == Bidding::Stay) {
+        nextRoomLine->object().setActive(false);
+        goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(goalLineAloneAt);
+    }
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
@@ -1040,9 +1081,10 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const auto* shaped = dynamic_cast<const Key*>(key);
     Object& drawn = shaped && shaped->shape ? *shaped->shape : key->object();
     if (isKeyNear && player.lookingAt.get() != &key->object()) {
-        // Near by and out of the picture, it is said where to look for it: under the view, or round about.
-        const std::optional<Rect> seen = eye ? screenRectOf(drawn, *eye, true) : std::nullopt;
-        if (seen && !seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return {kKeyLine, 0};
+        // Near by and out of the picture, it is said where to look for it: under the view, or round about. Only well
+        // inside the picture is the dot bid on it: a corner of it at the edge, just after it was dropped, is not where
+        // the dot goes.
+        if (eye && isPlainlyInView(key->object().position(), *eye)) return {kKeyLine, 0};
         // Under the view only while it lies in front, where looking down shows it and has it offered; behind, looking
         // down shows the floor.
         const Vec3 toKey = maths::flat(key->object().position() - player.object().position());
@@ -1279,17 +1321,47 @@ bool PlayScreen::hasSightOfStalker() const {
     return !hit || hit->object().getInParents<Stalker>();
 }
 
-std::vector<Vec3> PlayScreen::stalkerWhileHidden() const {
+std::vector<Vec3> PlayScreen::stalkerSeenThrough() const {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
-    if (!stalker || !player || !player->isInvincible || !stalker->stalkerModel->model->isActiveInTree()) return {};
+    if (!stalker || !player || !stalker->stalkerModel->model->isActiveInTree()) return {};
+    if (!player->isInvincible && (!LevelLife::instance->isPlaying() || !isStalkerInSight())) return {};
     const Vec3 at = stalker->object().position();
     const Vec3 across = maths::normalised(maths::flat(player->eyeCamera->right())) * 0.3f;
+    // From its feet up to the top of its head.
+    constexpr float kFeet = 0.2f;
+    constexpr int kRows = 5;
+    const float top = stalker->stalkerModel->head ? stalker->stalkerModel->head->position().y - at.y : 1.4f;
     std::vector<Vec3> places;
-    for (const float height : {0.2f, 0.6f, 1.0f, 1.4f}) {
+    for (int row = 0; row < kRows; ++row) {
+        const float height = kFeet + (std::max(top, kFeet) - kFeet) * static_cast<float>(row) / (kRows - 1);
         for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(at + Vec3(0, height, 0) + across * side);
     }
     return places;
+}
+
+bool PlayScreen::isOverTheStalker(const Rect& area) const {
+    const Ref<Camera> eye = Camera::main();
+    if (!eye) return false;
+    // Its body as drawn, from side to side and from its feet to its head.
+    std::optional<Rect> body;
+    for (const Vec3& place : stalkerSeenThrough()) {
+        const Vec3 seen = eye->worldToScreen(place);
+        if (seen.z <= 0) continue;
+        const Vec2 at(seen);
+        body = body ? Rect{glm::min(body->min, at), glm::max(body->max, at)} : Rect{at, at};
+    }
+    return body && body->overlaps(area);
+}
+
+bool PlayScreen::isBiddingToGo() const {
+    return warningStrip && warningStrip->isActive() && biddingOf(warning->text) == Bidding::Go;
+}
+
+float PlayScreen::cornerAlphaOver(const Rect& area) const {
+    if (isOverAPlaque(area)) return kOverPlaqueAlpha;
+    if (isOverTheStalker(area)) return kOverStalkerAlpha;
+    return 1;
 }
 
 bool PlayScreen::isFaceSeen() const {

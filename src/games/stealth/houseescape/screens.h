@@ -166,8 +166,14 @@ public:
     Vec2 routeAt, routeBesideKeyAt;
     /// Where the card's first line stands in it: at its top over the second, or in its middle alone.
     Vec2 goalLineAt, goalLineAloneAt;
-    /// The two lines' words, empty while nothing is to be reached.
+    /// The two lines' words, empty while nothing is to be reached. Asked once a frame: while the stalker is about, the
+    /// room to go through, once said, holds until another has been the way for `kNextRoomHoldSeconds`, while the goal
+    /// and the room stood in stay the same and the player within `kNextRoomHoldReach` of where it was said, so that a
+    /// way that swings round the stalker and back, as one waits or dodges it, does not flip the line between two
+    /// rooms. With the house quiet, the card follows the way at once.
     std::pair<std::string, std::string> routeWords();
+    static constexpr float kNextRoomHoldSeconds = 1.5f;
+    static constexpr float kNextRoomHoldReach = 2;
     /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.
     bool isOverAPlaque(const Rect& area) const;
     /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
@@ -235,9 +241,20 @@ public:
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
     bool isStalkerInSight() const;
-    /// Points up the stalker's body while the player hides and it is about: the buttons and the key in the hand give
-    /// way where it shows under them.
-    std::vector<Vec3> stalkerWhileHidden() const;
+    /// Points up the stalker's body while it is to be seen, through the wardrobe's slats or in sight in the open: the
+    /// buttons, the key in the hand and the corner pieces give way where it shows under them.
+    std::vector<Vec3> stalkerSeenThrough() const;
+    /// Whether the stalker, so seen, shows under this part of the screen.
+    bool isOverTheStalker(const Rect& area) const;
+    /// Whether the line bids the player go on past the stalker now, out of a wardrobe or away from it: the button
+    /// that lets them out then never gives way, so that what the line asks for is plainly there to press.
+    bool isBiddingToGo() const;
+    /// How solid a corner piece over `area` is drawn now: a ghost over a door's plaque, which is read through it, and
+    /// faint over the stalker in sight; whole elsewhere.
+    float cornerAlphaOver(const Rect& area) const;
+    /// Of the way between whole and faded, each second, that a corner piece goes: quick, and never wholly away, so
+    /// that it reads as stepping back rather than vanishing.
+    static constexpr float kGiveWayRate = 10;
     /// Whether the key in the hand gives way to the stalker, seen through the slats under it.
     bool isHeldKeyGivingWay() const { return static_cast<bool>(heldGivenWay_); }
     /// Whether the stalker, after the player, counts its look on their face now, in the picture or not.
@@ -452,6 +469,16 @@ private:
     /// How long since the stalker last vanished from a player in the open, while its going is told: below 0 while
     /// it is about, and kGoneToldSeconds once told, or with nothing to tell.
     float sinceGone = kGoneToldSeconds;
+    /// How solid the home button is drawn, as it gives way.
+    float homeAlpha_ = 1;
+    /// The room to go through as the card says it, for which goal and room stood in; and the one the way now goes
+    /// through instead, if any, and for how long.
+    std::pair<std::string, std::string> routeNow();
+    std::string nextSaid_;
+    std::string nextSaidFor_;
+    Vec3 nextSaidAt_{0};
+    std::string nextComing_;
+    float nextComingFor_ = 0;
 };
 
 class LoseScreen : public Screen {

@@ -61,6 +61,15 @@ float difference(Colour a, Colour b) {
     return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
 }
 
+/// How strongly a thing of the play screen is drawn, with every fade above it.
+float drawnAlpha(const Object& thing) {
+    float alpha = -1;
+    ui::walkBoxes(*UIManager::instance->canvas, [&](ui::Box& box, const ui::Inherited& state) {
+        if (&box.object() == &thing) alpha = state.alpha;
+    });
+    return alpha;
+}
+
 class HouseEscape : public Journey {
 protected:
     /// Past the waking, into play.
@@ -1467,6 +1476,129 @@ TEST_F(HouseEscape, TheWardrobesLessonWaitsUntilTheWardrobeIsPlainlyInView) {
     EXPECT_TRUE(isShown) << "no word on the wardrobe faced";
 }
 
+// Hidden, with the stalker on its rounds seen through the slats under GET OUT: the button gives way, its word whole,
+// while the line bids the player stay; once the line bids them sneak out behind its back, the way out stands whole.
+TEST_F(HouseEscape, GetOutStandsWholeWhileTheLineBidsThePlayerSneakOut) {
+    open();
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    const CaptionedButton& getOut = *player().hideControl;
+    ASSERT_TRUE(getOut.object().isActiveInTree());
+    ASSERT_EQ(getOut.text->text, "GET OUT");
+    Stalker& stalker = *game().agent;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Ray ray = eye.screenPointToRay(getOut.box().screenRect().centre());
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(ray.origin + ray.direction * 4.0f - Vec3(0, 0.6f, 0));
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    // Facing the wardrobe: told to stay hidden.
+    stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - stalker.object().position()));
+    play("wait 0.5");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_LT(getOut.object().get<ui::Group>()->alpha, 0.5f) << "it hides the stalker";
+    EXPECT_GT(drawnAlpha(getOut.text->object()), 0.99f) << "its word";
+    // Its back turned, a while on: told to sneak out, and GET OUT stands whole for it.
+    stalker.object().setForward(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
+    play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + PlayScreen::kLineHoldSeconds));
+    ASSERT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    EXPECT_GT(getOut.object().get<ui::Group>()->alpha, 0.95f) << "dimmed while the line bids the player out";
+}
+
+// The key dropped at the feet and the view turned about: the line says where it lies, and bids the dot on it only
+// while it lies plainly in the picture, where the dot can reach it, not while a corner of it shows at the edge.
+TEST_F(HouseEscape, TheKeyDroppedUnderTheViewIsNotBidTheDot) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    PlayScreen& screen = playScreen();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    int below = 0;
+    int about = 0;
+    for (int heading = 0; heading < 360; heading += 45) {
+        standAtTheStart();
+        player().lookAngles = {0, static_cast<float>(heading), 0};
+        player().equip(*house().mainKey);
+        play("wait 0.3");
+        player().dropItem();
+        play("wait 1");
+        const float yaw = player().lookAngles.y;
+        for (const float pitch : {0.0f, 10.0f, 20.0f, 40.0f})
+            for (const float turn : {-90.0f, -60.0f, -40.0f, -20.0f, 0.0f, 20.0f, 40.0f, 60.0f, 90.0f}) {
+                player().lookAngles = {pitch, yaw + turn, 0};
+                play("wait 0.3");
+                if (!screen.warningStrip->isActive()) continue;
+                const std::string where = fmt::format("heading {}, pitch {}, turned {}", heading, pitch, turn);
+                const Vec3 seen = eye.worldToScreen(house().mainKey->object().position());
+                const Vec2 size = funfair::Screen::size();
+                const bool isPlainlyIn = seen.z > 0 && Rect{size * 0.1f, size * 0.9f}.contains(Vec2(seen));
+                if (screen.warning->text == "THE KEY! PUT THE DOT ON IT") {
+                    EXPECT_TRUE(isPlainlyIn) << where << ": the dot bid to a key out of the picture";
+                }
+                if (screen.warning->text == "THE KEY IS AT YOUR FEET! LOOK DOWN") ++below;
+                if (screen.warning->text == "THE KEY IS RIGHT BY YOU! LOOK ROUND") ++about;
+            }
+    }
+    EXPECT_GT(below + about, 0);
+}
+
+// Out in the open, the stalker after the player in sight where the corner's card, the key's place or the raised DROP
+// stands: that one gives way to it, faint, DROP's word still whole; with the stalker in sight elsewhere on the screen,
+// they stand whole.
+TEST_F(HouseEscape, TheCornerPiecesAndTheButtonsGiveWayToTheStalkerInSight) {
+    open();
+    PlayScreen& screen = playScreen();
+    player().equip(*house().mainKey);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const float floor = house().startSpot->position().y;
+    const CaptionedButton& drop = *player().pickUpControl;
+    struct Piece {
+        std::string_view name;
+        std::function<Rect()> drawn;
+        std::function<float()> alpha;
+    };
+    const std::array pieces{
+        Piece{"the route card", [&] { return screen.route->get<ui::Box>()->screenRect(); },
+              [&] { return drawnAlpha(screen.goalRoomLine->object()); }},
+        Piece{"the key's place", [&] { return screen.key->object().get<ui::Box>()->screenRect(); },
+              [&] { return drawnAlpha(screen.key->object()); }},
+        Piece{"DROP", [&] { return drop.box().screenRect(); }, [&] { return drop.object().get<ui::Group>()->alpha; }},
+    };
+    int seen = 0;
+    for (const Piece& piece : pieces) {
+        for (int heading = 0; heading < 360; heading += 30) {
+            standAtTheStart();
+            // Tipped down, so that the top of the view looks at the floor a couple of steps off.
+            player().lookAngles = {35, static_cast<float>(heading), 0};
+            play("wait 0.2");
+            ASSERT_TRUE(drop.object().isActiveInTree());
+            // Its middle where the eye sees the piece's middle, and then across at the other side of the view.
+            const auto standUnder = [&](Vec2 at) {
+                const Ray ray = eye.screenPointToRay(at);
+                constexpr float kMiddle = 0.8f;
+                if (ray.direction.y >= -0.05f) return false;
+                const float along = (floor + kMiddle - ray.origin.y) / ray.direction.y;
+                const Vec3 stand = ray.origin + ray.direction * along;
+                if (glm::length(maths::flat(stand - player().object().position())) < 1.3f) return false;
+                stalkerHeldInAChaseAt(Vec3(stand.x, floor, stand.z) - player().object().position());
+                play("wait 0.3");
+                return screen.isStalkerInSight();
+            };
+            const Rect area = piece.drawn();
+            if (!standUnder(area.centre())) continue;
+            ++seen;
+            const std::string where = fmt::format("{}, heading {}", piece.name, heading);
+            EXPECT_LT(piece.alpha(), 0.5f) << where << ": it hides the stalker";
+            if (piece.name == "DROP") {
+                EXPECT_GT(drawnAlpha(drop.text->object()), 0.99f) << where << ": its word";
+            }
+            const Vec2 size = funfair::Screen::size();
+            if (!standUnder(Vec2(size.x - area.centre().x, area.centre().y))) continue;
+            EXPECT_GT(piece.alpha(), 0.95f) << where << ": faded with the stalker elsewhere";
+        }
+    }
+    EXPECT_GT(seen, 5);
+}
+
 // Hidden, the buttons and the key in the hand give way where the stalker shows under them through the slats, and
 // stand whole again once it has moved off them.
 TEST_F(HouseEscape, HiddenTheButtonsAndTheKeyGiveWayToTheStalkerUnderThem) {
@@ -1574,8 +1706,8 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
 }
 
 // Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners,
-// nor the guide box or the home button along the top edge, stands over its plaque as drawn: the plaque is what is
-// read to find the way, and one seen through a faded card was lost under it.
+// nor the guide box or the home button along the top edge, stands over its plaque as drawn but as a ghost: the plaque
+// is what is read to find the way, and one seen through a card faded by half was lost under it.
 TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -1594,10 +1726,10 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
         {"the guide box", screen.narrator->object()},
         {"the home button", ShellUi::instance->homeButton->object()},
     };
-    // The home button, which still answers a press, stays a faint ghost of itself.
+    // The home button, which still answers a press, gives way by less, so as not to look switched off.
     const auto isShown = [](const Object& piece) {
         if (!piece.isActiveInTree()) return false;
-        const float most = &piece == &ShellUi::instance->homeButton->object() ? 0.3f : 0.05f;
+        const float most = &piece == &ShellUi::instance->homeButton->object() ? 0.6f : 0.2f;
         float alpha = 1;
         std::vector<Ref<ui::Group>> unfaded;
         for (Ref<const Object> at = piece; at; at = at->parent()) {
@@ -3841,8 +3973,66 @@ TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenF
     }
 }
 
+// The stalker about, the way to the goal swinging from one room to another and back, frame by frame, as it does round
+// the stalker standing in it: the route card's room to go through stays as said; once the other has been the way for a
+// while, the card follows it.
+TEST_F(HouseEscape, TheRouteCardsRoomToGoThroughHoldsWhileTheWaySwingsBetweenTwo) {
+    // From the second round the key lies off the hall, rooms away from the start.
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    PlayScreen& screen = playScreen();
+    // Where the card names a room to go through, with the key in hand or not.
+    const float floor = house().startSpot->position().y;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Ref<Object>& spot : house().keySpots) {
+            if (screen.nextRoomLine->text.starts_with("THROUGH THE ")) break;
+            player().object().setPosition({spot->position().x, floor, spot->position().z});
+            play("wait 0.2");
+        }
+    }
+    const std::string said = screen.nextRoomLine->text;
+    ASSERT_TRUE(said.starts_with("THROUGH THE ")) << said;
+    // The room said named as another, every other frame or from now on, as the way through another would.
+    const std::function<std::optional<std::string>(Vec3)> rooms = screen.roomNameAt;
+    bool isSwung = false;
+    bool isEveryFrame = true;
+    std::string instead;
+    // Another than the one said, the goal's and the one stood in.
+    const std::string goal = screen.goalRoomLine->text;
+    for (const Room& room : kRooms) {
+        const std::string name(room.name);
+        const std::string upper = engine::strings::upper(name);
+        if ("THROUGH THE " + upper != said && !goal.ends_with(upper) && rooms(player().object().position()) != name)
+            instead = name;
+    }
+    ASSERT_FALSE(instead.empty());
+    screen.roomNameAt = [&](Vec3 at) -> std::optional<std::string> {
+        std::optional<std::string> room = rooms(at);
+        const bool isNow = !isEveryFrame || Time::frameCount() % 2 == 0;
+        if (isSwung && isNow && room && "THROUGH THE " + engine::strings::upper(*room) == said) return instead;
+        return room;
+    };
+    // On its rounds far off, still.
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.patrolState);
+    stalker.patrolState->idleFor = 1000;
+    isSwung = true;
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        play("wait 0.0167");
+        shown.insert(screen.nextRoomLine->text);
+    }
+    EXPECT_EQ(shown, std::set<std::string>{said}) << "the card flipped as the way swung";
+    isEveryFrame = false;
+    play(fmt::format("wait {}", PlayScreen::kNextRoomHoldSeconds + 0.2f));
+    EXPECT_NE(screen.nextRoomLine->text, said) << "held for good";
+    screen.roomNameAt = rooms;
+}
+
 // On its rounds where the way leads, with its back turned, the marks stop short of it and the player is told to wait,
-// not to sneak on into it; once it stands off the way, the marks go on and so does the sneaking.
+// not to sneak on into it, and the route card's room to go through waits too; once it stands off the way, the marks
+// go on and so does the sneaking.
 TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     open();
     const PlayScreen& screen = playScreen();
@@ -3867,9 +4057,14 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     };
     constexpr float kAhead = 2.2f;
     const Vec3 inTheWay = start + ahead * kAhead;
+    play("wait 0.2");
+    ASSERT_FALSE(screen.nextRoomLine->text.empty()) << "no room to go through from the start";
+    ASSERT_TRUE(screen.nextRoomLine->object().isActiveInTree());
     standAt(inTheWay);
     ASSERT_TRUE(stalker.hasBackTo(player().object().position()));
-    EXPECT_EQ(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+    EXPECT_EQ(screen.warning->text, "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON");
+    EXPECT_TRUE(screen.goalRoomLine->object().isActiveInTree()) << "where the goal lies is still said";
+    EXPECT_FALSE(screen.nextRoomLine->object().isActiveInTree()) << "a room to go through, under a bidding to wait";
     // The marks drift along the way, so that at some moments none lies on so short a stretch: over a while, some do.
     size_t shown = 0;
     for (int step = 0; step < 10; ++step) {
@@ -3887,7 +4082,7 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     // Told to wait, the player is not bid to go on within a moment.
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
-    EXPECT_NE(screen.warning->text, "IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON");
+    EXPECT_NE(screen.warning->text, "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON");
 }
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
@@ -4025,7 +4220,7 @@ TEST_F(HouseEscape, TheLineOfAPatrolHoldsItsBiddingAndAChaseTakesOver) {
     Stalker& stalker = onItsRoundsDownTheFrontRoom();
     const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!", "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
                                         "IT'S FURTHER OFF. SNEAK OUT!", "IT'S GONE. GET OUT!"};
-    const std::set<std::string> stayPut = {"IT'S IN YOUR WAY! WAIT FOR IT TO WALK ON",
+    const std::set<std::string> stayPut = {"IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON",
                                            "IT'S NEAR! HIDE BEFORE IT SEES YOU", "IT'S HERE! HIDE BEFORE IT SEES YOU",
                                            "IT'S NEAR! STAY HIDDEN"};
     std::string said;
@@ -7151,7 +7346,8 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
         add("the key's room", &screen.keyRoomLine->object());
         add("the thumbs' line", &screen.tutorial->getInChildren<ui::Label>()->object());
         for (const Ref<ui::Label>& words : screen.object().getAllInChildren<ui::Label>(Search::IncludeInactive)) {
-            if (words->text == "PUT THE DOT ON THE KEY OR A DOOR TO USE IT") add("the dot's line", &words->object());
+            if (words->text == "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY")
+                add("the dot's line", &words->object());
         }
         // The stick's hand, and the look's.
         int hand = 0;
@@ -7345,18 +7541,9 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
     EXPECT_GT(looks, 1000);
 }
 
-/// How strongly a thing of the play screen is drawn, with every fade above it.
-float drawnAlpha(const Object& thing) {
-    float alpha = -1;
-    ui::walkBoxes(*UIManager::instance->canvas, [&](ui::Box& box, const ui::Inherited& state) {
-        if (&box.object() == &thing) alpha = state.alpha;
-    });
-    return alpha;
-}
-
 // Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
-// key's place in the top right: while the plaque read from there shows under either, that one gives way, words and
-// all, so that the room's name reads; turned so that none is under it, it is whole.
+// key's place in the top right: while the plaque read from there shows under either, that one gives way to a ghost,
+// words and all, so that the room's name reads; turned so that none is under it, it is whole.
 TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderThem) {
     open();
     game().agent->idleState->idleFor = 1000;
@@ -7402,7 +7589,7 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
                         ++fader.under;
                         EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
                         if (fader.words) {
-                            EXPECT_LT(drawnAlpha(*fader.words), 0.05f) << where << ": its words over the plaque";
+                            EXPECT_LT(drawnAlpha(*fader.words), 0.2f) << where << ": its words over the plaque";
                         }
                     } else {
                         ++fader.clear;
@@ -7581,13 +7768,13 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
                 for (const float pitch : {10.0f, 20.0f, 30.0f}) {
                     face(at + Vec3(0, 1.2f, 0));
                     player().lookAngles += Vec3(-pitch, turn, 0);
-                    play("wait 0.05");
+                    play("wait 0.1");
                     const Ref<Object> pill = screen.roundCorner->object().parent();
                     if (!screen.isOverAPlaque(pill->get<ui::Box>()->screenRect())) continue;
                     ++overPlaque;
                     EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
                         << door->object().name << " side " << side << ": the round's pill on its plaque";
-                    EXPECT_LT(drawnAlpha(screen.roundCorner->object()), 0.05f)
+                    EXPECT_LT(drawnAlpha(screen.roundCorner->object()), 0.2f)
                         << door->object().name << " side " << side << ": the round's words on its plaque";
                 }
             }

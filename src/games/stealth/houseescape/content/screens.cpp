@@ -186,13 +186,18 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.interactButton = button("interact", "🚪", "OPEN");
     screen.hideButton = button("hide", "🙈", "HIDE");
     screen.pickUpButton = button("pickup", "✋", "PICK UP");
-    // Hidden, the buttons let the stalker show through where it stands under them, over the whole of their round:
-    // what is seen through the slats is what matters then.
+    // The buttons let the stalker show through where it stands under them, over the whole of their round, seen through
+    // the slats or in the open: what it does is what matters then. Their words stay whole, as what a press does must
+    // still be read; and the way out of a wardrobe, while the line bids the player go, never gives way.
     for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
         ui::box(*action, "StalkerShowsThrough", ui::fill());
-        kit::givesWay(action->object(), player.eyeCamera->get<Camera>(), [shown = Ref<PlayScreen>(screen)] {
-            return shown ? shown->stalkerWhileHidden() : std::vector<Vec3>{};
-        });
+        const bool isTheWayOut = action == screen.hideButton;
+        auto& way = kit::givesWay(action->object(), player.eyeCamera->get<Camera>(),
+                                  [shown = Ref<PlayScreen>(screen), isTheWayOut] {
+                                      if (!shown || (isTheWayOut && shown->isBiddingToGo())) return std::vector<Vec3>{};
+                                      return shown->stalkerSeenThrough();
+                                  });
+        action->text->object().add<ui::Group>().unfadedBy = way.group;
     }
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found. Nothing of
     // the house shows through it: the sign over the way out, risen into the corner, passes under it.
@@ -489,11 +494,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // With the controls, which show once the waking is over: hands that move while a drag does nothing would teach
     // that the stick is dead.
     screen.tutorial = addTutorial(controls, screen);
-    // Just under the dot, once the lesson on the thumbs and the round's number have gone: what is under the dot is
-    // what the buttons act on.
-    screen.dotLesson =
-        kit::text(controls, "PUT THE DOT ON THE KEY OR A DOOR TO USE IT", ui::centre({0, -80}, {1200, 60}), 44)
-            .object();
+    // Just under the dot, once the lesson on the thumbs and the round's number have gone: what the dot is for, as it
+    // is: a door answers the dot laid on it, and the key is offered as it is walked up to, wherever the dot is.
+    screen.dotLesson = kit::text(controls, "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY",
+                                 ui::centre({0, -80}, {1400, 60}), 44)
+                           .object();
     screen.dotLesson->setActive(false);
     way.keepClearOf.push_back(screen.dotLesson->get<ui::Box>());
     // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
