@@ -643,11 +643,16 @@ TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
     EXPECT_TRUE(shows()) << "two may be carried";
 }
 
-// LOOK fades over a doorway, as over a box, where its pad stood over the way through; what is carried and its caption
-// fade over the green area that they send the player to, where the card stood over what it named.
-TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
-    open(2);
+// LOOK and the stick under the thumb fade over a doorway, as over a box, where they stood over the way through, a post
+// as well as the middle; what is carried and its caption fade over the green area that they send the player to, and
+// over the boxes stacked on it, where the card stood over what it named.
+TEST_F(BoxRace, LookAndTheStickFadeOverADoorwayAndWhatIsCarriedOverTheGreenAreaAndItsStack) {
+    open(3);
     leaveThePlayerAlone();
+    // Every box of the level not yet stacked, for the stack: the player, stood here and there, picks some up on the
+    // way, and the friends carried some off in the countdown.
+    std::vector<Ref<MysteryBox>> everyBox = level().object().getAllInChildren<MysteryBox>();
+    std::erase_if(everyBox, [](const Ref<MysteryBox>& box) { return bool(box->object().getInParents<GreenArea>()); });
     hud().showCarried(1);
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
@@ -677,6 +682,33 @@ TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
         if (doorsUnder == 3) break;
     }
     EXPECT_GT(doorsUnder, 0);
+    // The thumb down on the stick where it rests, its ring shown, and a doorway's middle or one of its posts under it.
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Vec2 ring = stick.background->screenRect().centre();
+    play(fmt::format("press 1 {} {}", ring.x, ring.y));
+    const kit::GivesWay& thumbs = *stick.object().get<kit::GivesWay>();
+    int stickOver = 0;
+    for (const Doorway& door : doorways()) {
+        const Ref<Door> volume = [&] {
+            for (const Ref<Door>& one : level().currentMap->object().getAllInChildren<Door>()) {
+                if (glm::distance(maths::flat(one->object().parent()->position()), door.middle) < 0.01f) return one;
+            }
+            return Ref<Door>();
+        }();
+        ASSERT_TRUE(volume);
+        for (const float side : {0.0f, 1.0f}) {
+            if (!bringUnder(door.middle + door.along * (volume->gapHalf * side), ring, 30)) continue;
+            ++stickOver;
+            expectGivenWay(thumbs, side == 0 ? "the stick over a doorway's middle" : "the stick over a doorway's post");
+        }
+        if (stickOver >= 4) break;
+    }
+    EXPECT_GT(stickOver, 1);
+    // Held, faded over the doorway, the ring still shows where the thumb is.
+    play(fmt::format("move 1 {} {}; wait 0.1", ring.x + 40, ring.y + 90));
+    EXPECT_GT(drawnAlpha(stick.background->object()), 0.2f) << "held over a doorway";
+    play("release 1; wait 0.1");
+
     const std::vector<Object*> carried{&*hud().icon->object().parent(), &*hud().carryingCaption};
     ASSERT_TRUE(bringUnder(kGreenAt, hud().carryingCaption->get<ui::Box>()->screenRect().centre(), 30));
     for (const Object* piece : carried) {
@@ -690,6 +722,24 @@ TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
     // HIDE, which cannot move from under the thumb, gives way over the delivered boxes.
     ASSERT_TRUE(bringUnder(kGreenAt, game().inputHandle->hideButton->box().screenRect().centre(), 30));
     expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the green area");
+    // The team's stack on the green area, its second layer high over the floor, under the box carried, and then under
+    // LOOK.
+    GreenArea& green = *level().currentMap->greenArea;
+    // Out of the map's list, as a box carried in is: what lies on the floor already gives way.
+    constexpr int kStacked = 11;
+    ASSERT_GT(green.slotCount(), kStacked) << "the level is not won";
+    while (green.nextSlot < kStacked) {
+        ASSERT_FALSE(everyBox.empty());
+        green.stackBox(everyBox.back());
+        std::erase(level().currentMap->boxes, everyBox.back());
+        everyBox.pop_back();
+    }
+    const Vec3 stacked = green.slotPoints.at(kStacked - 1)->position();
+    const Ref<kit::GivesWay> well = hud().icon->object().parent()->get<kit::GivesWay>();
+    ASSERT_TRUE(bringUnder(stacked, hud().icon->box().screenRect().centre(), 30));
+    expectGivenWay(*well, "the box carried over the stack");
+    ASSERT_TRUE(bringUnder(stacked, hud().lookSign->get<ui::Box>()->screenRect().centre(), 30));
+    expectGivenWay(look, "LOOK over the stack");
 }
 
 // Drawn where the thumb is, the stick stood whole over the doors and the boss as it walked: its ring is drawn lighter
@@ -759,6 +809,23 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
         play("wait 0.6");
         expectWhole(*piece->get<kit::GivesWay>(), piece->name);
     }
+    // Its body just off HIDE's left edge and its hand reaching in under it: HIDE stood whole over the boss's arm.
+    const Rect hide = hud().hideButton->get<ui::Box>()->screenRect();
+    float leftmost = hide.min.x;
+    for (const Ref<Object>& part : hud().hideButton->children()) {
+        if (const Ref<ui::Box> box = part->get<ui::Box>(); box && part->isActiveInTree())
+            leftmost = std::min(leftmost, box->screenRect().min.x);
+    }
+    const Vec2 edge(leftmost, hide.centre().y);
+    const Vec3 close = camera.screenToWorld({edge.x, edge.y, 5});
+    const Vec3 far = camera.screenToWorld({edge.x, edge.y, 50});
+    const float middle = away.y + kBossMiddle;
+    const Vec3 atTheEdge = close + (far - close) * ((middle - close.y) / (far.y - close.y));
+    const Vec3 left = -maths::normalised(maths::flat(camera.object().right()));
+    const Vec3 beside = atTheEdge + left * 1.1f;
+    boss.setPosition({beside.x, away.y, beside.z});
+    play("wait 0.6");
+    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
