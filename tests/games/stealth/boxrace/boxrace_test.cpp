@@ -767,12 +767,12 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
     // stands, as where the view is pulled in against a wall it came to stand.
     const Camera& camera = roomCamera();
     Object& name = friendly.nameTag->object();
-    const auto nameAt = [&](Vec2 screen) {
+    const auto nameAt = [&](Vec2 screen, float depth = 12.5f) {
         for (int frame = 0; frame < 20; ++frame) {
             friendly.object().setPosition(game().player->object().position() + Vec3(2, 0, 0));
             const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
             const Vec3 far = camera.screenToWorld({screen.x, screen.y, 20});
-            name.setPosition(close + (far - close) * 0.5f);
+            name.setPosition(close + (far - close) * ((depth - 5) / 15));
             play("wait 0.03");
         }
         return name.isActiveInTree();
@@ -783,6 +783,11 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
     EXPECT_FALSE(nameAt({team.centre().x, team.min.y - 10})) << "under the word TEAM, below its pill";
     EXPECT_FALSE(nameAt(boxes.centre())) << "under BOXES";
     EXPECT_TRUE(nameAt(Screen::size() * 0.5f + Vec2(200, 0))) << "in the open";
+    // Close to the view, its words large: its middle well below TEAM, further than a name takes at a room's depth,
+    // and its words up over the word TEAM all the same.
+    const Vec2 below(team.centre().x, team.min.y - 150);
+    EXPECT_TRUE(nameAt(below)) << "at a room's depth, clear of TEAM";
+    EXPECT_FALSE(nameAt(below, 3)) << "near the view, its words over TEAM";
 }
 
 // HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
