@@ -163,6 +163,24 @@ protected:
     }
     /// The camera that shows the rooms.
     static const Camera& roomCamera() { return *game().cameraHandle->mainCamera->get<Camera>(); }
+    /// Stands the player, the view's heading kept and its lead settled, so that `point` shows at `screen`: whether it
+    /// came within `near` of it.
+    bool bringUnder(Vec3 point, Vec2 screen, float near) {
+        Player& player = *game().player;
+        CameraRig& view = *game().cameraHandle;
+        const Camera& camera = roomCamera();
+        for (int round = 0; round < 4; ++round) {
+            const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+            const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+            const Vec3 shown = close + (far - close) * ((point.y - close.y) / (far.y - close.y));
+            const Vec3 at = player.object().position() + maths::flat(point - shown);
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            view.settle();
+            play("wait 1");
+        }
+        const Vec3 seen = camera.worldToScreen(point);
+        return seen.z > 0 && glm::distance(Vec2(seen), screen) < near;
+    }
 
     /// Something shows under the part, and it has given way, faded.
     static void expectGivenWay(const kit::GivesWay& part, std::string_view what = "") {
@@ -654,24 +672,6 @@ TEST_F(BoxRace, LookAndTheStickFadeOverADoorwayAndWhatIsCarriedOverTheGreenAreaA
     std::vector<Ref<MysteryBox>> everyBox = level().object().getAllInChildren<MysteryBox>();
     std::erase_if(everyBox, [](const Ref<MysteryBox>& box) { return bool(box->object().getInParents<GreenArea>()); });
     hud().showCarried(1);
-    Player& player = *game().player;
-    CameraRig& view = *game().cameraHandle;
-    const Camera& camera = *view.mainCamera->get<Camera>();
-    // Stands the player, the view's heading kept and its lead settled, so that `point` shows at `screen`: whether it
-    // came within `near` of it.
-    const auto bringUnder = [&](Vec3 point, Vec2 screen, float near) {
-        for (int round = 0; round < 4; ++round) {
-            const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
-            const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
-            const Vec3 shown = close + (far - close) * ((point.y - close.y) / (far.y - close.y));
-            const Vec3 at = player.object().position() + maths::flat(point - shown);
-            player.object().setPosition({at.x, player.walkHeight, at.z});
-            view.settle();
-            play("wait 1");
-        }
-        const Vec3 seen = camera.worldToScreen(point);
-        return seen.z > 0 && glm::distance(Vec2(seen), screen) < near;
-    };
     const kit::GivesWay& look = *hud().lookSign->get<kit::GivesWay>();
     const Vec2 pad = hud().lookSign->get<ui::Box>()->screenRect().centre();
     int doorsUnder = 0;
@@ -719,9 +719,6 @@ TEST_F(BoxRace, LookAndTheStickFadeOverADoorwayAndWhatIsCarriedOverTheGreenAreaA
     // Whole again where the green area lies elsewhere.
     ASSERT_TRUE(bringUnder(kGreenAt, Screen::size() * 0.5f, 30));
     for (const Object* piece : carried) EXPECT_GT(piece->get<kit::GivesWay>()->group->alpha, 0.9f) << piece->name;
-    // HIDE, which cannot move from under the thumb, gives way over the delivered boxes.
-    ASSERT_TRUE(bringUnder(kGreenAt, game().inputHandle->hideButton->box().screenRect().centre(), 30));
-    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the green area");
     // The team's stack on the green area, its second layer high over the floor, under the box carried, and then under
     // LOOK.
     GreenArea& green = *level().currentMap->greenArea;
@@ -740,6 +737,33 @@ TEST_F(BoxRace, LookAndTheStickFadeOverADoorwayAndWhatIsCarriedOverTheGreenAreaA
     expectGivenWay(*well, "the box carried over the stack");
     ASSERT_TRUE(bringUnder(stacked, hud().lookSign->get<ui::Box>()->screenRect().centre(), 30));
     expectGivenWay(look, "LOOK over the stack");
+}
+
+// HIDE, which cannot move from under the thumb, gives way over the green area and the boxes delivered there; but while
+// the warning stands HIDE is what the player wants, and it stood faded over the green area just as the warning said
+// HIDE: then it stands whole there.
+TEST_F(BoxRace, HideStandsWholeOverTheGreenAreaWhileTheWarningStands) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    boss.setPosition(game().player->object().position() + Vec3(0, 0, 200));
+    play("wait 3");
+    const kit::GivesWay& hide = *hud().hideButton->get<kit::GivesWay>();
+    ASSERT_TRUE(bringUnder(kGreenAt, game().inputHandle->hideButton->box().screenRect().centre(), 30));
+    ASSERT_FALSE(hud().dangerMark->isActive());
+    expectGivenWay(hide, "over the green area");
+    // Hidden there, and the boss's patch near from the side away from HIDE.
+    play("tap hide; wait 0.1");
+    ASSERT_TRUE(game().player->isHidden);
+    boss.setActive(true);
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 1, -maths::normalised(maths::flat(roomCamera().object().right())));
+    play("wait 0.4");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    EXPECT_FALSE(kit::overlaps(hud().hideButton->get<ui::Box>()->screenRect(),
+                               Rect{Vec2(roomCamera().worldToScreen(boss.position())) - Vec2(150),
+                                    Vec2(roomCamera().worldToScreen(boss.position())) + Vec2(150)}))
+        << "the boss off HIDE";
+    expectWhole(hide, "over the green area while the warning stands");
 }
 
 // Drawn where the thumb is, the stick stood whole over the doors and the boss as it walked: its ring is drawn lighter

@@ -857,9 +857,13 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             places.insert(places.end(), more.begin(), more.end());
         return places;
     }).fadedAlpha = kStickGivesWayAlpha;
-    for (Object* piece : {&*screens.hideButton, &*screens.hiddenMark}) {
-        kit::givesWay(*piece, camera, figuresAndGreen).fadedAlpha = kButtonGivesWayAlpha;
-    }
+    // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
+    // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
+    kit::givesWay(*screens.hideButton, camera, [bossFigure, figuresAndGreen, game = Ref<GameManager>(game)] {
+        const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
+        return isWarned ? bossFigure() : figuresAndGreen();
+    }).fadedAlpha = kButtonGivesWayAlpha;
+    kit::givesWay(*screens.hiddenMark, camera, figuresAndGreen).fadedAlpha = kButtonGivesWayAlpha;
     // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
     // over the area it named, and over the boss and the player, where they stood whole over the boss as it came.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
