@@ -780,7 +780,8 @@ TEST_F(BoxRace, TheStickIsDrawnLighterWhileTheThumbWorksIt) {
 }
 
 // A friend's name under the TEAM count read as one word with it ("TEAMomo"): a name that comes under the counts, their
-// pills or the words under them, is not shown, and shows again once it stands clear of them.
+// pills or the words under them, the clock or the well of what is carried, is not shown, and shows again once it stands
+// clear of them; near the view, its words large, it keeps off them by the size that they show at.
 TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
     open(2);
     leaveThePlayerAlone();
@@ -806,6 +807,11 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
     EXPECT_FALSE(nameAt(team.centre())) << "under TEAM's figure";
     EXPECT_FALSE(nameAt({team.centre().x, team.min.y - 10})) << "under the word TEAM, below its pill";
     EXPECT_FALSE(nameAt(boxes.centre())) << "under BOXES";
+    // Nor under the clock, nor under the well of what is carried.
+    EXPECT_FALSE(nameAt(hud().clockGroup->get<ui::Box>()->screenRect().centre())) << "under the clock";
+    hud().showCarried(1);
+    EXPECT_FALSE(nameAt(hud().carryingCaption->get<ui::Box>()->screenRect().centre())) << "under CARRYING";
+    hud().clearCarried();
     EXPECT_TRUE(nameAt(Screen::size() * 0.5f + Vec2(200, 0))) << "in the open";
     // Close to the view, its words large: its middle well below TEAM, further than a name takes at a room's depth,
     // and its words up over the word TEAM all the same.

@@ -223,6 +223,19 @@ private:
             if (!count) continue;
             for (const Ref<ui::Box>& part : count->getAllInChildren<ui::Box>()) words.push_back(part);
         }
+        // Nor under the clock, the warning, the countdown's lines, the well of what is carried, HIDDEN or HIDE's
+        // caption: a near friend's name ran up against the countdown's panel.
+        const Hud& hud = *game->hud;
+        for (const Ref<Object>& piece : {hud.clockGroup, hud.dangerMark, hud.countdownGroup, hud.carryingCaption,
+                                         hud.secondSlot, hud.hiddenMark}) {
+            if (piece) {
+                if (const Ref<ui::Box> box = piece->get<ui::Box>()) words.push_back(box);
+            }
+        }
+        if (hud.icon && hud.icon->object().parent()) {
+            if (const Ref<ui::Box> well = hud.icon->object().parent()->get<ui::Box>()) words.push_back(well);
+        }
+        if (hud.hideCaption) words.push_back(hud.hideCaption->box());
         // Nor under a line of news, nor under a tag of the HUD, such as the green area's sign: the two words read as
         // one, crossed.
         if (game->hud->notificationColumn) {
