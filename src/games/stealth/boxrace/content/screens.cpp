@@ -820,14 +820,14 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     lighter.stick = *game.inputHandle->joystick;
     lighter.group = ring.get<ui::Group>() ? ring.get<ui::Group>() : Ref<ui::Group>(ring.add<ui::Group>());
     lighter.outer = stickGivesWay.group;
-    // The green area's floor, in a grid fine enough that no control lies over it between two of its points, and the
-    // boxes stacked on it with the slots still to fill, from their feet to their tops and side to side: the well of
-    // what is carried stood whole over the team's stack, the floor's points all beside it.
-    const auto greenArea = [camera] {
+    // The green area's floor, in a grid of `steps` each way from its middle, and the boxes stacked on it with the
+    // slots still to fill, from their feet to their tops and side to side: the well of what is carried and LOOK stood
+    // whole over the team's stack, the floor's points all beside it.
+    const auto greenArea = [camera](int steps) {
         std::vector<Vec3> places;
-        for (int across = -kGreenShowsSteps; across <= kGreenShowsSteps; ++across) {
-            for (int along = -kGreenShowsSteps; along <= kGreenShowsSteps; ++along) {
-                places.push_back(kGreenAt + Vec3(across, 0, along) * (kGreenShowsHalf / kGreenShowsSteps));
+        for (int across = -steps; across <= steps; ++across) {
+            for (int along = -steps; along <= steps; ++along) {
+                places.push_back(kGreenAt + Vec3(across, 0, along) * (kGreenShowsHalf / static_cast<float>(steps)));
             }
         }
         const LevelManager* level = LevelManager::instance.get();
@@ -844,30 +844,34 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return places;
     };
     // LOOK, HIDE and the HIDDEN chip cannot move from under the thumb: over the boss, the player or the green area
-    // they give way, their words still read, where they stood whole over the boss as it walked up.
-    const auto figuresAndGreen = [bossFigure, playerFigure, greenArea] {
+    // they give way, their words still read, where they stood whole over the boss as it walked up. Their floor's grid
+    // is coarse: over every corner of the green floor, HIDE and LOOK stood faded through the countdown, and read as
+    // switched off. The well of what is carried, which sends the player there, takes a fine one.
+    const auto figuresAndGreen = [bossFigure, playerFigure, greenArea](int steps) {
         std::vector<Vec3> places = bossFigure();
-        for (const std::vector<Vec3>& more : {playerFigure(), greenArea()})
+        for (const std::vector<Vec3>& more : {playerFigure(), greenArea(steps)})
             places.insert(places.end(), more.begin(), more.end());
         return places;
     };
-    kit::givesWay(*screens.lookSign, camera, [boxesUnderTheControls, doorwaysUnderTheControls, figuresAndGreen] {
+    const auto underTheButtons = [figuresAndGreen] { return figuresAndGreen(1); };
+    kit::givesWay(*screens.lookSign, camera, [boxesUnderTheControls, doorwaysUnderTheControls, underTheButtons] {
         std::vector<Vec3> places = boxesUnderTheControls();
-        for (const std::vector<Vec3>& more : {doorwaysUnderTheControls(), figuresAndGreen()})
+        for (const std::vector<Vec3>& more : {doorwaysUnderTheControls(), underTheButtons()})
             places.insert(places.end(), more.begin(), more.end());
         return places;
     }).fadedAlpha = kStickGivesWayAlpha;
     // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
     // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
-    kit::givesWay(*screens.hideButton, camera, [bossFigure, figuresAndGreen, game = Ref<GameManager>(game)] {
+    kit::givesWay(*screens.hideButton, camera, [bossFigure, underTheButtons, game = Ref<GameManager>(game)] {
         const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
-        return isWarned ? bossFigure() : figuresAndGreen();
+        return isWarned ? bossFigure() : underTheButtons();
     }).fadedAlpha = kButtonGivesWayAlpha;
-    kit::givesWay(*screens.hiddenMark, camera, figuresAndGreen).fadedAlpha = kButtonGivesWayAlpha;
+    kit::givesWay(*screens.hiddenMark, camera, underTheButtons).fadedAlpha = kButtonGivesWayAlpha;
     // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
     // over the area it named, and over the boss and the player, where they stood whole over the boss as it came.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
-        kit::givesWay(*piece, camera, figuresAndGreen).fadedAlpha = kStickGivesWayAlpha;
+        kit::givesWay(*piece, camera, [figuresAndGreen] { return figuresAndGreen(kGreenShowsSteps); }).fadedAlpha =
+            kStickGivesWayAlpha;
     }
     // The buttons stand whole over the boss, HIDE above all, which the player wants just then: where the boss near by
     // stands under HIDE or FIND A BOX, a ring round it stands over them, red and white as all that hurts is; and a
