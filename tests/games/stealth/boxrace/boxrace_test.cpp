@@ -779,6 +779,34 @@ TEST_F(BoxRace, TheStickIsDrawnLighterWhileTheThumbWorksIt) {
     EXPECT_GT(stick.background->object().get<ui::Group>()->alpha, 0.9f) << "at rest";
 }
 
+// TEAM and BOXES under the counts were smaller than the least size that reads and stood against their pills: they read
+// at that size, unshrunk, under their pills and clear of the warning under the clock.
+TEST_F(BoxRace, TheWordsUnderTheCountsReadClearOfTheirPillsAndTheWarning) {
+    constexpr float kLeastSize = 36;
+    constexpr float kGap = 6;
+    open(2);
+    const Rect warning = hud().dangerMark->get<ui::Box>()->screenRect();
+    int captions = 0;
+    for (const Ref<Object>& pill : {hud().teamCounter->object().parent(), hud().boxGroup}) {
+        const Rect face = pill->get<ui::Box>()->screenRect();
+        for (const Ref<ui::Label>& words : pill->getAllInChildren<ui::Label>()) {
+            if (words->text != "TEAM" && words->text != "BOXES") continue;
+            ++captions;
+            EXPECT_GE(words->style.size, kLeastSize) << words->text;
+            const Rect shown = words->textRect();
+            EXPECT_GE(shown.size().y, kLeastSize * 0.95f) << words->text << " shrunk";
+            const Rect drawn = words->box().screenRect();
+            const Rect text{drawn.min + shown.min - words->box().rect().min,
+                            drawn.min + shown.max - words->box().rect().min};
+            // Its line's room, which reaches above its capitals, no higher than the pill's bottom edge.
+            EXPECT_LE(text.max.y, face.min.y + kGap) << words->text << " over its pill";
+            EXPECT_FALSE(kit::overlaps(Rect{text.min - Vec2(kGap), text.max + Vec2(kGap)}, warning))
+                << words->text << " against the warning";
+        }
+    }
+    EXPECT_EQ(captions, 2);
+}
+
 // A friend's name under the TEAM count read as one word with it ("TEAMomo"): a name that comes under the counts, their
 // pills or the words under them, the clock or the well of what is carried, is not shown, and shows again once it stands
 // clear of them; near the view, its words large, it keeps off them by the size that they show at.

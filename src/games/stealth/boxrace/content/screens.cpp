@@ -81,6 +81,10 @@ constexpr float kFindBoxGap = 24;
 /// The middle of the wells of the boxes carried, under the key, from the top.
 constexpr float kCarriedTop = 520;
 const Vec2 kPill(230, 84);
+/// The word under each count: its box, how far its middle hangs below the pill's bottom edge, and its size.
+const Vec2 kCountCaption(200, 44);
+constexpr float kCountCaptionDrop = 21;
+constexpr float kCountCaptionSize = 36;
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
 /// Where the stick takes touches: a drag anywhere over the rooms walks, but for the view's pad and the buttons.
@@ -1057,9 +1061,12 @@ Hud& addScreens(GameManager& game) {
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
     // Under each count, what it counts: the player and the friends are one team, and a friend's box counts as well.
+    // At the least size that reads, a little clear of the pill, where smaller and against it TEAM was lost among the
+    // rooms.
     for (const auto& [count, caption] :
          {std::pair{screens.teamCounter, "TEAM"}, std::pair{screens.boxCounter, "BOXES"}}) {
-        kit::text(*count->object().parent(), caption, ui::bottom({0, -20}, {200, 40}), 30);
+        kit::text(*count->object().parent(), caption, ui::bottom({0, -kCountCaptionDrop}, kCountCaption),
+                  kCountCaptionSize);
     }
     screens.boxGroup = screens.boxCounter->object().parent();
     kit::popOnChange(*screens.boxCounter);
@@ -1115,7 +1122,7 @@ Hud& addScreens(GameManager& game) {
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end, and low
     // enough to clear the captions under the counts, which it hid once moved left.
-    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -196}, {680, 84}), palette::coral);
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -204}, {680, 84}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
     screens.hideButton = input.hideButton->object();
