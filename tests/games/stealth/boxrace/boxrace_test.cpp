@@ -163,6 +163,24 @@ protected:
     }
     /// The camera that shows the rooms.
     static const Camera& roomCamera() { return *game().cameraHandle->mainCamera->get<Camera>(); }
+    /// Stands the player, the view's heading kept and its lead settled, so that `point` shows at `screen`: whether it
+    /// came within `near` of it.
+    bool bringUnder(Vec3 point, Vec2 screen, float near) {
+        Player& player = *game().player;
+        CameraRig& view = *game().cameraHandle;
+        const Camera& camera = roomCamera();
+        for (int round = 0; round < 4; ++round) {
+            const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+            const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+            const Vec3 shown = close + (far - close) * ((point.y - close.y) / (far.y - close.y));
+            const Vec3 at = player.object().position() + maths::flat(point - shown);
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            view.settle();
+            play("wait 1");
+        }
+        const Vec3 seen = camera.worldToScreen(point);
+        return seen.z > 0 && glm::distance(Vec2(seen), screen) < near;
+    }
 
     /// Something shows under the part, and it has given way, faded.
     static void expectGivenWay(const kit::GivesWay& part, std::string_view what = "") {
@@ -643,30 +661,17 @@ TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
     EXPECT_TRUE(shows()) << "two may be carried";
 }
 
-// LOOK fades over a doorway, as over a box, where its pad stood over the way through; what is carried and its caption
-// fade over the green area that they send the player to, where the card stood over what it named.
-TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
-    open(2);
+// LOOK and the stick under the thumb fade over a doorway, as over a box, where they stood over the way through, a post
+// as well as the middle; what is carried and its caption fade over the green area that they send the player to, and
+// over the boxes stacked on it, where the card stood over what it named.
+TEST_F(BoxRace, LookAndTheStickFadeOverADoorwayAndWhatIsCarriedOverTheGreenAreaAndItsStack) {
+    open(3);
     leaveThePlayerAlone();
+    // Every box of the level not yet stacked, for the stack: the player, stood here and there, picks some up on the
+    // way, and the friends carried some off in the countdown.
+    std::vector<Ref<MysteryBox>> everyBox = level().object().getAllInChildren<MysteryBox>();
+    std::erase_if(everyBox, [](const Ref<MysteryBox>& box) { return bool(box->object().getInParents<GreenArea>()); });
     hud().showCarried(1);
-    Player& player = *game().player;
-    CameraRig& view = *game().cameraHandle;
-    const Camera& camera = *view.mainCamera->get<Camera>();
-    // Stands the player, the view's heading kept and its lead settled, so that `point` shows at `screen`: whether it
-    // came within `near` of it.
-    const auto bringUnder = [&](Vec3 point, Vec2 screen, float near) {
-        for (int round = 0; round < 4; ++round) {
-            const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
-            const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
-            const Vec3 shown = close + (far - close) * ((point.y - close.y) / (far.y - close.y));
-            const Vec3 at = player.object().position() + maths::flat(point - shown);
-            player.object().setPosition({at.x, player.walkHeight, at.z});
-            view.settle();
-            play("wait 1");
-        }
-        const Vec3 seen = camera.worldToScreen(point);
-        return seen.z > 0 && glm::distance(Vec2(seen), screen) < near;
-    };
     const kit::GivesWay& look = *hud().lookSign->get<kit::GivesWay>();
     const Vec2 pad = hud().lookSign->get<ui::Box>()->screenRect().centre();
     int doorsUnder = 0;
@@ -677,6 +682,33 @@ TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
         if (doorsUnder == 3) break;
     }
     EXPECT_GT(doorsUnder, 0);
+    // The thumb down on the stick where it rests, its ring shown, and a doorway's middle or one of its posts under it.
+    const Joystick& stick = *game().inputHandle->joystick;
+    const Vec2 ring = stick.background->screenRect().centre();
+    play(fmt::format("press 1 {} {}", ring.x, ring.y));
+    const kit::GivesWay& thumbs = *stick.object().get<kit::GivesWay>();
+    int stickOver = 0;
+    for (const Doorway& door : doorways()) {
+        const Ref<Door> volume = [&] {
+            for (const Ref<Door>& one : level().currentMap->object().getAllInChildren<Door>()) {
+                if (glm::distance(maths::flat(one->object().parent()->position()), door.middle) < 0.01f) return one;
+            }
+            return Ref<Door>();
+        }();
+        ASSERT_TRUE(volume);
+        for (const float side : {0.0f, 1.0f}) {
+            if (!bringUnder(door.middle + door.along * (volume->gapHalf * side), ring, 30)) continue;
+            ++stickOver;
+            expectGivenWay(thumbs, side == 0 ? "the stick over a doorway's middle" : "the stick over a doorway's post");
+        }
+        if (stickOver >= 4) break;
+    }
+    EXPECT_GT(stickOver, 1);
+    // Held, faded over the doorway, the ring still shows where the thumb is.
+    play(fmt::format("move 1 {} {}; wait 0.1", ring.x + 40, ring.y + 90));
+    EXPECT_GT(drawnAlpha(stick.background->object()), 0.2f) << "held over a doorway";
+    play("release 1; wait 0.1");
+
     const std::vector<Object*> carried{&*hud().icon->object().parent(), &*hud().carryingCaption};
     ASSERT_TRUE(bringUnder(kGreenAt, hud().carryingCaption->get<ui::Box>()->screenRect().centre(), 30));
     for (const Object* piece : carried) {
@@ -687,9 +719,51 @@ TEST_F(BoxRace, LookFadesOverADoorwayAndWhatIsCarriedOverTheGreenArea) {
     // Whole again where the green area lies elsewhere.
     ASSERT_TRUE(bringUnder(kGreenAt, Screen::size() * 0.5f, 30));
     for (const Object* piece : carried) EXPECT_GT(piece->get<kit::GivesWay>()->group->alpha, 0.9f) << piece->name;
-    // HIDE, which cannot move from under the thumb, gives way over the delivered boxes.
+    // The team's stack on the green area, its second layer high over the floor, under the box carried, and then under
+    // LOOK.
+    GreenArea& green = *level().currentMap->greenArea;
+    // Out of the map's list, as a box carried in is: what lies on the floor already gives way.
+    constexpr int kStacked = 11;
+    ASSERT_GT(green.slotCount(), kStacked) << "the level is not won";
+    while (green.nextSlot < kStacked) {
+        ASSERT_FALSE(everyBox.empty());
+        green.stackBox(everyBox.back());
+        std::erase(level().currentMap->boxes, everyBox.back());
+        everyBox.pop_back();
+    }
+    const Vec3 stacked = green.slotPoints.at(kStacked - 1)->position();
+    const Ref<kit::GivesWay> well = hud().icon->object().parent()->get<kit::GivesWay>();
+    ASSERT_TRUE(bringUnder(stacked, hud().icon->box().screenRect().centre(), 30));
+    expectGivenWay(*well, "the box carried over the stack");
+    ASSERT_TRUE(bringUnder(stacked, hud().lookSign->get<ui::Box>()->screenRect().centre(), 30));
+    expectGivenWay(look, "LOOK over the stack");
+}
+
+// HIDE, which cannot move from under the thumb, gives way over the green area and the boxes delivered there; but while
+// the warning stands HIDE is what the player wants, and it stood faded over the green area just as the warning said
+// HIDE: then it stands whole there.
+TEST_F(BoxRace, HideStandsWholeOverTheGreenAreaWhileTheWarningStands) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    boss.setPosition(game().player->object().position() + Vec3(0, 0, 200));
+    play("wait 3");
+    const kit::GivesWay& hide = *hud().hideButton->get<kit::GivesWay>();
     ASSERT_TRUE(bringUnder(kGreenAt, game().inputHandle->hideButton->box().screenRect().centre(), 30));
-    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the green area");
+    ASSERT_FALSE(hud().dangerMark->isActive());
+    expectGivenWay(hide, "over the green area");
+    // Hidden there, and the boss's patch near from the side away from HIDE.
+    play("tap hide; wait 0.1");
+    ASSERT_TRUE(game().player->isHidden);
+    boss.setActive(true);
+    bossWithPatchGap(boss, Hud::kPatchNearGap - 1, -maths::normalised(maths::flat(roomCamera().object().right())));
+    play("wait 0.4");
+    ASSERT_TRUE(hud().dangerMark->isActive());
+    EXPECT_FALSE(kit::overlaps(hud().hideButton->get<ui::Box>()->screenRect(),
+                               Rect{Vec2(roomCamera().worldToScreen(boss.position())) - Vec2(150),
+                                    Vec2(roomCamera().worldToScreen(boss.position())) + Vec2(150)}))
+        << "the boss off HIDE";
+    expectWhole(hide, "over the green area while the warning stands");
 }
 
 // Drawn where the thumb is, the stick stood whole over the doors and the boss as it walked: its ring is drawn lighter
@@ -705,8 +779,37 @@ TEST_F(BoxRace, TheStickIsDrawnLighterWhileTheThumbWorksIt) {
     EXPECT_GT(stick.background->object().get<ui::Group>()->alpha, 0.9f) << "at rest";
 }
 
+// TEAM and BOXES under the counts were smaller than the least size that reads and stood against their pills: they read
+// at that size, unshrunk, under their pills and clear of the warning under the clock.
+TEST_F(BoxRace, TheWordsUnderTheCountsReadClearOfTheirPillsAndTheWarning) {
+    constexpr float kLeastSize = 36;
+    constexpr float kGap = 6;
+    open(2);
+    const Rect warning = hud().dangerMark->get<ui::Box>()->screenRect();
+    int captions = 0;
+    for (const Ref<Object>& pill : {hud().teamCounter->object().parent(), hud().boxGroup}) {
+        const Rect face = pill->get<ui::Box>()->screenRect();
+        for (const Ref<ui::Label>& words : pill->getAllInChildren<ui::Label>()) {
+            if (words->text != "TEAM" && words->text != "BOXES") continue;
+            ++captions;
+            EXPECT_GE(words->style.size, kLeastSize) << words->text;
+            const Rect shown = words->textRect();
+            EXPECT_GE(shown.size().y, kLeastSize * 0.95f) << words->text << " shrunk";
+            const Rect drawn = words->box().screenRect();
+            const Rect text{drawn.min + shown.min - words->box().rect().min,
+                            drawn.min + shown.max - words->box().rect().min};
+            // Its line's room, which reaches above its capitals, no higher than the pill's bottom edge.
+            EXPECT_LE(text.max.y, face.min.y + kGap) << words->text << " over its pill";
+            EXPECT_FALSE(kit::overlaps(Rect{text.min - Vec2(kGap), text.max + Vec2(kGap)}, warning))
+                << words->text << " against the warning";
+        }
+    }
+    EXPECT_EQ(captions, 2);
+}
+
 // A friend's name under the TEAM count read as one word with it ("TEAMomo"): a name that comes under the counts, their
-// pills or the words under them, is not shown, and shows again once it stands clear of them.
+// pills or the words under them, the clock or the well of what is carried, is not shown, and shows again once it stands
+// clear of them; near the view, its words large, it keeps off them by the size that they show at.
 TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
     open(2);
     leaveThePlayerAlone();
@@ -717,12 +820,12 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
     // stands, as where the view is pulled in against a wall it came to stand.
     const Camera& camera = roomCamera();
     Object& name = friendly.nameTag->object();
-    const auto nameAt = [&](Vec2 screen) {
+    const auto nameAt = [&](Vec2 screen, float depth = 12.5f) {
         for (int frame = 0; frame < 20; ++frame) {
             friendly.object().setPosition(game().player->object().position() + Vec3(2, 0, 0));
             const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
             const Vec3 far = camera.screenToWorld({screen.x, screen.y, 20});
-            name.setPosition(close + (far - close) * 0.5f);
+            name.setPosition(close + (far - close) * ((depth - 5) / 15));
             play("wait 0.03");
         }
         return name.isActiveInTree();
@@ -732,7 +835,17 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
     EXPECT_FALSE(nameAt(team.centre())) << "under TEAM's figure";
     EXPECT_FALSE(nameAt({team.centre().x, team.min.y - 10})) << "under the word TEAM, below its pill";
     EXPECT_FALSE(nameAt(boxes.centre())) << "under BOXES";
+    // Nor under the clock, nor under the well of what is carried.
+    EXPECT_FALSE(nameAt(hud().clockGroup->get<ui::Box>()->screenRect().centre())) << "under the clock";
+    hud().showCarried(1);
+    EXPECT_FALSE(nameAt(hud().carryingCaption->get<ui::Box>()->screenRect().centre())) << "under CARRYING";
+    hud().clearCarried();
     EXPECT_TRUE(nameAt(Screen::size() * 0.5f + Vec2(200, 0))) << "in the open";
+    // Close to the view, its words large: its middle well below TEAM, further than a name takes at a room's depth,
+    // and its words up over the word TEAM all the same.
+    const Vec2 below(team.centre().x, team.min.y - 150);
+    EXPECT_TRUE(nameAt(below)) << "at a room's depth, clear of TEAM";
+    EXPECT_FALSE(nameAt(below, 3)) << "near the view, its words over TEAM";
 }
 
 // HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
@@ -759,6 +872,23 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
         play("wait 0.6");
         expectWhole(*piece->get<kit::GivesWay>(), piece->name);
     }
+    // Its body just off HIDE's left edge and its hand reaching in under it: HIDE stood whole over the boss's arm.
+    const Rect hide = hud().hideButton->get<ui::Box>()->screenRect();
+    float leftmost = hide.min.x;
+    for (const Ref<Object>& part : hud().hideButton->children()) {
+        if (const Ref<ui::Box> box = part->get<ui::Box>(); box && part->isActiveInTree())
+            leftmost = std::min(leftmost, box->screenRect().min.x);
+    }
+    const Vec2 edge(leftmost, hide.centre().y);
+    const Vec3 close = camera.screenToWorld({edge.x, edge.y, 5});
+    const Vec3 far = camera.screenToWorld({edge.x, edge.y, 50});
+    const float middle = away.y + kBossMiddle;
+    const Vec3 atTheEdge = close + (far - close) * ((middle - close.y) / (far.y - close.y));
+    const Vec3 left = -maths::normalised(maths::flat(camera.object().right()));
+    const Vec3 beside = atTheEdge + left * 1.1f;
+    boss.setPosition({beside.x, away.y, beside.z});
+    play("wait 0.6");
+    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that

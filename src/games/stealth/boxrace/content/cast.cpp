@@ -36,8 +36,10 @@ constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat};
 constexpr float kPlayerLift = 1.45f;
 /// Names are shown this near the player, where they are legible and few.
 constexpr float kNameReach = 16;
-/// Round the point that a name tag stands at, in virtual pixels: about what a name takes on the screen.
+/// Round the point that a name tag stands at, in virtual pixels: about what a name takes on the screen, at the least;
+/// and the room kept round its words beyond their own size, their outline and a gap.
 const Vec2 kNameHalf(110, 36);
+constexpr float kNameRoom = 14;
 /// The team's colours: none green or blue, which are the bosses' (a green dinosaur and a sky-blue robot), so that the
 /// boss is told from the team at a glance on every level.
 const std::vector<Colour> kFurs{palette::violet, palette::sun, palette::pink, palette::orange, palette::wood};
@@ -181,19 +183,34 @@ private:
         if (!game || !game->cameraHandle) return false;
         const Ref<Camera> camera = game->cameraHandle->mainCamera->get<Camera>();
         if (!camera) return false;
-        const Vec3 seen = camera->worldToScreen(tag->position());
+        const std::optional<Rect> around = shownAt(*camera);
         const Vec2 size = Screen::size();
-        return seen.z <= 0 || seen.x < kNameHalf.x || seen.x > size.x - kNameHalf.x || seen.y < kNameHalf.y ||
-               seen.y > size.y - kNameHalf.y;
+        return !around || around->min.x < 0 || around->min.y < 0 || around->max.x > size.x || around->max.y > size.y;
+    }
+
+    /// Where the name shows on the screen, with room round it: its words' own size in the world, brought to the
+    /// screen as near as the friend stands. A fixed size was too small for a friend close to a view pulled in against
+    /// a wall, whose name ran into TEAM.
+    std::optional<Rect> shownAt(const Camera& camera) const {
+        const Vec3 middle = tag->position();
+        const Vec3 seen = camera.worldToScreen(middle);
+        if (seen.z <= 0) return std::nullopt;
+        const Ref<ui::Label> words = tag->get<ui::Label>();
+        const Vec2 size = words ? words->preferredSize() : Vec2(0);
+        const Vec3 side = camera.worldToScreen(middle + camera.object().right() * (size.x / 2));
+        const Vec3 top = camera.worldToScreen(middle + camera.object().up() * (size.y / 2));
+        const Vec2 own(glm::distance(Vec2(side), Vec2(seen)), glm::distance(Vec2(top), Vec2(seen)));
+        const Vec2 half = glm::max(own + Vec2(kNameRoom), kNameHalf);
+        return Rect{Vec2(seen) - half, Vec2(seen) + half};
     }
 
     bool isUnderAWordOfTheHud(const GameManager* game) const {
         if (!game || !game->cameraHandle || !game->hud || !game->inputHandle) return false;
         const Ref<Camera> camera = game->cameraHandle->mainCamera->get<Camera>();
         if (!camera) return false;
-        const Vec3 seen = camera->worldToScreen(tag->position());
-        if (seen.z <= 0) return false;
-        const Rect around{Vec2(seen) - kNameHalf, Vec2(seen) + kNameHalf};
+        const std::optional<Rect> shown = shownAt(*camera);
+        if (!shown) return false;
+        const Rect around = *shown;
         std::vector<Ref<ui::Box>> words{game->inputHandle->hideButton->box(), game->hud->findBoxButton->box()};
         // LOOK's pad and its word: a friend's name over LOOK read as one word, crossed.
         if (game->hud->lookSign) {
@@ -206,6 +223,19 @@ private:
             if (!count) continue;
             for (const Ref<ui::Box>& part : count->getAllInChildren<ui::Box>()) words.push_back(part);
         }
+        // Nor under the clock, the warning, the countdown's lines, the well of what is carried, HIDDEN or HIDE's
+        // caption: a near friend's name ran up against the countdown's panel.
+        const Hud& hud = *game->hud;
+        for (const Ref<Object>& piece : {hud.clockGroup, hud.dangerMark, hud.countdownGroup, hud.carryingCaption,
+                                         hud.secondSlot, hud.hiddenMark}) {
+            if (piece) {
+                if (const Ref<ui::Box> box = piece->get<ui::Box>()) words.push_back(box);
+            }
+        }
+        if (hud.icon && hud.icon->object().parent()) {
+            if (const Ref<ui::Box> well = hud.icon->object().parent()->get<ui::Box>()) words.push_back(well);
+        }
+        if (hud.hideCaption) words.push_back(hud.hideCaption->box());
         // Nor under a line of news, nor under a tag of the HUD, such as the green area's sign: the two words read as
         // one, crossed.
         if (game->hud->notificationColumn) {

@@ -46,10 +46,12 @@ constexpr float kStickGivesWayAlpha = 0.3f;
 constexpr float kButtonGivesWayAlpha = 0.45f;
 /// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
 const Vec2 kHintStrip(760, 120);
-/// The boss's figure, for what gives way to it: its height, half its width, and the step between the points taken.
+/// The boss's figure, for what gives way to it: its height, half its width to its hands, and the step between the
+/// points taken, up and across: by its body alone, HIDDEN stood whole over the boss's arm as it reached past.
 constexpr float kBossHeight = 3.6f;
-constexpr float kBossHalfWidth = 0.7f;
+constexpr float kBossHalfWidth = 1.3f;
 constexpr float kFigureStep = 0.3f;
+constexpr float kBossSides[] = {-1, -0.5f, 0, 0.5f, 1};
 /// How far the boss's arrow stands from the player's middle on the screen, in virtual pixels: clear of the figure.
 constexpr float kBossArrowRadius = 230;
 /// The middle of the player's figure, from where the player stands: its feet are at the walking height below.
@@ -79,6 +81,10 @@ constexpr float kFindBoxGap = 24;
 /// The middle of the wells of the boxes carried, under the key, from the top.
 constexpr float kCarriedTop = 520;
 const Vec2 kPill(230, 84);
+/// The word under each count: its box, how far its middle hangs below the pill's bottom edge, and its size.
+const Vec2 kCountCaption(200, 44);
+constexpr float kCountCaptionDrop = 21;
+constexpr float kCountCaptionSize = 36;
 /// Where the walking stick rests, under the left thumb of a phone held on its side.
 const Vec2 kStickRest(330, 340);
 /// Where the stick takes touches: a drag anywhere over the rooms walks, but for the view's pad and the buttons.
@@ -101,8 +107,9 @@ const Vec3 kWardrobeHintAbove(0, 4.6f, 0);
 const Vec3 kFastAbove(0, 2.5f, 0);
 /// The heights at a doorway's middle that show it: its mat, the door's middle and its top.
 constexpr float kDoorwayShows[] = {0, 1.5f, 3};
-/// Within the green area's drawn edge, each way from its middle.
+/// Within the green area's drawn edge, each way from its middle, and the steps of its grid each way.
 constexpr float kGreenShowsHalf = 3.5f;
+constexpr int kGreenShowsSteps = 3;
 /// Just over the top of the box disguise, from the player's place.
 const Vec3 kYouAbove(0, 0.9f, 0);
 /// Heights above the floor at which the boss and the player show, from their knees to their heads.
@@ -220,16 +227,23 @@ private:
 
 /// Draws the stick's ring lighter while the thumb works it: drawn where the thumb is, it stood whole over the doors and
 /// the boss just then.
+/// Faded as well over what it gives way to, it is drawn no fainter than `kLeast` while held: lighter by both, the ring
+/// under the thumb was all but gone over a doorway.
 class LighterWhileHeld : public Component {
 public:
     static constexpr float kAlpha = 0.45f;
+    static constexpr float kLeast = 0.25f;
     Ref<Joystick> stick;
     Ref<ui::Group> group;
+    /// The whole stick's, which gives way.
+    Ref<ui::Group> outer;
 
 private:
     void onLateFrame() override {
         if (!group) return;
-        group->alpha = stick && stick->direction() != Vec2(0) ? kAlpha : 1.0f;
+        const float over = outer ? std::max(outer->alpha, 0.01f) : 1.0f;
+        const bool isHeld = stick && stick->direction() != Vec2(0);
+        group->alpha = isHeld ? std::min(1.0f, std::max(kAlpha * over, kLeast) / over) : 1.0f;
     }
 };
 
@@ -745,7 +759,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
         const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kBossHalfWidth;
         for (float height = kFigureStep; height < kBossHeight; height += kFigureStep) {
-            for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(feet + Vec3(0, height, 0) + across * side);
+            for (const float side : kBossSides) places.push_back(feet + Vec3(0, height, 0) + across * side);
         }
         return places;
     };
@@ -774,21 +788,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         for (const float height : kPlayerShows) places.emplace_back(at.x, height, at.z);
         return places;
     };
-    // And while the thumb works it, the stick is drawn lighter wherever it stands, so that the doors and the boss that
-    // it is drawn over read through it.
-    kit::givesWay(game.inputHandle->joystick->object(), camera, [bossFigure, boxesUnderTheControls] {
-        std::vector<Vec3> places = bossFigure();
-        const std::vector<Vec3> boxes = boxesUnderTheControls();
-        places.insert(places.end(), boxes.begin(), boxes.end());
-        return places;
-    }).fadedAlpha = kStickGivesWayAlpha;
-    // And while the thumb works it, the ring is drawn lighter wherever it stands, so that the doors and the boss that
-    // it is drawn over read through it.
-    Object& ring = game.inputHandle->joystick->background->object();
-    auto& lighter = game.inputHandle->joystick->object().add<LighterWhileHeld>();
-    lighter.stick = *game.inputHandle->joystick;
-    lighter.group = ring.get<ui::Group>() ? ring.get<ui::Group>() : Ref<ui::Group>(ring.add<ui::Group>());
-    // LOOK fades over a doorway as well, where its pad stood over the way through and the door was not seen.
+    // LOOK fades over a doorway as well, where its pad stood over the way through and the door was not seen; and so
+    // does the stick. Its middle and its two posts: a pad over a post alone stood over the way's edge.
     const auto doorwaysUnderTheControls = [] {
         std::vector<Vec3> places;
         const LevelManager* level = LevelManager::instance.get();
@@ -797,41 +798,84 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             const Ref<Object> frame = volume->object().parent();
             if (!frame) continue;
             const Vec3 middle = maths::flat(frame->position());
-            for (const float height : kDoorwayShows) places.push_back(middle + Vec3(0, height, 0));
+            const Vec3 along = maths::normalised(maths::flat(frame->right())) * volume->gapHalf;
+            for (const float height : kDoorwayShows) {
+                for (const float side : {-1.0f, 0.0f, 1.0f})
+                    places.push_back(middle + along * side + Vec3(0, height, 0));
+            }
         }
         return places;
     };
-    // The green area's middle and corners, where the delivered boxes stand.
-    const auto greenArea = [] {
+    // The stick, drawn where the thumb comes down, stood over the doors and the boss as it walked: it fades over the
+    // boss, a box or a doorway, its ring still showing where the thumb is, and is drawn lighter still while the thumb
+    // works it.
+    kit::GivesWay& stickGivesWay = kit::givesWay(
+        game.inputHandle->joystick->object(), camera, [bossFigure, boxesUnderTheControls, doorwaysUnderTheControls] {
+            std::vector<Vec3> places = bossFigure();
+            for (const std::vector<Vec3>& more : {boxesUnderTheControls(), doorwaysUnderTheControls()})
+                places.insert(places.end(), more.begin(), more.end());
+            return places;
+        });
+    stickGivesWay.fadedAlpha = kStickGivesWayAlpha;
+    // And while the thumb works it, the ring is drawn lighter wherever it stands, so that the doors and the boss that
+    // it is drawn over read through it.
+    Object& ring = game.inputHandle->joystick->background->object();
+    auto& lighter = game.inputHandle->joystick->object().add<LighterWhileHeld>();
+    lighter.stick = *game.inputHandle->joystick;
+    lighter.group = ring.get<ui::Group>() ? ring.get<ui::Group>() : Ref<ui::Group>(ring.add<ui::Group>());
+    lighter.outer = stickGivesWay.group;
+    // The green area's floor, in a grid of `steps` each way from its middle, and the boxes stacked on it with the
+    // slots still to fill, from their feet to their tops and side to side: the well of what is carried and LOOK stood
+    // whole over the team's stack, the floor's points all beside it.
+    const auto greenArea = [camera](int steps) {
         std::vector<Vec3> places;
-        for (const float across : {-1.0f, 0.0f, 1.0f}) {
-            for (const float along : {-1.0f, 0.0f, 1.0f}) {
-                places.push_back(kGreenAt + Vec3(across, 0, along) * kGreenShowsHalf);
+        for (int across = -steps; across <= steps; ++across) {
+            for (int along = -steps; along <= steps; ++along) {
+                places.push_back(kGreenAt + Vec3(across, 0, along) * (kGreenShowsHalf / static_cast<float>(steps)));
+            }
+        }
+        const LevelManager* level = LevelManager::instance.get();
+        if (!level || !level->currentMap || !level->currentMap->greenArea || !camera) return places;
+        const Vec3 side = maths::normalised(maths::flat(camera->object().right())) * (kBoxSide / 2);
+        for (const Ref<Object>& slot : level->currentMap->greenArea->slotPoints) {
+            if (!slot) continue;
+            const Vec3 middle = slot->position();
+            for (const float height : {-kBoxSide / 2, 0.0f, kBoxSide / 2}) {
+                for (const float across : {-1.0f, 0.0f, 1.0f})
+                    places.push_back(middle + Vec3(0, height, 0) + side * across);
             }
         }
         return places;
     };
     // LOOK, HIDE and the HIDDEN chip cannot move from under the thumb: over the boss, the player or the green area
-    // they give way, their words still read, where they stood whole over the boss as it walked up.
-    const auto figuresAndGreen = [bossFigure, playerFigure, greenArea] {
+    // they give way, their words still read, where they stood whole over the boss as it walked up. Their floor's grid
+    // is coarse: over every corner of the green floor, HIDE and LOOK stood faded through the countdown, and read as
+    // switched off. The well of what is carried, which sends the player there, takes a fine one.
+    const auto figuresAndGreen = [bossFigure, playerFigure, greenArea](int steps) {
         std::vector<Vec3> places = bossFigure();
-        for (const std::vector<Vec3>& more : {playerFigure(), greenArea()})
+        for (const std::vector<Vec3>& more : {playerFigure(), greenArea(steps)})
             places.insert(places.end(), more.begin(), more.end());
         return places;
     };
-    kit::givesWay(*screens.lookSign, camera, [boxesUnderTheControls, doorwaysUnderTheControls, figuresAndGreen] {
+    const auto underTheButtons = [figuresAndGreen] { return figuresAndGreen(1); };
+    kit::givesWay(*screens.lookSign, camera, [boxesUnderTheControls, doorwaysUnderTheControls, underTheButtons] {
         std::vector<Vec3> places = boxesUnderTheControls();
-        for (const std::vector<Vec3>& more : {doorwaysUnderTheControls(), figuresAndGreen()})
+        for (const std::vector<Vec3>& more : {doorwaysUnderTheControls(), underTheButtons()})
             places.insert(places.end(), more.begin(), more.end());
         return places;
     }).fadedAlpha = kStickGivesWayAlpha;
-    for (Object* piece : {&*screens.hideButton, &*screens.hiddenMark}) {
-        kit::givesWay(*piece, camera, figuresAndGreen).fadedAlpha = kButtonGivesWayAlpha;
-    }
+    // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
+    // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
+    kit::givesWay(*screens.hideButton, camera, [bossFigure, underTheButtons, game = Ref<GameManager>(game)] {
+        const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
+        return isWarned ? bossFigure() : underTheButtons();
+    }).fadedAlpha = kButtonGivesWayAlpha;
+    kit::givesWay(*screens.hiddenMark, camera, underTheButtons).fadedAlpha = kButtonGivesWayAlpha;
     // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
     // over the area it named, and over the boss and the player, where they stood whole over the boss as it came.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
-        kit::givesWay(*piece, camera, figuresAndGreen).fadedAlpha = kStickGivesWayAlpha;
+        kit::givesWay(*piece, camera, [figuresAndGreen] { return figuresAndGreen(kGreenShowsSteps); }).fadedAlpha =
+            kStickGivesWayAlpha;
     }
     // The buttons stand whole over the boss, HIDE above all, which the player wants just then: where the boss near by
     // stands under HIDE or FIND A BOX, a ring round it stands over them, red and white as all that hurts is; and a
@@ -1017,9 +1061,12 @@ Hud& addScreens(GameManager& game) {
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
     // Under each count, what it counts: the player and the friends are one team, and a friend's box counts as well.
+    // At the least size that reads, a little clear of the pill, where smaller and against it TEAM was lost among the
+    // rooms.
     for (const auto& [count, caption] :
          {std::pair{screens.teamCounter, "TEAM"}, std::pair{screens.boxCounter, "BOXES"}}) {
-        kit::text(*count->object().parent(), caption, ui::bottom({0, -20}, {200, 40}), 30);
+        kit::text(*count->object().parent(), caption, ui::bottom({0, -kCountCaptionDrop}, kCountCaption),
+                  kCountCaptionSize);
     }
     screens.boxGroup = screens.boxCounter->object().parent();
     kit::popOnChange(*screens.boxCounter);
@@ -1075,7 +1122,7 @@ Hud& addScreens(GameManager& game) {
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end, and low
     // enough to clear the captions under the counts, which it hid once moved left.
-    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -196}, {680, 84}), palette::coral);
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -204}, {680, 84}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
     screens.hideButton = input.hideButton->object();
