@@ -2286,6 +2286,52 @@ TEST_F(BoxRace, TheBoxDisguiseStandsOffAWallOrHedgeThatThePlayerStandsAgainst) {
     EXPECT_GE(tried, 2);
 }
 
+// Hidden under the box beside a toy drum, the box stood half inside it: only straight along its sides was
+// it kept off what stood there, and a round drum or a corner met aslant went into it. Walked up to a drum from every
+// side, aslant, the box worn there has nothing solid within its footprint.
+TEST_F(BoxRace, TheBoxDisguiseStandsWholeAndClearOfADrumBesideIt) {
+    constexpr float kBoxHalf = 1.26f;
+    constexpr float kTolerance = 0.06f;
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    const auto isInFootprint = [&] {
+        const Vec3 middle = player.disguise->position() - Vec3(0, 0.54f, 0);
+        const Vec3 size(2 * (kBoxHalf - kTolerance), 0.6f, 2 * (kBoxHalf - kTolerance));
+        for (const Ref<Collider>& in : physics::overlapBox(middle, size, player.object().rotation(), solid)) {
+            if (!Door::isWalker(*in)) return in->object().name;
+        }
+        return std::string();
+    };
+    std::vector<Vec3> things;
+    for (const Ref<Collider>& collider : level().currentMap->object().getAllInChildren<Collider>()) {
+        const std::string& name = collider->object().name;
+        if (name == "Drum" && !collider->isTrigger()) things.push_back(collider->object().position());
+    }
+    ASSERT_GE(things.size(), 4u);
+    int tried = 0;
+    for (const Vec3& thing : things) {
+        for (int side = 0; side < 8; ++side) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(side) / 8 + 0.3f;
+            const Vec3 way(std::sin(angle), 0, std::cos(angle));
+            // From a step off, walked at it until the body stops against it.
+            const Vec3 from = thing - way * 3.5f;
+            if (physics::overlapSphere({from.x, 1.2f, from.z}, kPlayerRadius + 0.1f, solid).size() > 0) continue;
+            player.object().setPosition({from.x, player.walkHeight, from.z});
+            player.object().setRotation(maths::lookRotation(way));
+            play("wait 0.02");
+            for (int frame = 0; frame < 30; ++frame) player.characterController->move(way * 0.1f);
+            play("tap hide; wait 0.3");
+            ASSERT_TRUE(player.isDisguised());
+            EXPECT_EQ(isInFootprint(), "") << "at " << thing.x << ", " << thing.z << " from side " << side;
+            play("tap hide; wait 0.1");
+            ++tried;
+        }
+    }
+    EXPECT_GE(tried, 20);
+}
+
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 // Under the box beside a friend under one of the same make, the player's own says YOU over it, and only while worn:
 // nothing else said which of the two boxes was the player's.

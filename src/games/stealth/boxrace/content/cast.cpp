@@ -344,21 +344,55 @@ constexpr float kDisguiseScale = 3.6f;
 constexpr float kDisguiseHalf = 0.35f * kDisguiseScale;
 constexpr float kDisguiseMiddle = 0.15f * kDisguiseScale;
 
-/// The box disguise stands off the walls beside the player, by as much as it would reach into them: against a hedge
-/// on a sweets map it sank into it, though the player's body stood clear.
+/// The box disguise stands off the walls, hedges and furniture beside the player, by as much as it would reach into
+/// them: the box is wider than the body, which stops at them, and it sank half into a hedge, a drum or a wardrobe's
+/// side. Its footprint is felt for along rays from its middle out to its edges all round, since a ray along each of
+/// its sides alone missed a round drum or a corner beside it; each step pushes it out along what it met, the deepest
+/// first, so that a wall met by several rays pushes it once.
 class DisguiseKeepsOffWalls : public Component {
 private:
+    static constexpr int kWays = 16;
+    static constexpr int kMostPushes = 4;
+    static constexpr float kEnough = 0.01f;
+
+    /// Walls, hedges and wardrobes are on the ground layer, the furniture on the default one, as are the runners,
+    /// which the box passes by.
+    static std::optional<RayHit> firstThing(const Ray& ray, float length) {
+        static const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+        for (const RayHit& hit : physics::raycastAll(ray, length, solid)) {
+            if (!Door::isWalker(*hit.collider)) return hit;
+        }
+        return std::nullopt;
+    }
+
     void onLateFrame() override {
         const Ref<Object> wearer = object().parent();
         if (!wearer) return;
         const Vec3 base = wearer->position() + kDisguiseAt;
-        const Vec3 from = base - Vec3(0, kDisguiseMiddle, 0);
+        const Vec3 right = maths::normalised(maths::flat(wearer->right()));
+        const Vec3 forward = maths::normalised(maths::flat(wearer->forward()));
         Vec3 shift(0);
-        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
-        for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
-            if (const auto hit = physics::raycast({from, way}, kDisguiseHalf, walls)) {
-                shift -= way * (kDisguiseHalf - hit->distance);
+        for (int push = 0; push < kMostPushes; ++push) {
+            const Vec3 from = base + shift - Vec3(0, kDisguiseMiddle, 0);
+            float deepest = kEnough;
+            Vec3 out(0);
+            for (int i = 0; i < kWays; ++i) {
+                const float angle = 2 * glm::pi<float>() * static_cast<float>(i) / kWays;
+                const float across = std::cos(angle), along = std::sin(angle);
+                const Vec3 way = right * across + forward * along;
+                // Out to the square's edge that way.
+                const float reach = kDisguiseHalf / std::max(std::abs(across), std::abs(along));
+                const auto hit = firstThing({from, way}, reach);
+                if (!hit) continue;
+                const Vec3 normal = maths::normalised(maths::flat(hit->normal));
+                const float depth = (reach - hit->distance) * std::max(0.0f, -glm::dot(way, normal));
+                if (depth > deepest) {
+                    deepest = depth;
+                    out = normal * depth;
+                }
             }
+            if (out == Vec3(0)) break;
+            shift += out;
         }
         object().setPosition(base + shift);
     }
