@@ -4262,6 +4262,19 @@ TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
     EXPECT_GE((floor + 0.05f) / (rim.light + 0.05f), 3) << "against the floor";
 }
 
+// On the pink floor the red wash within the patch's edge read as more of the pink, and the patch as a ring on the floor
+// with the floor inside: the wash, laid over the floor as drawn, is plainly darker than every level's floor.
+TEST_P(BoxRaceLevel, TheBossPatchsWashIsPlainlyDarkerThanTheFloor) {
+    open(GetParam());
+    const float floor = floorLight();
+    ASSERT_GT(floor, 0);
+    const Ref<MeshRenderer> wash = level().currentBoss->object().findBelow("Wash")->get<MeshRenderer>();
+    float lightest = 0;
+    for (const Vertex& vertex : wash->mesh->data().vertices) lightest = std::max(lightest, luminance(vertex.colour));
+    const float drawn = glm::mix(floor, lightest, wash->tint.a);
+    EXPECT_GE((floor + 0.05f) / (drawn + 0.05f), 1.4f) << "floor " << floor << ", wash " << drawn;
+}
+
 // While the boss ran at the player, its view shut, its patch's edge was drawn faint, and on the pink and violet floors
 // the patch read as a pale disc at the player's feet: its taped edge and dark rim stand out on every level's floor as
 // strongly while it charges as while it hunts, near and from across a room.

@@ -398,6 +398,11 @@ private:
     }
 };
 
+/// The red wash within the boss's patch, from its middle to its edge, and how strongly it lies over the floor.
+constexpr Colour kWashMiddle = Colour::hex(0xcc3040);
+constexpr Colour kWashEdge = Colour::hex(0xa82234);
+constexpr float kWashStrength = 0.72f;
+
 /// The boss's red patch shows whole while its view is open, and only then: while it charges one figure, or strikes, it
 /// sees no other, and friends walked over a patch that still showed unharmed, while the player was caught in it. Its
 /// red wash goes then, and its taped edge and dark rim stay strong: faint, on the pink and violet floors the patch read
@@ -526,8 +531,10 @@ void buildBoss(Object& root, float viewRadius) {
         m.torus(viewRadius - 0.32f, 0.09f, palette::ink);
     });
     // Within the edge the floor shows through a red wash, stronger towards the edge: a cast light rather than a rug.
+    // A deep red, plainly darker than every floor: a light one over the pink floor read as more of the pink, and the
+    // patch as a ring with the floor inside.
     const MeshPtr wash = kit::model(fmt::format("boxrace boss view wash {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.disc({viewRadius, viewRadius}, palette::coral.mixed(palette::white, 0.1f), palette::coral).turned(-90, 0, 0);
+        m.disc({viewRadius, viewRadius}, kWashMiddle, kWashEdge).turned(-90, 0, 0);
     });
     Object& reach = root.addChild("Reach", {.at = ahead});
     auto& showsSight = root.add<PatchShowsSight>();
@@ -547,7 +554,7 @@ void buildBoss(Object& root, float viewRadius) {
     waking.get<MeshRenderer>()->castsShadow = false;
     waking.setActive(false);
     showsSight.wakingEdge = waking.get<MeshRenderer>();
-    Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(0.5f));
+    Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(kWashStrength));
     washed.get<MeshRenderer>()->castsShadow = false;
     showsSight.wash = washed;
     // And on the minimap, under the boss's mark and over the walls, which it reaches through: a warning of a boss a
