@@ -4782,7 +4782,8 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
 // Where a box counted as delivered was unclear: the volume that took it reached a step beyond the drawn square, and a
 // player whose ring only touched the rim, its figure still on the floor beside it, had delivered. It counts once the
 // player's middle stands on the drawn square: with the ring's rim over the drawn edge and the middle just outside, a
-// box in hand is not taken; with the middle just inside, it is, over each side.
+// box in hand is not taken; with the middle just inside, it is, over each side. From the camera's slant a figure looked
+// to stand on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
 TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
     open(2);
     sendBotsAway();
@@ -4817,8 +4818,10 @@ TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndN
         };
         stand(at(0.2f));
         EXPECT_EQ(green.nextSlot, stacked) << "taken with the middle outside";
+        EXPECT_LT(pad->tint.r, 1.01f) << "lit with the middle outside";
         stand(at(-0.2f));
         EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken with the middle inside";
+        EXPECT_GT(pad->tint.r, 1.2f) << "unlit with the middle inside";
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }
