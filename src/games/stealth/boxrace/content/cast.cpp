@@ -402,6 +402,9 @@ private:
 constexpr Colour kWashMiddle = Colour::hex(0xcc3040);
 constexpr Colour kWashEdge = Colour::hex(0xa82234);
 constexpr float kWashStrength = 0.72f;
+/// The patch's rings are cut finer than their size asks for: at the kit's usual cut a ring the size of a room
+/// was drawn as a polygon, its corners plain from the camera's height.
+constexpr float kPatchFineness = 2;
 
 /// The boss's red patch shows whole while its view is open, and only then: while it charges one figure, or strikes, it
 /// sees no other, and friends walked over a patch that still showed unharmed, while the player was caught in it. Its
@@ -526,9 +529,9 @@ void buildBoss(Object& root, float viewRadius) {
         // dashes say that it is a warning, rimmed in ink on both sides so that they read on a light floor or a dark
         // one. The outer rim is broad: thin, on the pale pink floor and through a faded wall the patch read as a
         // faint wash with no edge.
-        m.torus(viewRadius, 0.22f, palette::coral).striped(palette::white, 24);
-        m.torus(viewRadius + 0.36f, 0.18f, palette::ink);
-        m.torus(viewRadius - 0.32f, 0.09f, palette::ink);
+        m.torus(viewRadius, 0.22f, palette::coral).striped(palette::white, 24).fineness(kPatchFineness);
+        m.torus(viewRadius + 0.36f, 0.18f, palette::ink).fineness(kPatchFineness);
+        m.torus(viewRadius - 0.32f, 0.09f, palette::ink).fineness(kPatchFineness);
     });
     // Within the edge the floor shows through a red wash, stronger towards the edge: a cast light rather than a rug.
     // A deep red, plainly darker than every floor: a light one over the pink floor read as more of the pink, and the
@@ -541,10 +544,10 @@ void buildBoss(Object& root, float viewRadius) {
     showsSight.boss = boss;
     kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}});
     const MeshPtr rim = kit::model(fmt::format("boxrace boss view waking {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24);
+        m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24).fineness(kPatchFineness);
     });
     const MeshPtr far = kit::model(fmt::format("boxrace boss view far {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.torus(viewRadius - 0.1f, 0.5f, palette::coral).striped(palette::white, 24);
+        m.torus(viewRadius - 0.1f, 0.5f, palette::coral).striped(palette::white, 24).fineness(kPatchFineness);
     });
     Object& farEdge = kit::place(reach, "FarEdge", far, {.at = {0, 0.07f, 0}});
     farEdge.get<MeshRenderer>()->castsShadow = false;
