@@ -2286,9 +2286,9 @@ TEST_F(BoxRace, TheBoxDisguiseStandsOffAWallOrHedgeThatThePlayerStandsAgainst) {
     EXPECT_GE(tried, 2);
 }
 
-// Hidden under the box beside a toy drum, the box stood half inside it: only straight along its sides was
-// it kept off what stood there, and a round drum or a corner met aslant went into it. Walked up to a drum from every
-// side, aslant, the box worn there has nothing solid within its footprint.
+// Hidden under the box beside a toy drum, the box stood half inside it: only straight along its sides was it kept off
+// what stood there, and a round drum or a corner met aslant went into it. Walked up to a drum from every side, aslant,
+// the box worn there has nothing solid within its footprint.
 TEST_F(BoxRace, TheBoxDisguiseStandsWholeAndClearOfADrumBesideIt) {
     constexpr float kBoxHalf = 1.26f;
     constexpr float kTolerance = 0.06f;
