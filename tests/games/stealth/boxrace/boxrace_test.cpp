@@ -2416,6 +2416,52 @@ TEST_F(BoxRace, TheBoxDisguiseStandsOffAWallOrHedgeThatThePlayerStandsAgainst) {
     EXPECT_GE(tried, 2);
 }
 
+// Hidden under the box beside a toy drum, the box stood half inside it: only straight along its sides was it kept off
+// what stood there, and a round drum or a corner met aslant went into it. Walked up to a drum from every side, aslant,
+// the box worn there has nothing solid within its footprint.
+TEST_F(BoxRace, TheBoxDisguiseStandsWholeAndClearOfADrumBesideIt) {
+    constexpr float kBoxHalf = 1.26f;
+    constexpr float kTolerance = 0.06f;
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    const auto isInFootprint = [&] {
+        const Vec3 middle = player.disguise->position() - Vec3(0, 0.54f, 0);
+        const Vec3 size(2 * (kBoxHalf - kTolerance), 0.6f, 2 * (kBoxHalf - kTolerance));
+        for (const Ref<Collider>& in : physics::overlapBox(middle, size, player.object().rotation(), solid)) {
+            if (!Door::isWalker(*in)) return in->object().name;
+        }
+        return std::string();
+    };
+    std::vector<Vec3> things;
+    for (const Ref<Collider>& collider : level().currentMap->object().getAllInChildren<Collider>()) {
+        const std::string& name = collider->object().name;
+        if (name == "Drum" && !collider->isTrigger()) things.push_back(collider->object().position());
+    }
+    ASSERT_GE(things.size(), 4u);
+    int tried = 0;
+    for (const Vec3& thing : things) {
+        for (int side = 0; side < 8; ++side) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(side) / 8 + 0.3f;
+            const Vec3 way(std::sin(angle), 0, std::cos(angle));
+            // From a step off, walked at it until the body stops against it.
+            const Vec3 from = thing - way * 3.5f;
+            if (physics::overlapSphere({from.x, 1.2f, from.z}, kPlayerRadius + 0.1f, solid).size() > 0) continue;
+            player.object().setPosition({from.x, player.walkHeight, from.z});
+            player.object().setRotation(maths::lookRotation(way));
+            play("wait 0.02");
+            for (int frame = 0; frame < 30; ++frame) player.characterController->move(way * 0.1f);
+            play("tap hide; wait 0.3");
+            ASSERT_TRUE(player.isDisguised());
+            EXPECT_EQ(isInFootprint(), "") << "at " << thing.x << ", " << thing.z << " from side " << side;
+            play("tap hide; wait 0.1");
+            ++tried;
+        }
+    }
+    EXPECT_GE(tried, 20);
+}
+
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 // Under the box beside a friend under one of the same make, the player's own says YOU over it, and only while worn:
 // nothing else said which of the two boxes was the player's.
@@ -4346,6 +4392,19 @@ TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
     EXPECT_GE((floor + 0.05f) / (rim.light + 0.05f), 3) << "against the floor";
 }
 
+// On the pink floor the red wash within the patch's edge read as more of the pink, and the patch as a ring on the floor
+// with the floor inside: the wash, laid over the floor as drawn, is plainly darker than every level's floor.
+TEST_P(BoxRaceLevel, TheBossPatchsWashIsPlainlyDarkerThanTheFloor) {
+    open(GetParam());
+    const float floor = floorLight();
+    ASSERT_GT(floor, 0);
+    const Ref<MeshRenderer> wash = level().currentBoss->object().findBelow("Wash")->get<MeshRenderer>();
+    float lightest = 0;
+    for (const Vertex& vertex : wash->mesh->data().vertices) lightest = std::max(lightest, luminance(vertex.colour));
+    const float drawn = glm::mix(floor, lightest, wash->tint.a);
+    EXPECT_GE((floor + 0.05f) / (drawn + 0.05f), 1.4f) << "floor " << floor << ", wash " << drawn;
+}
+
 // While the boss ran at the player, its view shut, its patch's edge was drawn faint, and on the pink and violet floors
 // the patch read as a pale disc at the player's feet: its taped edge and dark rim stand out on every level's floor as
 // strongly while it charges as while it hunts, near and from across a room.
@@ -4853,7 +4912,8 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
 // Where a box counted as delivered was unclear: the volume that took it reached a step beyond the drawn square, and a
 // player whose ring only touched the rim, its figure still on the floor beside it, had delivered. It counts once the
 // player's middle stands on the drawn square: with the ring's rim over the drawn edge and the middle just outside, a
-// box in hand is not taken; with the middle just inside, it is, over each side.
+// box in hand is not taken; with the middle just inside, it is, over each side. From the camera's slant a figure looked
+// to stand on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
 TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
     open(2);
     sendBotsAway();
@@ -4888,8 +4948,10 @@ TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndN
         };
         stand(at(0.2f));
         EXPECT_EQ(green.nextSlot, stacked) << "taken with the middle outside";
+        EXPECT_LT(pad->tint.r, 1.01f) << "lit with the middle outside";
         stand(at(-0.2f));
         EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken with the middle inside";
+        EXPECT_GT(pad->tint.r, 1.2f) << "unlit with the middle inside";
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }

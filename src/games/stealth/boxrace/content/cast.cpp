@@ -374,25 +374,67 @@ constexpr float kDisguiseScale = 3.6f;
 constexpr float kDisguiseHalf = 0.35f * kDisguiseScale;
 constexpr float kDisguiseMiddle = 0.15f * kDisguiseScale;
 
-/// The box disguise stands off the walls beside the player, by as much as it would reach into them: against a hedge
-/// on a sweets map it sank into it, though the player's body stood clear.
+/// The box disguise stands off the walls, hedges and furniture beside the player, by as much as it would reach into
+/// them: the box is wider than the body, which stops at them, and it sank half into a hedge, a drum or a wardrobe's
+/// side. Its footprint is felt for along rays from its middle out to its edges all round, since a ray along each of
+/// its sides alone missed a round drum or a corner beside it; each step pushes it out along what it met, the deepest
+/// first, so that a wall met by several rays pushes it once.
 class DisguiseKeepsOffWalls : public Component {
 private:
+    static constexpr int kWays = 16;
+    static constexpr int kMostPushes = 4;
+    static constexpr float kEnough = 0.01f;
+
+    /// Walls, hedges and wardrobes are on the ground layer, the furniture on the default one, as are the runners,
+    /// which the box passes by.
+    static std::optional<RayHit> firstThing(const Ray& ray, float length) {
+        static const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+        for (const RayHit& hit : physics::raycastAll(ray, length, solid)) {
+            if (!Door::isWalker(*hit.collider)) return hit;
+        }
+        return std::nullopt;
+    }
+
     void onLateFrame() override {
         const Ref<Object> wearer = object().parent();
         if (!wearer) return;
         const Vec3 base = wearer->position() + kDisguiseAt;
-        const Vec3 from = base - Vec3(0, kDisguiseMiddle, 0);
+        const Vec3 right = maths::normalised(maths::flat(wearer->right()));
+        const Vec3 forward = maths::normalised(maths::flat(wearer->forward()));
         Vec3 shift(0);
-        const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
-        for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
-            if (const auto hit = physics::raycast({from, way}, kDisguiseHalf, walls)) {
-                shift -= way * (kDisguiseHalf - hit->distance);
+        for (int push = 0; push < kMostPushes; ++push) {
+            const Vec3 from = base + shift - Vec3(0, kDisguiseMiddle, 0);
+            float deepest = kEnough;
+            Vec3 out(0);
+            for (int i = 0; i < kWays; ++i) {
+                const float angle = 2 * glm::pi<float>() * static_cast<float>(i) / kWays;
+                const float across = std::cos(angle), along = std::sin(angle);
+                const Vec3 way = right * across + forward * along;
+                // Out to the square's edge that way.
+                const float reach = kDisguiseHalf / std::max(std::abs(across), std::abs(along));
+                const auto hit = firstThing({from, way}, reach);
+                if (!hit) continue;
+                const Vec3 normal = maths::normalised(maths::flat(hit->normal));
+                const float depth = (reach - hit->distance) * std::max(0.0f, -glm::dot(way, normal));
+                if (depth > deepest) {
+                    deepest = depth;
+                    out = normal * depth;
+                }
             }
+            if (out == Vec3(0)) break;
+            shift += out;
         }
         object().setPosition(base + shift);
     }
 };
+
+/// The red wash within the boss's patch, from its middle to its edge, and how strongly it lies over the floor.
+constexpr Colour kWashMiddle = Colour::hex(0xcc3040);
+constexpr Colour kWashEdge = Colour::hex(0xa82234);
+constexpr float kWashStrength = 0.72f;
+/// The patch's rings are cut finer than their size asks for: at the kit's usual cut a ring the size of a room
+/// was drawn as a polygon, its corners plain from the camera's height.
+constexpr float kPatchFineness = 2;
 
 /// The boss's red patch shows whole while its view is open, and only then: while it charges one figure, or strikes, it
 /// sees no other, and friends walked over a patch that still showed unharmed, while the player was caught in it. Its
@@ -517,23 +559,25 @@ void buildBoss(Object& root, float viewRadius) {
         // dashes say that it is a warning, rimmed in ink on both sides so that they read on a light floor or a dark
         // one. The outer rim is broad: thin, on the pale pink floor and through a faded wall the patch read as a
         // faint wash with no edge.
-        m.torus(viewRadius, 0.22f, palette::coral).striped(palette::white, 24);
-        m.torus(viewRadius + 0.36f, 0.18f, palette::ink);
-        m.torus(viewRadius - 0.32f, 0.09f, palette::ink);
+        m.torus(viewRadius, 0.22f, palette::coral).striped(palette::white, 24).fineness(kPatchFineness);
+        m.torus(viewRadius + 0.36f, 0.18f, palette::ink).fineness(kPatchFineness);
+        m.torus(viewRadius - 0.32f, 0.09f, palette::ink).fineness(kPatchFineness);
     });
     // Within the edge the floor shows through a red wash, stronger towards the edge: a cast light rather than a rug.
+    // A deep red, plainly darker than every floor: a light one over the pink floor read as more of the pink, and the
+    // patch as a ring with the floor inside.
     const MeshPtr wash = kit::model(fmt::format("boxrace boss view wash {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.disc({viewRadius, viewRadius}, palette::coral.mixed(palette::white, 0.1f), palette::coral).turned(-90, 0, 0);
+        m.disc({viewRadius, viewRadius}, kWashMiddle, kWashEdge).turned(-90, 0, 0);
     });
     Object& reach = root.addChild("Reach", {.at = ahead});
     auto& showsSight = root.add<PatchShowsSight>();
     showsSight.boss = boss;
     kit::place(reach, "Patch", patch, {.at = {0, 0.05f, 0}});
     const MeshPtr rim = kit::model(fmt::format("boxrace boss view waking {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24);
+        m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24).fineness(kPatchFineness);
     });
     const MeshPtr far = kit::model(fmt::format("boxrace boss view far {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.torus(viewRadius - 0.1f, 0.5f, palette::coral).striped(palette::white, 24);
+        m.torus(viewRadius - 0.1f, 0.5f, palette::coral).striped(palette::white, 24).fineness(kPatchFineness);
     });
     Object& farEdge = kit::place(reach, "FarEdge", far, {.at = {0, 0.07f, 0}});
     farEdge.get<MeshRenderer>()->castsShadow = false;
@@ -543,7 +587,7 @@ void buildBoss(Object& root, float viewRadius) {
     waking.get<MeshRenderer>()->castsShadow = false;
     waking.setActive(false);
     showsSight.wakingEdge = waking.get<MeshRenderer>();
-    Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(0.5f));
+    Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(kWashStrength));
     washed.get<MeshRenderer>()->castsShadow = false;
     showsSight.wash = washed;
     // And on the minimap, under the boss's mark and over the walls, which it reaches through: a warning of a boss a

@@ -649,6 +649,36 @@ void addPlan(Object& root, const Plan& plan, int number) {
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));
 }
 
+/// The green area's pad lights up while the player stands where a delivery counts: from the camera's slant a figure
+/// before the pad's near edge looked to stand on it, and one on its far rim looked to stand beyond it, so that where a
+/// box was taken seemed to disagree with the square drawn. What counts is the player's body touching the volume that
+/// stands in from the drawn edge by the body's reach, so its middle within the drawn square, corners rounded as the
+/// body is.
+class PadLitUnderThePlayer : public Component {
+public:
+    static constexpr float kLit = 1.3f;
+    static constexpr float kPerSecond = 8;
+    Ref<MeshRenderer> pad;
+    float half = 0;
+
+    /// Where the player's body meets the volume that takes a delivery.
+    static bool isOver(Vec3 player, Vec3 middle, float half) {
+        const Vec2 apart = glm::abs(Vec2(player.x - middle.x, player.z - middle.z));
+        const Vec2 beyond = glm::max(apart - Vec2(half - kPlayerRadius), Vec2(0));
+        return glm::length(beyond) <= kPlayerRadius;
+    }
+
+private:
+    float lit_ = 0;
+
+    void onLateFrame() override {
+        const Player* player = Player::instance.get();
+        const bool isOn = player && isOver(player->object().position(), object().position(), half);
+        lit_ = maths::moveTowards(lit_, isOn ? 1.0f : 0.0f, kPerSecond * Time::delta());
+        if (pad) pad->tint = Colour(1, 1, 1).mixed(Colour(kLit, kLit, kLit), lit_);
+    }
+};
+
 void addGreenArea(Object& root, Map& map) {
     Object& area = root.addChild("GreenArea", {.at = kGreenAt});
     for (int layer = 0; layer < kStackLayers; ++layer) {
@@ -677,7 +707,9 @@ void addGreenArea(Object& root, Map& map) {
         m.block({2 * kGreenHalf, 0.1f, kGreenRim}, palette::white).at(0, 0, kRimAt).mirrored();
         m.block({kGreenRim, 0.1f, 2 * kGreenHalf}, palette::white).at(kRimAt, 0, 0).mirrored();
     });
-    kit::place(area, "Pad", pad, {.at = {0, 0.01f, 0}});
+    auto& lit = area.add<PadLitUnderThePlayer>();
+    lit.pad = kit::place(area, "Pad", pad, {.at = {0, 0.01f, 0}}).get<MeshRenderer>();
+    lit.half = kGreenHalf;
     // On the minimap a square, as the pad is, and the same at every size that the map is drawn: a round mark of its
     // size is drawn with fewer sides when small, and reads as a circle in one view and a diamond in another.
     const MeshPtr square = kit::model("boxrace green area mark", [](kit::Model& m) {
