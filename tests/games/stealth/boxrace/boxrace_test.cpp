@@ -2936,7 +2936,10 @@ TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrA
     EXPECT_TRUE(isToldOff(Hud::kOnRedGap / 2)) << "at its very edge";
     EXPECT_TRUE(isToldOff(Hud::kPatchNearGap - 1, "⚠ STEP AWAY FROM THE RED!")) << "beside it";
     EXPECT_LE(hud().dangerText->preferredSize().x, hud().dangerText->box().size().x) << "whole on its plate";
+    // The countdown's line under it agrees: it says no longer that the patch is safe, but when it sees.
+    EXPECT_EQ(hud().countdownHint->text, Hud::kOffTheRedLine) << "told off";
     EXPECT_FALSE(isToldOff(Hud::kPatchNearGap + 4)) << "clear of it";
+    EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine) << "clear of it";
     EXPECT_FALSE(hud().dangerMark->isActive()) << "clear of it";
     play("tap hide");
     EXPECT_FALSE(isToldOff(-1)) << "hidden";
