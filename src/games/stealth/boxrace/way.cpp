@@ -40,6 +40,8 @@ float freeAlong(Vec3 at, Vec3 way, LayerMask layers) {
 /// own clearance the marks on the floor lay under the rim of a drum or a table's end, seen from the camera's slant, and
 /// a walker who kept to them caught on it.
 constexpr float kSideBerth = 1.4f;
+/// A turn moved off what stands round it is moved at least this far, or left.
+constexpr float kLeastPush = 0.1f;
 /// How often along a leg the room on either side of it is measured.
 constexpr float kSideStep = 0.5f;
 
@@ -140,12 +142,36 @@ void WayTrail::easeOffTheSides(std::vector<Vec3>& corners) const {
             }
         }
     }
+    // A turn that still stands nearer than the berth to what stands round it, as one by a table's corner, is moved
+    // straight away from the nearest, as far as the berth asks and the floor lets.
+    for (size_t turn = 1; turn + 1 < corners.size(); ++turn) {
+        const Vec3 at = corners[turn];
+        float nearest = kSideBerth;
+        Vec3 away{0};
+        for (int ray = 0; ray < 16; ++ray) {
+            const Vec3 way = maths::yawDirection(22.5f * static_cast<float>(ray));
+            const float free = freeAlong(at, way, standInTheWay);
+            if (free >= nearest) continue;
+            nearest = free;
+            away = -way;
+        }
+        for (float push = std::min(kSideBerth - nearest, freeAlong(at, away, standInTheWay) / 2); push > kLeastPush;
+             push /= 2) {
+            const Vec3 pushed = at + away * push;
+            if (isWalkable(corners[turn - 1], pushed) && isWalkable(pushed, corners[turn + 1])) {
+                corners[turn] = pushed;
+                break;
+            }
+        }
+    }
     // Then a turn goes again where the straight walk past it is as roomy: the new turns, and the shortest walk's own,
     // would zigzag along a table's side.
     for (size_t turn = 1; turn + 1 < corners.size();) {
         const Vec3 before = corners[turn - 1], after = corners[turn + 1];
+        // As roomy as the roomier of the two legs that it would replace: one leg may be tight only at its far end,
+        // by a doorway's jamb, which the straight one passes too.
         const float room =
-            std::min(tightestBeside(before, corners[turn]).room, tightestBeside(corners[turn], after).room);
+            std::max(tightestBeside(before, corners[turn]).room, tightestBeside(corners[turn], after).room);
         if (isWalkable(before, after) && tightestBeside(before, after).room >= std::min(room, kSideBerth)) {
             corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(turn));
         } else {

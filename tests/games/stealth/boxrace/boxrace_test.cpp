@@ -3527,10 +3527,13 @@ TEST_P(BoxRaceOnEveryMap, TheWayKeepsClearOfTheFurnitureThatItPasses) {
         }
         return nearest;
     };
-    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    // Walls and furniture alike; not the walkers, nor the doors, which swing open to them.
+    const QueryFilter solid = QueryFilter(~LayerMask{Layer(kDoorLayer)}).solidOnly();
     const auto roomAcross = [&](Vec3 at, Vec3 way) {
-        const auto hit = physics::raycast({Vec3(at.x, 1, at.z), way}, 10, solid);
-        return hit ? hit->distance : 10.0f;
+        for (const RayHit& hit : physics::raycastAll({Vec3(at.x, 1, at.z), way}, 10, solid)) {
+            if (!Door::isWalker(*hit.collider) && !hit.object().hasTag("Player")) return hit.distance;
+        }
+        return 10.0f;
     };
     std::vector<Vec3> goals{kGreenAreaPoint};
     for (const Ref<MysteryBox>& box : level().currentMap->boxes) goals.push_back(maths::flat(box->object().position()));
