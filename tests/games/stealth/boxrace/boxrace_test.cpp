@@ -5528,6 +5528,21 @@ TEST_F(BoxRace, TheRedPatchShowsWholeOnlyWhileTheBossCanSee) {
     boss.backToPatrol();
     play("wait 0.05");
     EXPECT_TRUE(isWhole()) << "back on patrol";
+    // Going for the player, it sees no one else: being seen reads as more danger, not less, its red staying and its
+    // bright rim flashing.
+    sendBotsAway();
+    Player& player = *game().player;
+    const Vec3 far = boss.object().position() + boss.object().forward() * 20.0f;
+    player.object().setPosition({far.x, player.walkHeight, far.z});
+    play("wait 0.05");
+    boss.detect(*player.characterController);
+    play("wait 0.05");
+    ASSERT_EQ(boss.target().get(), &player.object());
+    ASSERT_FALSE(boss.sight->isEnabled());
+    EXPECT_TRUE(isWhole()) << "going for the player";
+    const Ref<Object> bright = boss.object().findBelow("WakingEdge");
+    ASSERT_TRUE(bright);
+    EXPECT_TRUE(bright->isActiveInTree()) << "going for the player";
 }
 
 // In the caught view the player stood inside the boss's body, and neither read: the boss fades while the player or the
