@@ -353,6 +353,7 @@ void Hud::countDown() {
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
     if (countdownHint) {
         countdownHint->text = std::string(countdownLeft < 1                ? kHuntNowLine
+                                          : isOnTheWakingPatch()           ? kOffTheRedLine
                                           : countdownLeft <= kCountdownRed ? kMoveNowLine
                                                                            : kCaughtLosesLine);
     }

@@ -54,6 +54,9 @@ public:
     static constexpr std::string_view kCaughtLosesLine = "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX";
     /// Its line from then on while the hunt is still more than a second off.
     static constexpr std::string_view kMoveNowLine = "🏃 MOVE NOW: THE RED PATCH IS SAFE UNTIL THE HUNT AT 0";
+    /// Its line instead while the warning tells a player on the patch or at it to get off: under GET OFF THE RED!, a
+    /// line that called the patch safe read as the other half of the screen saying the opposite.
+    static constexpr std::string_view kOffTheRedLine = "🏃 MOVE NOW: AT 0 THE RED PATCH SEES YOU";
     /// Its line in the last second, while the figure already reads 0: with the old line under it, a newcomer took the
     /// 0 for the hunt's start and the line for one that had stayed on past it.
     static constexpr std::string_view kHuntNowLine = "⚠ THE HUNT STARTS NOW: THE RED PATCH SEES YOU!";

@@ -36,6 +36,15 @@ float freeAlong(Vec3 at, Vec3 way, LayerMask layers) {
     return kLookAcross;
 }
 
+/// Where the floor leaves room, a leg passes at least this far from the walls and furniture beside it: at the walk's
+/// own clearance the marks on the floor lay under the rim of a drum or a table's end, seen from the camera's slant, and
+/// a walker who kept to them caught on it.
+constexpr float kSideBerth = 1.4f;
+/// A turn moved off what stands round it is moved at least this far, or left.
+constexpr float kLeastPush = 0.1f;
+/// How often along a leg the room on either side of it is measured.
+constexpr float kSideStep = 0.5f;
+
 /// The walk goes round the boss's patch this far outside its edge.
 constexpr float kPatchBerth = 1.5f;
 
@@ -72,14 +81,17 @@ std::optional<Vec3> WayTrail::goal() const {
 std::optional<Vec3> WayTrail::nearestFreeBox(Vec3 from) const {
     const LevelManager* level = LevelManager::instance.get();
     if (!level || !level->currentMap) return {};
+    const std::optional<Patch> seen = patch();
     std::optional<Vec3> nearest;
     float shortest = std::numeric_limits<float>::max();
     for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
         if (!box || box->isTaken || !box->object().isActiveInTree()) continue;
         const Vec3 at = maths::flat(box->object().position());
         const navigation::Path way = navigation::findPath(maths::flat(from), at);
-        // A box that no walk reaches counts by the straight line, far behind any that one does.
-        const float length = way.corners.size() >= 2 ? way.length() : 1000 + maths::flatDistance(from, at);
+        // A box that no walk reaches counts by the straight line, far behind any that one does; one in the boss's
+        // patch or its berth, behind any that lies clear of it.
+        float length = way.corners.size() >= 2 ? way.length() : 1000 + maths::flatDistance(from, at);
+        if (seen && maths::flatDistance(at, seen->centre) < seen->radius + kPatchBerth) length += 500;
         if (length < shortest) {
             shortest = length;
             nearest = at;
@@ -111,46 +123,156 @@ std::vector<Vec3> WayTrail::walk(Vec3 from, Vec3 to) const {
             }
         }
     }
+    easeOffTheSides(corners);
     return corners;
 }
 
-std::vector<Vec3> WayTrail::roundThePatch(std::vector<Vec3> corners) const {
-    const GameManager* game = GameManager::instance.get();
+void WayTrail::easeOffTheSides(std::vector<Vec3>& corners) const {
+    // Each leg's tightest place, where a wall or a piece of furniture stands nearer beside it than the berth, gets a
+    // new turn there, moved across towards the middle of the free floor, as far as the berth asks and the floor lets.
+    for (size_t leg = 0; leg + 1 < corners.size(); ++leg) {
+        const Vec3 from = corners[leg], to = corners[leg + 1];
+        Tightest tight = tightestBeside(from, to);
+        for (; std::abs(tight.shift) > kCheckStep; tight.shift /= 2) {
+            const Vec3 eased = tight.at + tight.across * tight.shift;
+            if (isWalkable(from, eased) && isWalkable(eased, to)) {
+                corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1, eased);
+                ++leg;
+                break;
+            }
+        }
+    }
+    // A turn that still stands nearer than the berth to what stands round it, as one by a table's corner, is moved
+    // straight away from the nearest, as far as the berth asks and the floor lets.
+    for (size_t turn = 1; turn + 1 < corners.size(); ++turn) {
+        const Vec3 at = corners[turn];
+        float nearest = kSideBerth;
+        Vec3 away{0};
+        for (int ray = 0; ray < 16; ++ray) {
+            const Vec3 way = maths::yawDirection(22.5f * static_cast<float>(ray));
+            const float free = freeAlong(at, way, standInTheWay);
+            if (free >= nearest) continue;
+            nearest = free;
+            away = -way;
+        }
+        for (float push = std::min(kSideBerth - nearest, freeAlong(at, away, standInTheWay) / 2); push > kLeastPush;
+             push /= 2) {
+            const Vec3 pushed = at + away * push;
+            if (isWalkable(corners[turn - 1], pushed) && isWalkable(pushed, corners[turn + 1])) {
+                corners[turn] = pushed;
+                break;
+            }
+        }
+    }
+    // Then a turn goes again where the straight walk past it is as roomy: the new turns, and the shortest walk's own,
+    // would zigzag along a table's side.
+    for (size_t turn = 1; turn + 1 < corners.size();) {
+        const Vec3 before = corners[turn - 1], after = corners[turn + 1];
+        // As roomy as the roomier of the two legs that it would replace: one leg may be tight only at its far end,
+        // by a doorway's jamb, which the straight one passes too.
+        const float room =
+            std::max(tightestBeside(before, corners[turn]).room, tightestBeside(corners[turn], after).room);
+        if (isWalkable(before, after) && tightestBeside(before, after).room >= std::min(room, kSideBerth)) {
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(turn));
+        } else {
+            ++turn;
+        }
+    }
+}
+
+WayTrail::Tightest WayTrail::tightestBeside(Vec3 from, Vec3 to) const {
+    Tightest tight{.room = kSideBerth};
+    const Vec3 along = maths::flat(to - from);
+    const float length = glm::length(along);
+    if (length < 2 * kSideStep) return tight;
+    const Vec3 way = along / length;
+    tight.across = glm::normalize(glm::cross(axis::up, way));
+    for (float step = kSideStep; step < length - kSideStep; step += kSideStep) {
+        const Vec3 at = from + way * step;
+        const float left = freeAlong(at, tight.across, standInTheWay);
+        const float right = freeAlong(at, -tight.across, standInTheWay);
+        if (std::min(left, right) >= tight.room) continue;
+        tight.room = std::min(left, right);
+        tight.at = at;
+        const float wanted = kSideBerth - tight.room;
+        tight.shift = std::clamp((left - right) / 2, -wanted, wanted);
+    }
+    return tight;
+}
+
+std::optional<WayTrail::Patch> WayTrail::patch() const {
     const LevelManager* level = LevelManager::instance.get();
     const Boss* boss = level ? level->currentBoss.get() : nullptr;
-    if (!game || !game->isStartGame || !boss || !boss->object().isActiveInTree() || !boss->sight) return corners;
+    if (!boss || !boss->object().isActiveInTree() || !boss->sight) return {};
     const Ref<SphereCollider> view = boss->sight->object().get<SphereCollider>();
-    if (!view) return corners;
-    const Vec3 centre = maths::flat(view->object().position());
-    const float reach = view->radius() + kPatchBerth;
-    const auto isInside = [&](Vec3 at) { return maths::flatDistance(at, centre) < view->radius(); };
+    if (!view) return {};
+    return Patch{maths::flat(view->object().position()), view->radius()};
+}
+
+std::vector<Vec3> WayTrail::roundThePatch(std::vector<Vec3> corners) const {
+    const std::optional<Patch> seen = patch();
+    if (!seen) return corners;
+    const Vec3 centre = seen->centre;
+    const float reach = seen->radius + kPatchBerth;
+    const auto isWithin = [&](Vec3 at, float radius) { return maths::flatDistance(at, centre) < radius; };
+    // The turns within the berth, those that ease the walk off furniture too, go: the walk goes round the patch
+    // from the last turn before it to the first after it, or stops short of it.
+    if (corners.size() > 2 && !isWithin(corners.front(), reach)) {
+        const auto within =
+            std::remove_if(corners.begin() + 1, corners.end() - 1, [&](Vec3 at) { return isWithin(at, reach); });
+        corners.erase(within, corners.end() - 1);
+    }
     for (size_t leg = 0; leg + 1 < corners.size(); ++leg) {
         const Vec3 from = maths::flat(corners[leg]), to = maths::flat(corners[leg + 1]);
-        if (isInside(from) || isInside(to)) continue;
+        // Standing in it, the walker is best led on out of it by the walk itself.
+        if (isWithin(from, seen->radius)) continue;
         const Vec3 along = to - from;
         const float length = glm::length(along);
         if (length < kOnTheFloor) continue;
         const Vec3 way = along / length;
         const float nearest = std::clamp(glm::dot(centre - from, way), 0.0f, length);
         const Vec3 closest = from + way * nearest;
-        if (maths::flatDistance(closest, centre) >= reach) continue;
+        // From within the berth, only a leg that goes on into the patch itself counts.
+        const float guard = isWithin(from, reach) ? seen->radius : reach;
+        const float offCentre = maths::flatDistance(closest, centre);
+        if (offCentre >= guard) continue;
         // Round the side that the leg passes nearer to first, then the other: two turns off the patch's edge, a little
-        // wider than it, so that neither new leg cuts across it.
-        const Vec3 across = glm::normalize(glm::cross(axis::up, way));
-        const float side = glm::dot(closest - centre, across) >= 0 ? 1.0f : -1.0f;
-        for (const float hand : {side, -side}) {
-            const float wide = reach * 1.15f;
-            const Vec3 first = centre + glm::normalize(across * hand - way * 0.5f) * wide;
-            const Vec3 second = centre + glm::normalize(across * hand + way * 0.5f) * wide;
-            const Vec3 out = centre + across * hand * wide;
-            if (!isWalkable(from, first) || !isWalkable(first, out) || !isWalkable(out, second) ||
-                !isWalkable(second, to)) {
-                continue;
+        // wider than it, so that neither new leg cuts across it; in a room too small for that, as close as the berth.
+        bool isRound = false;
+        const auto keepsOut = [&](Vec3 a, Vec3 b) {
+            const Vec3 leg = b - a;
+            const float t = std::clamp(glm::dot(centre - a, leg) / std::max(glm::dot(leg, leg), 1e-6f), 0.0f, 1.0f);
+            return maths::flatDistance(a + leg * t, centre) >= seen->radius;
+        };
+        if (!isWithin(to, seen->radius)) {
+            const Vec3 across = glm::normalize(glm::cross(axis::up, way));
+            const float side = glm::dot(closest - centre, across) >= 0 ? 1.0f : -1.0f;
+            for (const float wide : {reach * 1.15f, reach * 1.05f}) {
+                for (const float hand : {side, -side}) {
+                    const Vec3 first = centre + glm::normalize(across * hand - way * 0.5f) * wide;
+                    const Vec3 second = centre + glm::normalize(across * hand + way * 0.5f) * wide;
+                    const Vec3 out = centre + across * hand * wide;
+                    if (!isWalkable(from, first) || !isWalkable(first, out) || !isWalkable(out, second) ||
+                        !isWalkable(second, to) || !keepsOut(second, to)) {
+                        continue;
+                    }
+                    corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1, {first, out, second});
+                    leg += 3;
+                    isRound = true;
+                    break;
+                }
+                if (isRound) break;
             }
-            corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1, {first, out, second});
-            leg += 3;
-            break;
         }
+        if (isRound) continue;
+        // The goal lies in the patch, or no free floor takes the walk round it: the walk stops where it would come
+        // within the berth, or, from within the berth, at the edge itself, rather than lead the walker in.
+        const float stop =
+            glm::dot(centre - from, way) - std::sqrt(std::max(0.0f, guard * guard - offCentre * offCentre));
+        corners.resize(leg + 1);
+        const Vec3 end = from + way * std::clamp(stop, 0.0f, length);
+        if (stop > kOnTheFloor && isWalkable(from, end)) corners.push_back(end);
+        break;
     }
     return corners;
 }

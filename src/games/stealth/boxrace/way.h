@@ -11,7 +11,7 @@ namespace funfair::boxrace {
 
 /// The way on, laid on the floor from the player, door by door: to the green area while the player carries a box,
 /// and otherwise to the box that FIND A BOX marked while it lies on the map, or else to the free box nearest by the
-/// walk round the walls. Once no box lies on the map and none is carried, no way shows.
+/// walk round the walls, and clear of the boss's patch. Once no box lies on the map and none is carried, no way shows.
 class WayTrail : public WayMarks {
 public:
     static inline SoleInstance<WayTrail> instance;
@@ -22,17 +22,39 @@ public:
     std::optional<Vec3> nearestFreeBox(Vec3 from) const;
     /// The walk that the marks follow from a walker's feet at `from` to `to`. From the height of a walker's middle,
     /// the nearest walkable floor would be the top of a wall beside it, and the walk would run along the wall.
-    /// Its turns are pulled away from the walls' ends and the doorways' jambs, towards the middle of the free floor.
+    /// Its turns are pulled away from the walls' ends and the doorways' jambs, towards the middle of the free floor,
+    /// and its legs keep a berth off the walls and furniture that they pass, where the floor leaves room.
     std::vector<Vec3> walk(Vec3 from, Vec3 to) const;
-    /// Once the boss hunts, a walk whose straight legs cross its red patch goes round it instead, on the side where the
-    /// floor is free; a walk that starts or ends in the patch, or that no free floor takes round it, is left as it is.
-    /// Before the hunt the patch is harmless, and the walk goes through it.
+    /// A walk whose straight legs cross the boss's red patch, or pass within a berth of it, goes round it instead, on
+    /// the side where the floor is free. One whose goal lies there, or that no free floor takes round it, stops short
+    /// of it; one that starts in it is left as it is. So from the opening too: the patch wakes as the countdown ends,
+    /// and a walk begun through it would end in it.
     std::vector<Vec3> roundThePatch(std::vector<Vec3> corners) const;
+
+    /// The round patch on the floor where the boss sees, or will once the countdown ends.
+    struct Patch {
+        Vec3 centre;
+        float radius = 0;
+    };
+    /// None without a boss on the map.
+    std::optional<Patch> patch() const;
 
     /// The layers of the walls and furniture that bound the free floor; not the doors, which swing open.
     LayerMask standInTheWay = LayerMask::all();
 
 private:
+    /// Adds turns where a leg passes too near what stands beside it.
+    void easeOffTheSides(std::vector<Vec3>& corners) const;
+    /// Where along a leg the walls or furniture beside it stand nearest, within the berth that a leg keeps: how near,
+    /// and how far across the leg a turn there would be moved to the middle of the free floor.
+    struct Tightest {
+        float room = 0;
+        Vec3 at{0};
+        Vec3 across{0};
+        float shift = 0;
+    };
+    Tightest tightestBeside(Vec3 from, Vec3 to) const;
+
     void onCreate() override { instance.set(*this); }
     void onLateFrame() override;
 };

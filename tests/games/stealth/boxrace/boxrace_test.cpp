@@ -3112,7 +3112,10 @@ TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrA
     EXPECT_TRUE(isToldOff(Hud::kOnRedGap / 2)) << "at its very edge";
     EXPECT_TRUE(isToldOff(Hud::kPatchNearGap - 1, "⚠ STEP AWAY FROM THE RED!")) << "beside it";
     EXPECT_LE(hud().dangerText->preferredSize().x, hud().dangerText->box().size().x) << "whole on its plate";
+    // The countdown's line under it agrees: it says no longer that the patch is safe, but when it sees.
+    EXPECT_EQ(hud().countdownHint->text, Hud::kOffTheRedLine) << "told off";
     EXPECT_FALSE(isToldOff(Hud::kPatchNearGap + 4)) << "clear of it";
+    EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine) << "clear of it";
     EXPECT_FALSE(hud().dangerMark->isActive()) << "clear of it";
     play("tap hide");
     EXPECT_FALSE(isToldOff(-1)) << "hidden";
@@ -3450,41 +3453,72 @@ int marksLeadingTo(Vec3 from, Vec3 goal) {
 }
 
 // In the first level the green area lies beyond the boss's patch from the start, and the marks led straight through
-// it, while the rules said to keep out of it: harmless during the countdown, the patch is walked through; once the boss
-// hunts, the marks go round it.
-TEST_F(BoxRace, OnceTheBossHuntsTheWaysMarksGoRoundItsPatch) {
+// it in the countdown's last seconds, when it was about to see, and on into it where the goal lay within it or no
+// detour fitted the room: the marks go round it from the opening, stop short of a goal that lies in it, and with empty
+// hands lead to a box clear of it.
+TEST_F(BoxRace, TheWaysMarksGoRoundTheBossPatchFromTheOpeningAndNeverLeadIntoIt) {
     open(1, false);
     sendBotsAway();
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
-    const Vec3 box = level().currentMap->boxes.front()->object().position();
-    player.object().setPosition({box.x + 0.9f, player.walkHeight, box.z});
-    play("wait 0.2");
-    ASSERT_EQ(game().carriedCount, 1);
+    const WayTrail& trail = *WayTrail::instance;
     const SphereCollider& view = *boss.sight->object().get<SphereCollider>();
-    // West of the patch, the green area beyond it to the east, as the newcomer stood.
-    const Vec3 west = view.object().position() + Vec3(-9, 0, -1);
-    const auto marksInThePatch = [&] {
-        player.object().setPosition({west.x, player.walkHeight, west.z});
-        play("wait 0.2");
-        int inside = 0, shown = 0;
-        for (const Ref<Object>& mark : WayTrail::instance->marks) {
-            if (!mark->isActive()) continue;
-            ++shown;
-            if (maths::flatDistance(mark->position(), view.object().position()) < view.radius()) ++inside;
-        }
-        EXPECT_GE(shown, 4);
-        return inside;
+    const auto patchCentre = [&] { return maths::flat(view.object().position()); };
+    // The boss stood so that its patch lies over `at`, facing as it faces.
+    const auto standThePatchOver = [&](Vec3 at) {
+        const Vec3 offset = patchCentre() - maths::flat(boss.object().position());
+        const Vec3 feet = maths::flat(at) - offset;
+        boss.object().setPosition({feet.x, boss.object().position().y, feet.z});
+        play("wait 0.1");
     };
+    const Vec3 bossStart = boss.object().position();
+    const auto marks = [&](Vec3 from) {
+        standThePlayerAt(from);
+        std::pair<int, int> insideAndShown{0, 0};
+        for (const Ref<Object>& mark : trail.marks) {
+            if (!mark->isActive()) continue;
+            ++insideAndShown.second;
+            if (maths::flatDistance(mark->position(), patchCentre()) < view.radius()) ++insideAndShown.first;
+        }
+        return insideAndShown;
+    };
+
+    // Empty handed, a box that lies in the patch is passed over for one clear of it.
+    ASSERT_EQ(game().carriedCount, 0);
+    const Vec3 here = player.object().position();
+    const std::optional<Vec3> first = trail.nearestFreeBox(here);
+    ASSERT_TRUE(first);
+    standThePatchOver(*first);
+    const std::optional<Vec3> instead = trail.nearestFreeBox(here);
+    ASSERT_TRUE(instead);
+    EXPECT_GT(maths::flatDistance(*instead, patchCentre()), view.radius()) << "a box clear of the patch";
+    boss.object().setPosition(bossStart);
+    play("wait 0.1");
+
+    const Vec3 box = level().currentMap->boxes.front()->object().position();
+    standThePlayerAt({box.x + 0.9f, 0, box.z});
+    ASSERT_EQ(game().carriedCount, 1);
+    // West of the patch, the green area beyond it to the east, as the newcomer stood.
+    const Vec3 west = patchCentre() + Vec3(-9, 0, -1);
     ASSERT_FALSE(game().isStartGame);
-    EXPECT_GT(marksInThePatch(), 0) << "before the hunt, straight through";
+    EXPECT_EQ(marks(west), std::pair(0, marks(west).second)) << "in the countdown, about to see";
+    EXPECT_GE(marks(west).second, 4) << "in the countdown";
     play(fmt::format("wait {}", Hud::kCountdownSeconds));
     ASSERT_TRUE(game().isStartGame);
     // The boss waits where it woke.
     boss.state = BossState::Idle;
     boss.waited = 0;
     boss.idleFor = 100;
-    EXPECT_EQ(marksInThePatch(), 0) << "once it hunts";
+    EXPECT_EQ(marks(west).first, 0) << "once it hunts";
+    EXPECT_GE(marks(west).second, 4) << "once it hunts";
+    // The green area under the patch: the way leads up to it, and stops short.
+    standThePatchOver(kGreenAreaPoint);
+    const Vec3 off = patchCentre() + Vec3(-12, 0, 0);
+    EXPECT_EQ(marks(off).first, 0) << "the goal in the patch";
+    EXPECT_GT(marks(off).second, 0) << "the way on as far as it is safe";
+    const std::vector<Vec3> stopped = trail.roundThePatch(trail.walk(player.object().position(), kGreenAreaPoint));
+    ASSERT_GE(stopped.size(), 2u);
+    EXPECT_GE(maths::flatDistance(stopped.back(), patchCentre()), view.radius() + 1) << "a berth short of its edge";
     EXPECT_FALSE(game().isOver());
 }
 
@@ -3638,6 +3672,69 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
     standThePlayerAt(box + Vec3(0.9f, 0, 0));
     ASSERT_GT(game().carriedCount, 0);
     EXPECT_EQ(trail.goal(), std::optional<Vec3>(kGreenAreaPoint));
+}
+
+// Newcomers who kept to the marks caught on a table's end and on toy drums, the marks on the floor running under their
+// rims: on every map, the way from anywhere to the green area and to each box keeps clear of the furniture beside it.
+TEST_P(BoxRaceOnEveryMap, TheWayKeepsClearOfTheFurnitureThatItPasses) {
+    const int number = GetParam();
+    open(number, false);
+    leaveThePlayerAlone();
+    // Wider than the walk's own clearance, which is a walker's half breadth: at that, the marks lay under the rims.
+    constexpr float kClear = 0.8f;
+    std::vector<Ref<Collider>> furniture;
+    for (const Ref<Collider>& piece : level().currentMap->object().getAllInChildren<Collider>()) {
+        const std::string& name = piece->object().name;
+        if (name == "Drum" || name == "Table" || name == "Sofa") furniture.push_back(piece);
+    }
+    ASSERT_FALSE(furniture.empty());
+    // How near a point on the floor comes to a piece, by its outline at the height that the walkers stand in.
+    const auto nearestPiece = [&](Vec3 at) {
+        float nearest = physics::kUnlimited;
+        for (const Ref<Collider>& piece : furniture) {
+            const Vec3 centre = maths::flat(piece->bounds().centre());
+            if (maths::flatDistance(at, centre) > 6) continue;
+            const Vec3 from(at.x, 1, at.z);
+            const Vec3 to(centre.x, 1, centre.z);
+            const std::vector<RayHit> hits = physics::raycastAll({from, to - from}, glm::distance(from, to) + 3);
+            for (const RayHit& hit : hits) {
+                if (hit.collider == piece) nearest = std::min(nearest, hit.distance);
+            }
+        }
+        return nearest;
+    };
+    // Walls and furniture alike; not the walkers, nor the doors, which swing open to them.
+    const QueryFilter solid = QueryFilter(~LayerMask{Layer(kDoorLayer)}).solidOnly();
+    const auto roomAcross = [&](Vec3 at, Vec3 way) {
+        for (const RayHit& hit : physics::raycastAll({Vec3(at.x, 1, at.z), way}, 10, solid)) {
+            if (!Door::isWalker(*hit.collider) && !hit.object().hasTag("Player")) return hit.distance;
+        }
+        return 10.0f;
+    };
+    std::vector<Vec3> goals{kGreenAreaPoint};
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) goals.push_back(maths::flat(box->object().position()));
+    int legs = 0;
+    for (const Ref<Object>& place : level().currentMap->waypoints) {
+        for (const Vec3& goal : goals) {
+            const std::vector<Vec3> way = WayTrail::instance->walk(place->position(), goal);
+            for (size_t leg = 0; leg + 1 < way.size(); ++leg, ++legs) {
+                // Its ends, the walker's feet and the goal, stand where they stand.
+                const float length = maths::flatDistance(way[leg], way[leg + 1]);
+                const Vec3 across = glm::normalize(glm::cross(axis::up, maths::flat(way[leg + 1] - way[leg])));
+                for (float along = 0.5f; along < length - 0.5f; along += 0.25f) {
+                    const Vec3 at = glm::mix(way[leg], way[leg + 1], along / length);
+                    const float near = nearestPiece(at);
+                    // Between a piece and a wall, the middle of what room there is.
+                    const float room = roomAcross(at, across) + roomAcross(at, -across);
+                    const float wanted = std::min(kClear, room / 2 - 0.2f);
+                    EXPECT_GE(near, wanted) << "level " << number << " from " << place->position().x << ", "
+                                            << place->position().z << " at " << at.x << ", " << at.z;
+                    if (near < wanted) break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(legs, 50);
 }
 
 // The tag stood at the height of the tallest look, high over the shorter boss's head: on every map, whichever look
@@ -5623,6 +5720,21 @@ TEST_F(BoxRace, TheRedPatchShowsWholeOnlyWhileTheBossCanSee) {
     boss.backToPatrol();
     play("wait 0.05");
     EXPECT_TRUE(isWhole()) << "back on patrol";
+    // Going for the player, it sees no one else: being seen reads as more danger, not less, its red staying and its
+    // bright rim flashing.
+    sendBotsAway();
+    Player& player = *game().player;
+    const Vec3 far = boss.object().position() + boss.object().forward() * 20.0f;
+    player.object().setPosition({far.x, player.walkHeight, far.z});
+    play("wait 0.05");
+    boss.detect(*player.characterController);
+    play("wait 0.05");
+    ASSERT_EQ(boss.target().get(), &player.object());
+    ASSERT_FALSE(boss.sight->isEnabled());
+    EXPECT_TRUE(isWhole()) << "going for the player";
+    const Ref<Object> bright = boss.object().findBelow("WakingEdge");
+    ASSERT_TRUE(bright);
+    EXPECT_TRUE(bright->isActiveInTree()) << "going for the player";
 }
 
 // In the caught view the player stood inside the boss's body, and neither read: the boss fades while the player or the

@@ -459,7 +459,11 @@ private:
     void onLateFrame() override {
         if (!boss || !boss->sight || !wash) return;
         const bool isSeeing = boss->sight->isEnabled();
-        wash->setActive(isSeeing);
+        // Going for the player, it sees no one else, yet its red stays and its bright rim flashes: the red went just
+        // as the boss saw a newcomer, and being seen read as the danger passing.
+        const Ref<Object> prey = boss->target();
+        const bool isAfterThePlayer = prey && prey->get<Player>();
+        wash->setActive(isSeeing || isAfterThePlayer);
         if (farEdge) {
             const Player* player = Player::instance.get();
             const float away =
@@ -472,7 +476,7 @@ private:
         // newcomer at its edge did not see where it ran, and was caught in the hunt's first step.
         if (!wakingEdge) return;
         const Hud* hud = Hud::instance.get();
-        const bool isWaking = hud && hud->isPatchWaking();
+        const bool isWaking = (hud && hud->isPatchWaking()) || isAfterThePlayer;
         wakingEdge->object().setActive(isWaking);
         const float flash = std::abs(std::sin(static_cast<float>(Time::sinceSceneLoad()) * kFlashPace));
         wakingEdge->tint.a = kWakingLeast + (1 - kWakingLeast) * flash;
