@@ -101,11 +101,9 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
-/// A card or place in the corner over a door's plaque gives way to it, to a ghost of itself: the plaque is what is
-/// read to find the way, and one seen through a card faded by half was lost under it; one that went whole read as
-/// gone for good.
-constexpr float kOverPlaqueAlpha = 0.15f;
-/// Over the stalker in sight, faint, so that it is seen through: one standing behind the corner's card was not seen.
+/// Over the stalker in sight, a corner piece is faint, so that it is seen through: one standing behind the corner's
+/// card was not seen. Over a door's plaque it stays whole: the HUD is drawn over the house, and a card that gave way
+/// to a sign read as the sign drawn over it, or as a glitch.
 constexpr float kOverStalkerAlpha = 0.35f;
 /// The home button gives way by less: it still answers a press, and drawn as a ghost it read as switched off.
 constexpr float kHomeGivingWayAlpha = 0.6f;
@@ -880,8 +878,7 @@ void PlayScreen::onFrame() {
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
-        // A door's plaque that shows under the card is what is read then, and the stalker in sight is what is seen:
-        // the card gives way while it stands over either.
+        // The stalker in sight is what is seen: the card gives way while it stands over it.
         if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
             easeFade(fade->alpha, cornerAlphaOver(route->get<ui::Box>()->screenRect()));
         }
@@ -890,8 +887,7 @@ void PlayScreen::onFrame() {
     }
     if (keyPlaceFade && keyWanted)
         easeFade(keyPlaceFade->alpha, cornerAlphaOver(keyWanted->get<ui::Box>()->screenRect()));
-    // So does the round's number in the corner beside it, and along the top edge the guide box and the home button:
-    // one walking through a doorway reads the name over it there.
+    // So do the round's number in the corner beside it, and along the top edge the guide box and the home button.
     if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
         if (const Ref<ui::Group> fade = pill->get<ui::Group>())
             easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
@@ -1359,7 +1355,6 @@ bool PlayScreen::isBiddingToGo() const {
 }
 
 float PlayScreen::cornerAlphaOver(const Rect& area) const {
-    if (isOverAPlaque(area)) return kOverPlaqueAlpha;
     if (isOverTheStalker(area)) return kOverStalkerAlpha;
     return 1;
 }

@@ -249,8 +249,8 @@ public:
     /// Whether the line bids the player go on past the stalker now, out of a wardrobe or away from it: the button
     /// that lets them out then never gives way, so that what the line asks for is plainly there to press.
     bool isBiddingToGo() const;
-    /// How solid a corner piece over `area` is drawn now: a ghost over a door's plaque, which is read through it, and
-    /// faint over the stalker in sight; whole elsewhere.
+    /// How solid a corner piece over `area` is drawn now: faint over the stalker in sight, whole elsewhere, a door's
+    /// plaque under it included.
     float cornerAlphaOver(const Rect& area) const;
     /// Of the way between whole and faded, each second, that a corner piece goes: quick, and never wholly away, so
     /// that it reads as stepping back rather than vanishing.

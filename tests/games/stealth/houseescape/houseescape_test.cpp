@@ -1705,10 +1705,10 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
     EXPECT_GT(seen, 4);
 }
 
-// Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners,
-// nor the guide box or the home button along the top edge, stands over its plaque as drawn but as a ghost: the plaque
-// is what is read to find the way, and one seen through a card faded by half was lost under it.
-TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
+// Walking up to any door, turned a little either way and with the key found or not, every piece in the top corners,
+// the guide box and the home button along the top edge stay whole over its plaque as drawn: the HUD is drawn over the
+// house, and one that gave way to a sign read as the sign drawn over it.
+TEST_F(HouseEscape, TheHudStaysWholeOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
     open();
     game().agent->idleState->idleFor = 1000;
     PlayScreen& screen = playScreen();
@@ -1726,10 +1726,8 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
         {"the guide box", screen.narrator->object()},
         {"the home button", ShellUi::instance->homeButton->object()},
     };
-    // The home button, which still answers a press, gives way by less, so as not to look switched off.
-    const auto isShown = [](const Object& piece) {
-        if (!piece.isActiveInTree()) return false;
-        const float most = &piece == &ShellUi::instance->homeButton->object() ? 0.6f : 0.2f;
+    // How solid it is drawn, by every group over it, words included.
+    const auto drawnAlphaOf = [](const Object& piece) {
         float alpha = 1;
         std::vector<Ref<ui::Group>> unfaded;
         for (Ref<const Object> at = piece; at; at = at->parent()) {
@@ -1738,7 +1736,7 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
             if (group->unfadedBy) unfaded.push_back(group->unfadedBy);
             if (std::ranges::find(unfaded, group) == unfaded.end()) alpha *= group->alpha;
         }
-        return alpha > most + 1e-3f;
+        return alpha;
     };
     int over = 0;
     for (const bool isKeyHeld : {false, true}) {
@@ -1757,16 +1755,18 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
                     const Rect drawn = drawnRectOf(*plaque, eye);
                     for (const auto& [what, corner] : corners) {
                         ASSERT_TRUE(corner) << what;
-                        if (!isShown(*corner) || !corner->get<ui::Box>()->screenRect().overlaps(drawn)) continue;
+                        if (!corner->isActiveInTree() || !corner->get<ui::Box>()->screenRect().overlaps(drawn))
+                            continue;
                         ++over;
-                        ADD_FAILURE() << what << " over the plaque of " << door->object().name << ", key held "
-                                      << isKeyHeld << ", " << distance << " m, aside " << aside;
+                        EXPECT_GT(drawnAlphaOf(*corner), 0.999f)
+                            << what << " gives way over the plaque of " << door->object().name << ", key held "
+                            << isKeyHeld << ", " << distance << " m, aside " << aside;
                     }
                 }
             }
         }
     }
-    EXPECT_EQ(over, 0);
+    EXPECT_GT(over, 10) << "the walks never brought a piece over a plaque";
 }
 
 // Seen from the far side of its door, through the doorway, a plaque hung low shows its back: every line of sight to its
@@ -7542,9 +7542,9 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
 }
 
 // Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
-// key's place in the top right: while the plaque read from there shows under either, that one gives way to a ghost,
-// words and all, so that the room's name reads; turned so that none is under it, it is whole.
-TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderThem) {
+// key's place in the top right: whether the plaque read from there shows under either or not, that one stays whole,
+// words and all, drawn over the house as the HUD is.
+TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceStayWholeWhileADoorsPlaqueShowsUnderThem) {
     open();
     game().agent->idleState->idleFor = 1000;
     const float floor = house().startSpot->position().y;
@@ -7585,15 +7585,10 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
                     }
                     const std::string where = fmt::format("{}, the door at ({}, {}) from {}, turned {}", fader.name,
                                                           frame.position().x, frame.position().z, from, turn);
-                    if (isUnder) {
-                        ++fader.under;
-                        EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
-                        if (fader.words) {
-                            EXPECT_LT(drawnAlpha(*fader.words), 0.2f) << where << ": its words over the plaque";
-                        }
-                    } else {
-                        ++fader.clear;
-                        EXPECT_EQ(fader.fade->alpha, 1.0f) << where << ": faded with no plaque under it";
+                    ++(isUnder ? fader.under : fader.clear);
+                    EXPECT_EQ(fader.fade->alpha, 1.0f) << where << (isUnder ? ": gave way to the plaque" : ": faded");
+                    if (fader.words) {
+                        EXPECT_GT(drawnAlpha(*fader.words), 0.999f) << where << ": its words";
                     }
                 }
             }
@@ -7757,7 +7752,8 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
         }
     }
     EXPECT_GT(titles, 20);
-    // Before each door, turned so that its plaque comes up into the top right corner: the round's pill fades there.
+    // Before each door, turned so that its plaque comes up into the top right corner: the round's pill stays whole
+    // there, drawn over it as the HUD is.
     const float floor = house().startSpot->position().y;
     int overPlaque = 0;
     for (Door* door : all<Door>()) {
@@ -7772,10 +7768,10 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
                     const Ref<Object> pill = screen.roundCorner->object().parent();
                     if (!screen.isOverAPlaque(pill->get<ui::Box>()->screenRect())) continue;
                     ++overPlaque;
-                    EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
-                        << door->object().name << " side " << side << ": the round's pill on its plaque";
-                    EXPECT_LT(drawnAlpha(screen.roundCorner->object()), 0.2f)
-                        << door->object().name << " side " << side << ": the round's words on its plaque";
+                    EXPECT_EQ(pill->get<ui::Group>()->alpha, 1.0f)
+                        << door->object().name << " side " << side << ": the round's pill gave way to its plaque";
+                    EXPECT_GT(drawnAlpha(screen.roundCorner->object()), 0.999f)
+                        << door->object().name << " side " << side << ": the round's words gave way to its plaque";
                 }
             }
         }

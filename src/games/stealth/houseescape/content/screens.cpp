@@ -202,7 +202,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found. Nothing of
     // the house shows through it: the sign over the way out, risen into the corner, passes under it.
     auto& slot = ui::box(controls, "KeySlot", ui::fill());
-    // The place itself, apart from the card under it, so that it fades on its own over a door's plaque.
+    // The place itself, apart from the card under it, so that it fades on its own over the stalker in sight.
     auto& place = ui::box(slot, "KeyPlace", ui::fill());
     screen.keyPlaceFade = place.object().add<ui::Group>();
     screen.keyPlaceFade->takesTouches = false;
@@ -229,7 +229,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 26);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
-    // Over a door's plaque it gives way whole, words and all: words left standing over the plaque hid its name.
+    // Over the stalker in sight it gives way whole, words and all, so that it is seen through.
     route.object().add<ui::Group>().takesTouches = false;
     route.object().setActive(false);
     screen.key = kit::icon(place, "🔑", ui::topRight({-120, -230}, {130, 130}));
@@ -240,7 +240,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     // Solid like the key's place: a sign of the house drawn over it would read as part of the screen.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
-    // It gives way whole over a door's plaque, as the key's place does.
+    // It gives way whole over the stalker in sight, as the key's place does.
     screen.roundCorner->object().parent()->add<ui::Group>().takesTouches = false;
 
     // Clear above the arrow that points to the stalker behind the player's back.
@@ -263,7 +263,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
     screen.narrator = narrator;
-    // It gives way whole over a door's plaque seen under it, as the corner pieces do.
+    // It gives way whole over the stalker in sight, as the corner pieces do.
     guide.object().parent()->add<ui::Group>().takesTouches = false;
 
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
