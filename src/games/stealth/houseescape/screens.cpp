@@ -135,6 +135,9 @@ constexpr std::string_view kCaughtByReachLine = "IT CAME WITHIN REACH";
 /// What saves, under every catch: its look counts on the face and its grab within reach, so the back is turned to it
 /// and the player walks on, or hides.
 constexpr std::string_view kGetAwayLine = "TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE";
+/// Told in the guide box as it first comes in a play, before it can catch anyone: what it does and the two ways out,
+/// which the catch's card tells again, so that nobody learns them first from it.
+constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
 /// On its rounds further off, while its arrow shows where.
@@ -924,6 +927,7 @@ void PlayScreen::onFrame() {
     showLook(line);
     showTurnLeft(line);
     if (ringsLesson && ringsLesson->object().isActive()) warningStrip->setActive(false);
+    tellStalker(line);
     tellHiding(line);
     if (LevelLife::instance->isPlaying()) {
         wasStalkerInSight_ = isStalkerInSight();
@@ -969,6 +973,18 @@ void PlayScreen::tellHiding(std::string_view line) {
     if (!isNear) return;
     isHidingTold_ = true;
     narrator->showLines(std::vector<std::string>{std::string(kHidingTipLine), std::string(kHidingSafeLine)});
+}
+
+void PlayScreen::tellStalker(std::string_view line) {
+    if (isStalkerTold_ || !LevelLife::instance->isPlaying()) return;
+    // Its coming told, by the lamps or by its last seconds, whichever the player meets first; or, missed, its chase.
+    const Stalker* stalker = Stalker::instance.get();
+    const bool isChased = stalker && stalker->isActive && stalker->currentState == stalker->chaseState.get();
+    if (line != kDimmingLine && line != kDimmingWithKeyLine && line != kComingLine && line != kComingToWardrobeLine &&
+        line != kComingRunForExitLine && !isChased)
+        return;
+    isStalkerTold_ = true;
+    narrator->showLines(std::vector<std::string>{std::string(kStalkerLessonLine)});
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() {
@@ -1847,10 +1863,12 @@ std::string LoseScreen::lookTally(float inSight, float total) {
     const int tenths = static_cast<int>(std::lround(total * 10));
     const int seen = std::clamp(static_cast<int>(std::lround(inSight * 10)), 0, tenths);
     const auto seconds = [](int count) { return fmt::format("{}.{} S", count / 10, count % 10); };
-    const std::string whole = fmt::format("IT HAD SEEN YOU FOR {} IN ALL", seconds(tenths));
-    if (seen == tenths) return whole + ", ON THE SCREEN";
-    if (seen == 0) return whole + ", FROM OFF THE SCREEN";
-    return fmt::format("{}: {} ON THE SCREEN, {} OFF IT", whole, seconds(seen), seconds(tenths - seen));
+    // Said as what the player did, in the words that the first coming told them: what counted was their facing it,
+    // seen on the screen or not.
+    const std::string whole = fmt::format("YOU FACED IT FOR {}", seconds(tenths));
+    if (seen == tenths) return whole;
+    if (seen == 0) return whole + " WITHOUT SEEING IT";
+    return fmt::format("{}, {} OF IT WITHOUT SEEING IT", whole, seconds(tenths - seen));
 }
 
 void LoseScreen::retry() {

@@ -374,6 +374,8 @@ private:
     void beat(bool isComing);
     /// Says what a wardrobe is for, once, as the first comes within reach.
     void tellHiding(std::string_view line);
+    /// Says what the stalker does and the two ways out of it, once a play, as it is first told to be coming.
+    void tellStalker(std::string_view line);
     /// The chase's two rings, and through the first chase what they mean, in place of `line` where it says the same.
     void showLook(std::string_view line);
     /// The chase's rings along their row, clear of the stalker as drawn.
@@ -438,6 +440,8 @@ private:
     Ref<Item> heldGivenWay_;
     /// Whether the player has been told what a wardrobe is for, as one first came within reach.
     bool isHidingTold_ = false;
+    /// Whether the player has been told what the stalker does, as it first came.
+    bool isStalkerTold_ = false;
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;

@@ -2054,11 +2054,12 @@ TEST_F(HouseEscape, ALookBuiltUpBeforeATurnIsShownAtTheEdgeAndNamedByTheCatch) {
     const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
     EXPECT_TRUE(lose.lookFullRing->isActiveInTree());
     const std::string tally = lose.lookTallyLine->text;
-    EXPECT_THAT(tally, testing::StartsWith("IT HAD SEEN YOU FOR 2.0 S IN ALL: 1."));
-    EXPECT_THAT(tally, testing::EndsWith("S OFF IT"));
+    EXPECT_THAT(tally, testing::StartsWith("YOU FACED IT FOR 2.0 S, 0."));
+    EXPECT_THAT(tally, testing::EndsWith(" S OF IT WITHOUT SEEING IT"));
     EXPECT_TRUE(lose.lookTallyLine->object().isActiveInTree());
-    EXPECT_EQ(LoseScreen::lookTally(0, 2), "IT HAD SEEN YOU FOR 2.0 S IN ALL, FROM OFF THE SCREEN");
-    EXPECT_EQ(LoseScreen::lookTally(2, 2), "IT HAD SEEN YOU FOR 2.0 S IN ALL, ON THE SCREEN");
+    EXPECT_EQ(LoseScreen::lookTally(0, 2), "YOU FACED IT FOR 2.0 S WITHOUT SEEING IT");
+    EXPECT_EQ(LoseScreen::lookTally(2, 2), "YOU FACED IT FOR 2.0 S");
+    EXPECT_EQ(LoseScreen::lookTally(1.2f, 2), "YOU FACED IT FOR 2.0 S, 0.8 S OF IT WITHOUT SEEING IT");
 }
 
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
@@ -2377,6 +2378,52 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     }
     EXPECT_GE(toldFor, 3.0f);
     EXPECT_LE(toldFor, 6.0f) << "it stays, and keeps the key's hints off the screen";
+}
+
+// The first time it comes in a play, before it can catch anyone, the guide box at the top says what it does and the
+// two ways out, typed whole and standing for a while, clear of the line low in the view that tells its coming; it
+// comes again in the next round untold.
+TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    constexpr std::string_view kLesson = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
+    const auto isLessonShown = [&] {
+        return screen.narrator->object().isActiveInTree() && screen.narrator->lineLabel->text == kLesson;
+    };
+    const Rect whole{{0, 0}, funfair::Screen::size()};
+    const auto comeAgain = [&] {
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds + 0.5f;
+    };
+    comeAgain();
+    EXPECT_FALSE(isLessonShown());
+    float shownFor = 0;
+    bool wasChased = false;
+    for (float waited = 0; waited < PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds + 3 && !wasChased;
+         waited += 0.1f) {
+        play("wait 0.1");
+        wasChased = stalker.currentState == stalker.chaseState.get();
+        if (!isLessonShown()) continue;
+        shownFor += 0.1f;
+        const Rect box = screen.narrator->object().get<ui::Box>()->screenRect();
+        EXPECT_EQ(whole.intersection(box).size(), box.size()) << "the lesson is cut off";
+        if (screen.warningStrip->isActiveInTree()) {
+            EXPECT_FALSE(box.overlaps(screen.warningStrip->get<ui::Box>()->screenRect())) << screen.warning->text;
+        }
+    }
+    EXPECT_GE(shownFor, 3.0f) << "whole for too short a while to read";
+    EXPECT_TRUE(wasChased) << "it never came";
+
+    game().replay();
+    play("wait 1");
+    comeAgain();
+    bool isToldAgain = false;
+    for (float waited = 0; waited < 8; waited += 0.2f) {
+        play("wait 0.2");
+        isToldAgain = isToldAgain || isLessonShown();
+    }
+    EXPECT_FALSE(isToldAgain);
 }
 
 // Key in hand, the round is mostly won before it shows: the dimming says to get out before it comes, not that it is

@@ -253,6 +253,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Along the strip's foot, the turn still to make while the line tells a turn away from its look.
     screen.turnGauge = kit::bar(*screen.warningStrip, ui::Place{{0.12f, 0}, {0.88f, 0}, {0, 0}, {0, 18}}, palette::sky);
     screen.turnGauge->fillAmount = 0;
+    // Named under it, so that it reads as the turn done, not as time running out or the stalker's anger.
+    kit::text(*screen.turnGauge->object().parent(), "HOW FAR YOU HAVE TURNED", ui::bottom({0, -22}, {520, 32}), 26)
+        .colour = palette::sky;
     screen.turnGauge->object().parent()->setActive(false);
     screen.warningStrip->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
