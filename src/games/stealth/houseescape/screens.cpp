@@ -922,6 +922,7 @@ void PlayScreen::onFrame() {
     }
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
+    if (WayTrail* trail = WayTrail::instance.get()) trail->isShownToTheHidden = isBiddingToGo();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook(line);
@@ -977,11 +978,10 @@ void PlayScreen::tellHiding(std::string_view line) {
 
 void PlayScreen::tellStalker(std::string_view line) {
     if (isStalkerTold_ || !LevelLife::instance->isPlaying()) return;
-    // Its coming told, by the lamps or by its last seconds, whichever the player meets first; or, missed, its chase.
-    const Stalker* stalker = Stalker::instance.get();
-    const bool isChased = stalker && stalker->isActive && stalker->currentState == stalker->chaseState.get();
+    // Its coming told, by the lamps or by its last seconds, whichever the player meets first: told then, it has gone
+    // before the chase, whose line is then the one piece of advice.
     if (line != kDimmingLine && line != kDimmingWithKeyLine && line != kComingLine && line != kComingToWardrobeLine &&
-        line != kComingRunForExitLine && !isChased)
+        line != kComingRunForExitLine)
         return;
     isStalkerTold_ = true;
     narrator->showLines(std::vector<std::string>{std::string(kStalkerLessonLine)});
@@ -1048,9 +1048,11 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if ((isComing || isNear) && isExitAsNearAsAWardrobe())
         return {isComing ? kComingRunForExitLine : kRunForExitLine, isComing ? kComingEdge : kNearEdge};
     if (isComing) {
-        // Sent to a wardrobe while none is within reach, the hide button showing only there.
-        isSendingToWardrobe_ = !player.hideControl->object().isActive();
-        return {isSendingToWardrobe_ ? kComingToWardrobeLine : kComingLine, kComingEdge};
+        // Sent to a wardrobe while none is within reach, the hide button showing only there; and pointed to it only
+        // where the walk there does not lead towards where it will show.
+        const bool isOutOfReach = !player.hideControl->object().isActive();
+        isSendingToWardrobe_ = isOutOfReach && !isWardrobeTheStalkersWay();
+        return {isOutOfReach ? kComingToWardrobeLine : kComingLine, kComingEdge};
     }
     const bool isItsBackTurned =
         stalker->currentState == stalker->patrolState.get() && stalker->hasBackTo(player.object().position());
@@ -1236,6 +1238,24 @@ bool PlayScreen::isWardrobeSafeToWalkTo(const Stalker& stalker) const {
     // And its sign, pointing along that way, says no turn round.
     constexpr float kWardrobeMiddle = 1;
     return !isSignedBehind || !isSignedBehind(wardrobe->position() + Vec3(0, kWardrobeMiddle, 0));
+}
+
+bool PlayScreen::isWardrobeTheStalkersWay() const {
+    // Where it will show, told or not yet: the wardrobe pointed to holds through its last seconds.
+    const Ref<Object> wardrobe = nearestWardrobe();
+    const Stalker* stalker = Stalker::instance.get();
+    if (!wardrobe || !stalker) return false;
+    const Vec3 coming = stalker->showUpPlace();
+    const PlayerManager& player = *PlayerManager::instance;
+    const HidingPlace* place = wardrobe->get<HidingPlace>().get();
+    const Vec3 walk = maths::flat(
+        firstTurnTowards(place && place->outsideSpot ? place->outsideSpot->position() : wardrobe->position()) -
+        player.object().position());
+    const Vec3 toIt = maths::flat(coming - player.object().position());
+    // Coming at the player's side, it lies every way alike.
+    constexpr float kAtTheSide = 1;
+    if (glm::length(walk) <= 0 || glm::length(toIt) < kAtTheSide) return false;
+    return maths::angleBetween(walk, toIt) < kStalkersWayDegrees;
 }
 
 std::optional<Vec3> PlayScreen::stalkerToPointOut() const {

@@ -230,6 +230,8 @@ public:
     /// take `kExitOverWardrobe`: then the lines of danger send the player out, not into hiding.
     bool isExitAsNearAsAWardrobe() const;
     static constexpr float kExitOverWardrobe = 1.5f;
+    /// Within this of the way to where the stalker will show, the walk to a wardrobe leads towards it.
+    static constexpr float kStalkersWayDegrees = 60;
     /// The wardrobe nearest the player along the walk, if any.
     Ref<Object> nearestWardrobe() const;
     /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it
@@ -371,6 +373,9 @@ private:
     /// Whether the walk to the nearest wardrobe keeps the player's back to the stalker after them, and its sign says
     /// no turn round: only then is one who must not turn round sent there.
     bool isWardrobeSafeToWalkTo(const Stalker& stalker) const;
+    /// Whether the walk to the nearest wardrobe sets off towards where the stalker is about to show: then it is not
+    /// pointed to, for the player would walk to meet it.
+    bool isWardrobeTheStalkersWay() const;
     void beat(bool isComing);
     /// Says what a wardrobe is for, once, as the first comes within reach.
     void tellHiding(std::string_view line);

@@ -3340,6 +3340,62 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
     EXPECT_FALSE(screen.wardrobeToWalkTo());
 }
 
+// Told of its coming from about the house, facing every way, the player is pointed to a wardrobe only where the walk
+// there does not set off towards where it will show: never WARDROBE BEHIND under BEHIND: IT COMES.
+TEST_F(HouseEscape, WhileTheStalkerIsComingNoWardrobeIsPointedToThatLiesItsWay) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers* wardrobeSign = nullptr;
+    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+        if (markers->object().name == "WardrobeSign") wardrobeSign = markers.get();
+    }
+    ASSERT_TRUE(wardrobeSign);
+    std::vector<Vec3> spots{house().startSpot->position()};
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) spots.push_back(point->object().position());
+    for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    int told = 0, pointed = 0, unpointed = 0;
+    for (const Vec3& spot : spots) {
+        for (int yaw = 0; yaw < 360; yaw += 60) {
+            stalker.switchTo(*stalker.idleState);
+            stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+            player().object().setPosition({spot.x, floor, spot.z});
+            player().lookAngles = {0, static_cast<float>(yaw), 0};
+            play("wait 0.3");
+            if (!screen.warningStrip->isActiveInTree() ||
+                screen.warning->text != "IT'S COMING... HIDE IN A WARDROBE! 🙈")
+                continue;
+            // Where it will show, pointed out or not yet; at the player's side, it has no way to lie on.
+            const Vec3 coming = stalker.showUpPlace();
+            if (glm::length(maths::flat(coming - player().object().position())) < 1) continue;
+            ++told;
+            const std::string where = fmt::format("at {}, {} facing {}", spot.x, spot.z, yaw);
+            if (!screen.isSendingToWardrobe()) {
+                ++unpointed;
+                EXPECT_FALSE(wardrobeSign->isPointing()) << where;
+                continue;
+            }
+            ++pointed;
+            const Ref<Object> wardrobe = screen.wardrobeToWalkTo();
+            ASSERT_TRUE(wardrobe) << where;
+            const Vec3 from = player().object().position();
+            const Vec3 walk =
+                maths::flat(PlayScreen::firstTurnTowards(wardrobe->get<HidingPlace>()->outsideSpot->position()) - from);
+            EXPECT_GE(maths::angleBetween(walk, maths::flat(coming - from)), PlayScreen::kStalkersWayDegrees)
+                << where << ": sent to meet it";
+            for (const Ref<ui::Label>& words : wardrobeSign->object().getAllInChildren<ui::Label>()) {
+                if (words->object().isActiveInTree() && words->text == "WARDROBE BEHIND") {
+                    EXPECT_NE(stalkerArrowSide(), "BEHIND") << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(told, 10);
+    EXPECT_GT(pointed, 3);
+    EXPECT_GT(unpointed, 0) << "no coming from where a wardrobe lay its way";
+}
+
 // A wardrobe behind the wall ahead keeps its sign on the side it first stood on while the player turns a little about
 // it, where the sign flipped from one edge to the other with each small turn; only clearly across does it change side.
 TEST_F(HouseEscape, TheWardrobesSignHoldsItsSideWhileThePlayerTurnsALittleAboutIt) {
@@ -3431,8 +3487,9 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
 }
 
 // One voice at a time: while the stalker is warned of, by its arrow or a line, no sign of the way on shows beside it,
-// and the way's sign comes back once the house is quiet again.
-TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
+// and the way's sign comes back once the house is quiet again; but while the line bids the player sneak away, where
+// to is what they need, and the way's sign shows beside the stalker's.
+TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOfButToSneakAway) {
     open();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
@@ -3455,6 +3512,7 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
     struct Row {
         const char* what;
         std::function<void()> setUp;
+        bool isWayShown = false;
     };
     const auto chaseFrom = [&](Vec3 offset) {
         stalker.showUp(player().object().position() + offset);
@@ -3473,7 +3531,8 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
              stalker.showUp(at);
              stalker.pathAgent->setEnabled(false);
              stalker.object().setEuler({0, glm::degrees(std::atan2(-ahead.x, -ahead.z)), 0});
-         }},
+         },
+         true},
     };
     for (const Row& row : rows) {
         quiet();
@@ -3486,8 +3545,43 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
         // The line, or through the first chase with the player's back to it the rings' meaning in its stead.
         EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree())
             << row.what << ": " << screen.warning->text << " faced away " << stalker.isFacedAway();
-        EXPECT_FALSE(way.isPointing()) << row.what << ": " << screen.warning->text;
+        EXPECT_EQ(way.isPointing(), row.isWayShown) << row.what << ": " << screen.warning->text;
     }
+}
+
+// Hidden with it on its rounds near by, the player told to sneak out behind its back is shown where to: turned about
+// in the wardrobe, the way's sign points wherever the way is out of view; told to stay hidden, it never does.
+TEST_F(HouseEscape, HiddenAndToldToSneakOutThePlayerIsShownTheWay) {
+    open();
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    const kit::EdgeMarkers& way = wayArrows();
+    Stalker& stalker = *game().agent;
+    const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(wardrobe.outsideSpot->position() + out * 3.0f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    const auto pointedBearings = [&] {
+        int pointed = 0;
+        for (int bearing = 0; bearing < 360; bearing += 30) {
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.2");
+            if (way.isPointing()) ++pointed;
+        }
+        return pointed;
+    };
+    // Facing the wardrobe: told to stay hidden, and only that is said.
+    stalker.object().setForward(-out);
+    play("wait 0.5");
+    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(pointedBearings(), 0);
+    // Its back turned, a while on: told to sneak out, and shown where to.
+    stalker.object().setForward(out);
+    play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + PlayScreen::kLineHoldSeconds));
+    ASSERT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    EXPECT_GT(pointedBearings(), 2);
+    EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
 }
 
 // Across the room, a line low in the view that would stand over the key rises clear over it, rather than hide what it
