@@ -1589,8 +1589,8 @@ void PlayScreen::markWardrobe() {
                  {player.useControl.get(), player.hideControl.get(), player.pickUpControl.get()}) {
                 if (button && button->object().isActiveInTree()) buttons.push_back(button->box().screenRect());
             }
-            // The badges in the top corners.
-            std::vector<Rect> corners = cornersShown(false);
+            // The badges in the top corners, and the route card beside them, which it butted into.
+            std::vector<Rect> corners = cornersShown(true);
             // The chase's two rings over the dot, with their words: read at a glance as the player turns, they are
             // never covered, and the mark moves up or down off them, whichever is the shorter way.
             std::optional<Rect> meters;

@@ -2190,46 +2190,50 @@ TEST_F(HouseEscape, TheKeyInHandIsLeftInTheLockOverTheEnding) {
     EXPECT_TRUE(isKeyDrawn()) << "the next round's key is not drawn where it lies";
 }
 
-// The HIDE HERE mark brought up under the corners' badges and the buttons, as the view turns from its wardrobe,
-// slides aside clear of them or stands down, where it was read cut behind the key's badge in the top corner.
+// The HIDE HERE mark brought up under the corners' badges, the route card beside the key and the buttons, as the
+// view turns from its wardrobe, slides aside clear of them with room between, or stands down, where it was read cut
+// behind the key's badge in the top corner and butted into EXIT IN THIS ROOM.
 TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
     open();
     player().equip(*house().mainKey);
     Stalker& stalker = *game().agent;
     HidingPlace& wardrobe = *all<HidingPlace>().front();
     const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
-    player().object().setPosition(wardrobe.outsideSpot->position() + out * 2.0f);
     PlayScreen& screen = playScreen();
     std::vector<Ref<ui::Box>> corners{screen.key->object().get<ui::Box>(),
-                                      screen.roundCorner->object().parent()->get<ui::Box>()};
+                                      screen.roundCorner->object().parent()->get<ui::Box>(),
+                                      screen.route->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         corners.push_back(shell->homeButton->box());
     int nearCorner = 0;
-    for (const float pitch : {0.0f, 20.0f, 35.0f}) {
-        for (int turn = -50; turn <= 50; turn += 4) {
-            stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
-            face(wardrobe.targetMark->position());
-            player().lookAngles += Vec3(pitch, static_cast<float>(turn), 0);
-            play("wait 0.1");
-            if (!wardrobe.targetMark->isActiveInTree()) continue;
-            // Where it is drawn, facing the eye at its size now.
-            const Object& mark = *wardrobe.targetMark;
-            const Camera& eye = *player().eyeCamera->get<Camera>();
-            const Rect drawn = drawnRectOf(mark, eye);
-            std::vector<Rect> keepOff;
-            for (const Ref<ui::Box>& corner : corners) {
-                if (corner->object().isActiveInTree()) keepOff.push_back(corner->screenRect());
-            }
-            for (const CaptionedButton* button : {player().useControl.get(), player().hideControl.get()}) {
-                if (button->object().isActiveInTree()) keepOff.push_back(button->box().screenRect());
-            }
-            for (const Rect& off : keepOff) {
-                nearCorner += drawn.grown(200).overlaps(off) ? 1 : 0;
-                EXPECT_FALSE(drawn.overlaps(off))
-                    << "pitch " << pitch << ", turn " << turn << ": the mark covers a badge";
+    for (const float away : {2.0f, 3.5f})
+        for (const float pitch : {-10.0f, 0.0f, 10.0f, 20.0f, 28.0f, 35.0f}) {
+            player().object().setPosition(wardrobe.outsideSpot->position() + out * away);
+            for (int turn = -70; turn <= 70; turn += 2) {
+                stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                face(wardrobe.targetMark->position());
+                player().lookAngles += Vec3(pitch, static_cast<float>(turn), 0);
+                play("wait 0.1");
+                if (!wardrobe.targetMark->isActiveInTree()) continue;
+                // Where it is drawn, facing the eye at its size now.
+                const Object& mark = *wardrobe.targetMark;
+                const Camera& eye = *player().eyeCamera->get<Camera>();
+                const Rect drawn = drawnRectOf(mark, eye);
+                std::vector<Rect> keepOff;
+                for (const Ref<ui::Box>& corner : corners) {
+                    if (corner->object().isActiveInTree()) keepOff.push_back(corner->screenRect());
+                }
+                for (const CaptionedButton* button : {player().useControl.get(), player().hideControl.get()}) {
+                    if (button->object().isActiveInTree()) keepOff.push_back(button->box().screenRect());
+                }
+                for (const Rect& off : keepOff) {
+                    nearCorner += drawn.grown(200).overlaps(off) ? 1 : 0;
+                    constexpr float kRoom = 12;
+                    EXPECT_FALSE(drawn.grown(kRoom).overlaps(off))
+                        << "pitch " << pitch << ", turn " << turn << ": the mark covers or butts into a badge";
+                }
             }
         }
-    }
     EXPECT_GT(nearCorner, 0) << "the mark never came near a corner";
 }
 
