@@ -251,6 +251,9 @@ public:
     /// Whether the line bids the player go on past the stalker now, out of a wardrobe or away from it: the button
     /// that lets them out then never gives way, so that what the line asks for is plainly there to press.
     bool isBiddingToGo() const;
+    /// Whether the way's sign stands down for the stalker's warnings: while it is warned of, but for a line that bids
+    /// the player sneak out or away, who need to know where to.
+    bool isWayHeldBack() const { return isWarning() && !isBiddingToGo(); }
     /// How solid a corner piece over `area` is drawn now: faint over the stalker in sight, whole elsewhere, a door's
     /// plaque under it included.
     float cornerAlphaOver(const Rect& area) const;

@@ -364,27 +364,25 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     };
     // Where the way on goes, while its marks on the floor are out of view: turned from it, the player still knows
     // which way to turn. Quieter than the stalker's, and pointing the same way by the bearing from the player.
-    auto& way = kit::edgeMarkers(box, player.eyeCamera->get<Camera>(),
-                                 [trail = Ref<WayTrail>(trail), pivot = player.yawPivot,
-                                  eye = player.eyeCamera->get<Camera>(), shown = Ref<PlayScreen>(screen)] {
-                                     // While a mark of the way on or its goal shows in the view, the view says the way:
-                                     // a sign to turn elsewhere would fight it. While the stalker is warned of, or the
-                                     // player is sent to a wardrobe, that alone is said; but while the line bids them
-                                     // sneak out or away, where to is what they need, and it shows beside the
-                                     // stalker's.
-                                     const PlayerManager* player = PlayerManager::instance.get();
-                                     // Nor while the dot is on the door that the way goes through: that door is
-                                     // the way on, and its button or its line says so.
-                                     // Nor while the round opens, which says one thing at a time.
-                                     if (!trail || !pivot || !eye || !player || !shown ||
-                                         (shown->isWarning() && !shown->isBiddingToGo()) || shown->isRoundOpening() ||
-                                         shown->isSendingToWardrobe() || shown->isDotOnTheWay() ||
-                                         shown->isEscapeOnOffer() || trail->isInView(*eye, player->reachLayers))
-                                         return std::vector<Vec3>{};
-                                     // Not seen, it is pointed to though it lies roughly ahead, behind a wall.
-                                     const std::optional<Vec3> at = trail->nextPoint(pivot->position());
-                                     return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
-                                 });
+    auto& way =
+        kit::edgeMarkers(box, player.eyeCamera->get<Camera>(),
+                         [trail = Ref<WayTrail>(trail), pivot = player.yawPivot, eye = player.eyeCamera->get<Camera>(),
+                          shown = Ref<PlayScreen>(screen)] {
+                             // While a mark of the way on or its goal shows in the view, the view says the way:
+                             // a sign to turn elsewhere would fight it. While the stalker is warned of, or the
+                             // player is sent to a wardrobe, that alone is said, but for where to sneak off to.
+                             const PlayerManager* player = PlayerManager::instance.get();
+                             // Nor while the dot is on the door that the way goes through: that door is
+                             // the way on, and its button or its line says so.
+                             // Nor while the round opens, which says one thing at a time.
+                             if (!trail || !pivot || !eye || !player || !shown || shown->isWayHeldBack() ||
+                                 shown->isRoundOpening() || shown->isSendingToWardrobe() || shown->isDotOnTheWay() ||
+                                 shown->isEscapeOnOffer() || trail->isInView(*eye, player->reachLayers))
+                                 return std::vector<Vec3>{};
+                             // Not seen, it is pointed to though it lies roughly ahead, behind a wall.
+                             const std::optional<Vec3> at = trail->nextPoint(pivot->position());
+                             return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
+                         });
     // Whether the way is seen is the line of sight above, not its point's being in the picture behind a wall.
     way.isSeen = [](Vec3) { return false; };
     way.isByBearing = true;
