@@ -5666,6 +5666,49 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
     EXPECT_GT(signs, 3);
 }
 
+// With the key in hand, turned every way about the house, the way's sign and its words keep room from DROP and its
+// word at the right edge, where EXIT: TURN RIGHT stood right against it.
+TEST_F(HouseEscape, TheWaysSignKeepsRoomFromDrop) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    const kit::EdgeMarkers& markers = wayArrows();
+    const CaptionedButton& drop = *player().pickUpControl;
+    std::vector<Vec3> spots{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    constexpr float kRoom = 44;
+    int near = 0;
+    for (const Vec3& spot : spots) {
+        player().object().setPosition({spot.x, floor, spot.z});
+        for (int bearing = 0; bearing < 360; bearing += 10) {
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.1");
+            ASSERT_TRUE(drop.object().isActiveInTree());
+            const std::array dropRects{drop.box().screenRect(), drop.text->object().get<ui::Box>()->screenRect()};
+            std::vector<Rect> sign;
+            for (const Ref<ui::Box>& arrow : markers.arrows) {
+                if (arrow->object().isActiveInTree()) sign.push_back(arrow->screenRect());
+            }
+            for (const Ref<ui::Label>& words : markers.captions()) {
+                if (!words || !words->object().isActiveInTree() || words->text.empty()) continue;
+                // The words as drawn, within their box.
+                const Rect box = words->object().get<ui::Box>()->screenRect();
+                const Vec2 half = glm::min(words->preferredSize(), box.size()) / 2.0f;
+                sign.push_back(Rect{box.centre() - half, box.centre() + half});
+            }
+            for (const Rect& piece : sign) {
+                for (const Rect& off : dropRects) {
+                    near += piece.grown(kRoom * 3).overlaps(off) ? 1 : 0;
+                    EXPECT_FALSE(piece.grown(kRoom).overlaps(off))
+                        << "at " << spot.x << ", " << spot.z << " facing " << bearing << ": against DROP";
+                }
+            }
+        }
+    }
+    EXPECT_GT(near, 0) << "the sign never came near DROP";
+}
+
 // Turned from behind the back towards the way on, its sign's TURN BACK gives way to the side to turn to once the way
 // lies within about a right angle of ahead, where it held on well past that.
 TEST_F(HouseEscape, TheWaysTurnBackGivesWayToASideWithinARightAngle) {

@@ -39,6 +39,8 @@ constexpr float kWaitTrack = 44;
 
 /// How dark the backing behind a sign's words is.
 constexpr float kSignBacking = 0.5f;
+/// How far the calm signs and their words keep from the buttons, the key's place and the route card, in virtual pixels.
+constexpr float kSignsRoomFromControls = 72;
 
 /// Past this from straight ahead, the way on is behind, and its sign says to turn back; once said, until it comes
 /// round this much less.
@@ -416,6 +418,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // With no room at the right edge beside DROP, OPEN and the key, it comes in from the edge, or shows none, rather
     // than stand on them: the route card still says the way.
     way.staysOffControls = true;
+    // With room between it and them: EXIT: TURN RIGHT ended right against DROP.
+    way.controlsClearance = kSignsRoomFromControls;
     // Over a lamp's cord or a lit wall, the words read on a soft dark backing.
     way.captionBacking = palette::ink.withAlpha(kSignBacking);
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
@@ -452,6 +456,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
     toWardrobe.staysOffControls = true;
+    toWardrobe.controlsClearance = kSignsRoomFromControls;
     toWardrobe.captionBacking = way.captionBacking;
     // Along the walk there, by where it first turns, as the line that sends the player there measures it.
     toWardrobe.wayTowards = [shown = Ref<PlayScreen>(screen)](Vec3 place) {
