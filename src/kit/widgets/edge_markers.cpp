@@ -18,7 +18,7 @@ constexpr float kInset = 80;
 constexpr float kEdgeGap = 10;
 /// A place this far inside the edge counts as in view: a figure standing there still shows.
 constexpr float kInViewMargin = 40;
-/// How far a loud arrow keeps from the controls, and the step it slides by along the edge.
+/// How far an arrow keeps from the other signs, and the step it slides by along the edge.
 constexpr float kClearance = 24;
 constexpr float kSlideStep = 12;
 /// A bearing arrow leans out over its edge at least this much (the cosine of its angle to the edge's outward way).
@@ -182,7 +182,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             if (const Ref<ui::Box> box = child->get<ui::Box>()) heldContents.push_back(box);
         }
     }
-    std::vector<Rect> controls = shownRects(keepClearOf, kClearance);
+    std::vector<Rect> controls = shownRects(keepClearOf, controlsClearance);
     std::vector<Rect> contents = shownRects(heldContents, kClearance);
     if (keepClearOfRects) {
         for (const Rect& rect : keepClearOfRects()) contents.push_back(rect);

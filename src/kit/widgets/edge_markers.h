@@ -64,6 +64,9 @@ public:
     /// no clear place at all shows none, rather than stand with its arrow or words on a control: with the room along
     /// the edge taken, it stood over the buttons there. Off unless a game asks.
     bool staysOffControls = false;
+    /// How far an arrow and its words keep from the controls in `keepClearOf`, in virtual pixels: words that end
+    /// just short of a button's read as run into it.
+    float controlsClearance = 24;
     /// When given, a soft backing of this colour behind each arrow's words, as wide as they are, so that they read over
     /// a lamp's cord, a bright wall or a busy picture. None unless a game asks.
     std::optional<Colour> captionBacking;

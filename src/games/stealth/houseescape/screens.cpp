@@ -101,11 +101,9 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
-/// A card or place in the corner over a door's plaque gives way to it, to a ghost of itself: the plaque is what is
-/// read to find the way, and one seen through a card faded by half was lost under it; one that went whole read as
-/// gone for good.
-constexpr float kOverPlaqueAlpha = 0.15f;
-/// Over the stalker in sight, faint, so that it is seen through: one standing behind the corner's card was not seen.
+/// Over the stalker in sight, a corner piece is faint, so that it is seen through: one standing behind the corner's
+/// card was not seen. Over a door's plaque it stays whole: the HUD is drawn over the house, and a card that gave way
+/// to a sign read as the sign drawn over it, or as a glitch.
 constexpr float kOverStalkerAlpha = 0.35f;
 /// The home button gives way by less: it still answers a press, and drawn as a ghost it read as switched off.
 constexpr float kHomeGivingWayAlpha = 0.6f;
@@ -137,6 +135,9 @@ constexpr std::string_view kCaughtByReachLine = "IT CAME WITHIN REACH";
 /// What saves, under every catch: its look counts on the face and its grab within reach, so the back is turned to it
 /// and the player walks on, or hides.
 constexpr std::string_view kGetAwayLine = "TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE";
+/// Told in the guide box as it first comes in a play, before it can catch anyone: what it does and the two ways out,
+/// which the catch's card tells again, so that nobody learns them first from it.
+constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
 /// On its rounds further off, while its arrow shows where.
@@ -880,8 +881,7 @@ void PlayScreen::onFrame() {
                               stalker->currentState == stalker->chaseState.get();
         nextRoomLine->object().setActive(!isChased);
         route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
-        // A door's plaque that shows under the card is what is read then, and the stalker in sight is what is seen:
-        // the card gives way while it stands over either.
+        // The stalker in sight is what is seen: the card gives way while it stands over it.
         if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
             easeFade(fade->alpha, cornerAlphaOver(route->get<ui::Box>()->screenRect()));
         }
@@ -890,8 +890,7 @@ void PlayScreen::onFrame() {
     }
     if (keyPlaceFade && keyWanted)
         easeFade(keyPlaceFade->alpha, cornerAlphaOver(keyWanted->get<ui::Box>()->screenRect()));
-    // So does the round's number in the corner beside it, and along the top edge the guide box and the home button:
-    // one walking through a doorway reads the name over it there.
+    // So do the round's number in the corner beside it, and along the top edge the guide box and the home button.
     if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
         if (const Ref<ui::Group> fade = pill->get<ui::Group>())
             easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
@@ -923,11 +922,13 @@ void PlayScreen::onFrame() {
     }
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
+    if (WayTrail* trail = WayTrail::instance.get()) trail->isShownToTheHidden = isBiddingToGo();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook(line);
     showTurnLeft(line);
     if (ringsLesson && ringsLesson->object().isActive()) warningStrip->setActive(false);
+    tellStalker(line);
     tellHiding(line);
     if (LevelLife::instance->isPlaying()) {
         wasStalkerInSight_ = isStalkerInSight();
@@ -973,6 +974,17 @@ void PlayScreen::tellHiding(std::string_view line) {
     if (!isNear) return;
     isHidingTold_ = true;
     narrator->showLines(std::vector<std::string>{std::string(kHidingTipLine), std::string(kHidingSafeLine)});
+}
+
+void PlayScreen::tellStalker(std::string_view line) {
+    if (isStalkerTold_ || !LevelLife::instance->isPlaying()) return;
+    // Its coming told, by the lamps or by its last seconds, whichever the player meets first: told then, it has gone
+    // before the chase, whose line is then the one piece of advice.
+    if (line != kDimmingLine && line != kDimmingWithKeyLine && line != kComingLine && line != kComingToWardrobeLine &&
+        line != kComingRunForExitLine)
+        return;
+    isStalkerTold_ = true;
+    narrator->showLines(std::vector<std::string>{std::string(kStalkerLessonLine)});
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() {
@@ -1036,9 +1048,11 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if ((isComing || isNear) && isExitAsNearAsAWardrobe())
         return {isComing ? kComingRunForExitLine : kRunForExitLine, isComing ? kComingEdge : kNearEdge};
     if (isComing) {
-        // Sent to a wardrobe while none is within reach, the hide button showing only there.
-        isSendingToWardrobe_ = !player.hideControl->object().isActive();
-        return {isSendingToWardrobe_ ? kComingToWardrobeLine : kComingLine, kComingEdge};
+        // Sent to a wardrobe while none is within reach, the hide button showing only there; and pointed to it only
+        // where the walk there does not lead towards where it will show.
+        const bool isOutOfReach = !player.hideControl->object().isActive();
+        isSendingToWardrobe_ = isOutOfReach && !isWardrobeTheStalkersWay();
+        return {isOutOfReach ? kComingToWardrobeLine : kComingLine, kComingEdge};
     }
     const bool isItsBackTurned =
         stalker->currentState == stalker->patrolState.get() && stalker->hasBackTo(player.object().position());
@@ -1226,6 +1240,24 @@ bool PlayScreen::isWardrobeSafeToWalkTo(const Stalker& stalker) const {
     return !isSignedBehind || !isSignedBehind(wardrobe->position() + Vec3(0, kWardrobeMiddle, 0));
 }
 
+bool PlayScreen::isWardrobeTheStalkersWay() const {
+    // Where it will show, told or not yet: the wardrobe pointed to holds through its last seconds.
+    const Ref<Object> wardrobe = nearestWardrobe();
+    const Stalker* stalker = Stalker::instance.get();
+    if (!wardrobe || !stalker) return false;
+    const Vec3 coming = stalker->showUpPlace();
+    const PlayerManager& player = *PlayerManager::instance;
+    const HidingPlace* place = wardrobe->get<HidingPlace>().get();
+    const Vec3 walk = maths::flat(
+        firstTurnTowards(place && place->outsideSpot ? place->outsideSpot->position() : wardrobe->position()) -
+        player.object().position());
+    const Vec3 toIt = maths::flat(coming - player.object().position());
+    // Coming at the player's side, it lies every way alike.
+    constexpr float kAtTheSide = 1;
+    if (glm::length(walk) <= 0 || glm::length(toIt) < kAtTheSide) return false;
+    return maths::angleBetween(walk, toIt) < kStalkersWayDegrees;
+}
+
 std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
@@ -1359,7 +1391,6 @@ bool PlayScreen::isBiddingToGo() const {
 }
 
 float PlayScreen::cornerAlphaOver(const Rect& area) const {
-    if (isOverAPlaque(area)) return kOverPlaqueAlpha;
     if (isOverTheStalker(area)) return kOverStalkerAlpha;
     return 1;
 }
@@ -1558,8 +1589,8 @@ void PlayScreen::markWardrobe() {
                  {player.useControl.get(), player.hideControl.get(), player.pickUpControl.get()}) {
                 if (button && button->object().isActiveInTree()) buttons.push_back(button->box().screenRect());
             }
-            // The badges in the top corners.
-            std::vector<Rect> corners = cornersShown(false);
+            // The badges in the top corners, and the route card beside them, which it butted into.
+            std::vector<Rect> corners = cornersShown(true);
             // The chase's two rings over the dot, with their words: read at a glance as the player turns, they are
             // never covered, and the mark moves up or down off them, whichever is the shorter way.
             std::optional<Rect> meters;
@@ -1852,10 +1883,12 @@ std::string LoseScreen::lookTally(float inSight, float total) {
     const int tenths = static_cast<int>(std::lround(total * 10));
     const int seen = std::clamp(static_cast<int>(std::lround(inSight * 10)), 0, tenths);
     const auto seconds = [](int count) { return fmt::format("{}.{} S", count / 10, count % 10); };
-    const std::string whole = fmt::format("IT HAD SEEN YOU FOR {} IN ALL", seconds(tenths));
-    if (seen == tenths) return whole + ", ON THE SCREEN";
-    if (seen == 0) return whole + ", FROM OFF THE SCREEN";
-    return fmt::format("{}: {} ON THE SCREEN, {} OFF IT", whole, seconds(seen), seconds(tenths - seen));
+    // Said as what the player did, in the words that the first coming told them: what counted was their facing it,
+    // seen on the screen or not.
+    const std::string whole = fmt::format("YOU FACED IT FOR {}", seconds(tenths));
+    if (seen == tenths) return whole;
+    if (seen == 0) return whole + " WITHOUT SEEING IT";
+    return fmt::format("{}, {} OF IT WITHOUT SEEING IT", whole, seconds(tenths - seen));
 }
 
 void LoseScreen::retry() {

@@ -230,6 +230,8 @@ public:
     /// take `kExitOverWardrobe`: then the lines of danger send the player out, not into hiding.
     bool isExitAsNearAsAWardrobe() const;
     static constexpr float kExitOverWardrobe = 1.5f;
+    /// Within this of the way to where the stalker will show, the walk to a wardrobe leads towards it.
+    static constexpr float kStalkersWayDegrees = 60;
     /// The wardrobe nearest the player along the walk, if any.
     Ref<Object> nearestWardrobe() const;
     /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it
@@ -249,8 +251,11 @@ public:
     /// Whether the line bids the player go on past the stalker now, out of a wardrobe or away from it: the button
     /// that lets them out then never gives way, so that what the line asks for is plainly there to press.
     bool isBiddingToGo() const;
-    /// How solid a corner piece over `area` is drawn now: a ghost over a door's plaque, which is read through it, and
-    /// faint over the stalker in sight; whole elsewhere.
+    /// Whether the way's sign stands down for the stalker's warnings: while it is warned of, but for a line that bids
+    /// the player sneak out or away, who need to know where to.
+    bool isWayHeldBack() const { return isWarning() && !isBiddingToGo(); }
+    /// How solid a corner piece over `area` is drawn now: faint over the stalker in sight, whole elsewhere, a door's
+    /// plaque under it included.
     float cornerAlphaOver(const Rect& area) const;
     /// Of the way between whole and faded, each second, that a corner piece goes: quick, and never wholly away, so
     /// that it reads as stepping back rather than vanishing.
@@ -371,9 +376,14 @@ private:
     /// Whether the walk to the nearest wardrobe keeps the player's back to the stalker after them, and its sign says
     /// no turn round: only then is one who must not turn round sent there.
     bool isWardrobeSafeToWalkTo(const Stalker& stalker) const;
+    /// Whether the walk to the nearest wardrobe sets off towards where the stalker is about to show: then it is not
+    /// pointed to, for the player would walk to meet it.
+    bool isWardrobeTheStalkersWay() const;
     void beat(bool isComing);
     /// Says what a wardrobe is for, once, as the first comes within reach.
     void tellHiding(std::string_view line);
+    /// Says what the stalker does and the two ways out of it, once a play, as it is first told to be coming.
+    void tellStalker(std::string_view line);
     /// The chase's two rings, and through the first chase what they mean, in place of `line` where it says the same.
     void showLook(std::string_view line);
     /// The chase's rings along their row, clear of the stalker as drawn.
@@ -438,6 +448,8 @@ private:
     Ref<Item> heldGivenWay_;
     /// Whether the player has been told what a wardrobe is for, as one first came within reach.
     bool isHidingTold_ = false;
+    /// Whether the player has been told what the stalker does, as it first came.
+    bool isStalkerTold_ = false;
     Vec2 actionAt{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden = false;

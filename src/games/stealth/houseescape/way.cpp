@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/house.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "shell/level/level_life.h"
@@ -27,7 +28,8 @@ float lengthOf(const std::vector<Vec3>& corners) {
 Ref<Object> WayTrail::goal() const {
     const GameManager* game = GameManager::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
-    if (!game || !player || !LevelLife::instance->isPlaying() || player->isInvincible) return {};
+    if (!game || !player || !LevelLife::instance->isPlaying() || (player->isInvincible && !isShownToTheHidden))
+        return {};
     const House& house = *game->houseScene;
     if (!house.mainKey) return {};
     if (!player->holds(house.mainKey.get())) return house.mainKey->object();
@@ -222,7 +224,10 @@ void WayTrail::onLateFrame() {
         hide();
         return;
     }
-    const Vec3 feet = player->object().position();
+    // Hidden, from before the wardrobe's doors, where stepping out puts the player.
+    const HidingPlace* hiding =
+        player->isInvincible && player->hidingIn ? player->hidingIn->object().get<HidingPlace>().get() : nullptr;
+    const Vec3 feet = hiding && hiding->outsideSpot ? hiding->outsideSpot->position() : player->object().position();
     walk_ = navigation::findPath(feet, goalPoint()).corners;
     // The way holds to the door it led through, while the way by it is not much the longer.
     if (heldGoal_ != goal()) heldTurn_.reset();

@@ -18,8 +18,11 @@ public:
     static inline SoleInstance<WayTrail> instance;
 
     /// What the trail leads to now: the key, or the way out once the key is held; none while nothing is to be found,
-    /// before play, hidden in a wardrobe, or once the round is over.
+    /// before play, hidden in a wardrobe unless `isShownToTheHidden`, or once the round is over.
     Ref<Object> goal() const;
+    /// Whether the way is shown to a player hidden in a wardrobe, walked from before its doors: while they are bid
+    /// to sneak out, where to is what they need.
+    bool isShownToTheHidden = false;
     /// Where the walk to the goal ends: for the way out, a step inside its door.
     Vec3 goalPoint() const;
     /// Where an arrow at the edge should point, for a view from `eye` along `heading`: where the walk turns first

@@ -1705,10 +1705,10 @@ TEST_F(HouseEscape, ADoorsPlaqueStaysWholeInTheViewAsTheDoorComesNear) {
     EXPECT_GT(seen, 4);
 }
 
-// Walking up to any door, turned a little either way and with the key found or not, no piece in the top corners,
-// nor the guide box or the home button along the top edge, stands over its plaque as drawn but as a ghost: the plaque
-// is what is read to find the way, and one seen through a card faded by half was lost under it.
-TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
+// Walking up to any door, turned a little either way and with the key found or not, every piece in the top corners,
+// the guide box and the home button along the top edge stay whole over its plaque as drawn: the HUD is drawn over the
+// house, and one that gave way to a sign read as the sign drawn over it.
+TEST_F(HouseEscape, TheHudStaysWholeOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
     open();
     game().agent->idleState->idleFor = 1000;
     PlayScreen& screen = playScreen();
@@ -1726,10 +1726,8 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
         {"the guide box", screen.narrator->object()},
         {"the home button", ShellUi::instance->homeButton->object()},
     };
-    // The home button, which still answers a press, gives way by less, so as not to look switched off.
-    const auto isShown = [](const Object& piece) {
-        if (!piece.isActiveInTree()) return false;
-        const float most = &piece == &ShellUi::instance->homeButton->object() ? 0.6f : 0.2f;
+    // How solid it is drawn, by every group over it, words included.
+    const auto drawnAlphaOf = [](const Object& piece) {
         float alpha = 1;
         std::vector<Ref<ui::Group>> unfaded;
         for (Ref<const Object> at = piece; at; at = at->parent()) {
@@ -1738,7 +1736,7 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
             if (group->unfadedBy) unfaded.push_back(group->unfadedBy);
             if (std::ranges::find(unfaded, group) == unfaded.end()) alpha *= group->alpha;
         }
-        return alpha > most + 1e-3f;
+        return alpha;
     };
     int over = 0;
     for (const bool isKeyHeld : {false, true}) {
@@ -1757,16 +1755,18 @@ TEST_F(HouseEscape, NoCornerPieceStandsOverADoorsPlaqueAsTheDoorIsWalkedUpTo) {
                     const Rect drawn = drawnRectOf(*plaque, eye);
                     for (const auto& [what, corner] : corners) {
                         ASSERT_TRUE(corner) << what;
-                        if (!isShown(*corner) || !corner->get<ui::Box>()->screenRect().overlaps(drawn)) continue;
+                        if (!corner->isActiveInTree() || !corner->get<ui::Box>()->screenRect().overlaps(drawn))
+                            continue;
                         ++over;
-                        ADD_FAILURE() << what << " over the plaque of " << door->object().name << ", key held "
-                                      << isKeyHeld << ", " << distance << " m, aside " << aside;
+                        EXPECT_GT(drawnAlphaOf(*corner), 0.999f)
+                            << what << " gives way over the plaque of " << door->object().name << ", key held "
+                            << isKeyHeld << ", " << distance << " m, aside " << aside;
                     }
                 }
             }
         }
     }
-    EXPECT_EQ(over, 0);
+    EXPECT_GT(over, 10) << "the walks never brought a piece over a plaque";
 }
 
 // Seen from the far side of its door, through the doorway, a plaque hung low shows its back: every line of sight to its
@@ -2054,11 +2054,12 @@ TEST_F(HouseEscape, ALookBuiltUpBeforeATurnIsShownAtTheEdgeAndNamedByTheCatch) {
     const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
     EXPECT_TRUE(lose.lookFullRing->isActiveInTree());
     const std::string tally = lose.lookTallyLine->text;
-    EXPECT_THAT(tally, testing::StartsWith("IT HAD SEEN YOU FOR 2.0 S IN ALL: 1."));
-    EXPECT_THAT(tally, testing::EndsWith("S OFF IT"));
+    EXPECT_THAT(tally, testing::StartsWith("YOU FACED IT FOR 2.0 S, 0."));
+    EXPECT_THAT(tally, testing::EndsWith(" S OF IT WITHOUT SEEING IT"));
     EXPECT_TRUE(lose.lookTallyLine->object().isActiveInTree());
-    EXPECT_EQ(LoseScreen::lookTally(0, 2), "IT HAD SEEN YOU FOR 2.0 S IN ALL, FROM OFF THE SCREEN");
-    EXPECT_EQ(LoseScreen::lookTally(2, 2), "IT HAD SEEN YOU FOR 2.0 S IN ALL, ON THE SCREEN");
+    EXPECT_EQ(LoseScreen::lookTally(0, 2), "YOU FACED IT FOR 2.0 S WITHOUT SEEING IT");
+    EXPECT_EQ(LoseScreen::lookTally(2, 2), "YOU FACED IT FOR 2.0 S");
+    EXPECT_EQ(LoseScreen::lookTally(1.2f, 2), "YOU FACED IT FOR 2.0 S, 0.8 S OF IT WITHOUT SEEING IT");
 }
 
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
@@ -2189,46 +2190,50 @@ TEST_F(HouseEscape, TheKeyInHandIsLeftInTheLockOverTheEnding) {
     EXPECT_TRUE(isKeyDrawn()) << "the next round's key is not drawn where it lies";
 }
 
-// The HIDE HERE mark brought up under the corners' badges and the buttons, as the view turns from its wardrobe,
-// slides aside clear of them or stands down, where it was read cut behind the key's badge in the top corner.
+// The HIDE HERE mark brought up under the corners' badges, the route card beside the key and the buttons, as the
+// view turns from its wardrobe, slides aside clear of them with room between, or stands down, where it was read cut
+// behind the key's badge in the top corner and butted into EXIT IN THIS ROOM.
 TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
     open();
     player().equip(*house().mainKey);
     Stalker& stalker = *game().agent;
     HidingPlace& wardrobe = *all<HidingPlace>().front();
     const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
-    player().object().setPosition(wardrobe.outsideSpot->position() + out * 2.0f);
     PlayScreen& screen = playScreen();
     std::vector<Ref<ui::Box>> corners{screen.key->object().get<ui::Box>(),
-                                      screen.roundCorner->object().parent()->get<ui::Box>()};
+                                      screen.roundCorner->object().parent()->get<ui::Box>(),
+                                      screen.route->get<ui::Box>()};
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         corners.push_back(shell->homeButton->box());
     int nearCorner = 0;
-    for (const float pitch : {0.0f, 20.0f, 35.0f}) {
-        for (int turn = -50; turn <= 50; turn += 4) {
-            stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
-            face(wardrobe.targetMark->position());
-            player().lookAngles += Vec3(pitch, static_cast<float>(turn), 0);
-            play("wait 0.1");
-            if (!wardrobe.targetMark->isActiveInTree()) continue;
-            // Where it is drawn, facing the eye at its size now.
-            const Object& mark = *wardrobe.targetMark;
-            const Camera& eye = *player().eyeCamera->get<Camera>();
-            const Rect drawn = drawnRectOf(mark, eye);
-            std::vector<Rect> keepOff;
-            for (const Ref<ui::Box>& corner : corners) {
-                if (corner->object().isActiveInTree()) keepOff.push_back(corner->screenRect());
-            }
-            for (const CaptionedButton* button : {player().useControl.get(), player().hideControl.get()}) {
-                if (button->object().isActiveInTree()) keepOff.push_back(button->box().screenRect());
-            }
-            for (const Rect& off : keepOff) {
-                nearCorner += drawn.grown(200).overlaps(off) ? 1 : 0;
-                EXPECT_FALSE(drawn.overlaps(off))
-                    << "pitch " << pitch << ", turn " << turn << ": the mark covers a badge";
+    for (const float away : {2.0f, 3.5f})
+        for (const float pitch : {-10.0f, 0.0f, 10.0f, 20.0f, 28.0f, 35.0f}) {
+            player().object().setPosition(wardrobe.outsideSpot->position() + out * away);
+            for (int turn = -70; turn <= 70; turn += 2) {
+                stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                face(wardrobe.targetMark->position());
+                player().lookAngles += Vec3(pitch, static_cast<float>(turn), 0);
+                play("wait 0.1");
+                if (!wardrobe.targetMark->isActiveInTree()) continue;
+                // Where it is drawn, facing the eye at its size now.
+                const Object& mark = *wardrobe.targetMark;
+                const Camera& eye = *player().eyeCamera->get<Camera>();
+                const Rect drawn = drawnRectOf(mark, eye);
+                std::vector<Rect> keepOff;
+                for (const Ref<ui::Box>& corner : corners) {
+                    if (corner->object().isActiveInTree()) keepOff.push_back(corner->screenRect());
+                }
+                for (const CaptionedButton* button : {player().useControl.get(), player().hideControl.get()}) {
+                    if (button->object().isActiveInTree()) keepOff.push_back(button->box().screenRect());
+                }
+                for (const Rect& off : keepOff) {
+                    nearCorner += drawn.grown(200).overlaps(off) ? 1 : 0;
+                    constexpr float kRoom = 12;
+                    EXPECT_FALSE(drawn.grown(kRoom).overlaps(off))
+                        << "pitch " << pitch << ", turn " << turn << ": the mark covers or butts into a badge";
+                }
             }
         }
-    }
     EXPECT_GT(nearCorner, 0) << "the mark never came near a corner";
 }
 
@@ -2377,6 +2382,52 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     }
     EXPECT_GE(toldFor, 3.0f);
     EXPECT_LE(toldFor, 6.0f) << "it stays, and keeps the key's hints off the screen";
+}
+
+// The first time it comes in a play, before it can catch anyone, the guide box at the top says what it does and the
+// two ways out, typed whole and standing for a while, clear of the line low in the view that tells its coming; it
+// comes again in the next round untold.
+TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    constexpr std::string_view kLesson = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
+    const auto isLessonShown = [&] {
+        return screen.narrator->object().isActiveInTree() && screen.narrator->lineLabel->text == kLesson;
+    };
+    const Rect whole{{0, 0}, funfair::Screen::size()};
+    const auto comeAgain = [&] {
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds + 0.5f;
+    };
+    comeAgain();
+    EXPECT_FALSE(isLessonShown());
+    float shownFor = 0;
+    bool wasChased = false;
+    for (float waited = 0; waited < PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds + 3 && !wasChased;
+         waited += 0.1f) {
+        play("wait 0.1");
+        wasChased = stalker.currentState == stalker.chaseState.get();
+        if (!isLessonShown()) continue;
+        shownFor += 0.1f;
+        const Rect box = screen.narrator->object().get<ui::Box>()->screenRect();
+        EXPECT_EQ(whole.intersection(box).size(), box.size()) << "the lesson is cut off";
+        if (screen.warningStrip->isActiveInTree()) {
+            EXPECT_FALSE(box.overlaps(screen.warningStrip->get<ui::Box>()->screenRect())) << screen.warning->text;
+        }
+    }
+    EXPECT_GE(shownFor, 3.0f) << "whole for too short a while to read";
+    EXPECT_TRUE(wasChased) << "it never came";
+
+    game().replay();
+    play("wait 1");
+    comeAgain();
+    bool isToldAgain = false;
+    for (float waited = 0; waited < 8; waited += 0.2f) {
+        play("wait 0.2");
+        isToldAgain = isToldAgain || isLessonShown();
+    }
+    EXPECT_FALSE(isToldAgain);
 }
 
 // Key in hand, the round is mostly won before it shows: the dimming says to get out before it comes, not that it is
@@ -3293,6 +3344,62 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
     EXPECT_FALSE(screen.wardrobeToWalkTo());
 }
 
+// Told of its coming from about the house, facing every way, the player is pointed to a wardrobe only where the walk
+// there does not set off towards where it will show: never WARDROBE BEHIND under BEHIND: IT COMES.
+TEST_F(HouseEscape, WhileTheStalkerIsComingNoWardrobeIsPointedToThatLiesItsWay) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const kit::EdgeMarkers* wardrobeSign = nullptr;
+    for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+        if (markers->object().name == "WardrobeSign") wardrobeSign = markers.get();
+    }
+    ASSERT_TRUE(wardrobeSign);
+    std::vector<Vec3> spots{house().startSpot->position()};
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) spots.push_back(point->object().position());
+    for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    int told = 0, pointed = 0, unpointed = 0;
+    for (const Vec3& spot : spots) {
+        for (int yaw = 0; yaw < 360; yaw += 60) {
+            stalker.switchTo(*stalker.idleState);
+            stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+            player().object().setPosition({spot.x, floor, spot.z});
+            player().lookAngles = {0, static_cast<float>(yaw), 0};
+            play("wait 0.3");
+            if (!screen.warningStrip->isActiveInTree() ||
+                screen.warning->text != "IT'S COMING... HIDE IN A WARDROBE! 🙈")
+                continue;
+            // Where it will show, pointed out or not yet; at the player's side, it has no way to lie on.
+            const Vec3 coming = stalker.showUpPlace();
+            if (glm::length(maths::flat(coming - player().object().position())) < 1) continue;
+            ++told;
+            const std::string where = fmt::format("at {}, {} facing {}", spot.x, spot.z, yaw);
+            if (!screen.isSendingToWardrobe()) {
+                ++unpointed;
+                EXPECT_FALSE(wardrobeSign->isPointing()) << where;
+                continue;
+            }
+            ++pointed;
+            const Ref<Object> wardrobe = screen.wardrobeToWalkTo();
+            ASSERT_TRUE(wardrobe) << where;
+            const Vec3 from = player().object().position();
+            const Vec3 walk =
+                maths::flat(PlayScreen::firstTurnTowards(wardrobe->get<HidingPlace>()->outsideSpot->position()) - from);
+            EXPECT_GE(maths::angleBetween(walk, maths::flat(coming - from)), PlayScreen::kStalkersWayDegrees)
+                << where << ": sent to meet it";
+            for (const Ref<ui::Label>& words : wardrobeSign->object().getAllInChildren<ui::Label>()) {
+                if (words->object().isActiveInTree() && words->text == "WARDROBE BEHIND") {
+                    EXPECT_NE(stalkerArrowSide(), "BEHIND") << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(told, 10);
+    EXPECT_GT(pointed, 3);
+    EXPECT_GT(unpointed, 0) << "no coming from where a wardrobe lay its way";
+}
+
 // A wardrobe behind the wall ahead keeps its sign on the side it first stood on while the player turns a little about
 // it, where the sign flipped from one edge to the other with each small turn; only clearly across does it change side.
 TEST_F(HouseEscape, TheWardrobesSignHoldsItsSideWhileThePlayerTurnsALittleAboutIt) {
@@ -3384,8 +3491,9 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
 }
 
 // One voice at a time: while the stalker is warned of, by its arrow or a line, no sign of the way on shows beside it,
-// and the way's sign comes back once the house is quiet again.
-TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
+// and the way's sign comes back once the house is quiet again; but while the line bids the player sneak away, where
+// to is what they need, and the way's sign shows beside the stalker's.
+TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOfButToSneakAway) {
     open();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
@@ -3408,6 +3516,7 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
     struct Row {
         const char* what;
         std::function<void()> setUp;
+        bool isWayShown = false;
     };
     const auto chaseFrom = [&](Vec3 offset) {
         stalker.showUp(player().object().position() + offset);
@@ -3426,7 +3535,8 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
              stalker.showUp(at);
              stalker.pathAgent->setEnabled(false);
              stalker.object().setEuler({0, glm::degrees(std::atan2(-ahead.x, -ahead.z)), 0});
-         }},
+         },
+         true},
     };
     for (const Row& row : rows) {
         quiet();
@@ -3439,8 +3549,43 @@ TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOf) {
         // The line, or through the first chase with the player's back to it the rings' meaning in its stead.
         EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree())
             << row.what << ": " << screen.warning->text << " faced away " << stalker.isFacedAway();
-        EXPECT_FALSE(way.isPointing()) << row.what << ": " << screen.warning->text;
+        EXPECT_EQ(way.isPointing(), row.isWayShown) << row.what << ": " << screen.warning->text;
     }
+}
+
+// Hidden with it on its rounds near by, the player told to sneak out behind its back is shown where to: turned about
+// in the wardrobe, the way's sign points wherever the way is out of view; told to stay hidden, it never does.
+TEST_F(HouseEscape, HiddenAndToldToSneakOutThePlayerIsShownTheWay) {
+    open();
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    const kit::EdgeMarkers& way = wayArrows();
+    Stalker& stalker = *game().agent;
+    const Vec3 out = maths::normalised(maths::flat(wardrobe.outsideSpot->position() - wardrobe.object().position()));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.showUp(wardrobe.outsideSpot->position() + out * 3.0f);
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    const auto pointedBearings = [&] {
+        int pointed = 0;
+        for (int bearing = 0; bearing < 360; bearing += 30) {
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.2");
+            if (way.isPointing()) ++pointed;
+        }
+        return pointed;
+    };
+    // Facing the wardrobe: told to stay hidden, and only that is said.
+    stalker.object().setForward(-out);
+    play("wait 0.5");
+    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(pointedBearings(), 0);
+    // Its back turned, a while on: told to sneak out, and shown where to.
+    stalker.object().setForward(out);
+    play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + PlayScreen::kLineHoldSeconds));
+    ASSERT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    EXPECT_GT(pointedBearings(), 2);
+    EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
 }
 
 // Across the room, a line low in the view that would stand over the key rises clear over it, rather than hide what it
@@ -5521,6 +5666,49 @@ TEST_F(HouseEscape, TheWaysSignStandsOnTheSideToTurnToAndSaysSo) {
     EXPECT_GT(signs, 3);
 }
 
+// With the key in hand, turned every way about the house, the way's sign and its words keep room from DROP and its
+// word at the right edge, where EXIT: TURN RIGHT stood right against it.
+TEST_F(HouseEscape, TheWaysSignKeepsRoomFromDrop) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    const kit::EdgeMarkers& markers = wayArrows();
+    const CaptionedButton& drop = *player().pickUpControl;
+    std::vector<Vec3> spots{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    constexpr float kRoom = 44;
+    int near = 0;
+    for (const Vec3& spot : spots) {
+        player().object().setPosition({spot.x, floor, spot.z});
+        for (int bearing = 0; bearing < 360; bearing += 10) {
+            player().lookAngles = {0, static_cast<float>(bearing), 0};
+            play("wait 0.1");
+            ASSERT_TRUE(drop.object().isActiveInTree());
+            const std::array dropRects{drop.box().screenRect(), drop.text->object().get<ui::Box>()->screenRect()};
+            std::vector<Rect> sign;
+            for (const Ref<ui::Box>& arrow : markers.arrows) {
+                if (arrow->object().isActiveInTree()) sign.push_back(arrow->screenRect());
+            }
+            for (const Ref<ui::Label>& words : markers.captions()) {
+                if (!words || !words->object().isActiveInTree() || words->text.empty()) continue;
+                // The words as drawn, within their box.
+                const Rect box = words->object().get<ui::Box>()->screenRect();
+                const Vec2 half = glm::min(words->preferredSize(), box.size()) / 2.0f;
+                sign.push_back(Rect{box.centre() - half, box.centre() + half});
+            }
+            for (const Rect& piece : sign) {
+                for (const Rect& off : dropRects) {
+                    near += piece.grown(kRoom * 3).overlaps(off) ? 1 : 0;
+                    EXPECT_FALSE(piece.grown(kRoom).overlaps(off))
+                        << "at " << spot.x << ", " << spot.z << " facing " << bearing << ": against DROP";
+                }
+            }
+        }
+    }
+    EXPECT_GT(near, 0) << "the sign never came near DROP";
+}
+
 // Turned from behind the back towards the way on, its sign's TURN BACK gives way to the side to turn to once the way
 // lies within about a right angle of ahead, where it held on well past that.
 TEST_F(HouseEscape, TheWaysTurnBackGivesWayToASideWithinARightAngle) {
@@ -7542,9 +7730,9 @@ TEST_F(HouseEscape, NoWallComesNearTheEyesNearPlaneInAnyDoorway) {
 }
 
 // Before each door, from either side, the view turned so that the plaque over it passes under the route card and the
-// key's place in the top right: while the plaque read from there shows under either, that one gives way to a ghost,
-// words and all, so that the room's name reads; turned so that none is under it, it is whole.
-TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderThem) {
+// key's place in the top right: whether the plaque read from there shows under either or not, that one stays whole,
+// words and all, drawn over the house as the HUD is.
+TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceStayWholeWhileADoorsPlaqueShowsUnderThem) {
     open();
     game().agent->idleState->idleFor = 1000;
     const float floor = house().startSpot->position().y;
@@ -7585,15 +7773,10 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceFadeWhileADoorsPlaqueShowsUnderTh
                     }
                     const std::string where = fmt::format("{}, the door at ({}, {}) from {}, turned {}", fader.name,
                                                           frame.position().x, frame.position().z, from, turn);
-                    if (isUnder) {
-                        ++fader.under;
-                        EXPECT_LT(fader.fade->alpha, 0.5f) << where << ": it hides the plaque";
-                        if (fader.words) {
-                            EXPECT_LT(drawnAlpha(*fader.words), 0.2f) << where << ": its words over the plaque";
-                        }
-                    } else {
-                        ++fader.clear;
-                        EXPECT_EQ(fader.fade->alpha, 1.0f) << where << ": faded with no plaque under it";
+                    ++(isUnder ? fader.under : fader.clear);
+                    EXPECT_EQ(fader.fade->alpha, 1.0f) << where << (isUnder ? ": gave way to the plaque" : ": faded");
+                    if (fader.words) {
+                        EXPECT_GT(drawnAlpha(*fader.words), 0.999f) << where << ": its words";
                     }
                 }
             }
@@ -7757,7 +7940,8 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
         }
     }
     EXPECT_GT(titles, 20);
-    // Before each door, turned so that its plaque comes up into the top right corner: the round's pill fades there.
+    // Before each door, turned so that its plaque comes up into the top right corner: the round's pill stays whole
+    // there, drawn over it as the HUD is.
     const float floor = house().startSpot->position().y;
     int overPlaque = 0;
     for (Door* door : all<Door>()) {
@@ -7772,10 +7956,10 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
                     const Ref<Object> pill = screen.roundCorner->object().parent();
                     if (!screen.isOverAPlaque(pill->get<ui::Box>()->screenRect())) continue;
                     ++overPlaque;
-                    EXPECT_LT(pill->get<ui::Group>()->alpha, 0.5f)
-                        << door->object().name << " side " << side << ": the round's pill on its plaque";
-                    EXPECT_LT(drawnAlpha(screen.roundCorner->object()), 0.2f)
-                        << door->object().name << " side " << side << ": the round's words on its plaque";
+                    EXPECT_EQ(pill->get<ui::Group>()->alpha, 1.0f)
+                        << door->object().name << " side " << side << ": the round's pill gave way to its plaque";
+                    EXPECT_GT(drawnAlpha(screen.roundCorner->object()), 0.999f)
+                        << door->object().name << " side " << side << ": the round's words gave way to its plaque";
                 }
             }
         }

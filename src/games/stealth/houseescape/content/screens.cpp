@@ -39,6 +39,8 @@ constexpr float kWaitTrack = 44;
 
 /// How dark the backing behind a sign's words is.
 constexpr float kSignBacking = 0.5f;
+/// How far the calm signs and their words keep from the buttons, the key's place and the route card, in virtual pixels.
+constexpr float kSignsRoomFromControls = 72;
 
 /// Past this from straight ahead, the way on is behind, and its sign says to turn back; once said, until it comes
 /// round this much less.
@@ -202,7 +204,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // The goal from the first moment of play: the key's place in the corner shows empty until it is found. Nothing of
     // the house shows through it: the sign over the way out, risen into the corner, passes under it.
     auto& slot = ui::box(controls, "KeySlot", ui::fill());
-    // The place itself, apart from the card under it, so that it fades on its own over a door's plaque.
+    // The place itself, apart from the card under it, so that it fades on its own over the stalker in sight.
     auto& place = ui::box(slot, "KeyPlace", ui::fill());
     screen.keyPlaceFade = place.object().add<ui::Group>();
     screen.keyPlaceFade->takesTouches = false;
@@ -229,7 +231,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 26);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
-    // Over a door's plaque it gives way whole, words and all: words left standing over the plaque hid its name.
+    // Over the stalker in sight it gives way whole, words and all, so that it is seen through.
     route.object().add<ui::Group>().takesTouches = false;
     route.object().setActive(false);
     screen.key = kit::icon(place, "🔑", ui::topRight({-120, -230}, {130, 130}));
@@ -240,7 +242,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Over the key's place, under the top edge, clear of the home button at the other corner and of the guide box.
     // Solid like the key's place: a sign of the house drawn over it would read as part of the screen.
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
-    // It gives way whole over a door's plaque, as the key's place does.
+    // It gives way whole over the stalker in sight, as the key's place does.
     screen.roundCorner->object().parent()->add<ui::Group>().takesTouches = false;
 
     // Clear above the arrow that points to the stalker behind the player's back.
@@ -253,6 +255,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Along the strip's foot, the turn still to make while the line tells a turn away from its look.
     screen.turnGauge = kit::bar(*screen.warningStrip, ui::Place{{0.12f, 0}, {0.88f, 0}, {0, 0}, {0, 18}}, palette::sky);
     screen.turnGauge->fillAmount = 0;
+    // Named under it, so that it reads as the turn to make, not as time running out or the stalker's anger.
+    kit::text(*screen.turnGauge->object().parent(), "FULL WHEN IT'S BEHIND YOU", ui::bottom({0, -22}, {520, 32}), 26)
+        .colour = palette::sky;
     screen.turnGauge->object().parent()->setActive(false);
     screen.warningStrip->setActive(false);
     screen.heartbeat = kit::audioClip("heartbeat");
@@ -263,7 +268,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
     screen.narrator = narrator;
-    // It gives way whole over a door's plaque seen under it, as the corner pieces do.
+    // It gives way whole over the stalker in sight, as the corner pieces do.
     guide.object().parent()->add<ui::Group>().takesTouches = false;
 
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
@@ -367,12 +372,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
                           shown = Ref<PlayScreen>(screen)] {
                              // While a mark of the way on or its goal shows in the view, the view says the way:
                              // a sign to turn elsewhere would fight it. While the stalker is warned of, or the
-                             // player is sent to a wardrobe, that alone is said.
+                             // player is sent to a wardrobe, that alone is said, but for where to sneak off to.
                              const PlayerManager* player = PlayerManager::instance.get();
                              // Nor while the dot is on the door that the way goes through: that door is
                              // the way on, and its button or its line says so.
                              // Nor while the round opens, which says one thing at a time.
-                             if (!trail || !pivot || !eye || !player || !shown || shown->isWarning() ||
+                             if (!trail || !pivot || !eye || !player || !shown || shown->isWayHeldBack() ||
                                  shown->isRoundOpening() || shown->isSendingToWardrobe() || shown->isDotOnTheWay() ||
                                  shown->isEscapeOnOffer() || trail->isInView(*eye, player->reachLayers))
                                  return std::vector<Vec3>{};
@@ -413,6 +418,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // With no room at the right edge beside DROP, OPEN and the key, it comes in from the edge, or shows none, rather
     // than stand on them: the route card still says the way.
     way.staysOffControls = true;
+    // With room between it and them: EXIT: TURN RIGHT ended right against DROP.
+    way.controlsClearance = kSignsRoomFromControls;
     // Over a lamp's cord or a lit wall, the words read on a soft dark backing.
     way.captionBacking = palette::ink.withAlpha(kSignBacking);
     way.picture = kit::style::sharedPicture("houseescape way arrow", 96, [](Vec2 uv) {
@@ -449,6 +456,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
     toWardrobe.staysOffControls = true;
+    toWardrobe.controlsClearance = kSignsRoomFromControls;
     toWardrobe.captionBacking = way.captionBacking;
     // Along the walk there, by where it first turns, as the line that sends the player there measures it.
     toWardrobe.wayTowards = [shown = Ref<PlayScreen>(screen)](Vec3 place) {
