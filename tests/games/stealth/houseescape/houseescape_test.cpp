@@ -7597,4 +7597,29 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
 }
 
 }  // namespace
+// A button's word is drawn as a part of it, and a thumb that comes down on OPEN's word, or DROP's, presses it: the
+// word alone once passed the touch to the view under it, which turned by the finger's wobble and lost the door.
+TEST_F(HouseEscape, APressOnAButtonsWordUnderItPressesIt) {
+    open();
+    player().equip(*house().mainKey);
+    const Vec3 start = house().startSpot->position();
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    const float yaw = player().lookAngles.y;
+    for (const Ref<CaptionedButton>& button : {player().useControl, player().pickUpControl}) {
+        ASSERT_TRUE(button->object().isActive()) << button->text->text;
+        const Vec2 word = button->text->object().get<ui::Box>()->screenRect().centre();
+        ASSERT_FALSE(button->box().screenRect().contains(word)) << "the word stands under its button";
+        // As a finger taps: down, a small wobble, up.
+        play(fmt::format("press 1 {} {}; wait 0.05; move 1 {} {}; wait 0.05; release 1; wait 0.2", word.x, word.y,
+                         word.x + 6, word.y + 4));
+        EXPECT_NEAR(player().lookAngles.y, yaw, 0.01f) << button->text->text << ": the view turned";
+    }
+    EXPECT_TRUE(door.isOpen) << "OPEN's word did not open the door";
+    EXPECT_FALSE(player().heldItem) << "DROP's word kept the key";
+}
+
 }  // namespace funfair::houseescape

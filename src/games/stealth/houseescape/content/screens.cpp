@@ -180,6 +180,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
                                                          ui::bottomRight(kActionAt, kButton));
         made.text = kit::text(made, std::move(caption), ui::bottom({0, -40}, {300, 60}), 40);
+        // The word is read as a part of the button, and a thumb comes down on it as often as on the round: it presses
+        // the button too, where it once let the touch through to the view, which turned and lost the door.
+        made.text->object().get<ui::Box>()->blocksTouches = true;
         made.lookPad = screen.touchPad;
         return made;
     };
