@@ -5745,6 +5745,71 @@ TEST_F(HouseEscape, ADroppedKeyLiesFlatOnTheFloor) {
     }
 }
 
+// A key let go of lands on the floor ahead of the player, whole in the view and no bigger than a thing across a step or
+// two, while the view stays about where it was and PICK UP comes up in its own place: let fall from the hand, it filled
+// the lower corner, cut by the camera, the eye tipped far down after it and PICK UP rose over it.
+TEST_F(HouseEscape, ADroppedKeyLandsWholeInTheViewAheadAndTheViewHolds) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Ref<Key> key = house().mainKey->object().get<Key>();
+    ASSERT_TRUE(key && key->shape);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Rect screen{Vec2(0), engine::Screen::size()};
+    const Vec2 home = player().pickUpControl->object().get<ui::Box>()->anchoredPosition();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 door = doorNearestTheStart().object().position();
+    const Vec3 beforeTheDoor = door + maths::normalised(maths::flat(start - door)) * 1.3f;
+    const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
+    // On the open floor the key lies a step or two ahead, whole, seen with the view as it was; a door a step ahead
+    // leaves only the floor near the feet, which the eye tips down to, easing, as it does to a key walked up to, and
+    // looking down at a slant there the key may lie partly under the bottom edge.
+    struct Place {
+        Vec3 at;
+        bool isBeforeADoor;
+        float mostTip;
+        float leastInView;
+        float mostHigh;
+    };
+    for (const Place& place : {Place{start, false, 15, 1, 0.3f},
+                               Place{{beforeTheDoor.x, start.y, beforeTheDoor.z}, true, 32, 0.6f, 0.33f}}) {
+        for (const float pitch : {-10.0f, 0.0f, 20.0f, 45.0f}) {
+            for (const float turn : {0.0f, 20.0f}) {
+                player().object().setPosition(place.at);
+                if (place.isBeforeADoor) {
+                    face(door + Vec3(0, 1.2f, 0));
+                    player().lookAngles += Vec3(pitch, turn, 0);
+                } else {
+                    player().lookAngles = {pitch, turn, 0};
+                }
+                player().equip(*house().mainKey);
+                play("wait 0.5");
+                const float viewPitch = player().lookAngles.x + player().eyeTip;
+                player().dropItem();
+                const std::string where = fmt::format("{} the door, looking down {} and round {}",
+                                                      place.isBeforeADoor ? "before" : "away from", pitch, turn);
+                float tipped = 0;
+                for (int frame = 0; frame < 15; ++frame) {
+                    play("wait 0.1");
+                    tipped = std::max(tipped, std::abs(player().lookAngles.x + player().eyeTip - viewPitch));
+                    EXPECT_EQ(player().pickUpControl->object().get<ui::Box>()->anchoredPosition(), home) << where;
+                }
+                EXPECT_LT(tipped, place.mostTip) << where << ": the view lurched after the key";
+                if (pitch < 0) continue;  // Looking up, the floor ahead is out of the picture.
+                const std::optional<Rect> lying = screenRectOf(*key->shape, eye);
+                ASSERT_TRUE(lying) << where;
+                EXPECT_GE(area(lying->intersection(screen)), area(*lying) * place.leastInView)
+                    << where << ": the key is cut by the screen's edge";
+                EXPECT_LT(lying->size().x, screen.size().x * 0.3f) << where << ": the key fills the view";
+                EXPECT_LT(lying->size().y, screen.size().y * place.mostHigh) << where << ": the key fills the view";
+                // Before the door the dot is on the door, whose button it is.
+                if (!place.isBeforeADoor) {
+                    EXPECT_TRUE(player().pickUpControl->object().isActiveInTree()) << where << ": not offered";
+                }
+            }
+        }
+    }
+}
+
 // The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();
