@@ -2341,6 +2341,7 @@ TEST_F(HouseEscape, TheKeysPlaceShowsEmptyFromTheStartUntilTheKeyIsHeld) {
 
 // Each round's play begins with its number, for a moment.
 TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
+    constexpr float kDotRoom = 24;
     open(2);
     const PlayScreen& screen = playScreen();
     game().goNext();
@@ -2352,6 +2353,15 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     const Rect line = screen.narrator->lineLabel->object().parent()->get<ui::Box>()->screenRect();
     EXPECT_GT(line.min.y - ribbon.max.y, 150.0f);
     EXPECT_GT(ribbon.min.y, funfair::Screen::size().y / 2 + 20);
+    // The ribbon as drawn, its tails and all, leaves the dot's ring room round it, so that the dot reads as the dot
+    // from the first moment of play: its tails came down to touch it.
+    Rect drawn = ribbon;
+    for (const Ref<ui::Image>& part : screen.roundLine->object().parent()->getAllInChildren<ui::Image>()) {
+        const Rect at = part->object().get<ui::Box>()->screenRect();
+        drawn = {glm::min(drawn.min, at.min), glm::max(drawn.max, at.max)};
+    }
+    const Rect ring = screen.dot->object().get<ui::Box>()->screenRect().grown(PlayScreen::kDotRingReach);
+    EXPECT_TRUE(drawn.intersection(ring.grown(kDotRoom)).isEmpty()) << "the round's ribbon crowds the dot";
     play("wait 2.5");
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
     // Once the ribbon has gone, the number stays small in a corner, clear of the controls and the key's place.

@@ -471,12 +471,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.keepClearOfArrows.push_back(stalkerArrow);
 
     // The round's number, for a moment as play begins, well under the guide box, so that it is not read as the
-    // opening line's own, and clear of the dot.
+    // opening line's own, and clear of the dot, the ribbon's tails too, which came down to touch it.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
-    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 105}, {540, 150}), palette::violet);
+    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 135}, {540, 130}), palette::violet);
     // Over it, where to look first: the room that the key lies in, which is another from the second round on.
     // Apart from it, so that the two read as two lines and not one over the other.
-    screen.keyRoomLine = kit::text(title, "", ui::centre({0, 255}, {900, 64}), 48);
+    screen.keyRoomLine = kit::text(title, "", ui::centre({0, 275}, {900, 64}), 48);
     screen.roomNameAt = [](Vec3 at) -> std::optional<std::string> {
         const std::optional<Room> room = roomAt(at);
         return room ? std::optional<std::string>(room->name) : std::nullopt;
