@@ -145,6 +145,17 @@ protected:
         return *std::ranges::min(all<Door>(), {},
                                  [&](Door* one) { return glm::distance(one->object().position(), start); });
     }
+    /// The key in hand, a step before the door nearest the start on the start's side, looking at it: its OPEN shows.
+    Door& standBeforeTheNearestDoorWithTheKey() {
+        player().equip(*house().mainKey);
+        const Vec3 start = house().startSpot->position();
+        Door& door = doorNearestTheStart();
+        const Vec3 at = door.object().position();
+        player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
+        face(at + Vec3(0, 1.2f, 0));
+        play("wait 0.3");
+        return door;
+    }
 
     /// Turns the view level towards `at`, as a drag would.
     /// Stands the player this far from the key, looking level at it, until the eye has tipped down towards it.
@@ -5958,13 +5969,7 @@ TEST_F(HouseEscape, ADragThatStartsOnDropTurnsTheViewAndKeepsTheKey) {
 // it showed for, and where OPEN stood no other button comes up, so that a press a moment late drops nothing.
 TEST_F(HouseEscape, APressDoesWhatItsButtonShowedAndNoOtherButtonComesUpUnderTheFinger) {
     open();
-    player().equip(*house().mainKey);
-    const Vec3 start = house().startSpot->position();
-    Door& door = doorNearestTheStart();
-    const Vec3 at = door.object().position();
-    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
-    face(at + Vec3(0, 1.2f, 0));
-    play("wait 0.3");
+    Door& door = standBeforeTheNearestDoorWithTheKey();
     ASSERT_TRUE(player().useControl->object().isActive());
     ASSERT_EQ(player().useControl->text->text, "OPEN");
     const Rect openAt = player().useControl->object().get<ui::Box>()->screenRect();
@@ -7671,18 +7676,11 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
     EXPECT_GT(overPlaque, 0);
 }
 
-}  // namespace
 // A button's word is drawn as a part of it, and a thumb that comes down on OPEN's word, or DROP's, presses it: the
 // word alone once passed the touch to the view under it, which turned by the finger's wobble and lost the door.
 TEST_F(HouseEscape, APressOnAButtonsWordUnderItPressesIt) {
     open();
-    player().equip(*house().mainKey);
-    const Vec3 start = house().startSpot->position();
-    Door& door = doorNearestTheStart();
-    const Vec3 at = door.object().position();
-    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
-    face(at + Vec3(0, 1.2f, 0));
-    play("wait 0.3");
+    Door& door = standBeforeTheNearestDoorWithTheKey();
     const float yaw = player().lookAngles.y;
     for (const Ref<CaptionedButton>& button : {player().useControl, player().pickUpControl}) {
         ASSERT_TRUE(button->object().isActive()) << button->text->text;
@@ -7696,5 +7694,5 @@ TEST_F(HouseEscape, APressOnAButtonsWordUnderItPressesIt) {
     EXPECT_TRUE(door.isOpen) << "OPEN's word did not open the door";
     EXPECT_FALSE(player().heldItem) << "DROP's word kept the key";
 }
-
+}  // namespace
 }  // namespace funfair::houseescape
