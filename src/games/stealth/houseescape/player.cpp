@@ -225,7 +225,9 @@ float PlayerManager::wantedTip() const {
     if (std::abs(lookAngles.x) > kTipLevelPitch) return 0;
     const Ref<Item> ahead = itemBefore(kTipReach, false);
     if (!ahead) return 0;
-    const Vec3 to = ahead->object().position() - yawPivot->position();
+    // As the eye sees it, from where it stands: drawn back off a wall behind the body, it sees a thing before the feet
+    // less steeply below it than the body does, and tipped as for the body, it stared down at the floor.
+    const Vec3 to = ahead->object().position() - eyeCamera->position();
     const float below = glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to))));
     return std::clamp(below - kTipKeepsBelow - std::max(lookAngles.x, 0.0f), 0.0f, kMaxTip);
 }
@@ -522,14 +524,36 @@ void PlayerManager::equip(Item& item) {
 
 void PlayerManager::dropItem() {
     if (!heldItem) return;
-    // Let go of, it is lowered out of the view and falls from there, whichever pose the hand held it in: from the
-    // corner it may be tucked into it came to lie under the buttons there.
-    if (heldItem->isHeld()) {
-        heldItem->object().setLocalPosition(heldItem->object().localPosition() - handShift_ + kHandPoses.back().shift);
-        heldItem->object().setLocalScale(heldItem->heldScale);
-    }
+    const bool wasInHand = heldItem->isHeld();
+    const Vec3 lands = dropSpot();
     heldItem->drop(*this);
+    // Let go of, it lands on the floor ahead, whole in the view below the dot: let fall from the hand, it dropped past
+    // the eye, filled the lower corner as it went, cut by the camera, and the eye tipped far down after it.
+    // It lies across the view, as it was held, its length along the wall it may lie before.
+    if (wasInHand) {
+        heldItem->object().setPosition(lands);
+        heldItem->object().setEuler({0, lookAngles.y + kDropAcross, 0});
+    }
     heldItem = {};
+}
+
+Vec3 PlayerManager::dropSpot() const {
+    const Vec3 feet = object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(viewDirection()));
+    // Where the floor shows a little below the dot, as near as a step off the toes and no further than is picked up
+    // from a level view with the eye tipped only a little towards it.
+    const float below = glm::radians(std::clamp(lookAngles.x + eyeTip + kDropBelowDot, 1.0f, 89.0f));
+    const Vec3 eye = eyeCamera->position();
+    // The eye may stand drawn back behind the body, off a wall.
+    const float eyeAhead = glm::dot(ahead, maths::flat(eye - feet));
+    float distance = std::clamp(eyeAhead + (eye.y - feet.y) / std::tan(below), kDropNearest, kDropFarthest);
+    // Short of a wall or furniture ahead, by as much as the key is long, so that it lies whole on this side of it.
+    const Vec3 knee = feet + Vec3(0, kDropHeight, 0);
+    // Only what is solid: the reaches round a door's posts, there for the dot, stop nothing.
+    const QueryFilter solid = QueryFilter(reachLayers).solidOnly();
+    if (const auto met = physics::raycast({knee, ahead}, distance + kDropClearance, solid))
+        distance = std::max(met->distance - kDropClearance, kDropClosest);
+    return knee + ahead * distance;
 }
 
 bool PlayerManager::holds(const Item* itemObject) const {

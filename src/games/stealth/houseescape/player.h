@@ -193,6 +193,18 @@ private:
     /// Whether a mark of the way or a button shows under the held thing where it hangs now.
     bool isInTheWay(const Object& held) const;
 
+    /// Where a thing let go of comes to the floor: ahead of the feet, where it shows below the dot, short of what
+    /// stands in the way.
+    Vec3 dropSpot() const;
+    static constexpr float kDropBelowDot = 18;
+    static constexpr float kDropNearest = 1.4f;
+    static constexpr float kDropFarthest = 2.3f;
+    /// Clear of the feet, however near a wall stands.
+    static constexpr float kDropClosest = 0.7f;
+    static constexpr float kDropHeight = 0.15f;
+    static constexpr float kDropAcross = 90;
+    static constexpr float kDropClearance = 0.3f;
+
     void readInput();
     void move();
     /// Walks by `step`, sliding off what stops it head on, and knocks on it.

@@ -99,7 +99,7 @@ public:
     static constexpr float kRoundTitleFade = 0.5f;
     /// How far the round's number and the key's room move down, to stand under the dot, while over the dot they would
     /// stand over a door's plaque as seen.
-    static constexpr float kRoundTitleBelowDot = -330;
+    static constexpr float kRoundTitleBelowDot = -350;
     /// And how far aside, along either row, where both rows have a plaque just there.
     static constexpr float kRoundTitleAside = 200;
 

@@ -154,6 +154,17 @@ protected:
         return *std::ranges::min(all<Door>(), {},
                                  [&](Door* one) { return glm::distance(one->object().position(), start); });
     }
+    /// The key in hand, a step before the door nearest the start on the start's side, looking at it: its OPEN shows.
+    Door& standBeforeTheNearestDoorWithTheKey() {
+        player().equip(*house().mainKey);
+        const Vec3 start = house().startSpot->position();
+        Door& door = doorNearestTheStart();
+        const Vec3 at = door.object().position();
+        player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
+        face(at + Vec3(0, 1.2f, 0));
+        play("wait 0.3");
+        return door;
+    }
 
     /// Turns the view level towards `at`, as a drag would.
     /// Stands the player this far from the key, looking level at it, until the eye has tipped down towards it.
@@ -2524,6 +2535,7 @@ TEST_F(HouseEscape, TheKeysPlaceShowsEmptyFromTheStartUntilTheKeyIsHeld) {
 
 // Each round's play begins with its number, for a moment.
 TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
+    constexpr float kDotRoom = 24;
     open(2);
     const PlayScreen& screen = playScreen();
     game().goNext();
@@ -2535,6 +2547,15 @@ TEST_F(HouseEscape, EachRoundBeginsWithItsNumberForAMoment) {
     const Rect line = screen.narrator->lineLabel->object().parent()->get<ui::Box>()->screenRect();
     EXPECT_GT(line.min.y - ribbon.max.y, 150.0f);
     EXPECT_GT(ribbon.min.y, funfair::Screen::size().y / 2 + 20);
+    // The ribbon as drawn, its tails and all, leaves the dot's ring room round it, so that the dot reads as the dot
+    // from the first moment of play: its tails came down to touch it.
+    Rect drawn = ribbon;
+    for (const Ref<ui::Image>& part : screen.roundLine->object().parent()->getAllInChildren<ui::Image>()) {
+        const Rect at = part->object().get<ui::Box>()->screenRect();
+        drawn = {glm::min(drawn.min, at.min), glm::max(drawn.max, at.max)};
+    }
+    const Rect ring = screen.dot->object().get<ui::Box>()->screenRect().grown(PlayScreen::kDotRingReach);
+    EXPECT_TRUE(drawn.intersection(ring.grown(kDotRoom)).isEmpty()) << "the round's ribbon crowds the dot";
     play("wait 2.5");
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
     // Once the ribbon has gone, the number stays small in a corner, clear of the controls and the key's place.
@@ -6128,6 +6149,71 @@ TEST_F(HouseEscape, ADroppedKeyLiesFlatOnTheFloor) {
     }
 }
 
+// A key let go of lands on the floor ahead of the player, whole in the view and no bigger than a thing across a step or
+// two, while the view stays about where it was and PICK UP comes up in its own place: let fall from the hand, it filled
+// the lower corner, cut by the camera, the eye tipped far down after it and PICK UP rose over it.
+TEST_F(HouseEscape, ADroppedKeyLandsWholeInTheViewAheadAndTheViewHolds) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Ref<Key> key = house().mainKey->object().get<Key>();
+    ASSERT_TRUE(key && key->shape);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Rect screen{Vec2(0), engine::Screen::size()};
+    const Vec2 home = player().pickUpControl->object().get<ui::Box>()->anchoredPosition();
+    const Vec3 start = house().startSpot->position();
+    const Vec3 door = doorNearestTheStart().object().position();
+    const Vec3 beforeTheDoor = door + maths::normalised(maths::flat(start - door)) * 1.3f;
+    const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0.0f : rect.size().x * rect.size().y; };
+    // On the open floor the key lies a step or two ahead, whole, seen with the view as it was; a door a step ahead
+    // leaves only the floor near the feet, which the eye tips down to, easing, as it does to a key walked up to, and
+    // looking down at a slant there the key may lie partly under the bottom edge.
+    struct Place {
+        Vec3 at;
+        bool isBeforeADoor;
+        float mostTip;
+        float leastInView;
+        float mostHigh;
+    };
+    for (const Place& place : {Place{start, false, 15, 1, 0.3f},
+                               Place{{beforeTheDoor.x, start.y, beforeTheDoor.z}, true, 32, 0.6f, 0.33f}}) {
+        for (const float pitch : {-10.0f, 0.0f, 20.0f, 45.0f}) {
+            for (const float turn : {0.0f, 20.0f}) {
+                player().object().setPosition(place.at);
+                if (place.isBeforeADoor) {
+                    face(door + Vec3(0, 1.2f, 0));
+                    player().lookAngles += Vec3(pitch, turn, 0);
+                } else {
+                    player().lookAngles = {pitch, turn, 0};
+                }
+                player().equip(*house().mainKey);
+                play("wait 0.5");
+                const float viewPitch = player().lookAngles.x + player().eyeTip;
+                player().dropItem();
+                const std::string where = fmt::format("{} the door, looking down {} and round {}",
+                                                      place.isBeforeADoor ? "before" : "away from", pitch, turn);
+                float tipped = 0;
+                for (int frame = 0; frame < 15; ++frame) {
+                    play("wait 0.1");
+                    tipped = std::max(tipped, std::abs(player().lookAngles.x + player().eyeTip - viewPitch));
+                    EXPECT_EQ(player().pickUpControl->object().get<ui::Box>()->anchoredPosition(), home) << where;
+                }
+                EXPECT_LT(tipped, place.mostTip) << where << ": the view lurched after the key";
+                if (pitch < 0) continue;  // Looking up, the floor ahead is out of the picture.
+                const std::optional<Rect> lying = screenRectOf(*key->shape, eye);
+                ASSERT_TRUE(lying) << where;
+                EXPECT_GE(area(lying->intersection(screen)), area(*lying) * place.leastInView)
+                    << where << ": the key is cut by the screen's edge";
+                EXPECT_LT(lying->size().x, screen.size().x * 0.3f) << where << ": the key fills the view";
+                EXPECT_LT(lying->size().y, screen.size().y * place.mostHigh) << where << ": the key fills the view";
+                // Before the door the dot is on the door, whose button it is.
+                if (!place.isBeforeADoor) {
+                    EXPECT_TRUE(player().pickUpControl->object().isActiveInTree()) << where << ": not offered";
+                }
+            }
+        }
+    }
+}
+
 // The door's button says under it what a press will do: open the door that is shut, shut the one that is open.
 TEST_F(HouseEscape, TheDoorsButtonSaysWhetherAPressOpensOrShutsIt) {
     open();
@@ -6266,13 +6352,7 @@ TEST_F(HouseEscape, ADragThatStartsOnDropTurnsTheViewAndKeepsTheKey) {
 // it showed for, and where OPEN stood no other button comes up, so that a press a moment late drops nothing.
 TEST_F(HouseEscape, APressDoesWhatItsButtonShowedAndNoOtherButtonComesUpUnderTheFinger) {
     open();
-    player().equip(*house().mainKey);
-    const Vec3 start = house().startSpot->position();
-    Door& door = doorNearestTheStart();
-    const Vec3 at = door.object().position();
-    player().object().setPosition(at + maths::normalised(maths::flat(start - at)) * 1.3f);
-    face(at + Vec3(0, 1.2f, 0));
-    play("wait 0.3");
+    Door& door = standBeforeTheNearestDoorWithTheKey();
     ASSERT_TRUE(player().useControl->object().isActive());
     ASSERT_EQ(player().useControl->text->text, "OPEN");
     const Rect openAt = player().useControl->object().get<ui::Box>()->screenRect();
@@ -7967,5 +8047,23 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
     EXPECT_GT(overPlaque, 0);
 }
 
+// A button's word is drawn as a part of it, and a thumb that comes down on OPEN's word, or DROP's, presses it: the
+// word alone once passed the touch to the view under it, which turned by the finger's wobble and lost the door.
+TEST_F(HouseEscape, APressOnAButtonsWordUnderItPressesIt) {
+    open();
+    Door& door = standBeforeTheNearestDoorWithTheKey();
+    const float yaw = player().lookAngles.y;
+    for (const Ref<CaptionedButton>& button : {player().useControl, player().pickUpControl}) {
+        ASSERT_TRUE(button->object().isActive()) << button->text->text;
+        const Vec2 word = button->text->object().get<ui::Box>()->screenRect().centre();
+        ASSERT_FALSE(button->box().screenRect().contains(word)) << "the word stands under its button";
+        // As a finger taps: down, a small wobble, up.
+        play(fmt::format("press 1 {} {}; wait 0.05; move 1 {} {}; wait 0.05; release 1; wait 0.2", word.x, word.y,
+                         word.x + 6, word.y + 4));
+        EXPECT_NEAR(player().lookAngles.y, yaw, 0.01f) << button->text->text << ": the view turned";
+    }
+    EXPECT_TRUE(door.isOpen) << "OPEN's word did not open the door";
+    EXPECT_FALSE(player().heldItem) << "DROP's word kept the key";
+}
 }  // namespace
 }  // namespace funfair::houseescape

@@ -182,6 +182,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         auto& made = shell::touchButton<CaptionedButton>(controls, std::move(name), std::move(emoji),
                                                          ui::bottomRight(kActionAt, kButton));
         made.text = kit::text(made, std::move(caption), ui::bottom({0, -40}, {300, 60}), 40);
+        // The word is read as a part of the button, and a thumb comes down on it as often as on the round: it presses
+        // the button too, where it once let the touch through to the view, which turned and lost the door.
+        made.text->object().get<ui::Box>()->blocksTouches = true;
         made.lookPad = screen.touchPad;
         return made;
     };
@@ -481,12 +484,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.keepClearOfArrows.push_back(stalkerArrow);
 
     // The round's number, for a moment as play begins, well under the guide box, so that it is not read as the
-    // opening line's own, and clear of the dot.
+    // opening line's own, and clear of the dot, the ribbon's tails too, which came down to touch it.
     auto& title = ui::box(box, "RoundTitle", ui::fill());
-    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 105}, {540, 150}), palette::violet);
+    screen.roundLine = kit::ribbon(title, "", ui::centre({0, 135}, {540, 130}), palette::violet);
     // Over it, where to look first: the room that the key lies in, which is another from the second round on.
     // Apart from it, so that the two read as two lines and not one over the other.
-    screen.keyRoomLine = kit::text(title, "", ui::centre({0, 255}, {900, 64}), 48);
+    screen.keyRoomLine = kit::text(title, "", ui::centre({0, 275}, {900, 64}), 48);
     screen.roomNameAt = [](Vec3 at) -> std::optional<std::string> {
         const std::optional<Room> room = roomAt(at);
         return room ? std::optional<std::string>(room->name) : std::nullopt;
