@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "games/stealth/houseescape/narrator.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/side.h"
 #include "games/stealth/houseescape/way.h"
@@ -21,35 +22,6 @@ class Stalker;
 class UIManager;
 
 enum class ScreenName { InGame = 0, Lose = 1, Win = 2 };
-
-/// The box that types hint lines, letter by letter.
-class Narrator : public Component {
-public:
-    static constexpr float kLetterSeconds = 0.05f;
-    static constexpr float kLinePause = 3;
-
-    /// A line, and when it is still worth saying: a line with a condition is skipped, or cut short, once the
-    /// condition no longer holds, so that it never tells the player to do what they have done.
-    struct Line {
-        std::string text;
-        std::function<bool()> isTimely;
-
-        bool isSaid() const { return !isTimely || isTimely(); }
-    };
-
-    Ref<ui::Label> lineLabel;
-    std::vector<Line> script;
-    int lineIndex = 0;
-
-    void showLines(std::vector<Line> lines);
-    void showLines(const std::vector<std::string>& lines);
-    void deactivate();
-
-private:
-    Routine reveal();
-
-    RoutineSlot revealing;
-};
 
 class Screen : public Component {
 public:
