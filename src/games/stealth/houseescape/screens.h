@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "games/stealth/houseescape/narrator.h"
 #include "games/stealth/houseescape/player.h"
+#include "games/stealth/houseescape/screen.h"
 #include "games/stealth/houseescape/side.h"
 #include "games/stealth/houseescape/way.h"
 #include "shell/util/sole_instance.h"
@@ -20,17 +21,6 @@ namespace funfair::houseescape {
 class GameManager;
 class Stalker;
 class UIManager;
-
-enum class ScreenName { InGame = 0, Lose = 1, Win = 2 };
-
-class Screen : public Component {
-public:
-    ScreenName screenName = ScreenName::InGame;
-
-    virtual void initialize(UIManager& manager) = 0;
-    virtual void appear() { object().setActive(true); }
-    virtual void deactivate() { object().setActive(false); }
-};
 
 /// What a chase says now: one voice at a time, chosen in one place by `PlayScreen::chaseVoice`.
 enum class ChaseVoice {
