@@ -1,7 +1,6 @@
 #include "games/stealth/houseescape/screens.h"
 
 #include "ads/ads_helper.h"
-#include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/navigation/navigation.h"
@@ -1877,15 +1876,6 @@ Routine WinScreen::fade() {
 void WinScreen::goNext() {
     GameManager::instance->goNext();
     askForInterstitial();
-}
-
-void UIManager::initialize(GameManager& owner) {
-    manager = owner;
-    for (const Ref<Screen>& screen : screens) screen->initialize(*this);
-}
-
-void UIManager::onFirstFrame() {
-    AdAudioHelper::show(canvas, adAudioPlace);
 }
 
 }  // namespace funfair::houseescape

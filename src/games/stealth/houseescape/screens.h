@@ -13,6 +13,7 @@
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screen.h"
 #include "games/stealth/houseescape/side.h"
+#include "games/stealth/houseescape/ui_manager.h"
 #include "games/stealth/houseescape/way.h"
 #include "shell/util/sole_instance.h"
 
@@ -510,39 +511,6 @@ private:
     Routine fade();
 
     RoutineSlot fading;
-};
-
-/// Shows one of the game's three screens at a time.
-class UIManager : public Component {
-public:
-    static inline SoleInstance<UIManager> instance;
-
-    std::vector<Ref<Screen>> screens;
-    Ref<GameManager> manager;
-    Ref<ui::Canvas> canvas;
-    Ref<ui::Box> adAudioPlace;
-
-    void initialize(GameManager& owner);
-
-    template <class T = Screen>
-    Ref<T> findScreen(ScreenName name) const {
-        for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
-            if ((*screen)->screenName == name) return (*screen)->object().template get<T>();
-        }
-        return {};
-    }
-
-    template <class T = Screen>
-    Ref<T> showScreen(ScreenName name) {
-        for (const Ref<Screen>& screen : screens) screen->deactivate();
-        Ref<T> shown = findScreen<T>(name);
-        if (shown) shown->appear();
-        return shown;
-    }
-
-private:
-    void onCreate() override { instance.set(*this); }
-    void onFirstFrame() override;
 };
 
 }  // namespace funfair::houseescape
