@@ -6,7 +6,7 @@
 #include "engine/ui/tweens.h"
 #include "foundation/settings/game_resources.h"
 #include "games/stealth/houseescape/game.h"
-#include "games/stealth/houseescape/screens.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/ui_manager.h"
 #include "shell/game_host.h"

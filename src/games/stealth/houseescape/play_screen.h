@@ -1,28 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "games/stealth/houseescape/end_screens.h"
 #include "games/stealth/houseescape/narrator.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screen.h"
 #include "games/stealth/houseescape/side.h"
-#include "games/stealth/houseescape/ui_manager.h"
-#include "games/stealth/houseescape/way.h"
-#include "shell/util/sole_instance.h"
 
 namespace funfair::houseescape {
 
-class GameManager;
 class Stalker;
-class UIManager;
 
 /// What a chase says now: one voice at a time, chosen in one place by `PlayScreen::chaseVoice`.
 enum class ChaseVoice {

@@ -1,4 +1,4 @@
-#include "games/stealth/houseescape/screens.h"
+#include "games/stealth/houseescape/play_screen.h"
 
 #include "ads/ads_helper.h"
 #include "engine/core/screen.h"
@@ -13,6 +13,7 @@
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "games/stealth/houseescape/way.h"
 #include "shell/level/level_life.h"
 #include "shell/root/shell_ui.h"
 
