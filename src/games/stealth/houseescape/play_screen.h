@@ -132,14 +132,6 @@ public:
     /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
     /// they are found once for a frame and a view.
     const std::vector<Rect>& plaquesInSight() const;
-    struct PlaquesSeen {
-        std::int64_t frame = -1;
-        Vec3 from{0};
-        Quat turn{};
-        Vec2 screen{0};
-        std::vector<Rect> drawn;
-    };
-    mutable PlaquesSeen plaquesSeen_;
     /// The name of the room that a point on the floor lies in, if any, as the house is laid out.
     std::function<std::optional<std::string>(Vec3)> roomNameAt;
     /// The room that one standing at a point is in to their own eyes: in the mouth of a doorway, the room it opens
@@ -368,6 +360,15 @@ private:
 
     RoutineSlot announcing;
     bool isOpening_ = false;
+    /// The plaques that `plaquesInSight` found, and for which frame and view.
+    struct PlaquesSeen {
+        std::int64_t frame = -1;
+        Vec3 from{0};
+        Quat turn{};
+        Vec2 screen{0};
+        std::vector<Rect> drawn;
+    };
+    mutable PlaquesSeen plaquesSeen_;
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
     float thumbsLessonFor_ = 0;
     bool isDotLessonDue_ = false;
