@@ -3,10 +3,13 @@
 #include <limits>
 
 #include "ads/ads_helper.h"
+#include "games/stealth/houseescape/end_screens.h"
 #include "games/stealth/houseescape/keys.h"
+#include "games/stealth/houseescape/narrator.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/player.h"
-#include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "games/stealth/houseescape/ui_manager.h"
 #include "shell/level/level_life.h"
 #include "shell/menu/main_menu.h"
 #include "shell/shell.h"

@@ -3,8 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/narrator.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/player.h"
-#include "games/stealth/houseescape/screens.h"
+#include "games/stealth/houseescape/ui_manager.h"
 
 namespace funfair::houseescape {
 namespace {

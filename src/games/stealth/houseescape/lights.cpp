@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "games/stealth/houseescape/game.h"
-#include "games/stealth/houseescape/screens.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "shell/level/level_life.h"
 

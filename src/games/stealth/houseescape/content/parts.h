@@ -2,8 +2,8 @@
 
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
-#include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "games/stealth/houseescape/ui_manager.h"
 #include "games/stealth/houseescape/way.h"
 #include "kit/figures/figure.h"
 

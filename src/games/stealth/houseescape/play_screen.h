@@ -1,71 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "games/stealth/houseescape/narrator.h"
 #include "games/stealth/houseescape/player.h"
-#include "games/stealth/houseescape/way.h"
-#include "shell/util/sole_instance.h"
+#include "games/stealth/houseescape/screen.h"
+#include "games/stealth/houseescape/side.h"
 
 namespace funfair::houseescape {
 
-class GameManager;
 class Stalker;
-class UIManager;
-
-enum class ScreenName { InGame = 0, Lose = 1, Win = 2 };
-
-/// Where a place stands about the player, seen from above with the view's heading up. The stalker's arrow, its line
-/// and the look's badge all name its side by this, so that no two of them ask for different things.
-enum class Side { Ahead, Left, Right, Behind };
-/// From the way to the place across the view (x) and along it (y). With the side said before, that side holds until the
-/// place has come clearly across into another, so that a place by the line between two does not flip them.
-Side sideOf(Vec2 way, std::optional<Side> held = {});
-std::string_view sideWord(Side side);
-
-/// The box that types hint lines, letter by letter.
-class Narrator : public Component {
-public:
-    static constexpr float kLetterSeconds = 0.05f;
-    static constexpr float kLinePause = 3;
-
-    /// A line, and when it is still worth saying: a line with a condition is skipped, or cut short, once the
-    /// condition no longer holds, so that it never tells the player to do what they have done.
-    struct Line {
-        std::string text;
-        std::function<bool()> isTimely;
-
-        bool isSaid() const { return !isTimely || isTimely(); }
-    };
-
-    Ref<ui::Label> lineLabel;
-    std::vector<Line> script;
-    int lineIndex = 0;
-
-    void showLines(std::vector<Line> lines);
-    void showLines(const std::vector<std::string>& lines);
-    void deactivate();
-
-private:
-    Routine reveal();
-
-    RoutineSlot revealing;
-};
-
-class Screen : public Component {
-public:
-    ScreenName screenName = ScreenName::InGame;
-
-    virtual void initialize(UIManager& manager) = 0;
-    virtual void appear() { object().setActive(true); }
-    virtual void deactivate() { object().setActive(false); }
-};
 
 /// What a chase says now: one voice at a time, chosen in one place by `PlayScreen::chaseVoice`.
 enum class ChaseVoice {
@@ -179,14 +132,6 @@ public:
     /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
     /// they are found once for a frame and a view.
     const std::vector<Rect>& plaquesInSight() const;
-    struct PlaquesSeen {
-        std::int64_t frame = -1;
-        Vec3 from{0};
-        Quat turn{};
-        Vec2 screen{0};
-        std::vector<Rect> drawn;
-    };
-    mutable PlaquesSeen plaquesSeen_;
     /// The name of the room that a point on the floor lies in, if any, as the house is laid out.
     std::function<std::optional<std::string>(Vec3)> roomNameAt;
     /// The room that one standing at a point is in to their own eyes: in the mouth of a doorway, the room it opens
@@ -415,6 +360,15 @@ private:
 
     RoutineSlot announcing;
     bool isOpening_ = false;
+    /// The plaques that `plaquesInSight` found, and for which frame and view.
+    struct PlaquesSeen {
+        std::int64_t frame = -1;
+        Vec3 from{0};
+        Quat turn{};
+        Vec2 screen{0};
+        std::vector<Rect> drawn;
+    };
+    mutable PlaquesSeen plaquesSeen_;
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
     float thumbsLessonFor_ = 0;
     bool isDotLessonDue_ = false;
@@ -491,103 +445,6 @@ private:
     Vec3 nextSaidAt_{0};
     std::string nextComing_;
     float nextComingFor_ = 0;
-};
-
-class LoseScreen : public Screen {
-public:
-    Ref<ui::Image> bloodOverlay;
-    Ref<ui::Button> retryButton;
-    /// Why it caught the player, as it did: for the look, or for coming within its reach.
-    Ref<ui::Label> reasonLine;
-    /// Under it, what saves, the same line whatever the catch.
-    Ref<ui::Label> adviceLine;
-    /// Taken by its look, how long it had seen the player's face in all this chase, and how much of it from off the
-    /// screen; beside it the look's eye in its ring, full, as it was in play.
-    Ref<ui::Label> lookTallyLine;
-    Ref<Object> lookFullRing;
-    /// The words of the tally, from the seconds of the look that counted with the stalker in sight, of `total`.
-    static std::string lookTally(float inSight, float total);
-
-    /// The room it caught the player in, and the card over it with the retry button: they come a beat after the
-    /// catch, once the view has turned to the stalker's face and it has been seen, where the red comes at once.
-    Ref<ui::Group> scene;
-    Ref<ui::Group> card;
-    static constexpr float kCardAfter = 0.8f;
-    static constexpr float kCardFadeSeconds = 0.15f;
-
-    void initialize(UIManager& manager) override;
-    void appear() override;
-    void retry();
-
-private:
-    Routine bringCard();
-
-    RoutineSlot bringing;
-};
-
-class WinScreen : public Screen {
-public:
-    Ref<ui::Image> fadeOut;
-    Ref<ui::Button> nextButton;
-    /// The title, on the night over the card, which follows the card.
-    Ref<ui::Label> endTitle;
-    /// The light of the way out over the white as it comes up, and its glow, which blooms from the middle.
-    Ref<ui::Group> doorLight;
-    Ref<Object> doorGlow;
-    /// What the escape earned, on a card whose ribbon comes up with it: the round done and the one to come.
-    Ref<ui::Group> reward;
-    Ref<ui::Label> rewardLine;
-    /// Why it was won, as it was.
-    Ref<ui::Label> whyLine;
-    Ref<ui::Label> nextRoundLine;
-    /// In the next button's place while the card comes up, before the button shows: a slim bar that fills up to the
-    /// moment it does, under words that count the seconds down, so that the wait reads as one and not as a card with
-    /// nothing to press.
-    Ref<Object> nextWait;
-    Ref<ui::Image> nextWaitFill;
-    Ref<ui::Label> nextWaitLine;
-
-    void initialize(UIManager& manager) override;
-    void appear() override;
-    void goNext();
-
-private:
-    Routine fade();
-
-    RoutineSlot fading;
-};
-
-/// Shows one of the game's three screens at a time.
-class UIManager : public Component {
-public:
-    static inline SoleInstance<UIManager> instance;
-
-    std::vector<Ref<Screen>> screens;
-    Ref<GameManager> manager;
-    Ref<ui::Canvas> canvas;
-    Ref<ui::Box> adAudioPlace;
-
-    void initialize(GameManager& owner);
-
-    template <class T = Screen>
-    Ref<T> findScreen(ScreenName name) const {
-        for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
-            if ((*screen)->screenName == name) return (*screen)->object().template get<T>();
-        }
-        return {};
-    }
-
-    template <class T = Screen>
-    Ref<T> showScreen(ScreenName name) {
-        for (const Ref<Screen>& screen : screens) screen->deactivate();
-        Ref<T> shown = findScreen<T>(name);
-        if (shown) shown->appear();
-        return shown;
-    }
-
-private:
-    void onCreate() override { instance.set(*this); }
-    void onFirstFrame() override;
 };
 
 }  // namespace funfair::houseescape

@@ -1,7 +1,6 @@
-#include "games/stealth/houseescape/screens.h"
+#include "games/stealth/houseescape/play_screen.h"
 
 #include "ads/ads_helper.h"
-#include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/navigation/navigation.h"
@@ -10,28 +9,16 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/box.h"
 #include "engine/ui/tweens.h"
-#include "foundation/settings/game_resources.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "games/stealth/houseescape/way.h"
 #include "shell/level/level_life.h"
 #include "shell/root/shell_ui.h"
-#include "shell/shell.h"
 
 namespace funfair::houseescape {
 namespace {
-
-constexpr float kBloodSeconds = 1;
-constexpr float kBloodOpacity = 0.5f;
-constexpr float kWhiteSeconds = 3;
-constexpr float kBlackSeconds = 2;
-/// Of the dark's time, how soon the win's card is up whole.
-constexpr float kCardSeconds = 0.4f;
-/// Of the white's time, how soon its light is whole; and how the glow grows over it.
-constexpr float kLightLead = 0.6f;
-constexpr float kGlowFirstScale = 0.3f;
-constexpr float kGlowLastScale = 3;
 
 /// Facing it from near, its look on the player's face is what takes them, and the eye over the dot fills: the line
 /// says so, and which way to turn, away from it. Off the view to one side it sees their face all the same, and the
@@ -78,10 +65,6 @@ constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 /// Said as where the player is going, which its arrow's AHEAD, BEYOND A WALL agrees with, where IN YOUR WAY beside
 /// it read as two places.
 constexpr std::string_view kInTheWayLine = "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON";
-/// Why the round is won: the key, and, where the stalker came, the getting away from it. In capitals, as the card's
-/// other lines are.
-constexpr std::string_view kKeyLetOutLine = "THE KEY LET YOU OUT!";
-constexpr std::string_view kEscapedItLine = "YOU GOT AWAY FROM IT, AND THE KEY LET YOU OUT!";
 /// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
 constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
@@ -120,21 +103,12 @@ bool isPointingOut(std::string_view line) {
     return line == kKeyLine || line == kKeyBelowLine || line == kKeyAboutLine || line == kKeyAfarLine ||
            line == kDoorAfarLine || line == kExitAfarLine;
 }
-/// Why it caught the player, as it did: only what happened, in capitals as the card's other lines are. What saves
-/// is one line under it, the same whatever the catch, so that the advice reads as one rule told again.
-constexpr std::string_view kCaughtByLookLine = "IT SAW YOU LOOKING AT IT";
-/// Taken by its look from out of the picture, where it saw the player's face all the same.
-constexpr std::string_view kCaughtUnseenLine = "IT SAW YOUR FACE FROM OFF THE SCREEN";
 /// Facing it with it all but within its grab, no turn comes round in time: hiding is what still saves, where a
 /// wardrobe is at hand, and otherwise only how near it is, with nothing to do told.
 constexpr std::string_view kTooCloseHideLine = "IT'S TOO CLOSE! HIDE!";
 constexpr std::string_view kTooCloseLine = "IT'S TOO CLOSE!";
 /// How long a turn away from it takes at the least: closer than it comes in this time, looking away is too late.
 constexpr float kTurnAwaySeconds = 0.5f;
-constexpr std::string_view kCaughtByReachLine = "IT CAME WITHIN REACH";
-/// What saves, under every catch: its look counts on the face and its grab within reach, so the back is turned to it
-/// and the player walks on, or hides.
-constexpr std::string_view kGetAwayLine = "TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE";
 /// Told in the guide box as it first comes in a play, before it can catch anyone: what it does and the two ways out,
 /// which the catch's card tells again, so that nobody learns them first from it.
 constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
@@ -217,83 +191,7 @@ bool isPlainlyInView(Vec3 point, const Camera& camera) {
     return seen.z > 0 && Rect{margin, size - margin}.contains(Vec2(seen));
 }
 
-void askForInterstitial() {
-    GameHost::instance->showAdsFull("replay", GameResources::getLevel(LevelType::Normal), {}, 1, true);
-}
-
 }  // namespace
-
-Side sideOf(Vec2 way, std::optional<Side> held) {
-    constexpr float kBehind = 120;
-    constexpr float kAhead = 30;
-    // How far past the line into another side a place comes before the side said gives way.
-    constexpr float kHold = 20;
-    const float bearing = glm::degrees(std::atan2(way.x, way.y));
-    if (held) {
-        const float off = std::abs(bearing);
-        const bool isSideOfIt = *held == Side::Left ? bearing < 0 : bearing > 0;
-        switch (*held) {
-            case Side::Ahead:
-                if (off <= kAhead + kHold) return Side::Ahead;
-                break;
-            case Side::Behind:
-                if (off >= kBehind - kHold) return Side::Behind;
-                break;
-            case Side::Left:
-            case Side::Right:
-                if (isSideOfIt && off > kAhead - kHold && off < kBehind + kHold) return *held;
-                break;
-        }
-    }
-    if (std::abs(bearing) >= kBehind) return Side::Behind;
-    if (std::abs(bearing) <= kAhead) return Side::Ahead;
-    return bearing < 0 ? Side::Left : Side::Right;
-}
-
-std::string_view sideWord(Side side) {
-    switch (side) {
-        case Side::Ahead: return "AHEAD";
-        case Side::Left: return "LEFT";
-        case Side::Right: return "RIGHT";
-        case Side::Behind: return "BEHIND";
-    }
-    return "";
-}
-
-void Narrator::showLines(std::vector<Line> lines) {
-    object().setActive(true);
-    script = std::move(lines);
-    lineIndex = 0;
-    revealing = run(reveal());
-}
-
-void Narrator::showLines(const std::vector<std::string>& lines) {
-    std::vector<Line> said;
-    for (const std::string& text : lines) said.push_back({text, {}});
-    showLines(std::move(said));
-}
-
-void Narrator::deactivate() {
-    revealing.stop();
-    object().setActive(false);
-}
-
-Routine Narrator::reveal() {
-    // Each line is typed and stays a while; one that stops being timely meanwhile goes at once.
-    for (; lineIndex < std::ssize(script); ++lineIndex) {
-        const auto isSaid = [this] { return script[lineIndex].isSaid(); };
-        if (!isSaid()) continue;
-        lineLabel->text.clear();
-        for (const char letter : script[lineIndex].text) {
-            if (!isSaid()) break;
-            lineLabel->text += letter;
-            co_await seconds(kLetterSeconds);
-        }
-        for (float waited = 0; waited < kLinePause && isSaid(); waited += Time::delta()) co_await nextFrame();
-        if (!isSaid()) lineLabel->text.clear();
-    }
-    object().setActive(false);
-}
 
 void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
@@ -1832,132 +1730,6 @@ void PlayScreen::beat(bool isComing) {
     if (sinceBeat > 0) return;
     sinceBeat = kBeatSeconds;
     AudioManager::instance->playOneShot(heartbeat, 1, 0);
-}
-
-void LoseScreen::initialize(UIManager& /*manager*/) {
-    screenName = ScreenName::Lose;
-    retryButton->onClick.add(this, &LoseScreen::retry);
-}
-
-void LoseScreen::appear() {
-    Screen::appear();
-    const Stalker* stalker = Stalker::instance.get();
-    const Ref<PlayScreen> play = UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
-    const bool isByReach = stalker && stalker->caughtBy == Catch::ByReach;
-    const bool isUnseen = !isByReach && play && !play->wasStalkerInSightAtTheEnd();
-    reasonLine->text = std::string(isByReach ? kCaughtByReachLine : isUnseen ? kCaughtUnseenLine : kCaughtByLookLine);
-    if (adviceLine) adviceLine->text = std::string(kGetAwayLine);
-    // Its look adds up over the whole chase: a look taken from off the screen was mostly seen before the turn, and
-    // the card says so, with the eye's ring full as it was in play.
-    const bool isByLook = stalker && stalker->caughtBy == Catch::ByLook;
-    if (lookTallyLine) {
-        lookTallyLine->object().setActive(isByLook);
-        if (isByLook)
-            lookTallyLine->text =
-                lookTally(play ? play->lookSeenInSight() : ChaseState::kAttackSeconds, ChaseState::kAttackSeconds);
-    }
-    if (lookFullRing) lookFullRing->setActive(isByLook);
-    // The screen keeps the hue that it was given, and only its opacity rises.
-    const Colour blood = bloodOverlay->colour;
-    bloodOverlay->colour = blood.withAlpha(0);
-    tween::colour(*bloodOverlay, blood.withAlpha(kBloodOpacity), kBloodSeconds);
-    bringing = run(bringCard());
-}
-
-Routine LoseScreen::bringCard() {
-    for (const Ref<ui::Group>& part : {scene, card}) {
-        if (!part) continue;
-        part->alpha = 0;
-        part->object().setActive(false);
-    }
-    co_await seconds(kCardAfter);
-    for (const Ref<ui::Group>& part : {scene, card}) {
-        if (!part) continue;
-        part->object().setActive(true);
-        tween::alpha(*part, 1, kCardFadeSeconds);
-    }
-}
-
-std::string LoseScreen::lookTally(float inSight, float total) {
-    // In tenths, the two parts adding up to the whole as said.
-    const int tenths = static_cast<int>(std::lround(total * 10));
-    const int seen = std::clamp(static_cast<int>(std::lround(inSight * 10)), 0, tenths);
-    const auto seconds = [](int count) { return fmt::format("{}.{} S", count / 10, count % 10); };
-    // Said as what the player did, in the words that the first coming told them: what counted was their facing it,
-    // seen on the screen or not.
-    const std::string whole = fmt::format("YOU FACED IT FOR {}", seconds(tenths));
-    if (seen == tenths) return whole;
-    if (seen == 0) return whole + " WITHOUT SEEING IT";
-    return fmt::format("{}, {} OF IT WITHOUT SEEING IT", whole, seconds(tenths - seen));
-}
-
-void LoseScreen::retry() {
-    GameManager::instance->replay();
-    askForInterstitial();
-}
-
-void WinScreen::initialize(UIManager& /*manager*/) {
-    screenName = ScreenName::Win;
-    nextButton->onClick.add(this, &WinScreen::goNext);
-}
-
-void WinScreen::appear() {
-    Screen::appear();
-    nextButton->object().setActive(false);
-    if (nextWait) nextWait->setActive(true);
-    if (nextWaitFill) nextWaitFill->fillAmount = 0;
-    fadeOut->colour = colours::white.withAlpha(0);
-    endTitle->colour = colours::white.withAlpha(0);
-    reward->alpha = 0;
-    doorLight->alpha = 0;
-    doorGlow->setLocalScale(Vec3(kGlowFirstScale));
-    // The round just won: the level has grown already.
-    rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
-    // What the player did: with the stalker come after them this round, they got away from it too.
-    const Stalker* stalker = Stalker::instance.get();
-    whyLine->text = std::string(stalker && stalker->hasComeThisRound ? kEscapedItLine : kKeyLetOutLine);
-    nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
-    fading = run(fade());
-}
-
-Routine WinScreen::fade() {
-    tween::colour(*fadeOut, colours::white, kWhiteSeconds);
-    // The light comes ahead of the white, and its glow grows to fill the view as the white does.
-    tween::alpha(*doorLight, 1, kWhiteSeconds * kLightLead);
-    tween::scale(*doorGlow, kGlowLastScale, kWhiteSeconds);
-    co_await seconds(kWhiteSeconds);
-    // The card comes up, ribbon, title and all, as the white starts to go dark, and reads whole well before the next
-    // button shows: one that took the whole of the dark to come up sat washed out while its count stood still. A
-    // title that followed left the ribbon empty for a moment.
-    tween::colour(*endTitle, colours::white, kCardSeconds);
-    tween::alpha(*doorLight, 0, kBlackSeconds);
-    tween::alpha(*reward, 1, kCardSeconds);
-    tween::colour(*fadeOut, colours::black, kBlackSeconds);
-    if (nextWaitFill) tween::field(*nextWaitFill, tween::Amount, nextWaitFill->fillAmount, 1.0f, kBlackSeconds);
-    // From when the card reads, the whole seconds left till the button shows, counted down over the bar.
-    const float counted = kBlackSeconds - kCardSeconds;
-    if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(counted)));
-    co_await seconds(kCardSeconds);
-    for (float left = counted; left > 0; left -= Time::delta()) {
-        if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(left)));
-        co_await nextFrame();
-    }
-    if (nextWait) nextWait->setActive(false);
-    nextButton->object().setActive(true);
-}
-
-void WinScreen::goNext() {
-    GameManager::instance->goNext();
-    askForInterstitial();
-}
-
-void UIManager::initialize(GameManager& owner) {
-    manager = owner;
-    for (const Ref<Screen>& screen : screens) screen->initialize(*this);
-}
-
-void UIManager::onFirstFrame() {
-    AdAudioHelper::show(canvas, adAudioPlace);
 }
 
 }  // namespace funfair::houseescape

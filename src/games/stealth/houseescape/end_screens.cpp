@@ -1,0 +1,165 @@
+#include "games/stealth/houseescape/end_screens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/tweens.h"
+#include "foundation/settings/game_resources.h"
+#include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/play_screen.h"
+#include "games/stealth/houseescape/stalker.h"
+#include "games/stealth/houseescape/ui_manager.h"
+#include "shell/game_host.h"
+
+namespace funfair::houseescape {
+namespace {
+
+constexpr float kBloodSeconds = 1;
+constexpr float kBloodOpacity = 0.5f;
+constexpr float kWhiteSeconds = 3;
+constexpr float kBlackSeconds = 2;
+/// Of the dark's time, how soon the win's card is up whole.
+constexpr float kCardSeconds = 0.4f;
+/// Of the white's time, how soon its light is whole; and how the glow grows over it.
+constexpr float kLightLead = 0.6f;
+constexpr float kGlowFirstScale = 0.3f;
+constexpr float kGlowLastScale = 3;
+
+/// Why the round is won: the key, and, where the stalker came, the getting away from it. In capitals, as the card's
+/// other lines are.
+constexpr std::string_view kKeyLetOutLine = "THE KEY LET YOU OUT!";
+constexpr std::string_view kEscapedItLine = "YOU GOT AWAY FROM IT, AND THE KEY LET YOU OUT!";
+/// Why it caught the player, as it did: only what happened, in capitals as the card's other lines are. What saves
+/// is one line under it, the same whatever the catch, so that the advice reads as one rule told again.
+constexpr std::string_view kCaughtByLookLine = "IT SAW YOU LOOKING AT IT";
+/// Taken by its look from out of the picture, where it saw the player's face all the same.
+constexpr std::string_view kCaughtUnseenLine = "IT SAW YOUR FACE FROM OFF THE SCREEN";
+constexpr std::string_view kCaughtByReachLine = "IT CAME WITHIN REACH";
+/// What saves, under every catch: its look counts on the face and its grab within reach, so the back is turned to it
+/// and the player walks on, or hides.
+constexpr std::string_view kGetAwayLine = "TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE";
+
+void askForInterstitial() {
+    GameHost::instance->showAdsFull("replay", GameResources::getLevel(LevelType::Normal), {}, 1, true);
+}
+
+}  // namespace
+
+void LoseScreen::initialize(UIManager& /*manager*/) {
+    screenName = ScreenName::Lose;
+    retryButton->onClick.add(this, &LoseScreen::retry);
+}
+
+void LoseScreen::appear() {
+    Screen::appear();
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<PlayScreen> play = UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
+    const bool isByReach = stalker && stalker->caughtBy == Catch::ByReach;
+    const bool isUnseen = !isByReach && play && !play->wasStalkerInSightAtTheEnd();
+    reasonLine->text = std::string(isByReach ? kCaughtByReachLine : isUnseen ? kCaughtUnseenLine : kCaughtByLookLine);
+    if (adviceLine) adviceLine->text = std::string(kGetAwayLine);
+    // Its look adds up over the whole chase: a look taken from off the screen was mostly seen before the turn, and
+    // the card says so, with the eye's ring full as it was in play.
+    const bool isByLook = stalker && stalker->caughtBy == Catch::ByLook;
+    if (lookTallyLine) {
+        lookTallyLine->object().setActive(isByLook);
+        if (isByLook)
+            lookTallyLine->text =
+                lookTally(play ? play->lookSeenInSight() : ChaseState::kAttackSeconds, ChaseState::kAttackSeconds);
+    }
+    if (lookFullRing) lookFullRing->setActive(isByLook);
+    // The screen keeps the hue that it was given, and only its opacity rises.
+    const Colour blood = bloodOverlay->colour;
+    bloodOverlay->colour = blood.withAlpha(0);
+    tween::colour(*bloodOverlay, blood.withAlpha(kBloodOpacity), kBloodSeconds);
+    bringing = run(bringCard());
+}
+
+Routine LoseScreen::bringCard() {
+    for (const Ref<ui::Group>& part : {scene, card}) {
+        if (!part) continue;
+        part->alpha = 0;
+        part->object().setActive(false);
+    }
+    co_await seconds(kCardAfter);
+    for (const Ref<ui::Group>& part : {scene, card}) {
+        if (!part) continue;
+        part->object().setActive(true);
+        tween::alpha(*part, 1, kCardFadeSeconds);
+    }
+}
+
+std::string LoseScreen::lookTally(float inSight, float total) {
+    // In tenths, the two parts adding up to the whole as said.
+    const int tenths = static_cast<int>(std::lround(total * 10));
+    const int seen = std::clamp(static_cast<int>(std::lround(inSight * 10)), 0, tenths);
+    const auto seconds = [](int count) { return fmt::format("{}.{} S", count / 10, count % 10); };
+    // Said as what the player did, in the words that the first coming told them: what counted was their facing it,
+    // seen on the screen or not.
+    const std::string whole = fmt::format("YOU FACED IT FOR {}", seconds(tenths));
+    if (seen == tenths) return whole;
+    if (seen == 0) return whole + " WITHOUT SEEING IT";
+    return fmt::format("{}, {} OF IT WITHOUT SEEING IT", whole, seconds(tenths - seen));
+}
+
+void LoseScreen::retry() {
+    GameManager::instance->replay();
+    askForInterstitial();
+}
+
+void WinScreen::initialize(UIManager& /*manager*/) {
+    screenName = ScreenName::Win;
+    nextButton->onClick.add(this, &WinScreen::goNext);
+}
+
+void WinScreen::appear() {
+    Screen::appear();
+    nextButton->object().setActive(false);
+    if (nextWait) nextWait->setActive(true);
+    if (nextWaitFill) nextWaitFill->fillAmount = 0;
+    fadeOut->colour = colours::white.withAlpha(0);
+    endTitle->colour = colours::white.withAlpha(0);
+    reward->alpha = 0;
+    doorLight->alpha = 0;
+    doorGlow->setLocalScale(Vec3(kGlowFirstScale));
+    // The round just won: the level has grown already.
+    rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
+    // What the player did: with the stalker come after them this round, they got away from it too.
+    const Stalker* stalker = Stalker::instance.get();
+    whyLine->text = std::string(stalker && stalker->hasComeThisRound ? kEscapedItLine : kKeyLetOutLine);
+    nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
+    fading = run(fade());
+}
+
+Routine WinScreen::fade() {
+    tween::colour(*fadeOut, colours::white, kWhiteSeconds);
+    // The light comes ahead of the white, and its glow grows to fill the view as the white does.
+    tween::alpha(*doorLight, 1, kWhiteSeconds * kLightLead);
+    tween::scale(*doorGlow, kGlowLastScale, kWhiteSeconds);
+    co_await seconds(kWhiteSeconds);
+    // The card comes up, ribbon, title and all, as the white starts to go dark, and reads whole well before the next
+    // button shows: one that took the whole of the dark to come up sat washed out while its count stood still. A
+    // title that followed left the ribbon empty for a moment.
+    tween::colour(*endTitle, colours::white, kCardSeconds);
+    tween::alpha(*doorLight, 0, kBlackSeconds);
+    tween::alpha(*reward, 1, kCardSeconds);
+    tween::colour(*fadeOut, colours::black, kBlackSeconds);
+    if (nextWaitFill) tween::field(*nextWaitFill, tween::Amount, nextWaitFill->fillAmount, 1.0f, kBlackSeconds);
+    // From when the card reads, the whole seconds left till the button shows, counted down over the bar.
+    const float counted = kBlackSeconds - kCardSeconds;
+    if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(counted)));
+    co_await seconds(kCardSeconds);
+    for (float left = counted; left > 0; left -= Time::delta()) {
+        if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(left)));
+        co_await nextFrame();
+    }
+    if (nextWait) nextWait->setActive(false);
+    nextButton->object().setActive(true);
+}
+
+void WinScreen::goNext() {
+    GameManager::instance->goNext();
+    askForInterstitial();
+}
+
+}  // namespace funfair::houseescape

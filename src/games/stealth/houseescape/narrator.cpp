@@ -1,0 +1,42 @@
+#include "games/stealth/houseescape/narrator.h"
+
+#include <utility>
+
+namespace funfair::houseescape {
+
+void Narrator::showLines(std::vector<Line> lines) {
+    object().setActive(true);
+    script = std::move(lines);
+    lineIndex = 0;
+    revealing = run(reveal());
+}
+
+void Narrator::showLines(const std::vector<std::string>& lines) {
+    std::vector<Line> said;
+    for (const std::string& text : lines) said.push_back({text, {}});
+    showLines(std::move(said));
+}
+
+void Narrator::deactivate() {
+    revealing.stop();
+    object().setActive(false);
+}
+
+Routine Narrator::reveal() {
+    // Each line is typed and stays a while; one that stops being timely meanwhile goes at once.
+    for (; lineIndex < std::ssize(script); ++lineIndex) {
+        const auto isSaid = [this] { return script[lineIndex].isSaid(); };
+        if (!isSaid()) continue;
+        lineLabel->text.clear();
+        for (const char letter : script[lineIndex].text) {
+            if (!isSaid()) break;
+            lineLabel->text += letter;
+            co_await seconds(kLetterSeconds);
+        }
+        for (float waited = 0; waited < kLinePause && isSaid(); waited += Time::delta()) co_await nextFrame();
+        if (!isSaid()) lineLabel->text.clear();
+    }
+    object().setActive(false);
+}
+
+}  // namespace funfair::houseescape
