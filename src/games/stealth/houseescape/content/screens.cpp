@@ -669,13 +669,16 @@ WinScreen& addWin(ui::Parent hud) {
     kit::panel(reward, ui::centre({card, 30}, {920, 600}), palette::cream);
     kit::sunburst(reward, ui::centre({card - 220, 10}, {420, 420}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
-    kit::icon(reward, "🔑", ui::centre({card - 95, -100}, {110, 110}));
-    // Why it is won, in a word: the key that was found opened the way out.
-    // The round won, the key that did it, and the round to come.
-    screen.rewardLine = kit::inkText(reward, "", ui::centre({card + 170, 150}, {540, 70}), 50);
-    screen.whyLine = kit::inkText(reward, "", ui::centre({card + 170, 45}, {560, 120}), 44);
+    // The key that did it lies at the trophy's foot, clear of the words beside it.
+    kit::icon(reward, "🔑", ui::centre({card - 150, -110}, {100, 100}));
+    // The round won, why (the key that was found opened the way out), and the round to come, in a column that keeps
+    // a margin inside the card: at the card's edge the longer line ran into its rim.
+    constexpr float kColumn = 150;
+    constexpr float kColumnWidth = 500;
+    screen.rewardLine = kit::inkText(reward, "", ui::centre({card + kColumn, 150}, {kColumnWidth, 70}), 50);
+    screen.whyLine = kit::inkText(reward, "", ui::centre({card + kColumn, 45}, {kColumnWidth, 120}), 44);
     screen.whyLine->style.wraps = true;
-    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + 170, -60}, {540, 80}), 56);
+    screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + kColumn, -60}, {kColumnWidth, 80}), 56);
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
     // Where the next button will stand, as the card comes up with it: a slim bar that fills in the gold of the
