@@ -245,7 +245,7 @@ private:
     };
     static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1}, HandPose{{0.02f, -0.025f, 0}, 0.72f},
                                            HandPose{{0.03f, -0.045f, 0}, 0.62f}, HandPose{{0.05f, -0.05f, 0}, 0.5f},
-                                           HandPose{{0.07f, -0.045f, 0}, 0.42f}};
+                                           HandPose{{0.07f, -0.035f, 0}, 0.42f}};
     /// The pose the hand is in, as an index of `kHandPoses`, whether it last went further out of the way, and how long
     /// ago; how fast it moves, how long it holds a pose before it turns back, how long a nearer pose must stand clear
     /// for it to come back to it, and how far round it, in virtual pixels, no mark may lie then.
