@@ -75,6 +75,8 @@ void PlayerManager::onLateFrame() {
         handPose_ = 0;
         handShift_ = Vec3(0);
         handScale_ = 1;
+        isHandOut_ = false;
+        sinceHandMoved_ = kHandHoldsPose;
         return;
     }
     const Vec3 eyeOff = glm::inverse(yawPivot->rotation()) * (eyeCamera->position() - yawPivot->position());
@@ -83,18 +85,42 @@ void PlayerManager::onLateFrame() {
         held.setLocalPosition(heldItem->heldAt + eyeOff + shift);
         held.setLocalScale(heldItem->heldScale * scale);
     };
-    // The nearest pose that nothing shows under.
-    std::size_t clear = 0;
-    while (clear + 1 < kHandPoses.size()) {
-        hold(kHandPoses[clear].shift, kHandPoses[clear].scale);
-        if (!isInTheWay(held)) break;
-        ++clear;
-    }
-    // Out of the way at once, and back only a moment after what was under it has passed, so that marks drifting by one
-    // after another do not bob it.
-    sinceInTheWay_ = clear >= handPose_ ? 0 : sinceInTheWay_ + Time::delta();
-    if (clear > handPose_ || sinceInTheWay_ >= kHandHoldsLowered) {
-        handPose_ = clear;
+    // The nearest pose that nothing shows under, or the one tucked furthest, which still shows a part of what is held,
+    // where even that would cover something: a key gone from the hand, if only for a moment, read as lost.
+    const auto nearestClear = [&](std::optional<float> marksAround) {
+        std::size_t clear = 0;
+        while (clear + 1 < kHandPoses.size()) {
+            hold(kHandPoses[clear].shift, kHandPoses[clear].scale);
+            if (!isInTheWay(held, marksAround)) break;
+            ++clear;
+        }
+        return clear;
+    };
+    // The hand turns back at most once a second: tucked away, it holds there a second at least, and brought back,
+    // the same, though a mark come up meanwhile goes under it for that while. With marks drifting by one after another
+    // it went and came back within half a second, and the key flickered in and out of the corner. Further out of the
+    // way, though, it goes at once while it is on its way out, as a slide that goes on, and off a button, which must
+    // show whole to be pressed.
+    sinceHandMoved_ += Time::delta();
+    const bool isSettled = sinceHandMoved_ >= kHandHoldsPose;
+    const auto moveHand = [&](std::size_t to, bool isOut) {
+        handPose_ = to;
+        isHandOut_ = isOut;
+        sinceHandMoved_ = 0;
+        sinceInTheWay_ = 0;
+    };
+    if (const std::size_t clear = nearestClear(kHandLowersAhead); clear > handPose_) {
+        if (isHandOut_ || isSettled) {
+            moveHand(clear, true);
+        } else if (const std::size_t offButtons = nearestClear(std::nullopt); offButtons > handPose_) {
+            moveHand(offButtons, true);
+        }
+    } else if (clear < handPose_) {
+        // Back only once a nearer pose has stood clear a while, with room round it for the marks coming up to it.
+        const std::size_t wellClear = nearestClear(kHandReturnsClearBy);
+        sinceInTheWay_ = wellClear < handPose_ ? sinceInTheWay_ + Time::delta() : 0;
+        if (isSettled && sinceInTheWay_ >= kHandHoldsLowered) moveHand(wellClear, false);
+    } else {
         sinceInTheWay_ = 0;
     }
     const HandPose& pose = kHandPoses[handPose_];
@@ -103,7 +129,7 @@ void PlayerManager::onLateFrame() {
     hold(handShift_, handScale_);
 }
 
-bool PlayerManager::isInTheWay(const Object& held) const {
+bool PlayerManager::isInTheWay(const Object& held, std::optional<float> marksAround) const {
     const Ref<Camera> camera = eyeCamera->get<Camera>();
     const WayTrail* trail = WayTrail::instance.get();
     if (!camera || !trail) return false;
@@ -115,7 +141,8 @@ bool PlayerManager::isInTheWay(const Object& held) const {
         if (control && control->object().isActiveInTree() && control->box().screenRect().overlaps(*drawn)) return true;
     }
     // A little round it, so that the hand is on its way down as a mark comes up to it.
-    drawn = drawn->grown(kHandLowersAhead);
+    if (!marksAround) return false;
+    drawn = drawn->grown(*marksAround);
     return std::ranges::any_of(trail->marks, [&](const Ref<Object>& mark) {
         if (!mark || !mark->isActiveInTree()) return false;
         const std::optional<Rect> seen = screenRectOf(*mark, *camera);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/character_controller.h"
@@ -152,7 +153,7 @@ public:
     /// Seconds between two knocks on one thing walked into.
     static constexpr float kBumpSeconds = 0.6f;
     /// How far the hand has moved what it holds, in the eye's axes, from the pose it is held in: tucked down into the
-    /// corner, or lowered out of the view.
+    /// corner.
     Vec3 handShift() const { return handShift_; }
     /// Whether the last step was stopped by something in the way.
     bool isBumping() const { return isBlocked_; }
@@ -187,11 +188,12 @@ private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
     /// What is held hangs off the pivot as far as the eye stands off it, so that it keeps its place in the view; and
-    /// the hand lowers it while a mark of the way on the floor lies under it, at a turn, or a button shows under it,
-    /// and raises it again after.
+    /// the hand tucks it down while a mark of the way on the floor lies under it, at a turn, or a button shows under
+    /// it, and raises it again after, turning back at most once a second.
     void onLateFrame() override;
-    /// Whether a mark of the way or a button shows under the held thing where it hangs now.
-    bool isInTheWay(const Object& held) const;
+    /// Whether a button shows under the held thing where it hangs now, or a mark of the way within `marksAround` of it,
+    /// in virtual pixels; marks are not looked at without it.
+    bool isInTheWay(const Object& held, std::optional<float> marksAround) const;
 
     /// Where a thing let go of comes to the floor: ahead of the feet, where it shows below the dot, short of what
     /// stands in the way.
@@ -234,28 +236,30 @@ private:
     /// The way the player was walking when they slid: walked another way, either side may be tried again.
     Vec3 slidWalking_{0};
     float sinceBump = kBumpSeconds;
-    /// Where the hand holds what it holds, from the pose it is held in: as it is, tucked down and smaller, so that a
-    /// mark or a button just under it shows clear while a part of it stays in sight and it reads as still held, and
-    /// lowered out of the view, only where even tucked it would cover one.
+    /// Where the hand holds what it holds, from the pose it is held in: as it is, or tucked down and smaller into the
+    /// corner, so that a mark or a button just under it shows clear while a part of it stays in sight and it reads as
+    /// still held.
     struct HandPose {
         Vec3 shift;
         float scale;
     };
-    static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1},
-                                           HandPose{{0.02f, -0.025f, 0}, 0.72f},
-                                           HandPose{{0.03f, -0.045f, 0}, 0.62f},
-                                           HandPose{{0.05f, -0.065f, 0}, 0.5f},
-                                           HandPose{{0.1f, -0.075f, 0}, 0.42f},
-                                           HandPose{{0, -0.16f, 0}, 1}};
-    /// The pose the hand is in, as an index of `kHandPoses`, where it is going, and how far it has got; how fast it
-    /// moves, and how long it holds a pose further out of the way once nothing is under a nearer one.
+    static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1}, HandPose{{0.02f, -0.025f, 0}, 0.72f},
+                                           HandPose{{0.03f, -0.045f, 0}, 0.62f}, HandPose{{0.05f, -0.05f, 0}, 0.5f},
+                                           HandPose{{0.07f, -0.035f, 0}, 0.42f}};
+    /// The pose the hand is in, as an index of `kHandPoses`, whether it last went further out of the way, and how long
+    /// ago; how fast it moves, how long it holds a pose before it turns back, how long a nearer pose must stand clear
+    /// for it to come back to it, and how far round it, in virtual pixels, no mark may lie then.
     std::size_t handPose_ = 0;
+    bool isHandOut_ = false;
+    float sinceHandMoved_ = 0;
     Vec3 handShift_{0};
     float handScale_ = 1;
     float sinceInTheWay_ = 0;
     static constexpr float kHandMoveSpeed = 0.6f;
     static constexpr float kHandScaleSpeed = 4;
+    static constexpr float kHandHoldsPose = 1;
     static constexpr float kHandHoldsLowered = 0.5f;
+    static constexpr float kHandReturnsClearBy = 60;
     /// How near a mark, in virtual pixels, sends the hand out of its way.
     static constexpr float kHandLowersAhead = 24;
 };

@@ -2121,14 +2121,41 @@ TEST_F(HouseEscape, NoButtonOrLineStandsOverTheEndingOnceTheRoundIsWon) {
     EXPECT_FALSE(playScreen().narrator->object().isActive());
 }
 
-// Key in hand, walked along the way out with the view ahead on it, at the turns too, no mark of the way on the floor
-// goes under the key: it lies low in the corner, where the marks of a turn had lain behind it standing, and the hand
-// tucks it down smaller, or lowers it, where a mark comes under it all the same; nearly all the walk it shows.
-TEST_F(HouseEscape, TheKeyInHandCoversNoMarkOfTheWayAlongTheWalkOut) {
+/// The share of the key's box that shows on the screen, and how many of the marks of the way on it go under the key,
+/// counting into `seen` those on it.
+float keyShownShare() {
+    const Rect screen{Vec2(0), funfair::Screen::size()};
+    const std::optional<Rect> key = screenRectOf(GameManager::instance->houseScene->mainKey->object(),
+                                                 *GameManager::instance->playerManager->eyeCamera->get<Camera>());
+    if (!key || !key->overlaps(screen)) return 0;
+    const Vec2 in = key->intersection(screen).size();
+    return in.x * in.y / (key->size().x * key->size().y);
+}
+int marksUnderTheKey(int& seen) {
+    const Rect screen{Vec2(0), funfair::Screen::size()};
+    const Camera& eye = *GameManager::instance->playerManager->eyeCamera->get<Camera>();
+    const std::optional<Rect> key = screenRectOf(GameManager::instance->houseScene->mainKey->object(), eye);
+    if (!key || !key->overlaps(screen)) return 0;
+    int under = 0;
+    for (const Ref<Object>& mark : WayTrail::instance->marks) {
+        if (!mark->isActiveInTree()) continue;
+        const std::optional<Rect> drawn = screenRectOf(*mark, eye);
+        if (!drawn || !drawn->overlaps(screen)) continue;
+        ++seen;
+        under += key->intersection(screen).overlaps(drawn->intersection(screen)) ? 1 : 0;
+    }
+    return under;
+}
+
+// Key in hand, stood along the way out with the view ahead on it, at the turns too, a while at each stand: the hand
+// tucks the key down smaller into the corner where a mark of the way comes under it, and nearly every mark stays clear
+// of it. It no longer lowers it out of sight where even tucked it would cover one, and it turns back at most once a
+// second, so a mark may lie under the small key for a moment: this asked that none ever did, and the key went and came
+// back within half a second along the walk, in and out of the corner, and read as lost.
+TEST_F(HouseEscape, TheKeyInHandCoversFewMarksOfTheWayAlongTheWalkOut) {
     open();
     game().agent->idleState->idleFor = 1000;
     player().equip(*house().mainKey);
-    const Camera& eye = *player().eyeCamera->get<Camera>();
     const float height = player().object().position().y;
     std::vector<Vec3> froms{house().startSpot->position()};
     for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
@@ -2147,39 +2174,78 @@ TEST_F(HouseEscape, TheKeyInHandCoversNoMarkOfTheWayAlongTheWalkOut) {
             return walk.back();
         };
         int seen = 0;
+        int under = 0;
         int stands = 0;
-        int keyShown = 0;
+        int shown = 0;
         for (float distance = 0; maths::flatDistance(along(distance), walk.back()) > 2; distance += 0.5f) {
             const Vec3 at = along(distance);
             player().object().setPosition({at.x, height, at.z});
             const Vec3 ahead = maths::flat(along(distance + 2) - at);
             if (glm::length(ahead) < 0.1f) continue;
             player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
-            play("wait 0.5");
+            // Long enough for the hand to have moved since the stand before.
+            play("wait 1.2");
             ++stands;
-            const Rect screen{Vec2(0), funfair::Screen::size()};
-            const std::optional<Rect> key = screenRectOf(house().mainKey->object(), eye);
-            if (!key || !key->overlaps(screen)) continue;
-            ++keyShown;
-            for (const Ref<Object>& mark : WayTrail::instance->marks) {
-                if (!mark->isActiveInTree()) continue;
-                const std::optional<Rect> drawn = screenRectOf(*mark, eye);
-                if (!drawn || !drawn->overlaps(screen)) continue;
-                ++seen;
-                EXPECT_FALSE(key->intersection(screen).overlaps(drawn->intersection(screen))) << fmt::format(
-                    "from place {}, {:.1f} along the walk: a mark at ({:.0f}, {:.0f}) goes under the key in hand, up "
-                    "to "
-                    "({:.0f}, {:.0f})",
-                    from, distance, drawn->centre().x, drawn->centre().y, key->max.x, key->max.y);
-            }
+            shown += keyShownShare() >= 0.1f ? 1 : 0;
+            under += marksUnderTheKey(seen);
         }
         EXPECT_GT(seen, 20) << "from place " << from;
-        // Tucked down small into the corner where a mark passes under it, and lowered out of the view only where even
-        // so it would cover one: nearly all the walk, the hand shows what it holds, where lowered whole at every mark
-        // it was gone for a third of the walk from the kitchen's far corner, and read as lost.
-        EXPECT_GE(keyShown * 5, stands * 4) << "from place " << from << ": shown at " << keyShown << " of " << stands;
+        EXPECT_LE(under * 10, seen) << "from place " << from << ": " << under << " of " << seen
+                                    << " marks under the key";
+        // Nearly all the walk the hand shows what it holds, where lowered whole at every mark it was gone for a third
+        // of the walk from the kitchen's far corner.
+        EXPECT_GE(shown * 5, stands * 4) << "from place " << from << ": shown at " << shown << " of " << stands;
     }
 }
+
+// Walked out by the pilot with the key from its first place and from the later rounds' places, looked at every 0.05 s:
+// the hand slides the key into the corner and back turning back at most once a second, and the key shows nearly all
+// the while, where it went out of sight and came back within 0.3 s, and came back and went again within 0.7 s.
+class HouseEscapeWalkOut : public HouseEscape, public testing::WithParamInterface<int> {};
+
+TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight) {
+    const int level = GetParam();
+    open(level);
+    game().agent->idleState->idleFor = 1000;
+    constexpr float kStep = 0.05f;
+    float last = 0;
+    int lastWay = 0;
+    std::optional<float> turned;
+    int held = 0;
+    int shown = 0;
+    int moves = 0;
+    int seen = 0;
+    int under = 0;
+    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
+        // The pilot plays on to the frame's end past the time asked for: the time is as the answer gives it.
+        const auto t = static_cast<float>(play(fmt::format("pilot {}", kStep))["t"].asDouble());
+        if (!player().heldItem || !player().heldItem->isHeld()) continue;
+        ++held;
+        shown += keyShownShare() >= 0.1f ? 1 : 0;
+        under += marksUnderTheKey(seen);
+        // How far out of its pose the hand has the key, growing as it tucks it away and shrinking as it brings it back.
+        const float out = glm::length(player().handShift());
+        const int way = out > last + 1e-4f ? 1 : out < last - 1e-4f ? -1 : 0;
+        last = out;
+        if (way == 0 || way == lastWay) continue;
+        ++moves;
+        if (turned) {
+            EXPECT_GE(t - *turned, 1.0f) << fmt::format("round {}, at {:.2f} s: the hand turned back within a second",
+                                                        level, t);
+        }
+        turned = t;
+        lastWay = way;
+    }
+    EXPECT_FALSE(LevelLife::instance->isPlaying()) << "the walk out did not end";
+    ASSERT_GT(held, 40);
+    EXPECT_GE(shown * 20, held * 19) << "the key shown at " << shown << " of " << held;
+    EXPECT_LE(under * 10, seen) << under << " of " << seen << " marks under the key";
+    if (level > 1) {
+        EXPECT_GT(moves, 1) << "the hand never tucked the key away and brought it back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, HouseEscapeWalkOut, testing::Values(1, 2, 3));
 
 // Once the way out opens, the key stays in its lock: the hand no longer shows it over the garden, and the next round
 // finds it lying in the house again.
@@ -8071,4 +8137,5 @@ TEST_F(HouseEscape, APressOnAButtonsWordUnderItPressesIt) {
     EXPECT_FALSE(player().heldItem) << "DROP's word kept the key";
 }
 }  // namespace
+
 }  // namespace funfair::houseescape
