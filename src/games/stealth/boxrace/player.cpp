@@ -330,20 +330,10 @@ void CameraRig::onLateFrame() {
         wantedLead_ = wantedLead(*walker);
         const float rate = walker->isHidden ? kSettleRate : kLeadRate;
         const float eased = glm::mix(lead_, wantedLead_, 1 - std::exp(-rate * Time::delta()));
-        // At a bounded pace, and across the player to the other side only a while after it last crossed: the lead
-        // had swept the view by several units within a step, which read as the camera swinging round.
+        // At a bounded pace: the lead had swept the view by several units within a step, which read as the camera
+        // swinging round.
         const float most = (walker->isHidden ? kMostSettleSpeed : kMostLeadSpeed) * Time::delta();
-        float next = std::clamp(eased, lead_ - most, lead_ + most);
-        sinceCrossed_ += Time::delta();
-        if (next * lead_ < 0 || (lead_ == 0 && next != 0 && next * lastSide_ < 0)) {
-            if (sinceCrossed_ < kCrossHoldSeconds) {
-                next = 0;
-            } else {
-                sinceCrossed_ = 0;
-            }
-        }
-        if (next != 0) lastSide_ = next > 0 ? 1.0f : -1.0f;
-        lead_ = next;
+        lead_ = std::clamp(eased, lead_ - most, lead_ + most);
     }
     if (target) object().setPosition(playerAt + lead());
 
@@ -412,7 +402,7 @@ float CameraRig::wantedLead(const Player& walker) const {
     const float pace = glm::length(walk);
     if (pace > kStill) {
         const float onwards = glm::dot(walk, along);
-        if (std::abs(onwards) >= kLeadAlongShare * pace) wanted = onwards * (onwards > 0 ? kLeadAhead : kLeadBack);
+        if (std::abs(onwards) >= kLeadAlongShare * pace) wanted = std::min(0.0f, onwards) * kLeadBack;
     }
     const float length = std::abs(wanted);
     if (length <= kStill) return 0;

@@ -202,15 +202,17 @@ public:
     float pivotAngle = 0;
     float wantedDistance = 0;
     Ref<GameManager> gameManager;
-    /// The point that the view hangs from leads the player a little the way that it walks along the view, on the
-    /// floor's plane, most when it walks back towards the camera, where the floor ahead of it would be under the bottom
-    /// of the screen; it eases there at this rate, holds while the player stands, stops short of a wall by
-    /// `kLeadWallGap`, and gives way where the player would leave `kLeadKeep`, the part of the view clear of the HUD,
-    /// in viewport shares. The view's heading never changes by it. It is kept as a length along the view's line, so
-    /// that a turn of the view on LOOK turns the lead with it and the player stays on the middle of the screen, where a
-    /// lead left lying in the rooms swung them off to one side as the view turned.
-    static constexpr float kLeadBack = 8;
-    static constexpr float kLeadAhead = 3;
+    /// The point that the view hangs from leads the player a little towards the camera as it walks back towards it,
+    /// on the floor's plane, where the floor ahead of it would be under the bottom of the screen; it eases there at
+    /// this rate, holds while the player stands or walks across the view, comes back over the player as it walks away
+    /// from the camera, stops short of a wall by `kLeadWallGap`, and gives way where the player would leave
+    /// `kLeadKeep`, the part of the view clear of the HUD, in viewport shares. It never goes ahead of a walk away from
+    /// the camera, where the slanted view shows the floor far ahead already: a lead that went over to the player's far
+    /// side as a walk reversed slid the rooms across the screen by 11 units while the player walked, which read as
+    /// the view turning. The view's heading never changes by it. It is kept as a length along the view's line, so that
+    /// a turn of the view on LOOK turns the lead with it and the player stays on the middle of the screen, where a lead
+    /// left lying in the rooms swung them off to one side as the view turned.
+    static constexpr float kLeadBack = 5;
     static constexpr float kLeadRate = 2;
     /// A walk moves the lead only when this much of it runs along the view's line, within 60 degrees of it.
     static constexpr float kLeadAlongShare = 0.5f;
@@ -220,11 +222,9 @@ public:
     /// player at this rate, so that the hidden player stands where it stands at rest, not high up the screen where a
     /// walk back towards the camera had left the view.
     static constexpr float kSettleRate = 6;
-    /// The lead moves no faster than this, in units a second, walking and settling, and goes over to the player's other
-    /// side no sooner than this after it last did, so that the view slides calmly and never swings ahead and back.
+    /// The lead moves no faster than this, in units a second, walking and settling, so that the view slides calmly.
     static constexpr float kMostLeadSpeed = 3;
     static constexpr float kMostSettleSpeed = 3;
-    static constexpr float kCrossHoldSeconds = 1;
     /// How far the point leads the player now.
     Vec3 lead() const { return alongTheView() * lead_; }
     /// No lead: the view hangs over the player again, as at a level's start.
@@ -248,9 +248,6 @@ private:
     /// Along the view's line: ahead of the player where positive, towards the camera where negative.
     float lead_ = 0;
     float wantedLead_ = 0;
-    /// The side of the player that the lead last stood on, and how long since it crossed over to it.
-    float lastSide_ = 0;
-    float sinceCrossed_ = kCrossHoldSeconds;
     /// How far the boom is tipped down below the pivot.
     float tip_ = 0;
     /// How long a view less tipped, or further out, than the camera's has been clear.

@@ -1706,6 +1706,36 @@ TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKe
     EXPECT_FLOAT_EQ(view.lookAngle, heading);
 }
 
+// A walk down the screen and straight back up: the view's point comes back over the player and stops there, where it
+// had gone on past them to lead the walk up as well, and the rooms slid across the screen by the two leads together
+// while the player walked, which read as the view turning. The player's place on the screen moves only by the one.
+TEST_F(BoxRace, AWalkThatReversesSlidesTheViewBackOverThePlayerAndNoFurther) {
+    CameraRig& view = openAloneBeforeTheSouthDoor();
+    Player& player = *game().player;
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    const float heading = view.lookAngle;
+    const auto along = [&] { return glm::dot(view.lead(), maths::flat(view.object().forward())); };
+    const auto height = [&] { return camera.worldToViewport(player.object().position()).y; };
+    const float restHeight = height();
+    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.6");
+    ASSERT_LT(along(), -3) << "led towards the camera";
+    const float ledHeight = height();
+    play("move 0 330 480");
+    float mostAhead = -1e9f, lowest = 1, highest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        play("wait 0.016");
+        mostAhead = std::max(mostAhead, along());
+        lowest = std::min(lowest, height());
+        highest = std::max(highest, height());
+    }
+    EXPECT_LT(mostAhead, 0.01f) << "the view went on ahead of the walk up the screen";
+    EXPECT_NEAR(height(), restHeight, 0.03f) << "back over the player";
+    EXPECT_GT(lowest, restHeight - 0.03f);
+    EXPECT_LT(highest, ledHeight + 0.03f);
+    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+    play("release 0; wait 0.1");
+}
+
 // Round a corner from a walk down the screen to one across it, the view holds where it led to, as it does while the
 // player stands: it swept in towards the player as they went sideways, the rooms drifting up the screen by themselves,
 // and that read as the camera moving on its own.
