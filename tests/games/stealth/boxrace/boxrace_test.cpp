@@ -2305,8 +2305,13 @@ TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
             break;
         }
         case Route::OntoABox: {
+            // The box nearest the start, in its room: which box is drawn first changes with the dressing, and the
+            // first could lie behind a wall.
             ASSERT_FALSE(map.boxes.empty());
-            const Vec3 box = maths::flat(map.boxes.front()->object().position());
+            const auto nearest = std::ranges::min(map.boxes, {}, [](const Ref<MysteryBox>& one) {
+                return maths::flatDistance(one->object().position(), Player::kStart);
+            });
+            const Vec3 box = maths::flat(nearest->object().position());
             way = maths::normalised(maths::flat(box - Vec3(Player::kStart)));
             from = box - way * 8.0f;
             break;
@@ -3745,8 +3750,9 @@ TEST_P(BoxRaceOnEveryMap, TheBossTagStandsJustOverTheHeadOfTheBossDrawn) {
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
     boss.sight->object().setActive(false);
-    // No box for the tag to step off.
+    // No box for the tag to step off, nor a line of news, which comes and goes as the friends fare.
     for (const Ref<MysteryBox>& box : level().currentMap->boxes) box->object().setActive(false);
+    hud().notificationColumn->setActive(false);
     const Ref<kit::ScreenTag> found = tagSaying("👑 BOSS");
     ASSERT_TRUE(found);
     const kit::ScreenTag& tag = *found;
@@ -5246,6 +5252,43 @@ TEST_P(EveryMap, TheBossPatrolsClearOfTheGreenArea) {
     EXPECT_FALSE(game().isOver());
     EXPECT_GT(walked, 300) << "the boss hardly moved";
     EXPECT_GE(nearest, kMargin);
+}
+
+/// At the start the boss stands on its red patch and the player walks across the room to the green area, the patch
+/// still safe: a drum that stood within the patch's reach, or on the straight walk to the green area, held a newcomer
+/// between it and the boss's body as the hunt began. Nothing solid that dresses the rooms stands within a walker's
+/// breadth of the patch's reach from where the boss starts, nor of the straight walk from the player's start.
+TEST_P(EveryMap, TheDressingKeepsOffTheBossPatchAndTheWalkToTheGreenArea) {
+    open(GetParam(), false);
+    const Boss& boss = *level().currentBoss;
+    const float breadth = 2 * game().player->characterController->radius();
+    const Vec2 bossStart(boss.object().position().x, boss.object().position().z);
+    const Vec2 from(Player::kStart.x, Player::kStart.z), to(kGreenAt.x, kGreenAt.z);
+    const auto isDressing = [](const Collider& collider) {
+        for (Ref<Object> at = collider.object(); at; at = at->parent()) {
+            const std::string& name = at->name;
+            if (name == "Drum" || name == "Table" || name == "Sofa" || name == "Potted plant" || name == "Gifts")
+                return true;
+        }
+        return false;
+    };
+    int pieces = 0;
+    for (const Ref<Collider>& piece : level().currentMap->object().getAllInChildren<Collider>()) {
+        if (piece->isTrigger() || !isDressing(*piece)) continue;
+        ++pieces;
+        const Bounds bounds = piece->bounds();
+        const auto gap = [&](Vec2 point) {
+            const Vec2 inside = glm::clamp(point, Vec2(bounds.min.x, bounds.min.z), Vec2(bounds.max.x, bounds.max.z));
+            return glm::distance(inside, point);
+        };
+        const std::string what = fmt::format("level {}: the {} at {}, {}", GetParam(), piece->object().name,
+                                             bounds.centre().x, bounds.centre().z);
+        EXPECT_GE(gap(bossStart), boss.sightReach(breadth)) << what;
+        float nearest = physics::kUnlimited;
+        for (float along = 0; along <= 1; along += 0.01f) nearest = std::min(nearest, gap(glm::mix(from, to, along)));
+        EXPECT_GE(nearest, breadth) << what;
+    }
+    EXPECT_GT(pieces, 0);
 }
 
 /// No room is a dead end: every box and the green area can be reached from where the player starts, and still can with
