@@ -993,6 +993,41 @@ TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShow
     EXPECT_FALSE(kit::overlaps(button, hud().clockGroup->get<ui::Box>()->screenRect())) << "the clock";
 }
 
+// The player's own FAST, over the player, stood on the boss just beyond and read as the boss being fast: it keeps off
+// the boss's figure.
+TEST_F(BoxRace, ThePlayersFastSignKeepsOffTheBossJustBeyond) {
+    open(1);
+    leaveThePlayerAlone();
+    Boss& boss = *level().currentBoss;
+    boss.object().setActive(true);
+    boss.sight->object().setActive(false);
+    boss.agent->setEnabled(false);
+    game().isSpeedBoosted = true;
+    const Ref<kit::ScreenTag> fast = tagSaying("⚡ FAST");
+    ASSERT_TRUE(fast);
+    const Camera& eye = roomCamera();
+    const Player& player = *game().player;
+    int measured = 0;
+    for (const float beyond : {2.5f, 3.5f, 4.5f}) {
+        const Vec3 at = maths::flat(player.object().position()) + maths::flat(eye.object().forward()) * beyond;
+        boss.object().setPosition(at);
+        boss.object().setForward(-maths::flat(eye.object().forward()));
+        play("wait 0.3");
+        const Ref<kit::Figure> figure = boss.animator->object().get<kit::Figure>();
+        const Vec3 across = maths::normalised(maths::flat(eye.object().right()));
+        Rect body{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec3& point : {at - across, at + across, figure->crown().position() - across * 0.5f,
+                                  figure->crown().position() + across * 0.5f}) {
+            body.min = glm::min(body.min, Vec2(eye.worldToScreen(point)));
+            body.max = glm::max(body.max, Vec2(eye.worldToScreen(point)));
+        }
+        if (!fast->tag->object().isActiveInTree()) continue;
+        ++measured;
+        EXPECT_FALSE(kit::overlaps(body, fast->tag->screenRect())) << "over the boss " << beyond << " beyond";
+    }
+    EXPECT_GT(measured, 0) << "the sign went every time";
+}
+
 // HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
 // ahead: they keep to the low right corner.
 TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
