@@ -993,6 +993,41 @@ TEST_P(BoxRaceOnScreen, FindABoxKeepsOffTheMiddleOfTheViewAndTheSpeedBoosterShow
     EXPECT_FALSE(kit::overlaps(button, hud().clockGroup->get<ui::Box>()->screenRect())) << "the clock";
 }
 
+// The player's own FAST, over the player, stood on the boss just beyond and read as the boss being fast: it keeps off
+// the boss's figure.
+TEST_F(BoxRace, ThePlayersFastSignKeepsOffTheBossJustBeyond) {
+    open(1);
+    leaveThePlayerAlone();
+    Boss& boss = *level().currentBoss;
+    boss.object().setActive(true);
+    boss.sight->object().setActive(false);
+    boss.agent->setEnabled(false);
+    game().isSpeedBoosted = true;
+    const Ref<kit::ScreenTag> fast = tagSaying("⚡ FAST");
+    ASSERT_TRUE(fast);
+    const Camera& eye = roomCamera();
+    const Player& player = *game().player;
+    int measured = 0;
+    for (const float beyond : {2.5f, 3.5f, 4.5f}) {
+        const Vec3 at = maths::flat(player.object().position()) + maths::flat(eye.object().forward()) * beyond;
+        boss.object().setPosition(at);
+        boss.object().setForward(-maths::flat(eye.object().forward()));
+        play("wait 0.3");
+        const Ref<kit::Figure> figure = boss.animator->object().get<kit::Figure>();
+        const Vec3 across = maths::normalised(maths::flat(eye.object().right()));
+        Rect body{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec3& point : {at - across, at + across, figure->crown().position() - across * 0.5f,
+                                  figure->crown().position() + across * 0.5f}) {
+            body.min = glm::min(body.min, Vec2(eye.worldToScreen(point)));
+            body.max = glm::max(body.max, Vec2(eye.worldToScreen(point)));
+        }
+        if (!fast->tag->object().isActiveInTree()) continue;
+        ++measured;
+        EXPECT_FALSE(kit::overlaps(body, fast->tag->screenRect())) << "over the boss " << beyond << " beyond";
+    }
+    EXPECT_GT(measured, 0) << "the sign went every time";
+}
+
 // HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
 // ahead: they keep to the low right corner.
 TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
@@ -2335,8 +2370,13 @@ TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
             break;
         }
         case Route::OntoABox: {
+            // The box nearest the start, in its room: which box is drawn first changes with the dressing, and the
+            // first could lie behind a wall.
             ASSERT_FALSE(map.boxes.empty());
-            const Vec3 box = maths::flat(map.boxes.front()->object().position());
+            const auto nearest = std::ranges::min(map.boxes, {}, [](const Ref<MysteryBox>& one) {
+                return maths::flatDistance(one->object().position(), Player::kStart);
+            });
+            const Vec3 box = maths::flat(nearest->object().position());
             way = maths::normalised(maths::flat(box - Vec3(Player::kStart)));
             from = box - way * 8.0f;
             break;
@@ -3775,8 +3815,9 @@ TEST_P(BoxRaceOnEveryMap, TheBossTagStandsJustOverTheHeadOfTheBossDrawn) {
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
     boss.sight->object().setActive(false);
-    // No box for the tag to step off.
+    // No box for the tag to step off, nor a line of news, which comes and goes as the friends fare.
     for (const Ref<MysteryBox>& box : level().currentMap->boxes) box->object().setActive(false);
+    hud().notificationColumn->setActive(false);
     const Ref<kit::ScreenTag> found = tagSaying("👑 BOSS");
     ASSERT_TRUE(found);
     const kit::ScreenTag& tag = *found;
@@ -5276,6 +5317,43 @@ TEST_P(EveryMap, TheBossPatrolsClearOfTheGreenArea) {
     EXPECT_FALSE(game().isOver());
     EXPECT_GT(walked, 300) << "the boss hardly moved";
     EXPECT_GE(nearest, kMargin);
+}
+
+/// At the start the boss stands on its red patch and the player walks across the room to the green area, the patch
+/// still safe: a drum that stood within the patch's reach, or on the straight walk to the green area, held a newcomer
+/// between it and the boss's body as the hunt began. Nothing solid that dresses the rooms stands within a walker's
+/// breadth of the patch's reach from where the boss starts, nor of the straight walk from the player's start.
+TEST_P(EveryMap, TheDressingKeepsOffTheBossPatchAndTheWalkToTheGreenArea) {
+    open(GetParam(), false);
+    const Boss& boss = *level().currentBoss;
+    const float breadth = 2 * game().player->characterController->radius();
+    const Vec2 bossStart(boss.object().position().x, boss.object().position().z);
+    const Vec2 from(Player::kStart.x, Player::kStart.z), to(kGreenAt.x, kGreenAt.z);
+    const auto isDressing = [](const Collider& collider) {
+        for (Ref<Object> at = collider.object(); at; at = at->parent()) {
+            const std::string& name = at->name;
+            if (name == "Drum" || name == "Table" || name == "Sofa" || name == "Potted plant" || name == "Gifts")
+                return true;
+        }
+        return false;
+    };
+    int pieces = 0;
+    for (const Ref<Collider>& piece : level().currentMap->object().getAllInChildren<Collider>()) {
+        if (piece->isTrigger() || !isDressing(*piece)) continue;
+        ++pieces;
+        const Bounds bounds = piece->bounds();
+        const auto gap = [&](Vec2 point) {
+            const Vec2 inside = glm::clamp(point, Vec2(bounds.min.x, bounds.min.z), Vec2(bounds.max.x, bounds.max.z));
+            return glm::distance(inside, point);
+        };
+        const std::string what = fmt::format("level {}: the {} at {}, {}", GetParam(), piece->object().name,
+                                             bounds.centre().x, bounds.centre().z);
+        EXPECT_GE(gap(bossStart), boss.sightReach(breadth)) << what;
+        float nearest = physics::kUnlimited;
+        for (float along = 0; along <= 1; along += 0.01f) nearest = std::min(nearest, gap(glm::mix(from, to, along)));
+        EXPECT_GE(nearest, breadth) << what;
+    }
+    EXPECT_GT(pieces, 0);
 }
 
 /// No room is a dead end: every box and the green area can be reached from where the player starts, and still can with

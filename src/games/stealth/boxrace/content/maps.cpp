@@ -95,7 +95,9 @@ struct Layout {
     /// between its doors, and no waypoint stands in that room: the boss, which idles and circles only at waypoints and
     /// where it starts, passes the green area at a distance and never stands over it. The middle room's south door
     /// stands at its west end, off the line from where the boss starts to where the player starts: its first walk south
-    /// passes the player at a distance, while the newcomer reads the room.
+    /// passes the player at a distance, while the newcomer reads the room. No drum or piece of furniture stands within
+    /// the reach of the boss's patch from where it starts, nor by the straight walk from the player's start to the
+    /// green area: one who crossed the patch in the countdown was held between a drum and the boss's body as it woke.
     std::string_view map;
 };
 
@@ -153,12 +155,12 @@ const Layout kLayouts[] = {
         #......#.b...........#......#
         #.b....#.............#....b.#
         #......#.............#W.....#
-        #g.....#....c........#......#
+        #g.....#.............#......#
         #.....Ld.............#L.....#
         #..w...d.............#...w..#
         #......#......b......#......#
         #......#.....c......E#.....k#
-        #......#.............#......#
+        #......#..c..........#......#
         #...b..#.............#..b...#
         #......#.............#......#
         #......#.....L.......#......#
@@ -185,16 +187,16 @@ const Layout kLayouts[] = {
         #......#.............#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
-        #......#......c......#......#
-        #g.....#......c......#......#
+        #......#.............#......#
+        #g.....#.............#......#
         #......d.............#......#
         #..w...d.............#...w..#
-        #......#.c....b.c....#......#
-        #......#.....cc.....E#.....k#
-        #......#.............#......#
+        #......#.c....b......#......#
+        #......#.....c......E#.....k#
+        #......#........c....#......#
         #...b..#W............#..b...#
         #......#.............#......#
-        #......#.............#......#
+        #......#...c.........#......#
         ###DD###################DD###
         #......#......#......#......#
         #....b.#......#......#..b...#

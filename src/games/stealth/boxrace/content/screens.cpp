@@ -551,6 +551,26 @@ std::vector<Rect> boxesShow(const Ref<Camera>& camera) {
     return shown;
 }
 
+/// Where the boss's figure shows on the screen, from its feet to the top of its head, while it is near enough to be
+/// told apart: a tag of the player's own over it, such as FAST, was read as saying what the boss is.
+std::vector<Rect> bossShows(const Ref<Camera>& camera) {
+    const LevelManager* level = LevelManager::instance.get();
+    const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
+    if (!camera || !hunter || !hunter->object().isActiveInTree()) return {};
+    const Vec3 feet = hunter->object().position();
+    const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kBossHalfWidth;
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const float height : {0.0f, bossHeadTop(*hunter)}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 point = camera->worldToScreen(feet + Vec3(0, height, 0) + across * side);
+            if (point.z <= 0) return {};
+            seen.min = glm::min(seen.min, Vec2(point));
+            seen.max = glm::max(seen.max, Vec2(point));
+        }
+    }
+    return {seen};
+}
+
 }  // namespace
 
 void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap) {
@@ -950,7 +970,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             return game->player->object().position() + kFastAbove;
         },
         "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures, .keepClearOfRects = [camera] {
-                       return boxesShow(camera);
+                       // The player's own: never over the boss, where it read as the boss being fast.
+                       std::vector<Rect> rects = boxesShow(camera);
+                       for (const Rect& boss : bossShows(camera)) rects.push_back(boss);
+                       return rects;
                    }});
     // Over the box while the player wears it: beside a friend under a box of the same make, nothing else said which of
     // the two was the player's own, the figure and its ring being hidden under it.
