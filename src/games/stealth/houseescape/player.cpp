@@ -46,16 +46,16 @@ void CaptionedButton::onFrame() {
 }
 
 void PlayerManager::initialize(GameManager& owner) {
-    manager = &owner;
+    manager_ = &owner;
     lookAngles = yawPivot->euler();
     lookAngles.z = 0;
     eyeTip = 0;
-    moveDirection = cameraDirection = Vec2(0);
+    moveDirection_ = cameraDirection_ = Vec2(0);
     isMovementBlocked = isTurningBlocked = isInvincible = false;
 }
 
 void PlayerManager::onFrame() {
-    if (!manager) return;
+    if (!manager_) return;
     if (!LevelLife::instance->isPlaying()) {
         // Won or lost, nothing may be done any more, and no button says otherwise over the ending.
         if (LevelLife::instance->isDecided()) {
@@ -151,43 +151,43 @@ bool PlayerManager::isInTheWay(const Object& held, std::optional<float> marksAro
 }
 
 void PlayerManager::readInput() {
-    moveDirection = joystick->direction();
-    cameraDirection = touchPad->delta * kDragUnitsPerPixel;
+    moveDirection_ = joystick->direction();
+    cameraDirection_ = touchPad->delta * kDragUnitsPerPixel;
     if (useControl->getTouchDown()) useTouchedFor = useShownFor;
-    isUsePressed = useControl->getButtonDown();
-    isHidePressed = hideControl->getButtonDown();
-    isPickUpPressed = pickUpControl->getButtonDown();
+    isUsePressed_ = useControl->getButtonDown();
+    isHidePressed_ = hideControl->getButtonDown();
+    isPickUpPressed_ = pickUpControl->getButtonDown();
 }
 
 void PlayerManager::move() {
     const float dt = Time::delta();
     if (!isMovementBlocked) {
-        direction.y = kGravity;
-        controller->move(direction * dt);
+        direction_.y = kGravity;
+        controller->move(direction_ * dt);
 
         Vec3 way =
-            maths::flat(eyeCamera->forward()) * moveDirection.y + maths::flat(eyeCamera->right()) * moveDirection.x;
+            maths::flat(eyeCamera->forward()) * moveDirection_.y + maths::flat(eyeCamera->right()) * moveDirection_.x;
         way.y = 0;
         way = glm::length(way) > kStillLength ? glm::normalize(way) : Vec3(0);
-        direction = way;
-        const float amount = std::min(std::abs(moveDirection.x) + std::abs(moveDirection.y), 1.0f);
+        direction_ = way;
+        const float amount = std::min(std::abs(moveDirection_.x) + std::abs(moveDirection_.y), 1.0f);
         if (amount >= kWalking) {
-            sinceFootstep -= dt;
-            if (sinceFootstep <= 0 && !footsteps.empty()) {
-                AudioManager::instance->playOneShot(footsteps[footstepIndex], 1, 0);
-                footstepIndex = (footstepIndex + 1) % std::ssize(footsteps);
-                sinceFootstep = kFootstepSeconds;
+            sinceFootstep_ -= dt;
+            if (sinceFootstep_ <= 0 && !footsteps.empty()) {
+                AudioManager::instance->playOneShot(footsteps[footstepIndex_], 1, 0);
+                footstepIndex_ = (footstepIndex_ + 1) % std::ssize(footsteps);
+                sinceFootstep_ = kFootstepSeconds;
             }
         }
-        walk(direction * walkSpeed * dt);
+        walk(direction_ * walkSpeed * dt);
     }
     if (!isTurningBlocked) {
-        lookAngles.x = std::clamp(lookAngles.x - cameraDirection.y * lookSpeed, -kMaxPitch, kMaxPitch);
-        lookAngles.y += cameraDirection.x * lookSpeed;
+        lookAngles.x = std::clamp(lookAngles.x - cameraDirection_.y * lookSpeed, -kMaxPitch, kMaxPitch);
+        lookAngles.y += cameraDirection_.x * lookSpeed;
         eyeTip = maths::moveTowards(eyeTip, wantedTip(), kTipSpeed * dt);
         yawPivot->setEuler(lookAngles + Vec3(eyeTip, 0, 0));
         // The view is yaw and pitch alone: no turn of the eye's own, such as the tilt of a fall, is left over in it.
-        if (!cameraTurn.isRunning()) eyeCamera->setLocalRotation(Quat());
+        if (!cameraTurn_.isRunning()) eyeCamera->setLocalRotation(Quat());
     }
 }
 
@@ -196,7 +196,7 @@ void PlayerManager::walk(Vec3 step) {
     if (wanted <= 0 || !controller->isEnabled()) {
         isBlocked_ = false;
         hasSlid_ = false;
-        sinceBump = kBumpSeconds;
+        sinceBump_ = kBumpSeconds;
         return;
     }
     const Vec3 from = object().position();
@@ -205,7 +205,7 @@ void PlayerManager::walk(Vec3 step) {
     if (gone() >= wanted * kBlockedShare) {
         isBlocked_ = false;
         hasSlid_ = false;
-        sinceBump = kBumpSeconds;
+        sinceBump_ = kBumpSeconds;
         return;
     }
     // Walked square into a table or a wall, the player slides off along it, to the side that gets them on, rather
@@ -233,16 +233,16 @@ void PlayerManager::walk(Vec3 step) {
     object().setPosition(bestAt);
     isBlocked_ = true;
     // Slid or not, they are told that they ran into something: a soft knock, and the view nods back off it.
-    sinceBump += Time::delta();
-    if (sinceBump < kBumpSeconds) return;
-    sinceBump = 0;
+    sinceBump_ += Time::delta();
+    if (sinceBump_ < kBumpSeconds) return;
+    sinceBump_ = 0;
     if (AudioManager::instance) AudioManager::instance->playOneShot(bumpSound, 0.6f, 0);
-    if (!cameraMove.isRunning()) {
+    if (!cameraMove_.isRunning()) {
         constexpr float kNod = 0.07f;
         constexpr float kNodSeconds = 0.25f;
         eyeCamera->setLocalPosition(Vec3(0, -kNod / 2, -kNod));
-        bumpNod.kill();
-        bumpNod = tween::moveLocal(*eyeCamera, Vec3(0), kNodSeconds);
+        bumpNod_.kill();
+        bumpNod_ = tween::moveLocal(*eyeCamera, Vec3(0), kNodSeconds);
     }
 }
 
@@ -295,29 +295,29 @@ void PlayerManager::interact() {
     lookingAt = {};
 
     // A press does what its button showed when it was pressed.
-    if (isUsePressed && useTouchedFor) {
+    if (isUsePressed_ && useTouchedFor) {
         useTouchedFor->useBy(this);
-        isUsePressed = false;
+        isUsePressed_ = false;
     }
-    if (isUsePressed || !useControl->getButton()) useTouchedFor = {};
+    if (isUsePressed_ || !useControl->getButton()) useTouchedFor = {};
     useShownFor = {};
     Ref<Item> letGo;
     if (heldItem) {
         pickUpControl->setText("DROP");
         pickUpControl->setActive(true);
-        if (isPickUpPressed) {
+        if (isPickUpPressed_) {
             letGo = heldItem;
             dropItem();
         }
     }
     // A press that lets the player out is spent, or the same press would shut them in again at once.
-    if (hidingIn && isHidePressed) {
+    if (hidingIn && isHidePressed_) {
         hidingIn->useBy(this);
         hidingIn = {};
-        isHidePressed = false;
+        isHidePressed_ = false;
     }
     // The same press may take up another thing, but not the one let go of, which lies at the feet.
-    const auto mayTake = [&](const Item& item) { return isPickUpPressed && letGo.get() != &item; };
+    const auto mayTake = [&](const Item& item) { return isPickUpPressed_ && letGo.get() != &item; };
     seenAfar = {};
     // Stood before a wardrobe and facing it, the player may hide, wherever on it the dot rests: the ray alone missed it
     // when it fell on the floor at its feet or on the key lying before it, and the warning had sent them there.
@@ -326,7 +326,7 @@ void PlayerManager::interact() {
         lookingAt = wardrobe.object();
         hideControl->setText(hidingIn ? "GET OUT" : "HIDE");
         hideControl->setActive(true);
-        if (isHidePressed && !hidingIn) {
+        if (isHidePressed_ && !hidingIn) {
             wardrobe.useBy(this);
             hidingIn = wardrobe;
         }
@@ -374,7 +374,7 @@ void PlayerManager::interact() {
             useControl->setText(door->isOpen ? "SHUT" : "OPEN");
             useControl->setActive(true);
             useShownFor = thing;
-            if (isUsePressed) thing->useBy(this);
+            if (isUsePressed_) thing->useBy(this);
         }
     } else if (const Ref<Item> item = met.getInParents<Item>(); item && !item->isHeld()) {
         lookingAt = item->object();
@@ -385,10 +385,10 @@ void PlayerManager::interact() {
 }
 
 Ref<HidingPlace> PlayerManager::wardrobeFaced() const {
-    if (hidingIn || !manager || !manager->houseScene) return {};
+    if (hidingIn || !manager_ || !manager_->houseScene) return {};
     const Vec3 feet = object().position();
     const Vec3 view = maths::flat(viewDirection());
-    for (const Ref<Usable>& thing : manager->houseScene->usables) {
+    for (const Ref<Usable>& thing : manager_->houseScene->usables) {
         const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
         if (!wardrobe) continue;
         const Vec3 toIt = maths::flat(wardrobe->object().position() - feet);
@@ -409,13 +409,13 @@ bool PlayerManager::isPlainlyInView(Vec3 point) const {
 }
 
 Ref<Item> PlayerManager::itemBefore(float reach, bool orInView) const {
-    if (hidingIn || !manager || !manager->houseScene) return {};
+    if (hidingIn || !manager_ || !manager_->houseScene) return {};
     // From the feet, and from where the view is: drawn back off a wall, the eye stands behind the body, and one who
     // has walked the view over a thing stands on it as they see it, though the feet are past it.
     const Vec3 feet = object().position();
     const Vec3 seenFrom = eyeCamera ? eyeCamera->position() : feet;
     const Vec3 view = maths::flat(viewDirection());
-    for (const Ref<Item>& item : manager->houseScene->pickables) {
+    for (const Ref<Item>& item : manager_->houseScene->pickables) {
         if (item->isHeld() || !item->interactable) continue;
         const Vec3 toIt = maths::flat(item->object().position() - feet);
         // Under the player, it is offered only while it lies in front of the view, within its sides, where the eye
@@ -445,7 +445,7 @@ Ref<Item> PlayerManager::walkedPast() const {
     if (!walkedOver || walkedOver->isHeld() || !walkedOver->interactable || hidingIn) return {};
     const Vec3 feet = object().position();
     const Vec3 toIt = maths::flat(walkedOver->object().position() - feet);
-    const Vec3 walking = maths::flat(direction);
+    const Vec3 walking = maths::flat(direction_);
     // Stepping over it, it lies beside the feet a moment before it is behind them; further ahead of the walk than
     // that, it is not being walked past.
     constexpr float kBesideTheFeet = 0.3f;
@@ -468,15 +468,15 @@ void PlayerManager::moveTo(Vec3 position) {
 }
 
 void PlayerManager::playCamera(Vec3 at, Vec3 turn, float seconds) {
-    cameraMove.kill();
-    cameraTurn.kill();
+    cameraMove_.kill();
+    cameraTurn_.kill();
     if (seconds <= 0) {
         eyeCamera->setLocalPosition(at);
         eyeCamera->setLocalEuler(turn);
         return;
     }
-    cameraMove = tween::moveLocal(*eyeCamera, at, seconds);
-    cameraTurn = tween::rotateLocal(*eyeCamera, turn, seconds);
+    cameraMove_ = tween::moveLocal(*eyeCamera, at, seconds);
+    cameraTurn_ = tween::rotateLocal(*eyeCamera, turn, seconds);
 }
 
 void PlayerManager::playIntro(Vec3 position) {
@@ -503,7 +503,7 @@ void PlayerManager::resetPlayer(Vec3 position) {
     // The view's own angles carry over, but not the tip towards a thing that lay ahead in the last round: a round
     // begun looking at the floor reads as a fault.
     eyeTip = 0;
-    direction = Vec3(0);
+    direction_ = Vec3(0);
     controller->setEnabled(true);
 }
 
@@ -596,7 +596,7 @@ void PlayerManager::onCaught(Vec3 target) {
     playCamera({0, -0.2f, 0}, {0, 0, 12}, 0.3f);
     AudioManager::instance->playOneShot(caughtScream, 1, 0);
     tween::lookAt(*yawPivot, target, kDeathTurn);
-    manager->onLose();
+    manager_->onLose();
 }
 
 }  // namespace funfair::houseescape

@@ -215,18 +215,18 @@ private:
     void moveTo(Vec3 position);
     void playCamera(Vec3 at, Vec3 turn, float seconds);
 
-    Ref<GameManager> manager;
-    Vec2 moveDirection{0};
-    Vec2 cameraDirection{0};
-    bool isUsePressed = false;
-    bool isHidePressed = false;
-    bool isPickUpPressed = false;
-    Vec3 direction{0};
-    int footstepIndex = 0;
-    float sinceFootstep = 0;
-    Tween cameraMove;
-    Tween cameraTurn;
-    Tween bumpNod;
+    Ref<GameManager> manager_;
+    Vec2 moveDirection_{0};
+    Vec2 cameraDirection_{0};
+    bool isUsePressed_ = false;
+    bool isHidePressed_ = false;
+    bool isPickUpPressed_ = false;
+    Vec3 direction_{0};
+    int footstepIndex_ = 0;
+    float sinceFootstep_ = 0;
+    Tween cameraMove_;
+    Tween cameraTurn_;
+    Tween bumpNod_;
     bool isBlocked_ = false;
     float slideSide_ = 1;
     /// Whether, pressed on into what is in the way, the player has already slid along it to `slideSide_`: then they
@@ -235,7 +235,7 @@ private:
     bool hasSlid_ = false;
     /// The way the player was walking when they slid: walked another way, either side may be tried again.
     Vec3 slidWalking_{0};
-    float sinceBump = kBumpSeconds;
+    float sinceBump_ = kBumpSeconds;
     /// Where the hand holds what it holds, from the pose it is held in: as it is, or tucked down and smaller into the
     /// corner, so that a mark or a button just under it shows clear while a part of it stays in sight and it reads as
     /// still held.
