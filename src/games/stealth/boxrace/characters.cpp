@@ -217,7 +217,7 @@ void Bot::deliver() {
 void Bot::die() {
     if (isDead) return;
     isDead = true;
-    death = run(dying());
+    death_ = run(dying());
 }
 
 void Bot::leaveLevel() {
@@ -360,9 +360,9 @@ Vec3 Boss::heading() const {
 
 void Boss::circle() {
     // A turn away from a wall is under way: it turns where it stands.
-    if (turning.isRunning()) return;
+    if (turning_.isRunning()) return;
     turnAtWall();
-    if (state != BossState::MoveRandom || turning.isRunning()) return;
+    if (state != BossState::MoveRandom || turning_.isRunning()) return;
     reverseCircling();
     const Vec3 way = heading();
     if (glm::length(way) < 1e-4f) return;
@@ -374,7 +374,7 @@ void Boss::turnAtWall() {
     const Ray ray{object().position() + Vec3(0, kEyeHeight, 0), object().forward()};
     if (!physics::raycast(ray, kWallLook, QueryFilter(groundLayer).solidOnly())) return;
     const float turn = static_cast<float>(Random::inclusive(45, 134));
-    turning = tween::rotateLocal(object(), {0, turn, 0}, 0.5f, tween::Turn::Relative);
+    turning_ = tween::rotateLocal(object(), {0, turn, 0}, 0.5f, tween::Turn::Relative);
     turnsLeft -= 1;
     if (turnsLeft <= 0 || waited >= kCircleSeconds) toAutoMove();
 }
@@ -399,7 +399,7 @@ void Boss::detect(Collider& other) {
     sight->setEnabled(false);
     prey = seen;
     state = BossState::StartAttack;
-    turning.kill();
+    turning_.kill();
     agent->resume();
     waited = 0;
     if (audioSource->clip) audioSource->play();

@@ -96,7 +96,7 @@ private:
     void leaveLevel();
     static float idleSeconds();
 
-    RoutineSlot death;
+    RoutineSlot death_;
 };
 
 /// The boss: it walks between waypoints, circles the middle of the map, and goes for the first player or bot in the
@@ -181,7 +181,7 @@ private:
     void toAutoMove();
     static float idleSeconds();
 
-    Tween turning;
+    Tween turning_;
 };
 
 /// The boss's view: tells it of whatever walks in.

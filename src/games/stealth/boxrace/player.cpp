@@ -167,7 +167,7 @@ void Player::walk() {
     }
     isRunning = moves;
     animator->setFloat("speed", isRunning ? 1.0f : 0.0f);
-    if (!isInHidingPoint && !heightTween.isRunning()) {
+    if (!isInHidingPoint && !heightTween_.isRunning()) {
         const Vec3 at = object().position();
         if (at.y != walkHeight) object().setPosition({at.x, walkHeight, at.z});
     }
@@ -232,7 +232,7 @@ void Player::onTriggerExit(Collider& other) {
     isInHidingPoint = false;
     place->close();
     if (hidingPlace == place) hidingPlace = {};
-    heightTween = tween::moveY(object(), walkHeight, kLeaveHeightSeconds).ease(Ease::Linear);
+    heightTween_ = tween::moveY(object(), walkHeight, kLeaveHeightSeconds).ease(Ease::Linear);
 }
 
 void Player::take(MysteryBox& box) {
@@ -256,8 +256,8 @@ void Player::take(MysteryBox& box) {
 void Player::refuse(MysteryBox& box) {
     box.refuse();
     const double now = Time::sinceSceneLoad();
-    if (now - refusalNewsAt < kRefusalNewsSeconds) return;
-    refusalNewsAt = now;
+    if (now - refusalNewsAt_ < kRefusalNewsSeconds) return;
+    refusalNewsAt_ = now;
     notify(isHidden                     ? "HIDDEN: COME OUT TO TAKE A BOX"
            : gameManager->isDoubleCarry ? "YOU CARRY TWO ALREADY: TAKE THEM TO THE GREEN AREA"
                                         : "YOU CARRY ONE ALREADY: TAKE IT TO THE GREEN AREA");

@@ -133,11 +133,11 @@ private:
     void take(MysteryBox& box);
     /// A box touched that the player may not take: it shakes, and the news says why, once in a while.
     void refuse(MysteryBox& box);
-    double refusalNewsAt = -kRefusalNewsSeconds;
+    double refusalNewsAt_ = -kRefusalNewsSeconds;
     void deliverAll();
     void deliver();
 
-    Tween heightTween;
+    Tween heightTween_;
 };
 
 /// A camera above and behind the player that the drag turns, high enough to look over the low walls. The map's walls
