@@ -23,7 +23,7 @@ void Baby::onTriggerEnter(Collider& other) {
 
 void Baby::onTriggerStay(Collider& other) {
     // Once struck, the hand is on its way to that toy: it is not struck again while it is still within reach.
-    if (!other.hasTag("Enemy") || (prey && other.object().getInParents<Runner>() == prey)) return;
+    if (!other.hasTag("Enemy") || (prey_ && other.object().getInParents<Runner>() == prey_)) return;
     strike(other);
 }
 
@@ -33,7 +33,7 @@ void Baby::strike(Collider& other) {
     if (!game || !LevelLife::instance->isPlaying()) return;
     const Ref<Runner> runner = other.object().getInParents<Runner>();
     if (!runner || runner->isDead) return;
-    prey = runner;
+    prey_ = runner;
     aim();
     after(kSoundDelay, [] {
         if (const GameController* playing = GameController::instance.get()) {
@@ -44,11 +44,11 @@ void Baby::strike(Collider& other) {
 }
 
 void Baby::onFrame() {
-    if (prey) aim();
+    if (prey_) aim();
 }
 
 void Baby::aim() {
-    const Vec3 to = prey->object().position() - reach->position();
+    const Vec3 to = prey_->object().position() - reach->position();
     if (std::abs(to.x) + std::abs(to.z) > kStill) reach->setEuler({0, glm::degrees(std::atan2(to.x, to.z)), 0});
 }
 

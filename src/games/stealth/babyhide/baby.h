@@ -30,7 +30,7 @@ private:
     void onFrame() override;
     void aim();
 
-    Ref<Runner> prey;
+    Ref<Runner> prey_;
 };
 
 /// The baby's root.

@@ -61,7 +61,7 @@ void MapController::onFirstFrame() {
 }
 
 void MapController::play() {
-    countdown = run(countDown());
+    countdown_ = run(countDown());
 }
 
 Routine MapController::countDown() {

@@ -64,7 +64,7 @@ private:
     /// The time ran out: the loss, told to the shell a second later.
     Routine lose();
 
-    RoutineSlot countdown;
+    RoutineSlot countdown_;
 };
 
 /// The maps, and the one in play.

@@ -27,10 +27,10 @@ float angleBetween(Vec3 a, Vec3 b) {
 }  // namespace
 
 void Runner::onFirstFrame() {
-    game = GameController::instance.get();
+    game_ = GameController::instance.get();
     isDead = false;
     pickTarget();
-    player = game->playerManager;
+    player = game_->playerManager;
     pickLook();
 }
 
@@ -84,7 +84,7 @@ void Runner::onLateFrame() {
 }
 
 void Runner::think() {
-    if (isDead || !game || LevelLife::instance->isDecided()) {
+    if (isDead || !game_ || LevelLife::instance->isDecided()) {
         agent->stop();
         if (isDead && hasLanded_ && isNearBaby()) shrinkAway(kNearShrinkSeconds);
         // A baby who walks on into a toy that is still tumbling back from the catch would have it swell see-through
@@ -150,9 +150,9 @@ void Runner::placeFrightMark(float beat) {
 }
 
 std::pair<float, float> Runner::clearOfHud(const Camera& eye, float size, float height, float beat) const {
-    if (!game || !game->uiManager) return {size, height};
+    if (!game_ || !game_->uiManager) return {size, height};
     std::vector<Rect> hud;
-    for (const Ref<ui::Box>& box : game->uiManager->keptClearOfMarks) {
+    for (const Ref<ui::Box>& box : game_->uiManager->keptClearOfMarks) {
         if (box && box->object().isActiveInTree()) hud.push_back(box->screenRect().grown(kMarkHudMargin));
     }
     // Its mesh's box as it stands now, sized and moved to where it would stand, on the screen; grown by what its beat
@@ -219,7 +219,7 @@ void Runner::knockBack() {
 float Runner::knockBackReach(Vec3 way) const {
     // It lands short of a wall, a hedge or cover on its way, never over or into one, where the baby could not follow
     // and the fallen toy would seem to have hopped the hedge.
-    const MapController* map = game && game->mapManager ? game->mapManager->currentMap.get() : nullptr;
+    const MapController* map = game_ && game_->mapManager ? game_->mapManager->currentMap.get() : nullptr;
     const Ref<Object> walls = map ? map->object().find("Walls") : Ref<Object>{};
     if (!walls) return kKnockBack;
     float reach = kKnockBack;
@@ -255,15 +255,15 @@ void Runner::onTriggerEnter(Collider& other) {
 
 void Runner::die() {
     // A catch after the time ran out, or after the last one, must not count: the level has been decided.
-    if (isDead || !game || !LevelLife::instance->isPlaying()) return;
-    SoundManager& sound = *game->soundManager;
+    if (isDead || !game_ || !LevelLife::instance->isPlaying()) return;
+    SoundManager& sound = *game_->soundManager;
     const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);
     // Struck right at the eye, where a baby who walks into it meets it, the toy would swell faint across the whole
     // view: it is gone at once, its burst small, and the catch is told by the counter and the line.
     const bool isAtEye = isAtTheEye();
     // Where it was struck, before the swipe sends it off.
-    game->uiManager->tellCaughtAside(object().position(), variant_);
+    game_->uiManager->tellCaughtAside(object().position(), variant_);
     knockBack();
     if (isAtEye) {
         if (deathEffect) deathEffect->object().setLocalScale(deathEffect->object().localScale() * kNearBurstShare);
@@ -292,13 +292,13 @@ void Runner::die() {
         if (deathEffect) deathEffect->play();
         if (!isShrinking_) tween::scale(object(), kFallenShare, kFallenShrinkSeconds);
     });
-    game->uiManager->updateSkulls(variant_);
+    game_->uiManager->updateSkulls(variant_);
     isDead = true;
     object().destroy(kRemoveSeconds);
     after(kGoneSeconds, [this] { shrinkAway(kShrinkSeconds); });
-    MapController& map = *game->mapManager->currentMap;
+    MapController& map = *game_->mapManager->currentMap;
     map.runnersLeft -= 1;
-    if (map.runnersLeft <= 0) game->win();
+    if (map.runnersLeft <= 0) game_->win();
 }
 
 }  // namespace funfair::babyhide

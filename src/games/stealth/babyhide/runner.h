@@ -163,7 +163,7 @@ private:
     /// Within `kEyeClearance` of the baby's eye, as seen from above.
     bool isAtTheEye() const;
 
-    Ref<GameController> game;
+    Ref<GameController> game_;
     int variant_ = 0;
     /// Knocked back to where it falls, out of the baby's reach.
     bool hasLanded_ = false;

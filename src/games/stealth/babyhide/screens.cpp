@@ -57,13 +57,13 @@ void Screens::onLateFrame() {
 }
 
 void Screens::showTutorial() {
-    if (Keys::ShowTutorial.get() != 0) {
+    if (Keys::showTutorial.get() != 0) {
         tutorialPanel->setActive(false);
         return;
     }
     showTutorialFaces();
     tutorialPanel->setActive(true);
-    Keys::ShowTutorial.set(1);
+    Keys::showTutorial.set(1);
 }
 
 void Screens::showTutorialFaces() {
@@ -120,7 +120,7 @@ void Screens::updateSkulls(int caughtLook) {
     if (!catchLine) return;
     // The line tells how many are caught in all, as the faces do: a count of the catches in a row read as a total
     // that fell short of the ticked faces.
-    sayingCaught = run(sayCaught(static_cast<int>(skulls.size()) - map.runnersLeft + 1, map.runnersLeft - 1));
+    sayingCaught_ = run(sayCaught(static_cast<int>(skulls.size()) - map.runnersLeft + 1, map.runnersLeft - 1));
 }
 
 void Screens::showFaces() {
@@ -174,7 +174,7 @@ void Screens::tellCaughtAside(Vec3 place, int look) {
     const GameController* game = GameController::instance.get();
     const MapController* map = game && game->mapManager ? game->mapManager->currentMap.get() : nullptr;
     if (map && map->runnersLeft <= 1) {
-        showingCaughtAside.stop();
+        showingCaughtAside_.stop();
         caughtAside->object().setActive(false);
         return;
     }
@@ -213,7 +213,7 @@ void Screens::tellCaughtAside(Vec3 place, int look) {
     caughtAside->setAnchors(at / size, at / size);
     if (caughtAsideFace && !faces.empty())
         caughtAsideFace->sprite = faces[static_cast<std::size_t>(look) % faces.size()];
-    showingCaughtAside = run(showCaughtAside());
+    showingCaughtAside_ = run(showCaughtAside());
 }
 
 Routine Screens::showCaughtAside() {
@@ -255,9 +255,9 @@ void Screens::updateTime(int time) {
         // The last five seconds blink; the time run out is the end of the count, not a sixth blink, and stays shown
         // as 00:00 in red until the loss is told.
         if (time > 0) {
-            blinking = run(blink());
+            blinking_ = run(blink());
         } else {
-            blinking.stop();
+            blinking_.stop();
         }
     }
     timeText->text = timeOf(time);

@@ -93,9 +93,9 @@ private:
     Routine sayCaught(int caught, int left);
     Routine showCaughtAside();
 
-    RoutineSlot blinking;
-    RoutineSlot sayingCaught;
-    RoutineSlot showingCaughtAside;
+    RoutineSlot blinking_;
+    RoutineSlot sayingCaught_;
+    RoutineSlot showingCaughtAside_;
     /// The look shown in each place of the counter.
     std::vector<int> slotLooks_;
     /// Whether a toy has been caught since the counter was filled: till then, the looks are taken afresh each frame.

@@ -5,11 +5,11 @@
 namespace funfair::houseescape {
 
 bool AudioManager::musicOn() {
-    return Keys::MusicOff.get() == 0;
+    return Keys::musicOff.get() == 0;
 }
 
 bool AudioManager::soundOn() {
-    return Keys::SoundOff.get() == 0;
+    return Keys::soundOff.get() == 0;
 }
 
 void AudioManager::play(const AudioClipPtr& clip, bool isLooping) {
@@ -33,8 +33,8 @@ void AudioManager::stop() {
 }
 
 void AudioPlayer::onCreate() {
-    source = object().get<AudioSource>();
-    if (!source) source = object().add<AudioSource>();
+    source_ = object().get<AudioSource>();
+    if (!source_) source_ = object().add<AudioSource>();
     if (playOnAwake) {
         play();
         playOneShot(volume);
@@ -43,22 +43,22 @@ void AudioPlayer::onCreate() {
 
 void AudioPlayer::play() {
     if (!AudioManager::musicOn() || isOneShot || !audioClip) return;
-    source->clip = audioClip;
-    source->loop = isLoop;
-    source->volume = volume;
-    source->play();
+    source_->clip = audioClip;
+    source_->loop = isLoop;
+    source_->volume = volume;
+    source_->play();
 }
 
 void AudioPlayer::playOneShot(float shotVolume) {
-    if (AudioManager::soundOn() && isOneShot && audioClip) source->playOneShot(audioClip, shotVolume);
+    if (AudioManager::soundOn() && isOneShot && audioClip) source_->playOneShot(audioClip, shotVolume);
 }
 
 void AudioPlayer::playOneShot(const AudioClipPtr& clip, float shotVolume) {
-    if (AudioManager::soundOn() && clip) source->playOneShot(clip, shotVolume);
+    if (AudioManager::soundOn() && clip) source_->playOneShot(clip, shotVolume);
 }
 
 void AudioPlayer::stop() {
-    source->stop();
+    source_->stop();
 }
 
 }  // namespace funfair::houseescape

@@ -50,7 +50,7 @@ public:
 private:
     void onCreate() override;
 
-    Ref<AudioSource> source;
+    Ref<AudioSource> source_;
 };
 
 }  // namespace funfair::houseescape

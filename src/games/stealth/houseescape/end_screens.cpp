@@ -72,7 +72,7 @@ void LoseScreen::appear() {
     const Colour blood = bloodOverlay->colour;
     bloodOverlay->colour = blood.withAlpha(0);
     tween::colour(*bloodOverlay, blood.withAlpha(kBloodOpacity), kBloodSeconds);
-    bringing = run(bringCard());
+    bringing_ = run(bringCard());
 }
 
 Routine LoseScreen::bringCard() {
@@ -128,7 +128,7 @@ void WinScreen::appear() {
     const Stalker* stalker = Stalker::instance.get();
     whyLine->text = std::string(stalker && stalker->hasComeThisRound ? kEscapedItLine : kKeyLetOutLine);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
-    fading = run(fade());
+    fading_ = run(fade());
 }
 
 Routine WinScreen::fade() {

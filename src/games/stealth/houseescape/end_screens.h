@@ -39,7 +39,7 @@ public:
 private:
     Routine bringCard();
 
-    RoutineSlot bringing;
+    RoutineSlot bringing_;
 };
 
 class WinScreen : public Screen {
@@ -71,7 +71,7 @@ public:
 private:
     Routine fade();
 
-    RoutineSlot fading;
+    RoutineSlot fading_;
 };
 
 }  // namespace funfair::houseescape

@@ -17,7 +17,7 @@
 namespace funfair::houseescape {
 
 void House::initialize(GameManager& owner) {
-    manager = owner;
+    manager_ = owner;
     pickables = object().getAllInChildren<Item>(Search::IncludeInactive);
     usables = object().getAllInChildren<Usable>(Search::IncludeInactive);
     for (const Ref<Item>& item : pickables) item->initialize(owner);
@@ -37,7 +37,7 @@ void House::resetHouse() {
 }
 
 int GameManager::currentLevel() {
-    return Keys::Level.get();
+    return Keys::level.get();
 }
 
 void GameManager::onFirstFrame() {
@@ -50,7 +50,7 @@ void GameManager::onFirstFrame() {
     agent->initialize(*this);
     agent->conceal();
     houseScene->initialize(*this);
-    introduction = run(intro());
+    introduction_ = run(intro());
 }
 
 Routine GameManager::intro() {
@@ -104,7 +104,7 @@ void GameManager::goNext() {
 void GameManager::onWin() {
     if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
     // A stored round that cannot grow stays where it is.
-    if (currentLevel() < std::numeric_limits<int>::max()) Keys::Level.set(currentLevel() + 1);
+    if (currentLevel() < std::numeric_limits<int>::max()) Keys::level.set(currentLevel() + 1);
     playerManager->playEnding(houseScene->escapeSpot->position());
     playerManager->object().setRotation(houseScene->escapeSpot->rotation());
     GameHost::instance->shellUi->mainMenu->updateGameData(GameHost::instance->currentGame, true);

@@ -29,7 +29,7 @@ public:
     void resetHouse();
 
 private:
-    Ref<GameManager> manager;
+    Ref<GameManager> manager_;
 };
 
 /// The course of the game: the waking, a round of finding the key and the way out, and the ending or the catch.
@@ -67,7 +67,7 @@ private:
     void newRound();
     Routine intro();
 
-    RoutineSlot introduction;
+    RoutineSlot introduction_;
     bool isKeyFound_ = false;
 };
 

@@ -17,16 +17,16 @@ constexpr float kQuarter = 90;
 }  // namespace
 
 void Item::initialize(GameManager& /*manager*/) {
-    localScale = object().localScale();
-    localPosition = object().localPosition();
-    parent = object().parent();
-    layer = object().layer();
+    localScale_ = object().localScale();
+    localPosition_ = object().localPosition();
+    parent_ = object().parent();
+    layer_ = object().layer();
     body->setKinematic(false);
     body->setUsesGravity(true);
 }
 
 void Item::pickUp(PlayerManager& /*player*/) {
-    held = true;
+    held_ = true;
     body->setKinematic(true);
     body->setUsesGravity(false);
     // What is in the hand neither stops the interaction ray, or it could never be dropped, nor the walker.
@@ -36,10 +36,10 @@ void Item::pickUp(PlayerManager& /*player*/) {
 }
 
 void Item::drop(PlayerManager& /*player*/) {
-    held = false;
-    object().setParent(parent, Keep::WorldPose);
-    object().setLocalScale(localScale);
-    if (heldLayer) object().setLayerOfTree(layer);
+    held_ = false;
+    object().setParent(parent_, Keep::WorldPose);
+    object().setLocalScale(localScale_);
+    if (heldLayer) object().setLayerOfTree(layer_);
     setSolid(true);
     body->setKinematic(false);
     body->setUsesGravity(true);
@@ -85,8 +85,8 @@ bool Usable::mayUse(PlayerManager* player) const {
 
 void Door::initialize(GameManager& owner) {
     Usable::initialize(owner);
-    startEuler = door->localEuler();
-    isSwungClockwise = isClockwise;
+    startEuler_ = door->localEuler();
+    isSwungClockwise_ = isClockwise;
     isOpen = false;
     isInteracting = false;
     audioPlayer = object().get<AudioPlayer>();
@@ -113,7 +113,7 @@ void Door::useBy(PlayerManager* player) {
     if (!admits(player) || isInteracting) return;
     // Turned anticlockwise seen from above, the leaf swings towards the frame's back; so it swings clockwise, to the
     // front, away from one who stands behind it.
-    if (!isOpen) isSwungClockwise = player ? object().toLocal(player->object().position()).z < 0 : isClockwise;
+    if (!isOpen) isSwungClockwise_ = player ? object().toLocal(player->object().position()).z < 0 : isClockwise;
     swing(!isOpen);
 }
 
@@ -121,7 +121,7 @@ void Door::swing(bool opening) {
     isOpen = opening;
     isInteracting = true;
     audioPlayer->playOneShot(opening ? openSound : closeSound, 1);
-    const float way = (opening == isSwungClockwise) ? -kQuarter : kQuarter;
+    const float way = (opening == isSwungClockwise_) ? -kQuarter : kQuarter;
     Vec3 to = door->localEuler();
     to.y += way;
     // Opening, the leaf stops nobody at once, so that it neither shoves one who stands in its sweep nor makes a pocket
@@ -129,13 +129,13 @@ void Door::swing(bool opening) {
     if (opening) setLeafSolid(false);
     // Seen to swing open whole, it then goes from further off the eye; swinging shut, it is seen again at once.
     if (!opening && leafFade) leafFade->nearReach.reset();
-    turning.kill();
-    turning = tween::rotateLocal(*door, to, kSwingSeconds).onComplete({this, [this] {
-                                                                           isInteracting = false;
-                                                                           if (!isOpen) setLeafSolid(true);
-                                                                           if (isOpen && leafFade)
-                                                                               leafFade->nearReach = openLeafReach;
-                                                                       }});
+    turning_.kill();
+    turning_ = tween::rotateLocal(*door, to, kSwingSeconds).onComplete({this, [this] {
+                                                                            isInteracting = false;
+                                                                            if (!isOpen) setLeafSolid(true);
+                                                                            if (isOpen && leafFade)
+                                                                                leafFade->nearReach = openLeafReach;
+                                                                        }});
 }
 
 void Door::setLeafSolid(bool solid) {
@@ -146,11 +146,11 @@ void Door::setLeafSolid(bool solid) {
 }
 
 void Door::resetState() {
-    turning.kill();
-    door->setLocalEuler(startEuler);
+    turning_.kill();
+    door->setLocalEuler(startEuler_);
     setLeafSolid(true);
     if (leafFade) leafFade->nearReach.reset();
-    isSwungClockwise = isClockwise;
+    isSwungClockwise_ = isClockwise;
     isOpen = false;
     isInteracting = false;
 }
@@ -159,7 +159,7 @@ void VictoryDoor::useBy(PlayerManager* player) {
     if (!admits(player)) return;
     isOpen = !isOpen;
     if (isOpen) swing(true);
-    manager->onWin();
+    manager_->onWin();
 }
 
 void HidingPlace::useBy(PlayerManager* player) {

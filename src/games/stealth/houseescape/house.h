@@ -32,16 +32,16 @@ public:
     virtual void initialize(GameManager& manager);
     virtual void pickUp(PlayerManager& player);
     virtual void drop(PlayerManager& player);
-    bool isHeld() const { return held; }
+    bool isHeld() const { return held_; }
 
 private:
     void setSolid(bool solid);
 
-    Vec3 localScale{1};
-    Vec3 localPosition{0};
-    Ref<Object> parent;
-    Layer layer;
-    bool held = false;
+    Vec3 localScale_{1};
+    Vec3 localPosition_{0};
+    Ref<Object> parent_;
+    Layer layer_;
+    bool held_ = false;
 };
 
 /// The key of the exit. It glitters wherever it lies.
@@ -65,7 +65,7 @@ public:
     /// What the player must hold for it to work; none for anything.
     Ref<Item> neededItem;
 
-    virtual void initialize(GameManager& owner) { manager = &owner; }
+    virtual void initialize(GameManager& owner) { manager_ = &owner; }
     /// `player` is null when the stalker does it.
     virtual void useBy(PlayerManager* player) = 0;
     virtual void resetState() = 0;
@@ -74,7 +74,7 @@ protected:
     /// Whether this one who comes may use it: anyone when nothing is required.
     bool mayUse(PlayerManager* player) const;
 
-    Ref<GameManager> manager;
+    Ref<GameManager> manager_;
 };
 
 /// A door that swings a quarter turn open or shut.
@@ -110,10 +110,10 @@ protected:
     void setLeafSolid(bool solid);
 
 private:
-    Vec3 startEuler{0};
-    Tween turning;
+    Vec3 startEuler_{0};
+    Tween turning_;
     /// Which way it swung open, and so swings back shut.
-    bool isSwungClockwise = false;
+    bool isSwungClockwise_ = false;
 };
 
 /// The way out: with the key it opens, and the round is won.

@@ -8,7 +8,7 @@ void Narrator::showLines(std::vector<Line> lines) {
     object().setActive(true);
     script = std::move(lines);
     lineIndex = 0;
-    revealing = run(reveal());
+    revealing_ = run(reveal());
 }
 
 void Narrator::showLines(const std::vector<std::string>& lines) {
@@ -18,7 +18,7 @@ void Narrator::showLines(const std::vector<std::string>& lines) {
 }
 
 void Narrator::deactivate() {
-    revealing.stop();
+    revealing_.stop();
     object().setActive(false);
 }
 

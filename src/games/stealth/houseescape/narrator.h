@@ -36,7 +36,7 @@ public:
 private:
     Routine reveal();
 
-    RoutineSlot revealing;
+    RoutineSlot revealing_;
 };
 
 }  // namespace funfair::houseescape

@@ -195,8 +195,8 @@ bool isPlainlyInView(Vec3 point, const Camera& camera) {
 
 void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
-    lineLow = warningStrip->get<ui::Box>()->anchoredPosition();
-    actionAt = pickUpButton->object().get<ui::Box>()->anchoredPosition();
+    lineLow_ = warningStrip->get<ui::Box>()->anchoredPosition();
+    actionAt_ = pickUpButton->object().get<ui::Box>()->anchoredPosition();
 }
 
 void PlayScreen::onLateFrame() {
@@ -389,9 +389,9 @@ void PlayScreen::placeButtons() {
     const bool isDropping = static_cast<bool>(PlayerManager::instance->heldItem);
     const float rise = isDropping ? 0 : riseOverLyingKey();
     for (const Ref<CaptionedButton>& action : {interactButton, hideButton}) {
-        if (action) action->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, rise));
+        if (action) action->object().get<ui::Box>()->setAnchoredPosition(actionAt_ + Vec2(0, rise));
     }
-    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt + Vec2(0, isDropping ? kDropRise : rise));
+    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt_ + Vec2(0, isDropping ? kDropRise : rise));
 }
 
 bool PlayScreen::isOverAPlaque(const Rect& area) const {
@@ -441,7 +441,7 @@ float PlayScreen::riseOverLyingKey() {
     // Measured at the buttons' own place, whichever of them shows, with a margin; once risen, they stay so until the
     // key is clearly off that place, so that a key by its edge does not send them up and down as the view sways.
     ui::Box& button = *pickUpButton->object().get<ui::Box>();
-    button.setAnchoredPosition(actionAt);
+    button.setAnchoredPosition(actionAt_);
     const Rect home = button.screenRect();
     constexpr float kGap = 20;
     constexpr float kHold = 40;
@@ -462,7 +462,7 @@ void PlayScreen::placeLine() {
     // moved it stays where it went for as long as that stays clear, until its own place has been clear a while: a
     // line that went up and down with each move of the thumb was read as a new one each time.
     ui::Box& strip = *warningStrip->get<ui::Box>();
-    strip.setAnchoredPosition(lineLow);
+    strip.setAnchoredPosition(lineLow_);
     const Rect line = strip.screenRect();
     if (line.size().y <= 0) return;
     constexpr float kClear = 24;
@@ -561,7 +561,7 @@ void PlayScreen::placeLine() {
     whole.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
     if (whole == Vec2(0)) return;
     const Vec2 perPixel = strip.rect().size() / line.size();
-    strip.setAnchoredPosition(lineLow + whole * perPixel);
+    strip.setAnchoredPosition(lineLow_ + whole * perPixel);
 }
 
 void PlayScreen::placeHeldKey() {
@@ -602,17 +602,17 @@ void PlayScreen::placeHeldKey() {
 void PlayScreen::appear() {
     Screen::appear();
     // A round begins with it hidden, which is no going of it to tell.
-    sinceGone = kGoneToldSeconds;
+    sinceGone_ = kGoneToldSeconds;
     tutorial->setActive(false);
     dotLesson->setActive(false);
     isDotLessonDue_ = false;
-    if (Keys::Tutorial.get() == 0) {
+    if (Keys::tutorial.get() == 0) {
         tutorial->setActive(true);
         walkHand->setActive(true);
         lookHand->setActive(false);
         thumbsLessonFor_ = 0;
         isDotLessonDue_ = true;
-        Keys::Tutorial.set(1);
+        Keys::tutorial.set(1);
         after(kTutorialSeconds, [this] { tutorial->setActive(false); });
     }
 }
@@ -628,7 +628,7 @@ void PlayScreen::announceRound(int round) {
     if (keyRoomLine) keyRoomLine->text = keyRoomWords();
     dotLesson->setActive(false);
     isOpening_ = true;
-    announcing = run(showRoundTitle());
+    announcing_ = run(showRoundTitle());
 }
 
 std::pair<std::string, std::string> PlayScreen::routeWords() {
@@ -895,7 +895,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
     // Out of hiding, it is about.
     const bool isAway = stalker->currentState == stalker->idleState.get();
-    if (!isAway) sinceGone = -1;
+    if (!isAway) sinceGone_ = -1;
     // Away, it has no side, but while it is foretold, where it will come is pointed out and said as a side is.
     if (isAway && !foretoldPlace()) heldStalkerSide_.reset();
     // Once seen, where it is is known: the side said next is said afresh.
@@ -907,39 +907,39 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const bool isNear = stalker->currentState == stalker->patrolState.get() &&
                         glm::distance(stalker->object().position(), player.object().position()) < Stalker::kSpotReach;
     if (!player.isInvincible) {
-        wasNearWhileHidden = false;
-        nearWhileHiddenFor = 0;
+        wasNearWhileHidden_ = false;
+        nearWhileHiddenFor_ = 0;
     } else {
         // Its going is told to the hidden as they are.
-        sinceGone = kGoneToldSeconds;
+        sinceGone_ = kGoneToldSeconds;
         // Hidden, the player is told while it is still about; once it walks on beyond spotting them, that it is
         // further off; and only once it has vanished, that it has gone.
         // On its rounds it never leaves of itself: told for a while to stay hidden, the player is then told that,
         // steadily, rather than left waiting for a change that does not come.
         const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
-            nearWhileHiddenFor += Time::delta();
+            nearWhileHiddenFor_ += Time::delta();
             // Only while stepping out would go unseen: its back to the place before the wardrobe.
             const Ref<HidingPlace> wardrobe =
                 player.hidingIn ? player.hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
             const bool isSneakSafe =
                 wardrobe && wardrobe->outsideSpot && stalker->hasBackTo(wardrobe->outsideSpot->position());
-            if (nearWhileHiddenFor >= kWaitToldSeconds && isSneakSafe) return {kWalksItsRoundsLine, 0};
+            if (nearWhileHiddenFor_ >= kWaitToldSeconds && isSneakSafe) return {kWalksItsRoundsLine, 0};
             return {kHiddenNearLine, edge};
         };
         if (isNear) {
-            wasNearWhileHidden = true;
-            fartherFor = 0;
+            wasNearWhileHidden_ = true;
+            fartherFor_ = 0;
             return nearLine(kNearEdge);
         }
-        if (wasNearWhileHidden && stalker->currentState == stalker->patrolState.get()) {
+        if (wasNearWhileHidden_ && stalker->currentState == stalker->patrolState.get()) {
             // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
             // coming near again as it turns on its round.
             const float distance = glm::distance(stalker->object().position(), player.object().position());
-            fartherFor = distance >= kStalkerNear ? fartherFor + Time::delta() : 0;
-            if (fartherFor < kFartherSeconds) return nearLine(0);
+            fartherFor_ = distance >= kStalkerNear ? fartherFor_ + Time::delta() : 0;
+            if (fartherFor_ < kFartherSeconds) return nearLine(0);
             return {kFartherLine, 0};
         }
-        if (wasNearWhileHidden && !isComing) return {kGoneLine, 0};
+        if (wasNearWhileHidden_ && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
     // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe.
@@ -962,18 +962,18 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (isNear && !isItsBackTurned && isInTheWay) isSendingToWardrobe_ = !player.hideControl->object().isActive();
     if (isNear) return {isItsBackTurned ? backTurnedLine() : kNearLine, kNearEdge};
     // Once it has vanished again, its going is told for a while.
-    if (isAway && sinceGone < kGoneToldSeconds) {
-        sinceGone = std::max(sinceGone, 0.0f) + Time::delta();
+    if (isAway && sinceGone_ < kGoneToldSeconds) {
+        sinceGone_ = std::max(sinceGone_, 0.0f) + Time::delta();
         return {kPassedLine, 0};
     }
     // The lamps going down are its coming: a player with no sound is told why, before it is near. They go down only
     // over the stretch before its coming, so that what is told is always kept.
     if (const auto* lights = game->houseScene->object().get<HouseLights>().get()) {
-        if (lights->steadyStrength() >= kLitAgainStrength) dimmingToldFor = 0;
+        if (lights->steadyStrength() >= kLitAgainStrength) dimmingToldFor_ = 0;
         const bool isOnItsWay = stalker->idleState->idleFor <= kWarnSeconds + HouseLights::kDimmingSeconds;
         if (isAway && isOnItsWay && lights->steadyStrength() < kDimmedStrength &&
-            dimmingToldFor < kDimmingToldSeconds) {
-            dimmingToldFor += Time::delta();
+            dimmingToldFor_ < kDimmingToldSeconds) {
+            dimmingToldFor_ += Time::delta();
             return {player.holds(game->houseScene->mainKey.get()) ? kDimmingWithKeyLine : kDimmingLine, 0};
         }
     }
@@ -1723,12 +1723,12 @@ int PlayScreen::stalkerDanger() const {
 
 void PlayScreen::beat(bool isComing) {
     if (!isComing) {
-        sinceBeat = 0;
+        sinceBeat_ = 0;
         return;
     }
-    sinceBeat -= Time::delta();
-    if (sinceBeat > 0) return;
-    sinceBeat = kBeatSeconds;
+    sinceBeat_ -= Time::delta();
+    if (sinceBeat_ > 0) return;
+    sinceBeat_ = kBeatSeconds;
     AudioManager::instance->playOneShot(heartbeat, 1, 0);
 }
 

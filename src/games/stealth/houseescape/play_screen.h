@@ -222,8 +222,6 @@ public:
     /// instead.
     bool isHiddenByWhatIsDrawnAt(Vec2 at) const;
     static constexpr float kLeastHider = 1.2f;
-    /// What in the house is smaller than that, found once.
-    mutable std::vector<Ref<Collider>> smallThings_;
     /// The ring over the hidden stalker, with its word under it, which says too where it is about to come.
     Ref<ui::Box> stalkerMark;
     Ref<ui::Label> stalkerMarkWords;
@@ -358,7 +356,7 @@ private:
     /// The words that say which room the key lies in, as the round begins.
     std::string keyRoomWords() const;
 
-    RoutineSlot announcing;
+    RoutineSlot announcing_;
     bool isOpening_ = false;
     /// The plaques that `plaquesInSight` found, and for which frame and view.
     struct PlaquesSeen {
@@ -369,6 +367,8 @@ private:
         std::vector<Rect> drawn;
     };
     mutable PlaquesSeen plaquesSeen_;
+    /// What in the house is narrower across than `kLeastHider`, found once, for `isHiddenByWhatIsDrawnAt`.
+    mutable std::vector<Ref<Collider>> smallThings_;
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
     float thumbsLessonFor_ = 0;
     bool isDotLessonDue_ = false;
@@ -376,8 +376,8 @@ private:
     std::optional<Vec2> dotLessonAt_;
     /// The room the player last stood in: in a doorway, between two, the way is told from the one they came from.
     std::optional<std::string> standingIn_;
-    float sinceBeat = 0;
-    Vec2 lineLow{0};
+    float sinceBeat_ = 0;
+    Vec2 lineLow_{0};
     /// Where the line stands now, on its way to its place, and whether it showed in the last frame.
     Vec2 lineAt_{0};
     bool isLineShown_ = false;
@@ -404,14 +404,14 @@ private:
     bool isHidingTold_ = false;
     /// Whether the player has been told what the stalker does, as it first came.
     bool isStalkerTold_ = false;
-    Vec2 actionAt{0};
+    Vec2 actionAt_{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
-    bool wasNearWhileHidden = false;
+    bool wasNearWhileHidden_ = false;
     /// How long, hidden, the stalker has stood further off than it spots from.
-    float fartherFor = 0;
+    float fartherFor_ = 0;
     /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
     /// and after a while they are told so rather than to wait.
-    float nearWhileHiddenFor = 0;
+    float nearWhileHiddenFor_ = 0;
     /// The line last said of the stalker, how long it has stood, how great a danger it told, and what went with it.
     std::string_view heldLine_;
     float heldEdge_ = 0;
@@ -431,10 +431,10 @@ private:
     /// How great a danger the stalker is now, as the side held counts it.
     int stalkerDanger() const;
     /// How long the lamps' dimming has been told since they were last lit.
-    float dimmingToldFor = 0;
+    float dimmingToldFor_ = 0;
     /// How long since the stalker last vanished from a player in the open, while its going is told: below 0 while
     /// it is about, and kGoneToldSeconds once told, or with nothing to tell.
-    float sinceGone = kGoneToldSeconds;
+    float sinceGone_ = kGoneToldSeconds;
     /// How solid the home button is drawn, as it gives way.
     float homeAlpha_ = 1;
     /// The room to go through as the card says it, for which goal and room stood in; and the one the way now goes

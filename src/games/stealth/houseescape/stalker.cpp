@@ -22,33 +22,34 @@ float angleBetween(Vec3 a, Vec3 b) {
 }  // namespace
 
 void IdleState::enterState() {
-    agent.disappear();
+    agent_.disappear();
     idleFor = GameHost::instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
 }
 
 void IdleState::updateState() {
     idleFor -= Time::delta();
-    if (idleFor <= 0) agent.switchTo(*agent.chaseState);
+    if (idleFor <= 0) agent_.switchTo(*agent_.chaseState);
 }
 
 void IdleState::leaveState() {
-    agent.showUp(agent.showUpPlace());
+    agent_.showUp(agent_.showUpPlace());
 }
 
 void PatrolState::updateState() {
     if (idleFor > 0) {
         idleFor -= Time::delta();
-    } else if (!agent.patrolPoints.empty()) {
-        waypointIndex %= std::ssize(agent.patrolPoints);
-        const Waypoint& point = *agent.patrolPoints[waypointIndex];
-        agent.goTo(point.object().position(), Stalker::kPatrolSpeed);
-        if (glm::distance(maths::flat(agent.object().position()), maths::flat(point.object().position())) <= kReached) {
+    } else if (!agent_.patrolPoints.empty()) {
+        waypointIndex %= std::ssize(agent_.patrolPoints);
+        const Waypoint& point = *agent_.patrolPoints[waypointIndex];
+        agent_.goTo(point.object().position(), Stalker::kPatrolSpeed);
+        if (glm::distance(maths::flat(agent_.object().position()), maths::flat(point.object().position())) <=
+            kReached) {
             idleFor = point.idleSeconds;
-            waypointIndex = (waypointIndex + 1) % std::ssize(agent.patrolPoints);
+            waypointIndex = (waypointIndex + 1) % std::ssize(agent_.patrolPoints);
         }
     }
-    if (agent.seesTarget(Stalker::kSpotReach, Stalker::kSpotAngle) && !agent.player->isInvincible) {
-        agent.switchTo(*agent.chaseState);
+    if (agent_.seesTarget(Stalker::kSpotReach, Stalker::kSpotAngle) && !agent_.player->isInvincible) {
+        agent_.switchTo(*agent_.chaseState);
     }
 }
 
@@ -56,39 +57,39 @@ void ChaseState::enterState() {
     untilStrike = kAttackSeconds;
     isLookCounting = isAwayCounting = false;
     untilGone = kGoneSeconds;
-    agent.chaseAudio->play();
+    agent_.chaseAudio->play();
 }
 
 void ChaseState::updateState() {
-    PlayerManager& player = *agent.player;
+    PlayerManager& player = *agent_.player;
     const Vec3 at = player.object().position();
-    agent.goTo(at, Stalker::kChaseSpeed);
-    agent.lockOn(player.eyeCamera);
+    agent_.goTo(at, Stalker::kChaseSpeed);
+    agent_.lockOn(player.eyeCamera);
     isLookCounting = isAwayCounting = false;
 
-    if (!agent.seesTarget(Stalker::kChaseReach, 179) || player.isInvincible) {
-        agent.switchTo(*agent.patrolState);
+    if (!agent_.seesTarget(Stalker::kChaseReach, 179) || player.isInvincible) {
+        agent_.switchTo(*agent_.patrolState);
         return;
     }
-    if (agent.isFacedAway()) {
+    if (agent_.isFacedAway()) {
         isAwayCounting = true;
         untilGone -= Time::delta();
-        if (untilGone <= 0) agent.switchTo(*agent.idleState);
-    } else if (agent.seesTarget(Stalker::kAttackReach, 179)) {
-        if (agent.seesTarget(Stalker::kGrabReach, 179)) {
-            agent.catchPlayer(Catch::ByReach);
+        if (untilGone <= 0) agent_.switchTo(*agent_.idleState);
+    } else if (agent_.seesTarget(Stalker::kAttackReach, 179)) {
+        if (agent_.seesTarget(Stalker::kGrabReach, 179)) {
+            agent_.catchPlayer(Catch::ByReach);
             return;
         }
         isLookCounting = true;
         untilStrike -= Time::delta();
-        if (untilStrike <= 0) agent.catchPlayer(Catch::ByLook);
+        if (untilStrike <= 0) agent_.catchPlayer(Catch::ByLook);
     }
 }
 
 void ChaseState::leaveState() {
     isLookCounting = isAwayCounting = false;
-    agent.lockOn({});
-    agent.chaseAudio->stop();
+    agent_.lockOn({});
+    agent_.chaseAudio->stop();
 }
 
 void Stalker::initialize(GameManager& owner) {

@@ -49,7 +49,7 @@ public:
 /// One state of the stalker.
 class State {
 public:
-    State(std::string name, Stalker& owner) : stateLabel(std::move(name)), agent(owner) {}
+    State(std::string name, Stalker& owner) : stateLabel(std::move(name)), agent_(owner) {}
     virtual ~State() = default;
     virtual void enterState() {}
     virtual void updateState() = 0;
@@ -58,7 +58,7 @@ public:
     const std::string stateLabel;
 
 protected:
-    Stalker& agent;
+    Stalker& agent_;
 };
 
 /// Hidden, until its time is up; then it shows up at the waypoint nearest the player.

@@ -57,7 +57,7 @@ protected:
     /// The level loaded, its runners wandering for `seconds`, before the play button.
     void open(int level = 1, bool tutorialSeen = true, float seconds = 0.5f) {
         play(fmt::format("set is_show_rate int 1; set {} int {}; level babyhide {}; boot; open babyhide; wait {}",
-                         Keys::ShowTutorial.key, tutorialSeen ? 1 : 0, level, seconds));
+                         Keys::showTutorial.key, tutorialSeen ? 1 : 0, level, seconds));
     }
     void playButton() { play("tap play; wait 0.2"); }
     /// The level open and PLAY pressed.
@@ -353,7 +353,7 @@ TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClockAndThePanelWaitsForThe
 TEST_F(BabyHide, TheTutorialIsShownAtTheFirstPlayOnlyAndTheClockWaitsForIt) {
     openInPlay(1, false);
     EXPECT_TRUE(game().uiManager->isTutorialOpen());
-    EXPECT_EQ(setting(Keys::ShowTutorial.key).asInt(), 1);
+    EXPECT_EQ(setting(Keys::showTutorial.key).asInt(), 1);
     const int start = map().secondsLeft;
     play("wait 3");
     EXPECT_EQ(map().secondsLeft, start);

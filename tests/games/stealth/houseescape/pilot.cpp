@@ -37,7 +37,7 @@ class HouseEscapePilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 2;
     static void storeLevel(int level) {
-        Keys::Level.set(level);
+        Keys::level.set(level);
         playtest::storeShellLevel(18, level);
     }
 
