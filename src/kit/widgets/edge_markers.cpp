@@ -95,6 +95,8 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
     if (isByBearing && isTurnSign) {
         // Straight to the side it is nearer, halfway up; whether it is behind is told by its words under it.
         Vec2 side(way.x < 0 ? -1.0f : 1.0f, 0);
+        // Held over to the side where another's arrow stands, it would read as pointing the same way: it lets go.
+        if (holdsOffOthersSide && heldSide != 0 && heldSide == othersSide()) heldSide = 0;
         // Nearly straight behind, it keeps to the side that it stood on.
         const float pastBehind = glm::degrees(std::atan2(std::abs(way.x), -way.y));
         if (heldSide != 0 && side.x != heldSide && (isReadingHeld_ || pastBehind < sideHoldDegrees)) side.x = heldSide;
@@ -106,6 +108,17 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::markFor(Vec3 place, float held
     const float stretch =
         std::min(reach.x / std::max(std::abs(way.x), 1e-3f), reach.y / std::max(std::abs(way.y), 1e-3f));
     return std::pair{centre + way * stretch, glm::normalize(way)};
+}
+
+float EdgeMarkers::othersSide() const {
+    for (const Ref<EdgeMarkers>& others : keepClearOfArrows) {
+        if (!others) continue;
+        for (const Ref<ui::Box>& arrow : others->arrows) {
+            if (arrow && arrow->object().isActiveInTree())
+                return arrow->screenRect().centre().x < Screen::size().x / 2 ? -1.0f : 1.0f;
+        }
+    }
+    return 0;
 }
 
 std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place) const {

@@ -125,6 +125,9 @@ public:
     /// on until the place comes round more than this past straight ahead, so that a little turn about it does not
     /// flip the sign from one edge to the other.
     float sideHoldAheadDegrees = 0;
+    /// A turn sign held on a side by `sideHoldDegrees` or `sideHoldAheadDegrees` lets go of it where an arrow of
+    /// `keepClearOfArrows` stands on that half of the screen: held over to its side, the two read as one way.
+    bool holdsOffOthersSide = false;
     /// Above 0, a turn sign for a place not behind whose bearing lies within this of straight ahead keeps to its edge
     /// with its arrow pointing up, straight on: one that still said to turn once the view had come round to the way
     /// sent the player on past it and then back, the sign swinging from side to side as it followed. Held until the
@@ -185,6 +188,8 @@ public:
     /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
     /// place is in view.
     std::optional<std::pair<Vec2, Vec2>> markFor(Vec3 place, float heldSide = 0) const;
+    /// The half of the screen, -1 left or 1 right, that a shown arrow of `keepClearOfArrows` stands on; 0 for none.
+    float othersSide() const;
 
     /// Whether any arrow shows: some place is out of view and pointed to.
     bool isPointing() const;

@@ -1153,6 +1153,14 @@ bool PlayScreen::isWardrobeTheStalkersWay() const {
     // Coming at the player's side, it lies every way alike.
     constexpr float kAtTheSide = 1;
     if (glm::length(walk) <= 0 || glm::length(toIt) < kAtTheSide) return false;
+    // Signed on the side its arrow names, or behind under its BEHIND, the two read as one way, however far apart
+    // round that side they lie.
+    if (foretoldPlace() && heldStalkerSide_ && player.eyeCamera) {
+        constexpr float kWardrobeMiddle = 1;
+        const bool isLeft = glm::dot(walk, maths::flat(player.eyeCamera->right())) < 0;
+        const bool isBehind = isSignedBehind && isSignedBehind(wardrobe->position() + Vec3(0, kWardrobeMiddle, 0));
+        if (*heldStalkerSide_ == (isBehind ? Side::Behind : isLeft ? Side::Left : Side::Right)) return true;
+    }
     return maths::angleBetween(walk, toIt) < kStalkersWayDegrees;
 }
 
@@ -1160,15 +1168,21 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
     if (!stalker || !player || !stalker->isActive || !LevelLife::instance->isPlaying()) return {};
-    if (stalker->currentState == stalker->idleState.get()) return foretoldPlace();
+    if (stalker->currentState == stalker->idleState.get()) {
+        isPointedOutSinceHidden_ = false;
+        return foretoldPlace();
+    }
     const Vec3 at = stalker->object().position();
     const bool isAfter = stalker->currentState == stalker->chaseState.get();
     // After the player it is pointed at until it is seen, behind their back too, where the line says not to turn:
     // what can take them is never out of sight unpointed.
     const bool isJustShown = stalker->shownFor < kShownUpSeconds;
-    // Hidden, the player is shown where it is for as long as it is about, as the line speaks of it.
-    if (!isAfter && !isJustShown && !player->isInvincible &&
-        glm::distance(at, player->object().position()) >= kStalkerNear)
+    // Hidden, the player is shown where it is for as long as it is about, as the line speaks of it; and once out, for
+    // as long as it is still about, so that one who steps out does not turn blind into it.
+    const float distance = glm::distance(at, player->object().position());
+    if (player->isInvincible) isPointedOutSinceHidden_ = true;
+    if (distance >= kStalkerFar) isPointedOutSinceHidden_ = false;
+    if (!isAfter && !isJustShown && !player->isInvincible && !isPointedOutSinceHidden_ && distance >= kStalkerNear)
         return {};
     return at + Vec3(0, 1, 0);
 }

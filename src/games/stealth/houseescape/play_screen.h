@@ -46,6 +46,9 @@ public:
     /// How long the stalker's going is told to one who was not hidden from it.
     static constexpr float kGoneToldSeconds = 4;
     static constexpr float kStalkerNear = 20;
+    /// Pointed out to one hidden from it, the stalker stays pointed out once they step out until it vanishes or
+    /// stands further off than this, clear across the house.
+    static constexpr float kStalkerFar = 30;
     /// Once said, the stalker's line outside a chase stands at least this long, unless a greater danger takes over.
     static constexpr float kLineHoldSeconds = 2;
     static constexpr float kRoundTitleSeconds = 1.6f;
@@ -181,8 +184,8 @@ public:
     Ref<Object> nearestWardrobe() const;
     /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it
     /// stands, for `kShownUpSeconds`; then while it is after the player, behind their back too, or on its rounds
-    /// within `kStalkerNear`, or while the player hides from it. A player who waits still sees where it is before it
-    /// is at them.
+    /// within `kStalkerNear`, or while the player hides from it and after they step out, until it vanishes or is
+    /// beyond `kStalkerFar`. A player who waits still sees where it is before it is at them.
     std::optional<Vec3> stalkerToPointOut() const;
     /// Whether the player sees the stalker now: a good part of it in the picture, with no wall or door between its
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
@@ -422,6 +425,8 @@ private:
     /// The side the stalker was last said to stand on, while it is about; since when, and how great a danger it was
     /// then: coming 1, about 2, after the player 3.
     mutable std::optional<Side> heldStalkerSide_;
+    /// Whether the stalker was pointed out to the player hidden from it, and has neither vanished nor gone far since.
+    mutable bool isPointedOutSinceHidden_ = false;
     mutable double sideSaidAt_ = 0;
     mutable int sideDanger_ = 0;
     /// How long the stalker had been out when its side was said: out for less, it has come out anew since.

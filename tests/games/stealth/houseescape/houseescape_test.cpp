@@ -3450,12 +3450,21 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingNoWardrobeIsPointedToThatLiesItsWay) 
     std::vector<Vec3> spots{house().startSpot->position()};
     for (const Ref<Waypoint>& point : stalker.patrolPoints) spots.push_back(point->object().position());
     for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+    // And halfway between each two on the walk from one to the other, where the rooms' doorways are.
+    const std::size_t named = spots.size();
+    for (std::size_t a = 0; a < named; ++a) {
+        for (std::size_t b = a + 1; b < named; ++b) {
+            const navigation::Path walk = navigation::findPath(spots[a], spots[b]);
+            if (walk.corners.size() >= 2) spots.push_back(walk.corners[walk.corners.size() / 2]);
+        }
+    }
     const float floor = house().startSpot->position().y;
     int told = 0, pointed = 0, unpointed = 0;
     for (const Vec3& spot : spots) {
-        for (int yaw = 0; yaw < 360; yaw += 60) {
+        // Told first, and again in its last seconds, with its own arrow out beside the wardrobe's.
+        for (int yaw = 0; yaw < 360 * 2; yaw += 60) {
             stalker.switchTo(*stalker.idleState);
-            stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+            stalker.idleState->idleFor = (yaw < 360 ? PlayScreen::kWarnSeconds : PlayScreen::kForetellSeconds) - 1;
             player().object().setPosition({spot.x, floor, spot.z});
             player().lookAngles = {0, static_cast<float>(yaw), 0};
             play("wait 0.3");
@@ -3484,6 +3493,17 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingNoWardrobeIsPointedToThatLiesItsWay) 
                 if (words->object().isActiveInTree() && words->text == "WARDROBE BEHIND") {
                     EXPECT_NE(stalkerArrowSide(), "BEHIND") << where;
                 }
+            }
+            // Nor to the side its arrow names: WARDROBE ahead on the left under LEFT: IT COMES read as one way. (Said
+            // behind, it points down, which is another way than a side.)
+            const bool isSaidBehind = std::ranges::any_of(
+                wardrobeSign->object().getAllInChildren<ui::Label>(), [](const Ref<ui::Label>& words) {
+                    return words->object().isActiveInTree() && words->text == "WARDROBE BEHIND";
+                });
+            for (const Ref<ui::Box>& arrow : wardrobeSign->arrows) {
+                if (!arrow->object().isActiveInTree() || isSaidBehind) continue;
+                const bool isLeft = arrow->screenRect().centre().x < funfair::Screen::size().x / 2;
+                EXPECT_NE(stalkerArrowSide(), isLeft ? "LEFT" : "RIGHT") << where << ": signed the way it comes";
             }
         }
     }
@@ -4320,6 +4340,46 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
     EXPECT_NE(screen.warning->text, "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON");
+}
+
+// Pointed out to the hidden, the stalker stays pointed out once they step out, where its sign went as the door
+// opened and the player turned blind into it; only once it has vanished, or is clear across the house, is it not.
+TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGoneOrIsFar) {
+    open();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
+    stalker.pathAgent->setEnabled(false);
+    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
+    const auto stepOutFromIt = [&](float distance) {
+        if (!player().isInvincible) hideInAWardrobe();
+        stalker.object().setPosition(wardrobe.outsideSpot->position() + across * distance);
+        play("wait 0.3");
+        EXPECT_TRUE(playScreen().stalkerToPointOut()) << "hidden, it is pointed out";
+        play("wait 0.5; tap hide; wait 0.3");
+        EXPECT_FALSE(player().isInvincible);
+        // Its back to it, so that it is not in the picture.
+        face(player().eyeCamera->position() - across);
+        play("wait 0.5");
+    };
+    // Beyond the reach it is pointed out in for one never hidden, and further off than the hidden were told.
+    stepOutFromIt(PlayScreen::kStalkerNear + 2);
+    EXPECT_EQ(stalkerArrowSide(), "BEHIND") << "out of the wardrobe, its sign went";
+    play("wait 3");
+    EXPECT_EQ(stalkerArrowSide(), "BEHIND") << "still about, its sign went";
+    // Clear across the house, it is no longer pointed out.
+    stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerFar + 1));
+    play("wait 0.3");
+    EXPECT_EQ(stalkerArrowSide(), "");
+    // Vanished and come back far off, the player never hidden from it since, it is not pointed out either.
+    stepOutFromIt(PlayScreen::kStalkerNear + 2);
+    ASSERT_EQ(stalkerArrowSide(), "BEHIND");
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.3");
+    stalker.showUp(player().object().position() + across * (PlayScreen::kStalkerNear + 2));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.pathAgent->setEnabled(false);
+    play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
+    EXPECT_EQ(stalkerArrowSide(), "") << "pointed out still, though the player stepped out before it vanished";
 }
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {

@@ -461,6 +461,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.sideHoldDegrees = kWaySideHold;
     // A wardrobe behind the wall ahead keeps its sign on one side while the player turns a little about it.
     toWardrobe.sideHoldAheadDegrees = kWaySideHoldAhead;
+    // Nor is it held over to the side that the stalker's arrow names: WARDROBE there under LEFT: IT COMES read as one
+    // way, though the walk there set off well clear of it.
+    toWardrobe.holdsOffOthersSide = true;
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
     toWardrobe.pointsDownBehind = true;
     toWardrobe.captionBox = {460, 60};
