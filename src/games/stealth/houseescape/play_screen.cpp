@@ -92,8 +92,7 @@ constexpr float kOverStalkerAlpha = 0.35f;
 constexpr float kHomeGivingWayAlpha = 0.6f;
 /// Moves a corner piece's fade towards `wanted` at the rate it gives way by, landing on it.
 void easeFade(float& alpha, float wanted) {
-    const float step = PlayScreen::kGiveWayRate * Time::delta();
-    alpha = wanted > alpha ? std::min(wanted, alpha + step) : std::max(wanted, alpha - step);
+    alpha = maths::moveTowards(alpha, wanted, PlayScreen::kGiveWayRate * Time::delta());
 }
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
