@@ -4294,8 +4294,15 @@ TEST_F(BoxRace, TheBossWalksRoundTheBoxOfAHiddenPlayerOrBotRatherThanThroughIt) 
                 return !physics::raycast({from, axis::right}, 9, walls) &&
                        !physics::raycast({from, axis::left}, 9, walls);
             };
-            if (physics::overlapSphere(at, 1.4f, walls).empty() && clear(at) && clear(at + Vec3(0, 0, 1.5f)) &&
-                clear(at - Vec3(0, 0, 1.5f)) && maths::flatDistance(at, kGreenAreaPoint) > 12) {
+            // Room beside the box to walk round it, on either side, clear of the map's edge too.
+            const QueryFilter edges =
+                QueryFilter(LayerMask{Layer(kGroundLayer), Layer(kFenceLayer), Layer()}).solidOnly();
+            const bool isRoomBeside =
+                std::ranges::none_of(physics::overlapSphere({x, 2.7f, z}, 2.5f, edges),
+                                     [](const Ref<Collider>& thing) { return !Door::isWalker(*thing); });
+            if (physics::overlapSphere(at, 1.4f, walls).empty() && isRoomBeside && clear(at) &&
+                clear(at + Vec3(0, 0, 1.5f)) && clear(at - Vec3(0, 0, 1.5f)) &&
+                maths::flatDistance(at, kGreenAreaPoint) > 12) {
                 open = at;
             }
         }
@@ -4341,6 +4348,7 @@ TEST_F(BoxRace, TheBossWalksRoundTheBoxOfAHiddenPlayerOrBotRatherThanThroughIt) 
         }
         EXPECT_TRUE(passed) << (isBot ? "the bot" : "the player") << ": the boss walks on past";
         EXPECT_GE(nearest, half) << (isBot ? "the bot" : "the player") << ": the boss walked through the box";
+        EXPECT_EQ(boss.turnedBack, 0) << (isBot ? "the bot" : "the player") << ": held up by a box in the open";
         EXPECT_FALSE(game().isOver());
     }
 }
@@ -6101,11 +6109,12 @@ TEST_P(BoxRaceCells, WalkedIntoAnyCornerWhereWallsMeetThePlayerLeavesItAtOnce) {
     EXPECT_GT(corners, 20) << "level " << GetParam();
 }
 
-// A hidden player in a doorway held the boss up there, the box too wide for it to go round in the doorway: under the
-// box in the middle of any doorway, the boss that walks through the doorway gets past within a few seconds.
-TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
-    // Held up that long, with the walk of 6 up to the box and of 2.5 beyond it, which took it up to 2.9 s more.
-    constexpr float kWithin = Boss::kSqueezePastSeconds + 4;
+// A hidden player in a doorway held the boss up there, the box too wide for it to go round in the doorway, and then it
+// squeezed through the box, and the one who hid saw the boss walk through them: under the box in the middle of any
+// doorway, the boss that walks at the doorway never comes into the box, and turns back within a few seconds.
+TEST_P(BoxRaceCells, TheBossTurnsBackAtADoorwayInWhichAHiddenPlayerStandsRatherThanWalkThroughThem) {
+    // The walk of 6 up to the box, and the time held up against it.
+    constexpr float kWithin = Boss::kTurnBackSeconds + 2;
     open(GetParam());
     sendBotsAway();
     Boss& boss = *level().currentBoss;
@@ -6115,16 +6124,27 @@ TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
         game().player->object().setPosition({middle.x, game().player->walkHeight, middle.z});
         play("wait 0.1");
         boss.agent->warp(middle - through * 6.0f);
+        boss.agent->resume();
         boss.state = BossState::AutoMove;
         boss.destination = middle + through * 6.0f;
-        float seconds = 0;
-        bool passed = false;
-        for (; seconds < kWithin && !passed; seconds += 0.03f) {
+        const int before = boss.turnedBack;
+        // Where the box is drawn, off the doorway's posts.
+        const Object& box = *game().player->disguise;
+        float nearest = 1e6f;
+        for (float seconds = 0; seconds < kWithin && boss.turnedBack == before; seconds += 0.03f) {
             play("wait 0.03");
-            passed = glm::dot(maths::flat(boss.object().position()) - middle, through) > 2.5f;
+            nearest = std::min(nearest, maths::flatDistance(boss.object().position(), box.position()));
         }
-        EXPECT_TRUE(passed) << fmt::format("level {}, doorway at ({}, {}), the boss held up at ({}, {})", GetParam(),
-                                           middle.x, middle.z, boss.object().position().x, boss.object().position().z);
+        // It walks on, whichever way it took.
+        for (int frame = 0; frame < 30; ++frame) {
+            play("wait 0.03");
+            nearest = std::min(nearest, maths::flatDistance(boss.object().position(), box.position()));
+        }
+        const std::string where =
+            fmt::format("level {}, doorway at ({}, {}), the boss at ({}, {})", GetParam(), middle.x, middle.z,
+                        boss.object().position().x, boss.object().position().z);
+        EXPECT_GT(boss.turnedBack, before) << where << ": held up at the box";
+        EXPECT_GE(nearest, Boss::kPlayerBoxHalf + Boss::kHalfBreadth) << where << ": it walked into the box";
         EXPECT_FALSE(game().isOver());
     }
 }
