@@ -4547,7 +4547,8 @@ PatchRim patchRim() {
     for (const Vertex& vertex : patch->get<MeshRenderer>()->mesh->data().vertices) {
         const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
         const float light = luminance(vertex.colour);
-        if (out <= radius + 0.1f || light > 0.3f) continue;
+        // Ink, not the red of the dashes.
+        if (out <= radius + 0.1f || light > 0.2f) continue;
         rim.inner = std::min(rim.inner, out);
         rim.outer = std::max(rim.outer, out);
         rim.light = std::max(rim.light, light);
@@ -4566,6 +4567,33 @@ TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
     ASSERT_GT(rim.outer, rim.inner) << "a dark rim outside the dashes";
     EXPECT_GE(rim.outer - rim.inner, 0.3f) << "broad";
     EXPECT_GE((floor + 0.05f) / (rim.light + 0.05f), 3) << "against the floor";
+}
+
+// From across a room the boss's patch read as a faint glow on the pink floor, its coral dashes all but the floor's own
+// light: on every level's floor its red dashes, near and from afar, are plainly darker than the floor, and from afar a
+// broad dark band lies outside them.
+TEST_P(BoxRaceLevel, TheBossPatchsRedDashesAndItsFarBandStandOutOnTheFloor) {
+    open(GetParam());
+    const float floor = floorLight();
+    ASSERT_GT(floor, 0);
+    const Object& boss = level().currentBoss->object();
+    const float radius = boss.findBelow("View")->get<SphereCollider>()->radius();
+    for (const char* name : {"Patch", "FarEdge"}) {
+        float lightestRed = 0;
+        float innerDark = 1e9f, outerDark = 0;
+        for (const Vertex& vertex : boss.findBelow(name)->get<MeshRenderer>()->mesh->data().vertices) {
+            const Colour c = vertex.colour;
+            const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
+            if (c.r > 0.6f && c.g < 0.4f) lightestRed = std::max(lightestRed, luminance(c));
+            if (luminance(c) < 0.2f && out > radius + 0.1f) {
+                innerDark = std::min(innerDark, out);
+                outerDark = std::max(outerDark, out);
+            }
+        }
+        ASSERT_GT(lightestRed, 0) << name << ": red dashes";
+        EXPECT_GE((floor + 0.05f) / (lightestRed + 0.05f), 1.8f) << name << ", floor " << floor;
+        EXPECT_GE(outerDark - innerDark, std::string_view(name) == "FarEdge" ? 0.7f : 0.3f) << name << ": dark band";
+    }
 }
 
 // On the pink floor the red wash within the patch's edge read as more of the pink, and the patch as a ring on the floor
