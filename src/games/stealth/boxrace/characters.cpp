@@ -23,9 +23,8 @@ constexpr float kDeathDelay = 0.4f;
 constexpr float kBlowSeconds = 1;
 constexpr float kFootstepLoudest = 0.8f;
 const Colour kGreen(0, 1, 0, 1);
-/// A friend out of the race is sad news, not an alarm, in a race for children: a soft lilac on the news's dark strip,
-/// where red read as danger to the player.
-const Colour kOutOfTheRace(0.86f, 0.8f, 1, 1);
+/// A friend out of the race: red, on the news's deep plate, which is dark enough for the red to read.
+const Colour kOutOfTheRace(1, 0, 0, 1);
 
 /// -20 to 19.9, pushed out of the middle band.
 float clearOfMiddle() {

@@ -5754,6 +5754,46 @@ TEST_F(BoxRace, AFriendThatFallsIsMarkedOnTheMinimapWhereItFellAsTheNewsSaysSo) 
     EXPECT_FALSE(mark->isActiveInTree()) << "gone after a while";
 }
 
+/// How far apart two colours stand in light, as a reader sees them: 1 for the same, 21 for black on white.
+float contrastRatio(Colour a, Colour b) {
+    const auto light = [](Colour c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float x = light(a), y = light(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// A friend's fall, in red on the news's grey plate over the pink floor, could not be read at a glance: the fall is told
+// in red, and every colour that the news speaks in reads on its plate, laid over the lightest floor there could be.
+TEST_F(BoxRace, AFriendsFallIsToldInRedAndEveryLineOfNewsReadsOnItsPlate) {
+    open(3);
+    const Ref<Bot> bot = level().livingBots.front();
+    const auto told = [&]() -> Ref<Object> {
+        for (const Ref<Object>& line : hud().notificationColumn->children()) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            if (line->isActive() && label && label->text == bot->botName + " was killed") return line;
+        }
+        return {};
+    };
+    bot->die();
+    for (int i = 0; i < 40 && !told(); ++i) play("wait 0.05");
+    const Ref<Object> line = told();
+    ASSERT_TRUE(line);
+    const Colour red(1, 0, 0, 1);
+    const Colour said = line->getInChildren<ui::Label>()->colour;
+    EXPECT_EQ(glm::vec4(said.r, said.g, said.b, said.a), glm::vec4(red.r, red.g, red.b, red.a));
+    const Ref<ui::Image> plate = line->get<ui::Image>() ? line->get<ui::Image>() : line->getInChildren<ui::Image>();
+    ASSERT_TRUE(plate);
+    const Colour backing = plate->colour;
+    const Colour drawn = backing.mixed(colours::white, 1 - backing.a);
+    // The notification table's colours, and those of the news's own lines.
+    for (const Colour colour : {colours::white, Colour(0, 1, 0, 1), red, Colour(1, 0.92156863f, 0.015686275f, 1),
+                                Colour(1, 0.55f, 0.5f, 1), Colour(0.93f, 0.9f, 1, 1), Colour(1, 0.8f, 0.25f, 1)}) {
+        EXPECT_GE(contrastRatio(colour, drawn), 4.5f) << colour.r << ", " << colour.g << ", " << colour.b;
+    }
+}
+
 // A newcomer with a mouse saw the view swing as they walked round the boss's patch: neither a walk round it, by the
 // camera's wall and floor avoidance, nor a drag that begins beside or below LOOK and passes over it, nor a long drag
 // across the screen, turns the view or moves the camera round the player.
