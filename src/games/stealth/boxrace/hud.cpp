@@ -356,7 +356,12 @@ void Hud::countDown() {
                                           : isOnTheWakingPatch()           ? kOffTheRedLine
                                           : countdownLeft <= kCountdownRed ? kMoveNowLine
                                                                            : kCaughtLosesLine);
+        countdownHint->object().setLocalScale(Vec3(countdownLeft < 1 ? kHuntNowSwell : 1));
     }
+    Object& figures = countdownText->object();
+    const Ref<ui::Group> faded =
+        figures.get<ui::Group>() ? figures.get<ui::Group>() : Ref<ui::Group>(figures.add<ui::Group>());
+    faded->alpha = countdownLeft < 1 ? kCountdownOverAlpha : 1;
     ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
@@ -373,6 +378,11 @@ void Hud::countDown() {
         showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
                          kPatchNews.b, kPatchNews.a);
     }
+}
+
+float Hud::countdownTextAlpha() const {
+    const Ref<ui::Group> faded = countdownText ? countdownText->object().get<ui::Group>() : Ref<ui::Group>();
+    return faded ? faded->alpha : 1;
 }
 
 void Hud::showKey() {

@@ -2684,9 +2684,10 @@ TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
 }
 
 // The countdown's figure reads 0 through its last second, and a newcomer, seeing bots carry boxes under it, took the
-// strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, and at
-// the hunt the strip goes. Under its figures it says one thing at a time, where three lines in three colours were too
-// much to read at once: first that being caught loses, then, in its red seconds, to move while the patch is harmless.
+// strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, larger,
+// the figures' line is drawn faint, as over, and at the hunt the strip goes. Under its figures it says one thing at a
+// time, where three lines in three colours were too much to read at once: first that being caught loses, then, in its
+// red seconds, to move while the patch is harmless.
 TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStartsAndAtTheHuntTheStripGoes) {
     open(2, false);
     const auto lines = [&] {
@@ -2699,6 +2700,8 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
     play("wait 5");
     EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
     EXPECT_EQ(lines(), 2) << "the figures' line and one under it";
+    EXPECT_FLOAT_EQ(hud().countdownTextAlpha(), 1) << "the figures' line, while it counts";
+    EXPECT_FLOAT_EQ(hud().countdownHint->object().localScale().x, 1);
     play("wait 2");
     EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine);
     EXPECT_EQ(lines(), 2);
@@ -2707,6 +2710,9 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
     EXPECT_NE(hud().countdownText->text.find("00:00"), std::string::npos) << hud().countdownText->text;
     EXPECT_EQ(hud().countdownHint->text, Hud::kHuntNowLine);
     EXPECT_TRUE(hud().countdownGroup->isActiveInTree());
+    // At 00:00 the figures' line reads as over, and the hunt's line leads.
+    EXPECT_LE(hud().countdownTextAlpha(), 0.5f);
+    EXPECT_GT(hud().countdownHint->object().localScale().x, 1.1f);
     play("wait 0.6");
     ASSERT_TRUE(game().isStartGame);
     EXPECT_FALSE(hud().countdownGroup->isActiveInTree());
