@@ -3921,6 +3921,47 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
+// A fallen friend's dropped box seemed not to be taken at once when walked over: a box that a friend let fall is taken
+// at a touch, by one who stands where it falls and by one who walks onto it after.
+TEST_F(BoxRace, AFallenFriendsDroppedBoxIsTakenAtATouch) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    // Room for both boxes, as with the booster.
+    game().isDoubleCarry = true;
+    for (const bool isStandingThere : {true, false}) {
+        const std::string_view how = isStandingThere ? "standing where it fell" : "walked onto";
+        ASSERT_FALSE(level().livingBots.empty()) << how;
+        const Ref<Bot> bot = level().livingBots.front();
+        bot->object().setActive(true);
+        bot->agent->setEnabled(false);
+        const Vec3 at(-9, 0, isStandingThere ? 4.0f : -4.0f);
+        bot->object().setPosition(at);
+        if (!bot->isFull) bot->onTriggerEnter(*level().currentMap->boxes.front()->collider);
+        const Ref<MysteryBox> box = bot->targetBox;
+        ASSERT_TRUE(box && box->isTaken) << how;
+        const Vec3 stand = isStandingThere ? at : at + Vec3(8, 0, 0);
+        player.object().setPosition({stand.x, player.walkHeight, stand.z});
+        play("wait 0.1");
+        bot->die();
+        play("wait 0.6");
+        const Vec3 fell = box->object().position();
+        if (!isStandingThere) {
+            ASSERT_FALSE(box->isTaken) << "lying where it fell";
+            const Vec3 way = maths::normalised(maths::flat(fell - player.object().position()));
+            for (int frame = 0; frame < 60 && !box->isTaken; ++frame) {
+                player.characterController->move(way * player.speed * 0.02f);
+                play("wait 0.02");
+            }
+        } else {
+            play("wait 0.1");
+        }
+        EXPECT_TRUE(box->isTaken) << how;
+        EXPECT_EQ(isStandingThere ? player.firstBox : player.secondBox, box) << how;
+        EXPECT_LT(maths::flatDistance(fell, at), 2) << how << ": where the friend fell";
+    }
+}
+
 // Newcomers took a turning arrow for the view turning, and then a pip on the dot that turned with the walk: the player
 // is a dot that never turns, the view the one wedge, and nothing else on the map turns as the player walks, whichever
 // way.
