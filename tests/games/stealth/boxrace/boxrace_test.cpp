@@ -3948,6 +3948,8 @@ TEST_F(BoxRace, AFallenFriendsDroppedBoxIsTakenAtATouch) {
         const Vec3 fell = box->object().position();
         if (!isStandingThere) {
             ASSERT_FALSE(box->isTaken) << "lying where it fell";
+            // On the floor, not sunk half into it.
+            EXPECT_NEAR(box->meshRenderer->object().position().y, 0, 0.05f);
             const Vec3 way = maths::normalised(maths::flat(fell - player.object().position()));
             for (int frame = 0; frame < 60 && !box->isTaken; ++frame) {
                 player.characterController->move(way * player.speed * 0.02f);
@@ -3959,6 +3961,8 @@ TEST_F(BoxRace, AFallenFriendsDroppedBoxIsTakenAtATouch) {
         EXPECT_TRUE(box->isTaken) << how;
         EXPECT_EQ(isStandingThere ? player.firstBox : player.secondBox, box) << how;
         EXPECT_LT(maths::flatDistance(fell, at), 2) << how << ": where the friend fell";
+        EXPECT_NEAR(glm::length(box->meshRenderer->object().localPosition() - Vec3(0, -kBoxSide / 2, 0)), 0, 0.01f)
+            << how << ": taken, the model stands on the box as before";
     }
 }
 
