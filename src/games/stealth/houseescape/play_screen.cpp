@@ -222,7 +222,7 @@ void PlayScreen::onLateFrame() {
     (dotRing ? dotRing->shape.outlineColour : dot->colour) = isOnUsable ? dotOnUsable : dotIdle;
     const std::optional<Vec2> markAt = LevelLife::instance->isPlaying() ? stalkerMarkAt() : std::nullopt;
     stalkerMark->object().setActive(markAt.has_value());
-    if (stalkerMarkWords) stalkerMarkWords->text = foretoldPlace() ? "IT COMES HERE" : "IT'S BEHIND THIS";
+    if (stalkerMarkWords) stalkerMarkWords->text = foretoldPlace() || !markAt ? "IT COMES HERE" : hiderWordsAt(*markAt);
     if (markAt) {
         const Vec2 at = *markAt / engine::Screen::size();
         stalkerMark->setAnchors(at, at);
@@ -1279,6 +1279,20 @@ bool PlayScreen::isHiddenByWhatIsDrawnAt(Vec2 at) const {
         if (!before || before->collider.get() == thing.get()) return false;
     }
     return true;
+}
+
+std::string PlayScreen::hiderWordsAt(Vec2 at) const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    const std::string thing = "IT'S BEHIND THIS";
+    if (!stalker || !eye) return thing;
+    // On a bare wall, THIS read as pointing at a thing that was not there: the wall, or the door, is named.
+    const float reach = glm::distance(eye->object().position(), stalker->object().position());
+    const auto hit = physics::raycast(eye->screenPointToRay(at), reach, QueryFilter(sightLayers).solidOnly());
+    if (!hit) return thing;
+    if (hit->object().name == "Wall") return "BEHIND THE WALL";
+    if (hit->object().getInParents<Door>()) return "BEHIND THE DOOR";
+    return thing;
 }
 
 bool PlayScreen::hasSightOfStalker() const {

@@ -232,6 +232,9 @@ public:
     /// instead.
     bool isHiddenByWhatIsDrawnAt(Vec2 at) const;
     static constexpr float kLeastHider = 1.2f;
+    /// What the ring over the hidden stalker at this point of the screen says it is behind: the wall or the door by
+    /// name, and furniture as THIS.
+    std::string hiderWordsAt(Vec2 at) const;
     /// The ring over the hidden stalker, with its word under it, which says too where it is about to come.
     Ref<ui::Box> stalkerMark;
     Ref<ui::Label> stalkerMarkWords;

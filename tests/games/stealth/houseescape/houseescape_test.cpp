@@ -3980,6 +3980,31 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
     EXPECT_GT(marked, 0);
 }
 
+// The ring on the hidden stalker says what it is behind, as drawn at its middle: the wall or the door by name, where
+// IT'S BEHIND THIS on a bare wall read as pointing at a thing that was not there.
+TEST_F(HouseEscape, TheHiddenStalkersRingNamesWhatItIsBehind) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    int walls = 0;
+    standOffTheStalkerAtEachTwoStops([&] {
+        play("wait 0.1");
+        if (!screen.stalkerMark->object().isActiveInTree() || screen.foretoldPlace()) return;
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const Vec2 at = screen.stalkerMark->screenRect().centre();
+        const float reach = glm::distance(eye.object().position(), stalker.object().position());
+        const auto hit = physics::raycast(eye.screenPointToRay(at), reach, QueryFilter(screen.sightLayers).solidOnly());
+        ASSERT_TRUE(hit) << "a ring with nothing before the stalker";
+        ASSERT_FALSE(hit->object().getInParents<Stalker>()) << "a ring on the stalker itself";
+        const std::string behind = hit->object().name == "Wall"         ? "BEHIND THE WALL"
+                                   : hit->object().getInParents<Door>() ? "BEHIND THE DOOR"
+                                                                        : "IT'S BEHIND THIS";
+        EXPECT_EQ(screen.stalkerMarkWords->text, behind);
+        walls += behind == "BEHIND THE WALL" ? 1 : 0;
+    });
+    EXPECT_GT(walls, 0);
+}
+
 // The line low in the view moves clear of the ring on the stalker hidden in the picture, and of its words.
 TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
     open(2);
