@@ -510,7 +510,7 @@ protected:
                                              "KEEP IT BEHIND YOU! HIDE IN A WARDROBE!",
                                              "KEEP IT BEHIND YOU TILL IT GOES!",
                                              "IT'S COMING... HIDE IN A WARDROBE! 🙈",
-                                             "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
+                                             "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK",
                                              "ITS BACK IS TURNED. SNEAK AWAY!",
                                              "THE KEY IS RIGHT BY YOU! LOOK ROUND",
                                              "THE KEY IS AT YOUR FEET! LOOK DOWN",
@@ -1511,13 +1511,13 @@ TEST_F(HouseEscape, GetOutStandsWholeWhileTheLineBidsThePlayerSneakOut) {
     // Facing the wardrobe: told to stay hidden.
     stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - stalker.object().position()));
     play("wait 0.5");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     EXPECT_LT(getOut.object().get<ui::Group>()->alpha, 0.5f) << "it hides the stalker";
     EXPECT_GT(drawnAlpha(getOut.text->object()), 0.99f) << "its word";
     // Its back turned, a while on: told to sneak out, and GET OUT stands whole for it.
     stalker.object().setForward(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
     play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + PlayScreen::kLineHoldSeconds));
-    ASSERT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    ASSERT_EQ(screen.warning->text, "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK");
     EXPECT_GT(getOut.object().get<ui::Group>()->alpha, 0.95f) << "dimmed while the line bids the player out";
 }
 
@@ -3690,14 +3690,14 @@ TEST_F(HouseEscape, HiddenAndToldToSneakOutThePlayerIsShownTheWay) {
     // Facing the wardrobe: told to stay hidden, and only that is said.
     stalker.object().setForward(-out);
     play("wait 0.5");
-    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     EXPECT_EQ(pointedBearings(), 0);
     // Its back turned, a while on: told to sneak out, and shown where to.
     stalker.object().setForward(out);
     play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + PlayScreen::kLineHoldSeconds));
-    ASSERT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    ASSERT_EQ(screen.warning->text, "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK");
     EXPECT_GT(pointedBearings(), 2);
-    EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    EXPECT_EQ(screen.warning->text, "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK");
 }
 
 // Across the room, a line low in the view that would stand over the key rises clear over it, rather than hide what it
@@ -3978,6 +3978,31 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
         EXPECT_FALSE(markers.isPointing()) << "an arrow at the edge as well as the ring";
     });
     EXPECT_GT(marked, 0);
+}
+
+// The ring on the hidden stalker says what it is behind, as drawn at its middle: the wall or the door by name, where
+// IT'S BEHIND THIS on a bare wall read as pointing at a thing that was not there.
+TEST_F(HouseEscape, TheHiddenStalkersRingNamesWhatItIsBehind) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    int walls = 0;
+    standOffTheStalkerAtEachTwoStops([&] {
+        play("wait 0.1");
+        if (!screen.stalkerMark->object().isActiveInTree() || screen.foretoldPlace()) return;
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const Vec2 at = screen.stalkerMark->screenRect().centre();
+        const float reach = glm::distance(eye.object().position(), stalker.object().position());
+        const auto hit = physics::raycast(eye.screenPointToRay(at), reach, QueryFilter(screen.sightLayers).solidOnly());
+        ASSERT_TRUE(hit) << "a ring with nothing before the stalker";
+        ASSERT_FALSE(hit->object().getInParents<Stalker>()) << "a ring on the stalker itself";
+        const std::string behind = hit->object().name == "Wall"         ? "BEHIND THE WALL"
+                                   : hit->object().getInParents<Door>() ? "BEHIND THE DOOR"
+                                                                        : "IT'S BEHIND THIS";
+        EXPECT_EQ(screen.stalkerMarkWords->text, behind);
+        walls += behind == "BEHIND THE WALL" ? 1 : 0;
+    });
+    EXPECT_GT(walls, 0);
 }
 
 // The line low in the view moves clear of the ring on the stalker hidden in the picture, and of its words.
@@ -4389,7 +4414,7 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     ASSERT_TRUE(player().isInvincible);
 
     Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
     // Just beyond spotting the player and back, as it turns on its round, it is near all along: further off is not
@@ -4399,16 +4424,17 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     stalker.object().setPosition(player().object().position() + across * (Stalker::kSpotReach + 1));
     for (int step = 0; step < 8; ++step) {
         play("wait 0.3");
-        EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN") << "just beyond spotting, " << step * 0.3f << " s";
+        EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF")
+            << "just beyond spotting, " << step * 0.3f << " s";
     }
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
     play("wait 0.2");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     // Beyond spotting yet still near enough to be pointed out, it is not further off: told to sneak out then, the
     // player would be told that it is here as they stepped out.
     stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerNear - 2));
     play(fmt::format("wait {}", PlayScreen::kFartherSeconds + 0.5f));
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
     play("wait 0.2");
 
@@ -4416,7 +4442,7 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     // gone.
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
     play("wait 0.2");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN") << "further off said at once";
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF") << "further off said at once";
     play(fmt::format("wait {}", PlayScreen::kFartherSeconds));
     EXPECT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
 
@@ -4434,6 +4460,62 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
 }
 
+// Hidden with the stalker near, what the player waits for is shown: a ring over the dot that fills as it walks off,
+// full as the line bids them out. Stepping out with it still further off, the line goes on with the same story, where
+// IT'S HERE! HIDE BEFORE IT SEES YOU read as the game taking its word back, and the way on is signed at once.
+TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
+    open();
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
+    // Facing the wardrobe all the while, so that its back is never turned to the player.
+    const auto standAt = [&](float distance) {
+        stalker.object().setPosition(wardrobe.outsideSpot->position() + across * distance);
+        stalker.object().setForward(-across);
+    };
+    const auto ring = [&]() -> std::optional<float> {
+        if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
+        return screen.offFill->fillAmount;
+    };
+    standAt(3);
+    play("wait 0.3");
+    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    ASSERT_TRUE(ring()) << "nothing shows what the player waits for";
+    const float near = *ring();
+    EXPECT_LT(near, 0.5f);
+    standAt(PlayScreen::kStalkerNear - 3);
+    play("wait 0.3");
+    ASSERT_TRUE(ring());
+    EXPECT_GT(*ring(), near + 0.3f) << "it walked off, and the ring stood still";
+    standAt(PlayScreen::kStalkerNear + 3);
+    float fullest = 0;
+    for (float waited = 0; waited < PlayScreen::kFartherSeconds + 0.5f; waited += 0.1f) {
+        play("wait 0.1");
+        if (const std::optional<float> now = ring()) {
+            EXPECT_GE(*now, fullest - 1e-3f) << "the ring went back as it kept off";
+            fullest = *now;
+        }
+    }
+    EXPECT_GT(fullest, 0.95f) << "not full as the line bids the player out";
+    ASSERT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
+    EXPECT_FALSE(ring()) << "a ring to wait on, while the line bids the player out";
+
+    play("tap hide; wait 0.3");
+    ASSERT_FALSE(player().isInvincible);
+    EXPECT_FALSE(ring());
+    int pointed = 0;
+    for (int bearing = 0; bearing < 360; bearing += 30) {
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        play("wait 0.2");
+        EXPECT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK AWAY!") << "bearing " << bearing;
+        if (wayArrows().isPointing()) ++pointed;
+    }
+    EXPECT_GT(pointed, 2) << "out of the wardrobe, the way on is not signed";
+}
+
 // Hidden a long while with the stalker on its rounds near by, which it walks until it sees the player and never
 // leaves of itself: after a while the line says so and keeps saying it.
 TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
@@ -4442,7 +4524,7 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
     HidingPlace& wardrobe = hideInAWardrobe();
     ASSERT_TRUE(player().isInvincible);
     Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     int sneaks = 0;
     for (int step = 0; step < 200; ++step) {
         play("wait 0.3");
@@ -4451,14 +4533,14 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
         const float at = (step + 1) * 0.3f;
         // Told to sneak out only while its back is to the way out of the wardrobe; facing it, to stay hidden.
         const bool isBackTurned = stalker.hasBackTo(wardrobe.outsideSpot->position());
-        if (screen.warning->text == "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK") {
+        if (screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK") {
             ++sneaks;
             EXPECT_TRUE(isBackTurned) << at << " s";
         }
         if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
-            EXPECT_TRUE(screen.warning->text == "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK" ||
+            EXPECT_TRUE(screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK" ||
                         screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!" ||
-                        (!isBackTurned && screen.warning->text == "IT'S NEAR! STAY HIDDEN"))
+                        (!isBackTurned && screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN"))
                 << at << " s: " << screen.warning->text;
         }
     }
@@ -4515,11 +4597,12 @@ TEST_F(HouseEscape, TheLineOfAPatrolHoldsItsBiddingAndAChaseTakesOver) {
     open();
     const PlayScreen& screen = playScreen();
     Stalker& stalker = onItsRoundsDownTheFrontRoom();
-    const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!", "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
-                                        "IT'S FURTHER OFF. SNEAK OUT!", "IT'S GONE. GET OUT!"};
+    const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!",
+                                        "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK", "IT'S FURTHER OFF. SNEAK OUT!",
+                                        "IT'S GONE. GET OUT!"};
     const std::set<std::string> stayPut = {"IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON",
                                            "IT'S NEAR! HIDE BEFORE IT SEES YOU", "IT'S HERE! HIDE BEFORE IT SEES YOU",
-                                           "IT'S NEAR! STAY HIDDEN"};
+                                           "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF"};
     std::string said;
     float saidFor = 0;
     int goes = 0;
@@ -6630,15 +6713,15 @@ TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     stalker.showUp(wardrobe.outsideSpot->position() + wardrobe.object().forward() * 4.0f);
     stalker.pathAgent->setEnabled(false);
     stalker.switchTo(*stalker.patrolState);
-    // Facing the wardrobe: to stay hidden, however long.
+    // Facing the wardrobe: to stay hidden, however long, with its facing said once it has stayed a while.
     play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + 1));
     stalker.object().setForward(-wardrobe.object().forward());
     play("wait 0.05");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S FACING YOUR WAY. STAY HIDDEN");
     // Its back turned: to sneak out, once the bidding to stay has stood its while, and once out, to sneak away.
     stalker.object().setForward(wardrobe.object().forward());
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
-    EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    EXPECT_EQ(screen.warning->text, "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK");
     stalker.object().setForward(wardrobe.object().forward());
     play("tap hide; wait 0.05");
     ASSERT_FALSE(player().isInvincible);

@@ -94,6 +94,8 @@ struct LookMeter {
     ui::Image& fill;
     ui::Group& awayGroup;
     ui::Image& awayFill;
+    ui::Group& offGroup;
+    ui::Image& offFill;
     ui::Label& lesson;
 };
 LookMeter addLookMeter(ui::Parent parent) {
@@ -114,13 +116,23 @@ LookMeter addLookMeter(ui::Parent parent) {
     kit::text(away, "IT LEAVES", ui::centre({kApart, 125}, {260, 46}), 34);
     auto& awayGroup = away.object().add<ui::Group>();
     awayGroup.takesTouches = false;
+    // Alone in the middle, while the player hides with it near: how far off it has walked, in the words of the line
+    // that bids them wait till it is further off.
+    auto& off = ui::box(meter, "Off", ui::fill());
+    auto& offRing = kit::ringBar(off, ui::centre({0, 240}, {170, 170}), palette::sky);
+    offRing.fillAmount = 0;
+    kit::icon(offRing, "👣", ui::centre({}, {96, 96}));
+    kit::text(off, "FURTHER OFF", ui::centre({0, 125}, {300, 46}), 34);
+    auto& offGroup = off.object().add<ui::Group>();
+    offGroup.takesTouches = false;
+    off.object().setActive(false);
     // Under the two, through the first chase, what they mean: the one rule of a chase, in its rings' own words.
     auto& lesson = kit::text(meter, "LOOK AWAY FROM IT UNTIL IT LEAVES", ui::centre({0, 72}, {900, 50}), 38);
     lesson.colour = palette::sun;
     lesson.object().setActive(false);
     meter.object().add<ui::Group>().takesTouches = false;
     meter.object().setActive(false);
-    return {lookGroup, ring, awayGroup, awayRing, lesson};
+    return {lookGroup, ring, awayGroup, awayRing, offGroup, offRing, lesson};
 }
 
 /// The first play's lesson: a hand at each thumb's place, one after the other, first pushing the stick, then
@@ -151,6 +163,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.lookFill = look.fill;
     screen.awayMeter = look.awayGroup;
     screen.awayFill = look.awayFill;
+    screen.offMeter = look.offGroup;
+    screen.offFill = look.offFill;
     screen.ringsLesson = look.lesson;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
