@@ -2199,8 +2199,9 @@ TEST_F(HouseEscape, TheKeyInHandCoversFewMarksOfTheWayAlongTheWalkOut) {
 }
 
 // Walked out by the pilot with the key from its first place and from the later rounds' places, looked at every 0.05 s:
-// the hand slides the key into the corner and back turning back at most once a second, and the key shows nearly all
-// the while, where it went out of sight and came back within 0.3 s, and came back and went again within 0.7 s.
+// the hand slides the key into the corner and back turning back at most once a second, and the key shows whole nearly
+// all the while, where it went out of sight and came back within 0.3 s, and came back and went again within 0.7 s, and
+// hung from the pivot a frame behind the eye, or tucked below the bottom edge, it showed at times as a sliver.
 class HouseEscapeWalkOut : public HouseEscape, public testing::WithParamInterface<int> {};
 
 TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight) {
@@ -2208,6 +2209,7 @@ TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight
     open(level);
     game().agent->idleState->idleFor = 1000;
     constexpr float kStep = 0.05f;
+    constexpr float kWhole = 0.9f;
     float last = 0;
     int lastWay = 0;
     std::optional<float> turned;
@@ -2221,7 +2223,8 @@ TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight
         const auto t = static_cast<float>(play(fmt::format("pilot {}", kStep))["t"].asDouble());
         if (!player().heldItem || !player().heldItem->isHeld()) continue;
         ++held;
-        shown += keyShownShare() >= 0.1f ? 1 : 0;
+        // Whole, or as good as: a sliver at the bottom edge did not read as a key in the hand.
+        shown += keyShownShare() >= kWhole ? 1 : 0;
         under += marksUnderTheKey(seen);
         // How far out of its pose the hand has the key, growing as it tucks it away and shrinking as it brings it back.
         const float out = glm::length(player().handShift());

@@ -338,7 +338,7 @@ Item& addKey(Object& parent) {
     // Small and lying across the lower right of the view, its ring to the middle, under the line that the marks of a
     // turn take across the floor and clear of the action's button to its right: stood upright there, it hid them. The
     // shape is made large to be seen on the floor, and the hand holds it smaller.
-    key.heldAt = {0.4f, -0.32f, 0.6f};
+    key.heldAt = {0.4f, -0.29f, 0.6f};
     key.heldTurn = {0, 20, 90};
     key.heldScale = Vec3(0.18f);
     key.heldLayer = Layer(kHandLayer);
