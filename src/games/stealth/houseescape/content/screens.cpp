@@ -39,6 +39,8 @@ constexpr float kStickAreaWidth = 0.3f;
 constexpr float kStickOverKey = 0.3f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
+/// The key's badge in the middle of the win's light.
+constexpr float kLightKeySize = 380;
 const Vec2 kNextButton(600, 180);
 /// The height of the bar that fills in the next button's place: slim, so that it reads as a wait and not a button.
 constexpr float kWaitTrack = 44;
@@ -673,7 +675,7 @@ WinScreen& addWin(ui::Parent hud) {
     kit::sunburst(reward, ui::centre({card - 220, 10}, {420, 420}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
     // The key that did it lies at the trophy's foot, clear of the words beside it.
-    kit::icon(reward, "🔑", ui::centre({card - 150, -110}, {100, 100}));
+    screen.cardKey = kit::icon(reward, "🔑", ui::centre({card - 150, -110}, {100, 100})).object();
     // The round won, why (the key that was found opened the way out), and the round to come, in a column that keeps
     // a margin inside the card: at the card's edge the longer line ran into its rim.
     constexpr float kColumn = 150;
@@ -696,6 +698,17 @@ WinScreen& addWin(ui::Parent hud) {
     screen.nextWaitFill->fillAmount = 0;
     screen.nextWait = wait.object();
     screen.reward = reward.object().add<ui::Group>();
+    // In the middle of the light, the key that opened the way out, on the dark round badge of its place in the corner,
+    // ringed in gold and glittering: the white is never a blank screen, and it says what won before the card does.
+    // Over the card, which it goes down into.
+    auto& key = ui::box(box, "LightKey", ui::centre({0, 40}, {kLightKeySize, kLightKeySize}));
+    ui::panel(key, ui::fill(), palette::ink.mixed(palette::violet, 0.35f),
+              {.radius = kLightKeySize / 2, .shading = 0.3f, .outline = 14, .outlineColour = palette::sun});
+    kit::icon(key, "🔑", ui::centre({}, {kLightKeySize * 0.66f, kLightKeySize * 0.66f}));
+    for (const Vec2& spark : {Vec2(-230, 170), Vec2(250, 120), Vec2(-190, -200), Vec2(210, -180), Vec2(0, 270)}) {
+        kit::pulse(kit::icon(key, "✨", ui::centre(spark, {90, 90})), 0.15f);
+    }
+    screen.lightKey = key.object().add<ui::Group>();
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, kNextButton));
     kit::pulse(*screen.nextButton, 0.05f);
