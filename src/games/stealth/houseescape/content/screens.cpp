@@ -29,7 +29,12 @@ namespace {
 const Vec2 kButton(190, 190);
 /// Every action's button stands in one place at the lower right, under the thumb, clear of the key in the hand.
 const Vec2 kActionAt(-150, 205);
-const Colour kSlat = Colour::hex(0x4a2f22);
+/// The wardrobe's wood seen from inside it: its frame, its slats' tops lit by the room, their undersides, and the dark
+/// inside round the view.
+const Colour kSlat = Colour::hex(0x6e452e);
+const Colour kSlatLit = palette::wood.lighter(0.15f);
+const Colour kSlatShade = Colour::hex(0x3a2418);
+const Colour kWardrobeDark = Colour::hex(0x120c1e);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
 /// The share of the screen's width, from the left, where a touch works the stick.
@@ -76,14 +81,29 @@ ui::Group& addDanger(ui::Parent parent) {
     return group;
 }
 
-/// The wardrobe's louvred doors seen from inside: dark slats with the room between them.
+/// The wardrobe's louvred doors seen from inside: the dark of the wardrobe closing in round the edges, and wooden
+/// slats with the room between them, each lit along its top by the room's lamps and dark underneath, casting a
+/// shadow on the next. Flat bars of one brown over a view left as it was read as a grey room behind bars.
 Object& addPeek(ui::Parent parent) {
     auto& doors = ui::box(parent, "Peek");
+    ui::picture(doors,
+                kit::style::sharedPicture("houseescape wardrobe dark", 128,
+                                          [](Vec2 uv) {
+                                              // Darkest at the edges and in the corners, clear over the middle.
+                                              const Vec2 off = glm::abs(uv - Vec2(0.5f)) * 2.0f;
+                                              const float edge =
+                                                  std::clamp(glm::length(off * Vec2(0.8f, 1)) - 0.55f, 0.0f, 1.0f);
+                                              return kWardrobeDark.withAlpha(std::min(edge * 1.4f, 0.85f));
+                                          }),
+                ui::fill())
+        .scaling = ui::Scaling::Stretch;
     for (const float x : {-1.0f, 1.0f}) {
-        ui::panel(doors, x < 0 ? ui::left({0, 0}, {170, 1080}) : ui::right({0, 0}, {170, 1080}), kSlat);
+        ui::panel(doors, x < 0 ? ui::left({0, 0}, {150, 1080}) : ui::right({0, 0}, {150, 1080}), kSlat,
+                  {.bottomColour = kSlatShade, .shadow = 0});
     }
     for (const float y : {-430.0f, -170.0f, 90.0f, 350.0f}) {
-        ui::panel(doors, ui::centre({0, y}, {1920, 90}), kSlat.withAlpha(0.92f), {.shading = 0.3f});
+        ui::panel(doors, ui::centre({0, y}, {1920, 78}), kSlatLit,
+                  {.bottomColour = kSlatShade, .lip = 12, .shadow = 14});
     }
     doors.object().setActive(false);
     return doors.object();
