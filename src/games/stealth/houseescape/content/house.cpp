@@ -787,10 +787,10 @@ void darkenForNight(Environment& air) {
 std::vector<Night> roundNights(const Environment& built) {
     return {
         {Vec3(1), built.fog.colour, built.sky.top, built.sky.horizon},
-        {{0.82f, 1, 1.3f}, Colour::hex(0x122a50), Colour::hex(0x0a1a40), Colour::hex(0x2d5a90)},
-        {{0.8f, 1.12f, 0.95f}, Colour::hex(0x123a36), Colour::hex(0x08222a), Colour::hex(0x2c6e62)},
-        {{1.3f, 0.92f, 0.85f}, Colour::hex(0x3a1a2c), Colour::hex(0x2a0e30), Colour::hex(0x8a4050)},
-        {{1.05f, 0.86f, 1.35f}, Colour::hex(0x22144c), Colour::hex(0x0c0828), Colour::hex(0x4a389a)},
+        {{0.75f, 1, 1.45f}, Colour::hex(0x122a50), Colour::hex(0x0a1a40), Colour::hex(0x2d5a90)},
+        {{0.7f, 1.18f, 0.92f}, Colour::hex(0x123a36), Colour::hex(0x08222a), Colour::hex(0x2c6e62)},
+        {{1.45f, 0.88f, 0.78f}, Colour::hex(0x3a1a2c), Colour::hex(0x2a0e30), Colour::hex(0x8a4050)},
+        {{1.08f, 0.8f, 1.5f}, Colour::hex(0x22144c), Colour::hex(0x0c0828), Colour::hex(0x4a389a)},
     };
 }
 
