@@ -1402,6 +1402,38 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT!");
 }
 
+// Each round begins in a night of its own, and with one more balloon tied by the teddy for each round escaped before
+// it; won, the ending keeps the night and the balloons of the round escaped, and the next round brings its own, where
+// every round looked the same walk.
+TEST_F(HouseEscape, EachRoundBeginsInANightOfItsOwnAndWithABalloonForEveryRoundEscaped) {
+    open();
+    const HouseLights& lights = *game().object().getAllInChildren<HouseLights>().front();
+    ASSERT_GE(lights.nights.size(), 4U);
+    const auto balloons = [] {
+        const auto& tokens = game().object().getAllInChildren<RoundKeepsakes>().front()->tokens;
+        return std::ranges::count_if(tokens, [](const Ref<Object>& token) { return token->isActiveInTree(); });
+    };
+    const auto haze = [&] { return lights.night->fog.colour; };
+    std::vector<Colour> hazes;
+    for (int round = 1; round <= 6; ++round) {
+        ASSERT_TRUE(LevelLife::instance->isPlaying()) << "round " << round;
+        EXPECT_EQ(lights.nightIndex(), lights.nightOf(round)) << "round " << round;
+        EXPECT_EQ(balloons(), round - 1) << "round " << round;
+        if (!hazes.empty()) {
+            EXPECT_GT(difference(haze(), hazes.back()), 0.05f) << "round " << round << " in the last round's night";
+        }
+        hazes.push_back(haze());
+        game().agent->idleState->idleFor = 100;
+        game().onWin();
+        play("wait 2");
+        EXPECT_EQ(haze(), hazes.back()) << "the ending of round " << round << " in the next round's night";
+        EXPECT_EQ(balloons(), round - 1) << "the ending of round " << round;
+        play("wait 5; tap next; wait 1");
+    }
+    // Past the last night, the second comes round again: only the first round's is its own alone.
+    EXPECT_EQ(lights.nightOf(static_cast<int>(lights.nights.size()) + 1), 1U);
+}
+
 // The locked exit's words end once the key is taken: the guide box never says it is locked while the line below
 // tells the player to open it.
 TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
@@ -2199,8 +2231,9 @@ TEST_F(HouseEscape, TheKeyInHandCoversFewMarksOfTheWayAlongTheWalkOut) {
 }
 
 // Walked out by the pilot with the key from its first place and from the later rounds' places, looked at every 0.05 s:
-// the hand slides the key into the corner and back turning back at most once a second, and the key shows nearly all
-// the while, where it went out of sight and came back within 0.3 s, and came back and went again within 0.7 s.
+// the hand slides the key into the corner and back turning back at most once a second, and the key shows whole nearly
+// all the while, where it went out of sight and came back within 0.3 s, and came back and went again within 0.7 s, and
+// hung from the pivot a frame behind the eye, or tucked below the bottom edge, it showed at times as a sliver.
 class HouseEscapeWalkOut : public HouseEscape, public testing::WithParamInterface<int> {};
 
 TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight) {
@@ -2208,6 +2241,7 @@ TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight
     open(level);
     game().agent->idleState->idleFor = 1000;
     constexpr float kStep = 0.05f;
+    constexpr float kWhole = 0.9f;
     float last = 0;
     int lastWay = 0;
     std::optional<float> turned;
@@ -2221,7 +2255,8 @@ TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight
         const auto t = static_cast<float>(play(fmt::format("pilot {}", kStep))["t"].asDouble());
         if (!player().heldItem || !player().heldItem->isHeld()) continue;
         ++held;
-        shown += keyShownShare() >= 0.1f ? 1 : 0;
+        // Whole, or as good as: a sliver at the bottom edge did not read as a key in the hand.
+        shown += keyShownShare() >= kWhole ? 1 : 0;
         under += marksUnderTheKey(seen);
         // How far out of its pose the hand has the key, growing as it tucks it away and shrinking as it brings it back.
         const float out = glm::length(player().handShift());
