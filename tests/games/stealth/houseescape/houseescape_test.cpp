@@ -6681,17 +6681,24 @@ TEST_F(HouseEscape, TheDotJustOffADoorStillOffersItAndShowsWhatItIsOn) {
     }
 }
 
-// A drag over half the screen's width turns the view a right angle, where it spun it about round and past the aim.
-TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewARightAngle) {
+// One long drag across, over two fifths of the screen's width, turns the player round, where it took two or three;
+// and a drag up or down as long tips the view far less, so that a turn drawn aslant keeps it near level.
+TEST_F(HouseEscape, OneLongDragTurnsThePlayerRound) {
     open();
     game().agent->idleState->idleFor = 100;
     const float before = player().lookAngles.y;
-    play("press 1 960 500");
-    for (int x = 1000; x <= 1920; x += 40) play(fmt::format("move 1 {} 500", x));
+    play("press 1 1000 500");
+    for (int x = 1032; x <= 1768; x += 32) play(fmt::format("move 1 {} 500", x));
     play("release 1; wait 0.1");
     const float turned = player().lookAngles.y - before;
-    EXPECT_GT(std::abs(turned), 80);
-    EXPECT_LT(std::abs(turned), 100);
+    EXPECT_GT(std::abs(turned), 170);
+    EXPECT_LT(std::abs(turned), 190);
+    const float pitch = player().lookAngles.x;
+    play("press 1 1300 200");
+    for (int y = 230; y <= 740; y += 30) play(fmt::format("move 1 1300 {}", y));
+    play("release 1; wait 0.1");
+    EXPECT_GT(std::abs(player().lookAngles.x - pitch), 30);
+    EXPECT_LT(std::abs(player().lookAngles.x - pitch), 60);
 }
 
 // A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
