@@ -94,7 +94,9 @@ constexpr float kHomeGivingWayAlpha = 0.6f;
 void easeFade(float& alpha, float wanted) {
     alpha = maths::moveTowards(alpha, wanted, PlayScreen::kGiveWayRate * Time::delta());
 }
-constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
+/// Walking up to the key has it offered, and a press takes it: the line says both, where one who walked up to it
+/// and waited for it to be taken.
+constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT, THEN PRESS PICK UP";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 /// Whether a line points out the key, a door or the way out, rather than speak of the stalker.

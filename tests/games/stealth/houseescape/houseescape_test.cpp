@@ -2974,7 +2974,9 @@ TEST_F(HouseEscape, TheKeyIsToldToBeWalkedUpToOnlyWhileItIsWellInTheView) {
         for (float turn = 0; turn <= 80; turn += 4) {
             player().lookAngles = {facing.x, facing.y + side * turn, 0};
             play("wait 0.15");
-            if (!screen.warningStrip->isActiveInTree() || screen.warning->text != "THE KEY! WALK UP TO IT") continue;
+            if (!screen.warningStrip->isActiveInTree() ||
+                screen.warning->text != "THE KEY! WALK UP TO IT, THEN PRESS PICK UP")
+                continue;
             ++told;
             const Vec3 seen = Camera::main()->worldToScreen(key);
             EXPECT_TRUE(seen.z > 0 && seen.x > size.x * 0.05f && seen.x < size.x * 0.95f)
@@ -2999,7 +3001,7 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     lookFrom(4);
     ASSERT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_TRUE(screen.warningStrip->isActiveInTree());
-    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT, THEN PRESS PICK UP");
 
     lookFrom(1.5f);
     ASSERT_TRUE(player().pickUpControl->object().isActive());
@@ -6865,7 +6867,7 @@ TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
     key.setPosition(standAt - away * 3.8f + side * 0.6f + Vec3(0, 0.1f, 0));
     if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
     play("wait 0.3");
-    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT, THEN PRESS PICK UP");
 }
 
 // Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the
