@@ -1335,8 +1335,8 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
     const Vec2 size = engine::Screen::size();
     const Rect covered{middle - kMarkReach, middle + kMarkReach};
     if (covered.min.x < 0 || covered.min.y < 0 || covered.max.x > size.x || covered.max.y > size.y) return {};
-    // Never over a button, its word, the key in the hand or a badge in a corner: there the arrow at the edge, which
-    // keeps clear of them, says where it is instead.
+    // Never over a button, its word, the key in the hand, a badge in a corner or the route card under it: there the
+    // arrow at the edge, which keeps clear of them, says where it is instead.
     const PlayerManager* player = PlayerManager::instance.get();
     if (player) {
         for (const CaptionedButton* button :
@@ -1347,8 +1347,8 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         }
     }
     std::vector<Ref<ui::Box>> corners{heldKeyPlace};
-    for (const Ref<Object>& badge :
-         {keyWanted, key ? key->object() : Ref<Object>{}, roundCorner ? roundCorner->object().parent() : Ref<Object>{}})
+    for (const Ref<Object>& badge : {keyWanted, key ? key->object() : Ref<Object>{}, route,
+                                     roundCorner ? roundCorner->object().parent() : Ref<Object>{}})
         if (badge) corners.push_back(badge->get<ui::Box>());
     if (const ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         corners.push_back(shell->homeButton->box());

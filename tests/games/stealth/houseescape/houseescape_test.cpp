@@ -5190,6 +5190,13 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
                         const Camera& eye = *player().eyeCamera->get<Camera>();
                         EXPECT_LT(glm::distance(*ring, Vec2(eye.worldToScreen(comesAt + Vec3(0, 1, 0)))), 2.0f);
                         EXPECT_EQ(screen.stalkerMarkWords->text, "IT COMES HERE");
+                        // Its words run into nothing in the corner: the route card under the key's place.
+                        play("wait 0");
+                        if (screen.stalkerMark->object().isActiveInTree() && screen.route->isActiveInTree()) {
+                            for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>())
+                                EXPECT_FALSE(part->screenRect().overlaps(screen.route->get<ui::Box>()->screenRect()))
+                                    << where << ": IT COMES HERE on the route card";
+                        }
                     }
                     pointedByArrow += isArrow;
                     pointedByRing += ring.has_value();
