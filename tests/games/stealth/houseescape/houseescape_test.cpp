@@ -91,6 +91,25 @@ protected:
         for (int step = 0; step < 200 && playScreen().isRoundOpening(); ++step) play("wait 0.1");
         ASSERT_FALSE(playScreen().isRoundOpening());
     }
+    /// The stalker's first coming of the play told, in the guide box, while which the line waits, and the stalker
+    /// sent back into hiding before it shows, with the lamps up again: its comings from then on are told by the line.
+    void hearTheStalkersLesson() {
+        Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
+        const Narrator& box = *playScreen().narrator;
+        const auto isTold = [&] {
+            return box.isSpeaking() && box.script[box.lineIndex].text.starts_with("IT GETS WHO FACES IT");
+        };
+        for (int step = 0; step < 20 && !isTold(); ++step) play("wait 0.1");
+        ASSERT_TRUE(isTold());
+        stalker.idleState->idleFor = 1000;
+        for (int step = 0; step < 200 && playScreen().narrator->isSpeaking(); ++step) play("wait 0.1");
+        ASSERT_FALSE(playScreen().narrator->isSpeaking());
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 1000;
+        play("wait 2");
+    }
 
     static GameManager& game() { return *GameManager::instance; }
     static PlayerManager& player() { return *game().playerManager; }
@@ -2366,6 +2385,8 @@ TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     ASSERT_EQ(stalker.currentState, stalker.idleState.get());
@@ -2441,6 +2462,8 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
 // down, before the warning of its last seconds. Long before it comes they stay up, so that the word is always kept.
 TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     const PlayScreen& screen = playScreen();
     const HouseLights& lights = *house().object().get<HouseLights>();
     Stalker& stalker = *game().agent;
@@ -2448,6 +2471,7 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
         return screen.warningStrip->isActiveInTree() && screen.warning->text == "THE LIGHTS DIM... IT'S COMING";
     };
     const float onItsWay = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds;
+    stalker.idleState->idleFor = onItsWay + 5;
     for (float waited = 0; stalker.idleState->idleFor > onItsWay + 1; waited += 0.3f) {
         ASSERT_LT(waited, 60.0f);
         play("wait 0.3");
@@ -2494,12 +2518,14 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
         shownFor += 0.1f;
         const Rect box = screen.narrator->object().get<ui::Box>()->screenRect();
         EXPECT_EQ(whole.intersection(box).size(), box.size()) << "the lesson is cut off";
-        if (screen.warningStrip->isActiveInTree()) {
-            EXPECT_FALSE(box.overlaps(screen.warningStrip->get<ui::Box>()->screenRect())) << screen.warning->text;
-        }
+        // The one voice: the line low in the view waits while the box says it.
+        EXPECT_FALSE(screen.warningStrip->isActiveInTree()) << "said beside the lesson: " << screen.warning->text;
     }
     EXPECT_GE(shownFor, 3.0f) << "whole for too short a while to read";
     EXPECT_TRUE(wasChased) << "it never came";
+    // Out and after the player, the chase's line speaks, and the lesson is over.
+    play("wait 0.1");
+    EXPECT_FALSE(isLessonShown());
 
     game().replay();
     play("wait 1");
@@ -2512,10 +2538,29 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
     EXPECT_FALSE(isToldAgain);
 }
 
+// Over the stalker out and about, the guide box steps back from whatever it says, and the line speaks at once.
+TEST_F(HouseEscape, OverTheStalkerAboutTheGuideBoxStepsBack) {
+    open();
+    PlayScreen& screen = playScreen();
+    screen.narrator->showLines(std::vector<std::string>{"I NEED TO GET OUT OF THIS HOUSE!"});
+    play("wait 0.5");
+    EXPECT_GT(drawnAlpha(screen.narrator->object()), 0.95f);
+    Stalker& stalker = *game().agent;
+    stalker.showUp(player().object().position() + flatAhead() * 3.0f);
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.3");
+    ASSERT_TRUE(screen.narrator->isSpeaking());
+    // The line, or in the first chase what its rings mean in the line's stead.
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree());
+    EXPECT_LT(drawnAlpha(screen.narrator->object()), 0.05f) << "the box over " << screen.warning->text;
+}
+
 // Key in hand, the round is mostly won before it shows: the dimming says to get out before it comes, not that it is
 // coming, which the player would then never see.
 TEST_F(HouseEscape, TheLampsDimmingWithTheKeyInHandSaysToGetOutFirst) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     const PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     player().equip(*house().mainKey);
@@ -3609,6 +3654,8 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
 // to is what they need, and the way's sign shows beside the stalker's.
 TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOfButToSneakAway) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& way = wayArrows();
@@ -4101,6 +4148,8 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
 // nearer than the way out, to the wardrobe still.
 TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     player().equip(*house().mainKey);
@@ -4386,6 +4435,8 @@ TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGon
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     HidingPlace& wardrobe = hideInAWardrobe();
     ASSERT_TRUE(player().isInvincible);
@@ -5158,6 +5209,8 @@ TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
 // is where it then shows. Sent out with the key, the player is shown the way out as well.
 TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& arrows = stalkerArrows();
@@ -6550,6 +6603,11 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
 // player is told to sneak on, not to hide, as they step out.
 TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones. So is what a wardrobe is for, which
+    // one who has hidden knows.
+    hearTheStalkersLesson();
+    hideInAWardrobe();
+    play("tap hide; wait 0.3");
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const Vec3 start = house().startSpot->position();
@@ -7438,6 +7496,8 @@ TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtonsO
 // within reach it sends the player to one, clear of the stick, wherever it has moved to keep off the key and the dot.
 TEST_F(HouseEscape, TheDangersOneLineSendsThePlayerToAWardrobe) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const Vec3 key = house().mainKey->object().position();
