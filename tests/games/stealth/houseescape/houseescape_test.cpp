@@ -5243,13 +5243,6 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
                         const Camera& eye = *player().eyeCamera->get<Camera>();
                         EXPECT_LT(glm::distance(*ring, Vec2(eye.worldToScreen(comesAt + Vec3(0, 1, 0)))), 2.0f);
                         EXPECT_EQ(screen.stalkerMarkWords->text, "IT COMES HERE");
-                        // Its words run into nothing in the corner: the route card under the key's place.
-                        play("wait 0");
-                        if (screen.stalkerMark->object().isActiveInTree() && screen.route->isActiveInTree()) {
-                            for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>())
-                                EXPECT_FALSE(part->screenRect().overlaps(screen.route->get<ui::Box>()->screenRect()))
-                                    << where << ": IT COMES HERE on the route card";
-                        }
                     }
                     pointedByArrow += isArrow;
                     pointedByRing += ring.has_value();
@@ -5266,6 +5259,49 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     EXPECT_GT(pointedByArrow, 0);
     EXPECT_GT(pointedByRing, 0);
     EXPECT_GT(wayOutSigned, 0) << "sent out, and not shown the way";
+}
+
+// Where it will come, IT COMES HERE stands clear of the route card in the corner and of the calm signs at the edges,
+// the key held or not, at every look round from along the walk, where its words ran into EXIT IN THIS ROOM and
+// WARDROBE BEHIND stood on them.
+TEST_F(HouseEscape, WhereItWillComeIsRingedClearOfTheRouteCard) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    int ringed = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Vec3& at : standsAlongTheWalk()) {
+            player().object().setPosition({at.x, floor, at.z});
+            for (float heading = 0; heading < 360; heading += 30) {
+                for (const float tip : {-30.0f, -15.0f, 0.0f, 15.0f}) {
+                    player().lookAngles = {tip, heading, 0};
+                    stalker.switchTo(*stalker.idleState);
+                    stalker.idleState->idleFor = 2;
+                    play("wait 0.1");
+                    if (!screen.stalkerMark->object().isActiveInTree()) continue;
+                    ++ringed;
+                    const std::string where = fmt::format("key {}, heading {}, tip {}", isKeyHeld, heading, tip);
+                    for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>()) {
+                        const Rect drawn = part->screenRect();
+                        if (screen.route->isActiveInTree()) {
+                            EXPECT_FALSE(drawn.overlaps(screen.route->get<ui::Box>()->screenRect()))
+                                << where << ": IT COMES HERE on the route card";
+                        }
+                        // Nor does the sign to a wardrobe or of the way on stand on it.
+                        for (const Ref<kit::EdgeMarkers>& signs :
+                             screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                            if (signs.get() == &stalkerArrows()) continue;
+                            for (const Rect& sign : shownPartsOf(*signs))
+                                EXPECT_FALSE(drawn.overlaps(sign)) << where << ": a sign on IT COMES HERE";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(ringed, 10);
 }
 
 // With the key in hand, the raised DROP's word leaves the line its own row, where the line went down to the bottom
