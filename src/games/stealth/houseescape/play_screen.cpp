@@ -103,7 +103,9 @@ constexpr float kHomeGivingWayAlpha = 0.6f;
 void easeFade(float& alpha, float wanted) {
     alpha = maths::moveTowards(alpha, wanted, PlayScreen::kGiveWayRate * Time::delta());
 }
-constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
+/// Walking up to the key has it offered, and a press takes it: the line says both, where one who walked up to it
+/// and waited for it to be taken.
+constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT, THEN PRESS PICK UP";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 /// Whether a line points out the key, a door or the way out, rather than speak of the stalker.
@@ -131,6 +133,8 @@ constexpr float kStareEdge = 1;
 constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
+/// From this danger up, what a line tells of the stalker speaks over the guide box, which gives way to it.
+constexpr int kUrgentRank = 30;
 
 /// How great a danger a line outside a chase tells, to hold it against lesser ones: 0 for what is not of the stalker;
 /// then its going or being further off; its back turned; its standing in the way; and its coming, or being near and
@@ -798,13 +802,12 @@ void PlayScreen::onFrame() {
     }
     if (keyPlaceFade && keyWanted)
         easeFade(keyPlaceFade->alpha, cornerAlphaOver(keyWanted->get<ui::Box>()->screenRect()));
-    // So do the round's number in the corner beside it, and along the top edge the guide box and the home button.
+    // So do the round's number in the corner beside it, and along the top edge the home button and, below, the guide
+    // box.
     if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
         if (const Ref<ui::Group> fade = pill->get<ui::Group>())
             easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
     }
-    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
-        easeFade(fade->alpha, cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
         const bool isOver =
             LevelLife::instance->isPlaying() && cornerAlphaOver(shell->homeButton->box().screenRect()) < 1;
@@ -822,22 +825,36 @@ void PlayScreen::onFrame() {
     }
     // While the round opens, what points the way waits its turn.
     if (isOpening_ && isPointingOut(line)) line = {};
+    // While the guide box teaches, what a wardrobe is for or what the stalker does, it is the one voice and the line
+    // waits; its lesson on the stalker, told as it comes, says what the line would. Over a chase or the stalker
+    // about, any line of the box gives way, and the line speaks.
+    const bool isUrgent = chaseVoice() != ChaseVoice::None || dangerRank(line, edge) >= kUrgentRank;
+    const bool isBoxSpeaking = narrator->isSpeaking();
+    const bool isBoxGivingWay = isBoxSpeaking && isUrgent && !isStalkerLessonSpoken();
+    const std::string_view toSay = line;
+    isStalkerSpokenOf_ = (!toSay.empty() && !isPointingOut(toSay) && toSay != kOpenExitLine) || stalkerToPointOut();
+    if (isLessonSpoken() && !isBoxGivingWay) line = {};
+    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
+        easeFade(fade->alpha, isBoxGivingWay ? 0 : cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     // While the line bids the player stay put, hidden or waiting, the room to go through next waits on the card, as it
-    // does in a chase: one piece of advice at a time. Where the goal lies is still said.
-    if (route && biddingOf(line) == Bidding::Stay) {
+    // does in a chase: one piece of advice at a time. Where the goal lies is still said. So too while the line waits
+    // for the guide box, whose lesson on the stalker bids the same.
+    if (route && biddingOf(toSay) == Bidding::Stay) {
         nextRoomLine->object().setActive(false);
         goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(goalLineAloneAt);
     }
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
+    // The lamps' dimming is told for a while on the screen, not while the line waits.
+    if (line == kDimmingLine || line == kDimmingWithKeyLine) dimmingToldFor_ += Time::delta();
     if (WayTrail* trail = WayTrail::instance.get()) trail->isShownToTheHidden = isBiddingToGo();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook(line);
     showTurnLeft(line);
     if (ringsLesson && ringsLesson->object().isActive()) warningStrip->setActive(false);
-    tellStalker(line);
-    tellHiding(line);
+    tellStalker(toSay);
+    tellHiding(toSay);
     if (LevelLife::instance->isPlaying()) {
         wasStalkerInSight_ = isStalkerInSight();
         // The look's seconds that counted with it on the screen, over the whole chase, as its look adds up over it.
@@ -850,8 +867,8 @@ void PlayScreen::onFrame() {
     markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
-    beat(line == kComingLine || line == kComingToWardrobeLine || line == kComingRunForExitLine ||
-         (line == kHiddenLine && edge > 0));
+    beat(toSay == kComingLine || toSay == kComingToWardrobeLine || toSay == kComingRunForExitLine ||
+         (toSay == kHiddenLine && edge > 0));
 }
 
 void PlayScreen::tellHiding(std::string_view line) {
@@ -881,7 +898,10 @@ void PlayScreen::tellHiding(std::string_view line) {
     }
     if (!isNear) return;
     isHidingTold_ = true;
-    narrator->showLines(std::vector<std::string>{std::string(kHidingTipLine), std::string(kHidingSafeLine)});
+    // Said only while nothing speaks of the stalker, which then has the one voice.
+    const auto isCalm = [this] { return !isStalkerSpokenOf_; };
+    narrator->showLines(
+        std::vector<Narrator::Line>{{std::string(kHidingTipLine), isCalm}, {std::string(kHidingSafeLine), isCalm}});
 }
 
 void PlayScreen::tellStalker(std::string_view line) {
@@ -892,7 +912,27 @@ void PlayScreen::tellStalker(std::string_view line) {
         line != kComingRunForExitLine)
         return;
     isStalkerTold_ = true;
-    narrator->showLines(std::vector<std::string>{std::string(kStalkerLessonLine)});
+    // Said before it comes out: once it is about, the lines of the chase or of where it is speak instead.
+    narrator->showLines(std::vector<Narrator::Line>{{std::string(kStalkerLessonLine), [] {
+                                                         const Stalker* stalker = Stalker::instance.get();
+                                                         return stalker &&
+                                                                stalker->currentState == stalker->idleState.get();
+                                                     }}});
+}
+
+bool PlayScreen::isLessonSpoken() const {
+    const Narrator& box = *narrator;
+    if (box.lineIndex >= std::ssize(box.script)) return false;
+    const std::string& text = box.script[box.lineIndex].text;
+    return (text == kStalkerLessonLine || text == kHidingTipLine || text == kHidingSafeLine) && box.isSpeaking();
+}
+
+bool PlayScreen::isStalkerLessonSpoken() const {
+    // By its words first: asking whether another lesson is still timely asks after the stalker's warning, and so
+    // after this.
+    const Narrator& box = *narrator;
+    return box.lineIndex < std::ssize(box.script) && box.script[box.lineIndex].text == kStalkerLessonLine &&
+           box.isSpeaking();
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() {
@@ -991,7 +1031,6 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         const bool isOnItsWay = stalker->idleState->idleFor <= kWarnSeconds + HouseLights::kDimmingSeconds;
         if (isAway && isOnItsWay && lights->steadyStrength() < kDimmedStrength &&
             dimmingToldFor_ < kDimmingToldSeconds) {
-            dimmingToldFor_ += Time::delta();
             return {player.holds(game->houseScene->mainKey.get()) ? kDimmingWithKeyLine : kDimmingLine, 0};
         }
     }
@@ -1374,8 +1413,8 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
     const Vec2 size = engine::Screen::size();
     const Rect covered{middle - kMarkReach, middle + kMarkReach};
     if (covered.min.x < 0 || covered.min.y < 0 || covered.max.x > size.x || covered.max.y > size.y) return {};
-    // Never over a button, its word, the key in the hand or a badge in a corner: there the arrow at the edge, which
-    // keeps clear of them, says where it is instead.
+    // Never over a button, its word, the key in the hand, a badge in a corner or the route card under it: there the
+    // arrow at the edge, which keeps clear of them, says where it is instead.
     const PlayerManager* player = PlayerManager::instance.get();
     if (player) {
         for (const CaptionedButton* button :
@@ -1386,8 +1425,8 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         }
     }
     std::vector<Ref<ui::Box>> corners{heldKeyPlace};
-    for (const Ref<Object>& badge :
-         {keyWanted, key ? key->object() : Ref<Object>{}, roundCorner ? roundCorner->object().parent() : Ref<Object>{}})
+    for (const Ref<Object>& badge : {keyWanted, key ? key->object() : Ref<Object>{}, route,
+                                     roundCorner ? roundCorner->object().parent() : Ref<Object>{}})
         if (badge) corners.push_back(badge->get<ui::Box>());
     if (const ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         corners.push_back(shell->homeButton->box());
@@ -1454,8 +1493,10 @@ bool PlayScreen::isWarning() const {
     // way, and only the way's sign shows it.
     if (warningStrip && warningStrip->isActive() && warning->text == kComingRunForExitLine) return false;
     if (stalkerToPointOut()) return true;
-    // The rings' meaning, told in the line's stead, speaks of the stalker as the line would.
+    // The rings' meaning, told in the line's stead, speaks of the stalker as the line would; so does its lesson in
+    // the guide box.
     if (ringsLesson && ringsLesson->object().isActive()) return true;
+    if (isStalkerLessonSpoken()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps
     // dimming with the key in hand, which sends the player out, with the way's sign to show where; and that of its

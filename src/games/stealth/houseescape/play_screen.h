@@ -340,6 +340,10 @@ private:
     void tellHiding(std::string_view line);
     /// Says what the stalker does and the two ways out of it, once a play, as it is first told to be coming.
     void tellStalker(std::string_view line);
+    /// Whether the guide box speaks that lesson now.
+    bool isStalkerLessonSpoken() const;
+    /// Whether it speaks that lesson or the one on hiding, while which the line waits.
+    bool isLessonSpoken() const;
     /// The chase's two rings, and through the first chase what they mean, in place of `line` where it says the same.
     void showLook(std::string_view line);
     /// The chase's rings along their row, clear of the stalker as drawn.
@@ -415,6 +419,8 @@ private:
     Ref<Item> heldGivenWay_;
     /// Whether the player has been told what a wardrobe is for, as one first came within reach.
     bool isHidingTold_ = false;
+    /// Whether the line, said or waiting, or the stalker's arrow speaks of the stalker in this frame.
+    bool isStalkerSpokenOf_ = false;
     /// Whether the player has been told what the stalker does, as it first came.
     bool isStalkerTold_ = false;
     Vec2 actionAt_{0};

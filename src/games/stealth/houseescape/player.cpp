@@ -151,7 +151,7 @@ bool PlayerManager::isInTheWay(const Object& held, std::optional<float> marksAro
 
 void PlayerManager::readInput() {
     moveDirection_ = joystick->direction();
-    cameraDirection_ = touchPad->delta * kDragUnitsPerPixel;
+    cameraDirection_ = touchPad->delta * Vec2(kDragUnitsAcrossPerPixel, kDragUnitsUpPerPixel);
     if (useControl->getTouchDown()) useTouchedFor = useShownFor;
     isUsePressed_ = useControl->getButtonDown();
     isHidePressed_ = hideControl->getButtonDown();

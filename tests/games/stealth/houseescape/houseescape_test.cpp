@@ -91,6 +91,25 @@ protected:
         for (int step = 0; step < 200 && playScreen().isRoundOpening(); ++step) play("wait 0.1");
         ASSERT_FALSE(playScreen().isRoundOpening());
     }
+    /// The stalker's first coming of the play told, in the guide box, while which the line waits, and the stalker
+    /// sent back into hiding before it shows, with the lamps up again: its comings from then on are told by the line.
+    void hearTheStalkersLesson() {
+        Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
+        const Narrator& box = *playScreen().narrator;
+        const auto isTold = [&] {
+            return box.isSpeaking() && box.script[box.lineIndex].text.starts_with("IT GETS WHO FACES IT");
+        };
+        for (int step = 0; step < 20 && !isTold(); ++step) play("wait 0.1");
+        ASSERT_TRUE(isTold());
+        stalker.idleState->idleFor = 1000;
+        for (int step = 0; step < 200 && playScreen().narrator->isSpeaking(); ++step) play("wait 0.1");
+        ASSERT_FALSE(playScreen().narrator->isSpeaking());
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 1000;
+        play("wait 2");
+    }
 
     static GameManager& game() { return *GameManager::instance; }
     static PlayerManager& player() { return *game().playerManager; }
@@ -2401,6 +2420,8 @@ TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     ASSERT_EQ(stalker.currentState, stalker.idleState.get());
@@ -2476,6 +2497,8 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
 // down, before the warning of its last seconds. Long before it comes they stay up, so that the word is always kept.
 TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     const PlayScreen& screen = playScreen();
     const HouseLights& lights = *house().object().get<HouseLights>();
     Stalker& stalker = *game().agent;
@@ -2483,6 +2506,7 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
         return screen.warningStrip->isActiveInTree() && screen.warning->text == "THE LIGHTS DIM... IT'S COMING";
     };
     const float onItsWay = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds;
+    stalker.idleState->idleFor = onItsWay + 5;
     for (float waited = 0; stalker.idleState->idleFor > onItsWay + 1; waited += 0.3f) {
         ASSERT_LT(waited, 60.0f);
         play("wait 0.3");
@@ -2529,12 +2553,14 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
         shownFor += 0.1f;
         const Rect box = screen.narrator->object().get<ui::Box>()->screenRect();
         EXPECT_EQ(whole.intersection(box).size(), box.size()) << "the lesson is cut off";
-        if (screen.warningStrip->isActiveInTree()) {
-            EXPECT_FALSE(box.overlaps(screen.warningStrip->get<ui::Box>()->screenRect())) << screen.warning->text;
-        }
+        // The one voice: the line low in the view waits while the box says it.
+        EXPECT_FALSE(screen.warningStrip->isActiveInTree()) << "said beside the lesson: " << screen.warning->text;
     }
     EXPECT_GE(shownFor, 3.0f) << "whole for too short a while to read";
     EXPECT_TRUE(wasChased) << "it never came";
+    // Out and after the player, the chase's line speaks, and the lesson is over.
+    play("wait 0.1");
+    EXPECT_FALSE(isLessonShown());
 
     game().replay();
     play("wait 1");
@@ -2547,10 +2573,29 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
     EXPECT_FALSE(isToldAgain);
 }
 
+// Over the stalker out and about, the guide box steps back from whatever it says, and the line speaks at once.
+TEST_F(HouseEscape, OverTheStalkerAboutTheGuideBoxStepsBack) {
+    open();
+    PlayScreen& screen = playScreen();
+    screen.narrator->showLines(std::vector<std::string>{"I NEED TO GET OUT OF THIS HOUSE!"});
+    play("wait 0.5");
+    EXPECT_GT(drawnAlpha(screen.narrator->object()), 0.95f);
+    Stalker& stalker = *game().agent;
+    stalker.showUp(player().object().position() + flatAhead() * 3.0f);
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.3");
+    ASSERT_TRUE(screen.narrator->isSpeaking());
+    // The line, or in the first chase what its rings mean in the line's stead.
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree());
+    EXPECT_LT(drawnAlpha(screen.narrator->object()), 0.05f) << "the box over " << screen.warning->text;
+}
+
 // Key in hand, the round is mostly won before it shows: the dimming says to get out before it comes, not that it is
 // coming, which the player would then never see.
 TEST_F(HouseEscape, TheLampsDimmingWithTheKeyInHandSaysToGetOutFirst) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     const PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     player().equip(*house().mainKey);
@@ -3009,7 +3054,9 @@ TEST_F(HouseEscape, TheKeyIsToldToBeWalkedUpToOnlyWhileItIsWellInTheView) {
         for (float turn = 0; turn <= 80; turn += 4) {
             player().lookAngles = {facing.x, facing.y + side * turn, 0};
             play("wait 0.15");
-            if (!screen.warningStrip->isActiveInTree() || screen.warning->text != "THE KEY! WALK UP TO IT") continue;
+            if (!screen.warningStrip->isActiveInTree() ||
+                screen.warning->text != "THE KEY! WALK UP TO IT, THEN PRESS PICK UP")
+                continue;
             ++told;
             const Vec3 seen = Camera::main()->worldToScreen(key);
             EXPECT_TRUE(seen.z > 0 && seen.x > size.x * 0.05f && seen.x < size.x * 0.95f)
@@ -3034,7 +3081,7 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     lookFrom(4);
     ASSERT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_TRUE(screen.warningStrip->isActiveInTree());
-    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT, THEN PRESS PICK UP");
 
     lookFrom(1.5f);
     ASSERT_TRUE(player().pickUpControl->object().isActive());
@@ -3642,6 +3689,8 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
 // to is what they need, and the way's sign shows beside the stalker's.
 TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOfButToSneakAway) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& way = wayArrows();
@@ -4159,6 +4208,8 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
 // nearer than the way out, to the wardrobe still.
 TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     player().equip(*house().mainKey);
@@ -4444,6 +4495,8 @@ TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGon
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     HidingPlace& wardrobe = hideInAWardrobe();
     ASSERT_TRUE(player().isInvincible);
@@ -5274,6 +5327,8 @@ TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
 // is where it then shows. Sent out with the key, the player is shown the way out as well.
 TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& arrows = stalkerArrows();
@@ -5322,6 +5377,49 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     EXPECT_GT(pointedByArrow, 0);
     EXPECT_GT(pointedByRing, 0);
     EXPECT_GT(wayOutSigned, 0) << "sent out, and not shown the way";
+}
+
+// Where it will come, IT COMES HERE stands clear of the route card in the corner and of the calm signs at the edges,
+// the key held or not, at every look round from along the walk, where its words ran into EXIT IN THIS ROOM and
+// WARDROBE BEHIND stood on them.
+TEST_F(HouseEscape, WhereItWillComeIsRingedClearOfTheRouteCard) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    int ringed = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Vec3& at : standsAlongTheWalk()) {
+            player().object().setPosition({at.x, floor, at.z});
+            for (float heading = 0; heading < 360; heading += 30) {
+                for (const float tip : {-30.0f, -15.0f, 0.0f, 15.0f}) {
+                    player().lookAngles = {tip, heading, 0};
+                    stalker.switchTo(*stalker.idleState);
+                    stalker.idleState->idleFor = 2;
+                    play("wait 0.1");
+                    if (!screen.stalkerMark->object().isActiveInTree()) continue;
+                    ++ringed;
+                    const std::string where = fmt::format("key {}, heading {}, tip {}", isKeyHeld, heading, tip);
+                    for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>()) {
+                        const Rect drawn = part->screenRect();
+                        if (screen.route->isActiveInTree()) {
+                            EXPECT_FALSE(drawn.overlaps(screen.route->get<ui::Box>()->screenRect()))
+                                << where << ": IT COMES HERE on the route card";
+                        }
+                        // Nor does the sign to a wardrobe or of the way on stand on it.
+                        for (const Ref<kit::EdgeMarkers>& signs :
+                             screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                            if (signs.get() == &stalkerArrows()) continue;
+                            for (const Rect& sign : shownPartsOf(*signs))
+                                EXPECT_FALSE(drawn.overlaps(sign)) << where << ": a sign on IT COMES HERE";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(ringed, 10);
 }
 
 // With the key in hand, the raised DROP's word leaves the line its own row, where the line went down to the bottom
@@ -6659,6 +6757,11 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
 // player is told to sneak on, not to hide, as they step out.
 TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones. So is what a wardrobe is for, which
+    // one who has hidden knows.
+    hearTheStalkersLesson();
+    hideInAWardrobe();
+    play("tap hide; wait 0.3");
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const Vec3 start = house().startSpot->position();
@@ -6799,17 +6902,24 @@ TEST_F(HouseEscape, TheDotJustOffADoorStillOffersItAndShowsWhatItIsOn) {
     }
 }
 
-// A drag over half the screen's width turns the view a right angle, where it spun it about round and past the aim.
-TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewARightAngle) {
+// One long drag across, over two fifths of the screen's width, turns the player round, where it took two or three;
+// and a drag up or down as long tips the view far less, so that a turn drawn aslant keeps it near level.
+TEST_F(HouseEscape, OneLongDragTurnsThePlayerRound) {
     open();
     game().agent->idleState->idleFor = 100;
     const float before = player().lookAngles.y;
-    play("press 1 960 500");
-    for (int x = 1000; x <= 1920; x += 40) play(fmt::format("move 1 {} 500", x));
+    play("press 1 1000 500");
+    for (int x = 1032; x <= 1768; x += 32) play(fmt::format("move 1 {} 500", x));
     play("release 1; wait 0.1");
     const float turned = player().lookAngles.y - before;
-    EXPECT_GT(std::abs(turned), 80);
-    EXPECT_LT(std::abs(turned), 100);
+    EXPECT_GT(std::abs(turned), 170);
+    EXPECT_LT(std::abs(turned), 190);
+    const float pitch = player().lookAngles.x;
+    play("press 1 1300 200");
+    for (int y = 230; y <= 740; y += 30) play(fmt::format("move 1 1300 {}", y));
+    play("release 1; wait 0.1");
+    EXPECT_GT(std::abs(player().lookAngles.x - pitch), 30);
+    EXPECT_LT(std::abs(player().lookAngles.x - pitch), 60);
 }
 
 // A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
@@ -6976,7 +7086,7 @@ TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
     key.setPosition(standAt - away * 3.8f + side * 0.6f + Vec3(0, 0.1f, 0));
     if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
     play("wait 0.3");
-    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT, THEN PRESS PICK UP");
 }
 
 // Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the
@@ -7540,6 +7650,8 @@ TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtonsO
 // within reach it sends the player to one, clear of the stick, wherever it has moved to keep off the key and the dot.
 TEST_F(HouseEscape, TheDangersOneLineSendsThePlayerToAWardrobe) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const Vec3 key = house().mainKey->object().position();

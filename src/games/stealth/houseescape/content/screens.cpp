@@ -478,8 +478,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.keepClearOf.push_back(screen.joystick->background);
     way.keepClearOf.push_back(screen.joystick->restMark);
     way.keepClearOf.push_back(screen.joystick->knob);
-    // The stalker's arrow goes first: the way's keeps off it.
+    // The stalker's arrow goes first: the way's keeps off it, and off the ring in the picture where it stands or will
+    // come, and its words, where WARDROBE BEHIND ran into IT COMES HERE.
     way.keepClearOfArrows.push_back(stalkerArrow);
+    way.keepClearOf.push_back(screen.stalkerMark);
+    way.keepClearOf.push_back(screen.stalkerMarkWords->object().get<ui::Box>());
 
     // While the player is told to walk up to a wardrobe and none shows, a calm sign of the same kind points to the
     // nearest, where the line alone left them to search.
