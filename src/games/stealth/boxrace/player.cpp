@@ -97,7 +97,6 @@ void Player::startGame() {
     disguise->setActive(false);
     showBody(true);
     speed = kWalkSpeed;
-    if (cameraHandle) cameraHandle->settle();
 }
 
 void Player::showBody(bool isShown) {
@@ -326,16 +325,7 @@ void CameraRig::onLateFrame() {
     pivot->setLocalEuler({pivotAngle, 0, 0});
     const Ref<Player> walker = target ? target->get<Player>() : Ref<Player>();
     const Vec3 playerAt = target ? target->position() : object().position();
-    if (walker) {
-        wantedLead_ = wantedLead(*walker);
-        const float rate = walker->isHidden ? kSettleRate : kLeadRate;
-        const float eased = glm::mix(lead_, wantedLead_, 1 - std::exp(-rate * Time::delta()));
-        // At a bounded pace: the lead had swept the view by several units within a step, which read as the camera
-        // swinging round.
-        const float most = (walker->isHidden ? kMostSettleSpeed : kMostLeadSpeed) * Time::delta();
-        lead_ = std::clamp(eased, lead_ - most, lead_ + most);
-    }
-    if (target) object().setPosition(playerAt + lead());
+    object().setPosition(playerAt);
 
     // Out along the pivot's back, tipped down over a wall as far as it must, and as far as the walls let it see the
     // player.
@@ -379,64 +369,6 @@ void CameraRig::onLateFrame() {
     const float along = pivotAngle + tip_;
     const float pitch = std::clamp(middleBelow - kMostBelowCentre, along, std::max(along, kSteepest));
     mainCamera->setLocalEuler({pitch - pivotAngle, 0, 0});
-    keepThePlayerInView();
-}
-
-Vec3 CameraRig::alongTheView() const {
-    const Vec3 along = maths::flat(object().forward());
-    const float length = glm::length(along);
-    return length > kStill ? along / length : Vec3(0);
-}
-
-float CameraRig::wantedLead(const Player& walker) const {
-    // Along the view only, up or down the screen as the stick gives it, so that the player never slides aside of the
-    // camera's line, which would read as the view swinging round them. Standing, the lead holds, and so it does while
-    // the walk runs mostly across the view: round a corner from a walk down the screen to one along a wall, the view
-    // swept in towards the player as they went sideways, the rooms drifting up the screen on their own.
-    // Hidden, the player stands still in the view's middle: there is nothing ahead to see.
-    if (walker.isHidden || walker.isInHidingPoint) return 0;
-    const Vec3 along = alongTheView();
-    const Vec3 walk = maths::flat(walker.moveDirection);
-    // Held where it has come to, not where it was going: at its bounded pace it may not have got there yet.
-    float wanted = lead_;
-    const float pace = glm::length(walk);
-    if (pace > kStill) {
-        const float onwards = glm::dot(walk, along);
-        if (std::abs(onwards) >= kLeadAlongShare * pace) wanted = std::min(0.0f, onwards) * kLeadBack;
-    }
-    const float length = std::abs(wanted);
-    if (length <= kStill) return 0;
-    const Vec3 from = walker.object().position() + middle;
-    const float side = wanted > 0 ? 1.0f : -1.0f;
-    if (const auto hit = physics::raycast({from, along * side}, length + kLeadWallGap, clearance.walls)) {
-        return side * std::max(0.0f, hit->distance - kLeadWallGap);
-    }
-    return wanted;
-}
-
-void CameraRig::keepThePlayerInView() {
-    const Ref<Camera> lens = mainCamera->get<Camera>();
-    if (!lens || !target || std::abs(lead_) <= kStill) return;
-    // The ring at its feet on the floor, and the top of its head.
-    const Vec3 head = target->position(), feet(head.x, 0, head.z);
-    // The share of the lead kept: the rig, and the camera on it, stands back by the rest.
-    const auto fits = [&](float share) {
-        const Vec3 back = lead() * (1 - share);
-        for (const Vec3& point : {feet, head}) {
-            const Vec3 seen = lens->worldToViewport(point + back);
-            if (seen.z <= 0 || !kLeadKeep.contains(Vec2(seen))) return false;
-        }
-        return true;
-    };
-    if (fits(1)) return;
-    float low = 0, high = 1;
-    for (int step = 0; step < 8; ++step) {
-        const float share = (low + high) / 2;
-        (fits(share) ? low : high) = share;
-    }
-    const Vec3 given = lead() * (1 - low);
-    lead_ *= low;
-    object().setPosition(object().position() - given);
 }
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {

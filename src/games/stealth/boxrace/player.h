@@ -144,7 +144,11 @@ private:
 /// fade while they stand between it and the player, so that it keeps its height and distance among them; only at the
 /// map's edge, where the room round the map stands on its boom, and over the floor, does it move: the view tips
 /// further down and, only if that is not enough, comes in, each at a bounded speed, and waits before it tips back or
-/// goes out again; close in, it tips down only as far as keeps the player in view.
+/// goes out again; close in, it tips down only as far as keeps the player in view. It hangs over the player itself,
+/// wherever they walk, stand or hide, so that they keep one place on the screen, on its middle line a third of the way
+/// up, and the rooms move under the view only as the player walks: a point that led the player towards the camera as
+/// they walked down the screen, and came back over them as they walked up it or hid, slid the rooms up and down the
+/// screen by a sixth of its height on its own, which read as the view turning as one walked.
 class CameraRig : public Component {
 public:
     static constexpr float kPitchLimit = 40;
@@ -202,33 +206,6 @@ public:
     float pivotAngle = 0;
     float wantedDistance = 0;
     Ref<GameManager> gameManager;
-    /// The point that the view hangs from leads the player a little towards the camera as it walks back towards it,
-    /// on the floor's plane, where the floor ahead of it would be under the bottom of the screen; it eases there at
-    /// this rate, holds while the player stands or walks across the view, comes back over the player as it walks away
-    /// from the camera, stops short of a wall by `kLeadWallGap`, and gives way where the player would leave
-    /// `kLeadKeep`, the part of the view clear of the HUD, in viewport shares. It never goes ahead of a walk away from
-    /// the camera, where the slanted view shows the floor far ahead already: a lead that went over to the player's far
-    /// side as a walk reversed slid the rooms across the screen by 11 units while the player walked, which read as
-    /// the view turning. The view's heading never changes by it. It is kept as a length along the view's line, so that
-    /// a turn of the view on LOOK turns the lead with it and the player stays on the middle of the screen, where a lead
-    /// left lying in the rooms swung them off to one side as the view turned.
-    static constexpr float kLeadBack = 5;
-    static constexpr float kLeadRate = 2;
-    /// A walk moves the lead only when this much of it runs along the view's line, within 60 degrees of it.
-    static constexpr float kLeadAlongShare = 0.5f;
-    static constexpr float kLeadWallGap = 1;
-    static constexpr Rect kLeadKeep{{0.3f, 0.2f}, {0.7f, 0.72f}};
-    /// While the player hides, in the disguise or in a hiding place, there is no lead: the view comes back over the
-    /// player at this rate, so that the hidden player stands where it stands at rest, not high up the screen where a
-    /// walk back towards the camera had left the view.
-    static constexpr float kSettleRate = 6;
-    /// The lead moves no faster than this, in units a second, walking and settling, so that the view slides calmly.
-    static constexpr float kMostLeadSpeed = 3;
-    static constexpr float kMostSettleSpeed = 3;
-    /// How far the point leads the player now.
-    Vec3 lead() const { return alongTheView() * lead_; }
-    /// No lead: the view hangs over the player again, as at a level's start.
-    void settle() { lead_ = wantedLead_ = 0; }
 
     /// Shakes the camera and drops the view after this delay: how being caught looks.
     void shake(float timeDelay);
@@ -238,16 +215,6 @@ public:
 private:
     void onLateFrame() override;
 
-    /// Where the lead would have the point, given the walk: no further than a wall lets it.
-    float wantedLead(const Player& walker) const;
-    /// The view's line on the floor's plane.
-    Vec3 alongTheView() const;
-    /// Gives the lead way, the rig with it, where the player would stand outside `kLeadKeep`.
-    void keepThePlayerInView();
-
-    /// Along the view's line: ahead of the player where positive, towards the camera where negative.
-    float lead_ = 0;
-    float wantedLead_ = 0;
     /// How far the boom is tipped down below the pivot.
     float tip_ = 0;
     /// How long a view less tipped, or further out, than the camera's has been clear.

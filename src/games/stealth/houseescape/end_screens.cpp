@@ -24,6 +24,7 @@ constexpr float kCardSeconds = 0.4f;
 constexpr float kLightLead = 0.6f;
 constexpr float kGlowFirstScale = 0.3f;
 constexpr float kGlowLastScale = 3;
+constexpr float kKeyFirstScale = 0.3f;
 
 /// Why the round is won: the key, and, where the stalker came, the getting away from it. In capitals, as the card's
 /// other lines are.
@@ -122,6 +123,12 @@ void WinScreen::appear() {
     reward->alpha = 0;
     doorLight->alpha = 0;
     doorGlow->setLocalScale(Vec3(kGlowFirstScale));
+    if (lightKey) {
+        lightKey->alpha = 0;
+        lightKey->object().setLocalScale(Vec3(kKeyFirstScale));
+        if (!lightKeyAt_) lightKeyAt_ = lightKey->object().get<ui::Box>()->anchoredPosition();
+        lightKey->object().get<ui::Box>()->setAnchoredPosition(*lightKeyAt_);
+    }
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
     // What the player did: with the stalker come after them this round, they got away from it too.
@@ -136,7 +143,19 @@ Routine WinScreen::fade() {
     // The light comes ahead of the white, and its glow grows to fill the view as the white does.
     tween::alpha(*doorLight, 1, kWhiteSeconds * kLightLead);
     tween::scale(*doorGlow, kGlowLastScale, kWhiteSeconds);
+    if (lightKey) {
+        tween::alpha(*lightKey, 1, kWhiteSeconds * kLightLead);
+        tween::scale(lightKey->object(), 1, kWhiteSeconds * kLightLead).ease(Ease::OutBack);
+    }
     co_await seconds(kWhiteSeconds);
+    // The key goes down to its place at the trophy's foot as the card comes up round it, and is gone into it.
+    if (lightKey && cardKey) {
+        ui::Box& box = *lightKey->object().get<ui::Box>();
+        const ui::Box& to = *cardKey->get<ui::Box>();
+        tween::anchoredPosition(box, to.anchoredPosition(), kCardSeconds).ease(Ease::InOutQuad);
+        tween::scale(box.object(), to.size().x / box.size().x, kCardSeconds).ease(Ease::InOutQuad);
+        tween::alpha(*lightKey, 0, kCardSeconds).ease(Ease::InQuad);
+    }
     // The card comes up, ribbon, title and all, as the white starts to go dark, and reads whole well before the next
     // button shows: one that took the whole of the dark to come up sat washed out while its count stood still. A
     // title that followed left the ribbon empty for a moment.

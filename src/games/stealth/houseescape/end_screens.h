@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -51,6 +52,10 @@ public:
     /// The light of the way out over the white as it comes up, and its glow, which blooms from the middle.
     Ref<ui::Group> doorLight;
     Ref<Object> doorGlow;
+    /// In the light's middle, the key that opened the way, which grows in as the white comes up and, as the card
+    /// comes, flies down to its place on it, `cardKey`.
+    Ref<ui::Group> lightKey;
+    Ref<Object> cardKey;
     /// What the escape earned, on a card whose ribbon comes up with it: the round done and the one to come.
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;
@@ -72,6 +77,8 @@ private:
     Routine fade();
 
     RoutineSlot fading_;
+    /// Where the light's key stands as built, to come back to for the next win.
+    std::optional<Vec2> lightKeyAt_;
 };
 
 }  // namespace funfair::houseescape

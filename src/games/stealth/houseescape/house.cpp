@@ -7,6 +7,7 @@
 #include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/ui_manager.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -170,6 +171,17 @@ void HidingPlace::useBy(PlayerManager* player) {
     } else {
         player->hide(insideSpot->position());
         player->faceAlong(object().forward());
+    }
+}
+
+void RoundKeepsakes::onFrame() {
+    // Only as a round begins: the level grows with the win, and the ending still shows the round that was escaped.
+    if (shownFor_ != 0 && !LevelLife::instance->isPlaying()) return;
+    const int round = GameManager::currentLevel();
+    if (round == shownFor_) return;
+    shownFor_ = round;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i]) tokens[i]->setActive(static_cast<int>(i) + 1 < round);
     }
 }
 

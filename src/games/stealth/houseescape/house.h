@@ -140,6 +140,18 @@ public:
     void resetState() override {}
 };
 
+/// Tokens of the rounds escaped, dressing the house: as a round begins, one shows for each round before it, up to as
+/// many as there are.
+class RoundKeepsakes : public Component {
+public:
+    std::vector<Ref<Object>> tokens;
+
+private:
+    void onFrame() override;
+    /// The round that they were last shown for; none yet.
+    int shownFor_ = 0;
+};
+
 /// A place that the stalker walks to on its rounds, and shows up at.
 class Waypoint : public Component {
 public:

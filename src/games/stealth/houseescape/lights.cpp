@@ -20,7 +20,28 @@ float flicker(double seconds) {
 }  // namespace
 
 void HouseLights::onFirstFrame() {
-    if (night) brightest_ = night->ambient;
+    if (night) built_ = brightest_ = night->ambient;
+    takeNight();
+}
+
+std::size_t HouseLights::nightOf(int round) const {
+    if (nights.empty()) return 0;
+    const auto index = static_cast<std::size_t>(std::max(round, 1) - 1);
+    if (index < nights.size() || nights.size() == 1) return std::min(index, nights.size() - 1);
+    return 1 + (index - 1) % (nights.size() - 1);
+}
+
+void HouseLights::takeNight() {
+    const int round = GameManager::currentLevel();
+    if (round == nightRound_) return;
+    nightRound_ = round;
+    if (nights.empty() || !night) return;
+    nightIndex_ = nightOf(round);
+    const Night& now = nights[nightIndex_];
+    brightest_ = {built_.sky * now.hue, built_.equator * now.hue, built_.ground * now.hue};
+    night->fog.colour = now.haze;
+    night->sky.top = now.skyTop;
+    night->sky.horizon = now.skyHorizon;
 }
 
 float HouseLights::burning() {
@@ -42,6 +63,8 @@ bool HouseLights::isFlickering() const {
 }
 
 void HouseLights::onFrame() {
+    // A new round's night comes as it begins: the level grows with the win, over the ending still to be seen.
+    if (LevelLife::instance->isPlaying()) takeNight();
     burning_ = maths::moveTowards(burning_, burning(), kChangeRate * Time::delta());
     strength_ = burning_ * (isFlickering() ? flicker(Time::sinceStart()) : 1.0f);
     for (const MaterialPtr& material : lamplight) material->colour = Colour(strength_, strength_, strength_, 1);

@@ -22,6 +22,10 @@ void Narrator::deactivate() {
     object().setActive(false);
 }
 
+bool Narrator::isSpeaking() const {
+    return object().isActive() && lineIndex < std::ssize(script) && script[lineIndex].isSaid();
+}
+
 Routine Narrator::reveal() {
     // Each line is typed and stays a while; one that stops being timely meanwhile goes at once.
     for (; lineIndex < std::ssize(script); ++lineIndex) {

@@ -32,6 +32,9 @@ public:
     void showLines(std::vector<Line> lines);
     void showLines(const std::vector<std::string>& lines);
     void deactivate();
+    /// Whether the box shows a line that is still worth saying, typing it or holding it: while it does, it is the
+    /// game's one voice.
+    bool isSpeaking() const;
 
 private:
     Routine reveal();

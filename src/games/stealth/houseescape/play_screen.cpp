@@ -44,7 +44,12 @@ constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
 constexpr std::string_view kBackTurnedLine = "KEEP IT BEHIND YOU! HIDE!";
 constexpr std::string_view kBackTurnedToWardrobeLine = "KEEP IT BEHIND YOU! HIDE IN A WARDROBE!";
 constexpr std::string_view kKeepBackLine = "KEEP IT BEHIND YOU TILL IT GOES!";
+/// Hidden: the stalker has walked on beyond where it would be near, which the ring over the dot filled towards while
+/// the player waited.
 constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
+/// Out of the wardrobe with it still further off: the story told inside goes on, where IT'S HERE! HIDE BEFORE IT SEES
+/// YOU, said as the player stepped out as bid, read as the game taking its word back.
+constexpr std::string_view kFartherOutLine = "IT'S FURTHER OFF. SNEAK AWAY!";
 constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
 /// While no wardrobe is within reach, where the hide button would show.
 constexpr std::string_view kComingToWardrobeLine = "IT'S COMING... HIDE IN A WARDROBE! 🙈";
@@ -53,10 +58,14 @@ constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
 /// still in the house, not a coming that may never be seen.
 constexpr std::string_view kDimmingWithKeyLine = "THE LIGHTS DIM... GET OUT BEFORE IT COMES!";
 constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
-constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN";
+/// Hidden with it near: what the player waits for is said, and the ring over the dot fills towards it.
+constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF";
 constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
 /// Hidden a while with it on its rounds near by: it walks them until it sees the player, and never leaves of itself.
-constexpr std::string_view kWalksItsRoundsLine = "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK";
+/// Each line says what it does now, so that a change of bidding reads as its move: it stays near with its back turned,
+/// or it faces the wardrobe.
+constexpr std::string_view kWalksItsRoundsLine = "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK";
+constexpr std::string_view kFacingTheWardrobeLine = "IT'S FACING YOUR WAY. STAY HIDDEN";
 /// Out in the open with it on its rounds near by and its back to the player: slipping off is what saves them, and
 /// what one just told to sneak out of a wardrobe goes on being told.
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
@@ -94,7 +103,9 @@ constexpr float kHomeGivingWayAlpha = 0.6f;
 void easeFade(float& alpha, float wanted) {
     alpha = maths::moveTowards(alpha, wanted, PlayScreen::kGiveWayRate * Time::delta());
 }
-constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT";
+/// Walking up to the key has it offered, and a press takes it: the line says both, where one who walked up to it
+/// and waited for it to be taken.
+constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT, THEN PRESS PICK UP";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
 /// Whether a line points out the key, a door or the way out, rather than speak of the stalker.
@@ -122,19 +133,22 @@ constexpr float kStareEdge = 1;
 constexpr float kComingEdge = 0.55f;
 constexpr float kNearEdge = 0.3f;
 constexpr float kPulsesPerSecond = 1.25f;
+/// From this danger up, what a line tells of the stalker speaks over the guide box, which gives way to it.
+constexpr int kUrgentRank = 30;
 
 /// How great a danger a line outside a chase tells, to hold it against lesser ones: 0 for what is not of the stalker;
 /// then its going or being further off; its back turned; its standing in the way; and its coming, or being near and
 /// able to see the player.
 int dangerRank(std::string_view line, float edge) {
-    if (line == kPassedLine || line == kGoneLine || line == kFartherLine || line == kDimmingLine ||
-        line == kDimmingWithKeyLine)
+    if (line == kPassedLine || line == kGoneLine || line == kFartherLine || line == kFartherOutLine ||
+        line == kDimmingLine || line == kDimmingWithKeyLine)
         return 10;
     if (line == kHiddenLine) return edge > 0 ? 30 : 10;
     if (line == kSneakLine || line == kWalksItsRoundsLine) return 20;
     if (line == kInTheWayLine) return 25;
-    if (line == kNearLine || line == kAboutLine || line == kHiddenNearLine || line == kComingLine ||
-        line == kComingToWardrobeLine || line == kRunForExitLine || line == kComingRunForExitLine)
+    if (line == kNearLine || line == kAboutLine || line == kHiddenNearLine || line == kFacingTheWardrobeLine ||
+        line == kComingLine || line == kComingToWardrobeLine || line == kRunForExitLine ||
+        line == kComingRunForExitLine)
         return 30;
     return 0;
 }
@@ -143,10 +157,11 @@ int dangerRank(std::string_view line, float edge) {
 /// or neither.
 enum class Bidding { Neither, Go, Stay };
 Bidding biddingOf(std::string_view line) {
-    if (line == kSneakLine || line == kWalksItsRoundsLine || line == kFartherLine || line == kGoneLine)
+    if (line == kSneakLine || line == kWalksItsRoundsLine || line == kFartherLine || line == kFartherOutLine ||
+        line == kGoneLine)
         return Bidding::Go;
     if (line == kInTheWayLine || line == kNearLine || line == kAboutLine || line == kHiddenNearLine ||
-        line == kHiddenLine || line == kComingLine || line == kComingToWardrobeLine)
+        line == kFacingTheWardrobeLine || line == kHiddenLine || line == kComingLine || line == kComingToWardrobeLine)
         return Bidding::Stay;
     return Bidding::Neither;
 }
@@ -211,7 +226,7 @@ void PlayScreen::onLateFrame() {
     (dotRing ? dotRing->shape.outlineColour : dot->colour) = isOnUsable ? dotOnUsable : dotIdle;
     const std::optional<Vec2> markAt = LevelLife::instance->isPlaying() ? stalkerMarkAt() : std::nullopt;
     stalkerMark->object().setActive(markAt.has_value());
-    if (stalkerMarkWords) stalkerMarkWords->text = foretoldPlace() ? "IT COMES HERE" : "IT'S BEHIND THIS";
+    if (stalkerMarkWords) stalkerMarkWords->text = foretoldPlace() || !markAt ? "IT COMES HERE" : hiderWordsAt(*markAt);
     if (markAt) {
         const Vec2 at = *markAt / engine::Screen::size();
         stalkerMark->setAnchors(at, at);
@@ -787,13 +802,12 @@ void PlayScreen::onFrame() {
     }
     if (keyPlaceFade && keyWanted)
         easeFade(keyPlaceFade->alpha, cornerAlphaOver(keyWanted->get<ui::Box>()->screenRect()));
-    // So do the round's number in the corner beside it, and along the top edge the guide box and the home button.
+    // So do the round's number in the corner beside it, and along the top edge the home button and, below, the guide
+    // box.
     if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
         if (const Ref<ui::Group> fade = pill->get<ui::Group>())
             easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
     }
-    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
-        easeFade(fade->alpha, cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
         const bool isOver =
             LevelLife::instance->isPlaying() && cornerAlphaOver(shell->homeButton->box().screenRect()) < 1;
@@ -811,22 +825,36 @@ void PlayScreen::onFrame() {
     }
     // While the round opens, what points the way waits its turn.
     if (isOpening_ && isPointingOut(line)) line = {};
+    // While the guide box teaches, what a wardrobe is for or what the stalker does, it is the one voice and the line
+    // waits; its lesson on the stalker, told as it comes, says what the line would. Over a chase or the stalker
+    // about, any line of the box gives way, and the line speaks.
+    const bool isUrgent = chaseVoice() != ChaseVoice::None || dangerRank(line, edge) >= kUrgentRank;
+    const bool isBoxSpeaking = narrator->isSpeaking();
+    const bool isBoxGivingWay = isBoxSpeaking && isUrgent && !isStalkerLessonSpoken();
+    const std::string_view toSay = line;
+    isStalkerSpokenOf_ = (!toSay.empty() && !isPointingOut(toSay) && toSay != kOpenExitLine) || stalkerToPointOut();
+    if (isLessonSpoken() && !isBoxGivingWay) line = {};
+    if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
+        easeFade(fade->alpha, isBoxGivingWay ? 0 : cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     // While the line bids the player stay put, hidden or waiting, the room to go through next waits on the card, as it
-    // does in a chase: one piece of advice at a time. Where the goal lies is still said.
-    if (route && biddingOf(line) == Bidding::Stay) {
+    // does in a chase: one piece of advice at a time. Where the goal lies is still said. So too while the line waits
+    // for the guide box, whose lesson on the stalker bids the same.
+    if (route && biddingOf(toSay) == Bidding::Stay) {
         nextRoomLine->object().setActive(false);
         goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(goalLineAloneAt);
     }
     warningStrip->setActive(!line.empty());
     if (!line.empty() && warning->text != line) warning->text = std::string(line);
+    // The lamps' dimming is told for a while on the screen, not while the line waits.
+    if (line == kDimmingLine || line == kDimmingWithKeyLine) dimmingToldFor_ += Time::delta();
     if (WayTrail* trail = WayTrail::instance.get()) trail->isShownToTheHidden = isBiddingToGo();
     const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
                                                  std::numbers::pi_v<float>);
     showLook(line);
     showTurnLeft(line);
     if (ringsLesson && ringsLesson->object().isActive()) warningStrip->setActive(false);
-    tellStalker(line);
-    tellHiding(line);
+    tellStalker(toSay);
+    tellHiding(toSay);
     if (LevelLife::instance->isPlaying()) {
         wasStalkerInSight_ = isStalkerInSight();
         // The look's seconds that counted with it on the screen, over the whole chase, as its look adds up over it.
@@ -839,8 +867,8 @@ void PlayScreen::onFrame() {
     markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
-    beat(line == kComingLine || line == kComingToWardrobeLine || line == kComingRunForExitLine ||
-         (line == kHiddenLine && edge > 0));
+    beat(toSay == kComingLine || toSay == kComingToWardrobeLine || toSay == kComingRunForExitLine ||
+         (toSay == kHiddenLine && edge > 0));
 }
 
 void PlayScreen::tellHiding(std::string_view line) {
@@ -870,7 +898,10 @@ void PlayScreen::tellHiding(std::string_view line) {
     }
     if (!isNear) return;
     isHidingTold_ = true;
-    narrator->showLines(std::vector<std::string>{std::string(kHidingTipLine), std::string(kHidingSafeLine)});
+    // Said only while nothing speaks of the stalker, which then has the one voice.
+    const auto isCalm = [this] { return !isStalkerSpokenOf_; };
+    narrator->showLines(
+        std::vector<Narrator::Line>{{std::string(kHidingTipLine), isCalm}, {std::string(kHidingSafeLine), isCalm}});
 }
 
 void PlayScreen::tellStalker(std::string_view line) {
@@ -881,7 +912,27 @@ void PlayScreen::tellStalker(std::string_view line) {
         line != kComingRunForExitLine)
         return;
     isStalkerTold_ = true;
-    narrator->showLines(std::vector<std::string>{std::string(kStalkerLessonLine)});
+    // Said before it comes out: once it is about, the lines of the chase or of where it is speak instead.
+    narrator->showLines(std::vector<Narrator::Line>{{std::string(kStalkerLessonLine), [] {
+                                                         const Stalker* stalker = Stalker::instance.get();
+                                                         return stalker &&
+                                                                stalker->currentState == stalker->idleState.get();
+                                                     }}});
+}
+
+bool PlayScreen::isLessonSpoken() const {
+    const Narrator& box = *narrator;
+    if (box.lineIndex >= std::ssize(box.script)) return false;
+    const std::string& text = box.script[box.lineIndex].text;
+    return (text == kStalkerLessonLine || text == kHidingTipLine || text == kHidingSafeLine) && box.isSpeaking();
+}
+
+bool PlayScreen::isStalkerLessonSpoken() const {
+    // By its words first: asking whether another lesson is still timely asks after the stalker's warning, and so
+    // after this.
+    const Narrator& box = *narrator;
+    return box.lineIndex < std::ssize(box.script) && box.script[box.lineIndex].text == kStalkerLessonLine &&
+           box.isSpeaking();
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() {
@@ -889,6 +940,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager& player = *PlayerManager::instance;
     isSendingToWardrobe_ = false;
+    offShare_.reset();
     chaseTurn_.reset();
     chaseSide_.reset();
     if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
@@ -913,17 +965,25 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         sinceGone_ = kGoneToldSeconds;
         // Hidden, the player is told while it is still about; once it walks on beyond spotting them, that it is
         // further off; and only once it has vanished, that it has gone.
-        // On its rounds it never leaves of itself: told for a while to stay hidden, the player is then told that,
-        // steadily, rather than left waiting for a change that does not come.
+        // On its rounds it never leaves of itself: told for a while to stay hidden, the player is then told what it
+        // does instead, staying near with its back turned or facing their way, rather than left waiting for a change
+        // that does not come; each change of bidding is its move.
+        // What they wait for is shown: a ring that fills as it walks off, most of it by its distance and the rest
+        // by the while it keeps further off, full as the line bids them out.
+        const float distance = glm::distance(stalker->object().position(), player.object().position());
         const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
             nearWhileHiddenFor_ += Time::delta();
+            constexpr float kByDistance = 0.8f;
+            offShare_ = distance < kStalkerNear
+                            ? kByDistance * distance / kStalkerNear
+                            : kByDistance + (1 - kByDistance) * std::min(1.0f, fartherFor_ / kFartherSeconds);
             // Only while stepping out would go unseen: its back to the place before the wardrobe.
             const Ref<HidingPlace> wardrobe =
                 player.hidingIn ? player.hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
             const bool isSneakSafe =
                 wardrobe && wardrobe->outsideSpot && stalker->hasBackTo(wardrobe->outsideSpot->position());
-            if (nearWhileHiddenFor_ >= kWaitToldSeconds && isSneakSafe) return {kWalksItsRoundsLine, 0};
-            return {kHiddenNearLine, edge};
+            if (nearWhileHiddenFor_ < kWaitToldSeconds) return {kHiddenNearLine, edge};
+            return isSneakSafe ? std::pair{kWalksItsRoundsLine, 0.0f} : std::pair{kFacingTheWardrobeLine, edge};
         };
         if (isNear) {
             wasNearWhileHidden_ = true;
@@ -933,7 +993,6 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (wasNearWhileHidden_ && stalker->currentState == stalker->patrolState.get()) {
             // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
             // coming near again as it turns on its round.
-            const float distance = glm::distance(stalker->object().position(), player.object().position());
             fartherFor_ = distance >= kStalkerNear ? fartherFor_ + Time::delta() : 0;
             if (fartherFor_ < kFartherSeconds) return nearLine(0);
             return {kFartherLine, 0};
@@ -972,7 +1031,6 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         const bool isOnItsWay = stalker->idleState->idleFor <= kWarnSeconds + HouseLights::kDimmingSeconds;
         if (isAway && isOnItsWay && lights->steadyStrength() < kDimmedStrength &&
             dimmingToldFor_ < kDimmingToldSeconds) {
-            dimmingToldFor_ += Time::delta();
             return {player.holds(game->houseScene->mainKey.get()) ? kDimmingWithKeyLine : kDimmingLine, 0};
         }
     }
@@ -983,7 +1041,15 @@ std::pair<std::string_view, float> PlayScreen::threat() {
                   player, *eye)) {
         return {isItsBackTurned ? backTurnedLine() : kNearLine, 0};
     }
-    if (stalkerToPointOut()) return {isItsBackTurned ? backTurnedLine() : kAboutLine, 0};
+    if (stalkerToPointOut()) {
+        if (isItsBackTurned) return {backTurnedLine(), 0};
+        // Stepped out of a wardrobe with it as far off as the line inside called further off, that is still what is
+        // said, and the way on is shown beside its arrow.
+        const bool isStillFurtherOff =
+            isPointedOutSinceHidden_ && stalker->currentState == stalker->patrolState.get() &&
+            glm::distance(stalker->object().position(), player.object().position()) >= kStalkerNear;
+        return {isStillFurtherOff ? kFartherOutLine : kAboutLine, 0};
+    }
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
@@ -1254,6 +1320,20 @@ bool PlayScreen::isHiddenByWhatIsDrawnAt(Vec2 at) const {
     return true;
 }
 
+std::string PlayScreen::hiderWordsAt(Vec2 at) const {
+    const Stalker* stalker = Stalker::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    const std::string thing = "IT'S BEHIND THIS";
+    if (!stalker || !eye) return thing;
+    // On a bare wall, THIS read as pointing at a thing that was not there: the wall, or the door, is named.
+    const float reach = glm::distance(eye->object().position(), stalker->object().position());
+    const auto hit = physics::raycast(eye->screenPointToRay(at), reach, QueryFilter(sightLayers).solidOnly());
+    if (!hit) return thing;
+    if (hit->object().name == "Wall") return "BEHIND THE WALL";
+    if (hit->object().getInParents<Door>()) return "BEHIND THE DOOR";
+    return thing;
+}
+
 bool PlayScreen::hasSightOfStalker() const {
     const Stalker* stalker = Stalker::instance.get();
     const Ref<Camera> eye = Camera::main();
@@ -1333,8 +1413,8 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
     const Vec2 size = engine::Screen::size();
     const Rect covered{middle - kMarkReach, middle + kMarkReach};
     if (covered.min.x < 0 || covered.min.y < 0 || covered.max.x > size.x || covered.max.y > size.y) return {};
-    // Never over a button, its word, the key in the hand or a badge in a corner: there the arrow at the edge, which
-    // keeps clear of them, says where it is instead.
+    // Never over a button, its word, the key in the hand, a badge in a corner or the route card under it: there the
+    // arrow at the edge, which keeps clear of them, says where it is instead.
     const PlayerManager* player = PlayerManager::instance.get();
     if (player) {
         for (const CaptionedButton* button :
@@ -1345,8 +1425,8 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         }
     }
     std::vector<Ref<ui::Box>> corners{heldKeyPlace};
-    for (const Ref<Object>& badge :
-         {keyWanted, key ? key->object() : Ref<Object>{}, roundCorner ? roundCorner->object().parent() : Ref<Object>{}})
+    for (const Ref<Object>& badge : {keyWanted, key ? key->object() : Ref<Object>{}, route,
+                                     roundCorner ? roundCorner->object().parent() : Ref<Object>{}})
         if (badge) corners.push_back(badge->get<ui::Box>());
     if (const ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         corners.push_back(shell->homeButton->box());
@@ -1413,8 +1493,10 @@ bool PlayScreen::isWarning() const {
     // way, and only the way's sign shows it.
     if (warningStrip && warningStrip->isActive() && warning->text == kComingRunForExitLine) return false;
     if (stalkerToPointOut()) return true;
-    // The rings' meaning, told in the line's stead, speaks of the stalker as the line would.
+    // The rings' meaning, told in the line's stead, speaks of the stalker as the line would; so does its lesson in
+    // the guide box.
     if (ringsLesson && ringsLesson->object().isActive()) return true;
+    if (isStalkerLessonSpoken()) return true;
     if (!warningStrip || !warningStrip->isActive()) return false;
     // Every line but those that point out the key, a door or the way out speaks of the stalker; and that of the lamps
     // dimming with the key in hand, which sends the player out, with the way's sign to show where; and that of its
@@ -1581,7 +1663,20 @@ void PlayScreen::showLook(std::string_view line) {
                                   : nullptr;
     // Nothing of them over what the dot is on: the door, the key or a wardrobe aimed at is what is read then.
     const bool isAiming = aimedRect().has_value();
-    lookMeter->object().parent()->setActive(chase != nullptr && !isAiming);
+    // Hidden and bid to wait, how far off it has walked, in the same place: from inside, what the dot rests on is the
+    // wardrobe's own doors, which the ring does not hide.
+    const bool isWaitShown = !chase && offMeter && offShare_ && PlayerManager::instance->isInvincible &&
+                             (line == kHiddenNearLine || line == kFacingTheWardrobeLine);
+    lookMeter->object().parent()->setActive((chase != nullptr && !isAiming) || isWaitShown);
+    if (offMeter) {
+        offMeter->object().setActive(isWaitShown);
+        if (isWaitShown) offFill->fillAmount = *offShare_;
+    }
+    if (isWaitShown && stalker) {
+        lookMeter->object().setActive(false);
+        awayMeter->object().setActive(false);
+        placeRings(*stalker);
+    }
     // Through the first chase, what the two rings are for, until it has been read: only while the line says to keep
     // the back to it, which the lesson says too, and then in the line's place, so that one thing is told at a time.
     // While the line tells a turn, or a wardrobe, that is what saves, and the lesson waits.

@@ -152,6 +152,13 @@ public:
     Ref<ui::Image> lookFill;
     Ref<ui::Group> awayMeter;
     Ref<ui::Image> awayFill;
+    /// In the rings' place, while the player hides with the stalker near and is bid to stay: how far off it has
+    /// walked, a ring that fills as it goes, full as the line bids them out. What they wait for is seen, as the ring
+    /// of its leaving shows it in a chase.
+    Ref<ui::Group> offMeter;
+    Ref<ui::Image> offFill;
+    /// How full that ring stands now, while the line is that of the stalker near the hidden player.
+    std::optional<float> offShare() const { return offShare_; }
     /// Where the arrow at the edge that points to the stalker out of sight stands on the screen, while it shows.
     std::function<std::optional<Rect>()> stalkerArrowAt;
     /// Beside the stalker's arrow, while it is after the player out of sight: the same eye in its ring, filled as far
@@ -225,6 +232,9 @@ public:
     /// instead.
     bool isHiddenByWhatIsDrawnAt(Vec2 at) const;
     static constexpr float kLeastHider = 1.2f;
+    /// What the ring over the hidden stalker at this point of the screen says it is behind: the wall or the door by
+    /// name, and furniture as THIS.
+    std::string hiderWordsAt(Vec2 at) const;
     /// The ring over the hidden stalker, with its word under it, which says too where it is about to come.
     Ref<ui::Box> stalkerMark;
     Ref<ui::Label> stalkerMarkWords;
@@ -330,6 +340,10 @@ private:
     void tellHiding(std::string_view line);
     /// Says what the stalker does and the two ways out of it, once a play, as it is first told to be coming.
     void tellStalker(std::string_view line);
+    /// Whether the guide box speaks that lesson now.
+    bool isStalkerLessonSpoken() const;
+    /// Whether it speaks that lesson or the one on hiding, while which the line waits.
+    bool isLessonSpoken() const;
     /// The chase's two rings, and through the first chase what they mean, in place of `line` where it says the same.
     void showLook(std::string_view line);
     /// The chase's rings along their row, clear of the stalker as drawn.
@@ -405,6 +419,8 @@ private:
     Ref<Item> heldGivenWay_;
     /// Whether the player has been told what a wardrobe is for, as one first came within reach.
     bool isHidingTold_ = false;
+    /// Whether the line, said or waiting, or the stalker's arrow speaks of the stalker in this frame.
+    bool isStalkerSpokenOf_ = false;
     /// Whether the player has been told what the stalker does, as it first came.
     bool isStalkerTold_ = false;
     Vec2 actionAt_{0};
@@ -412,6 +428,7 @@ private:
     bool wasNearWhileHidden_ = false;
     /// How long, hidden, the stalker has stood further off than it spots from.
     float fartherFor_ = 0;
+    std::optional<float> offShare_;
     /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
     /// and after a while they are told so rather than to wait.
     float nearWhileHiddenFor_ = 0;

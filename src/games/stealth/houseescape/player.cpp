@@ -79,10 +79,9 @@ void PlayerManager::onLateFrame() {
         sinceHandMoved_ = kHandHoldsPose;
         return;
     }
-    const Vec3 eyeOff = glm::inverse(yawPivot->rotation()) * (eyeCamera->position() - yawPivot->position());
     Object& held = heldItem->object();
     const auto hold = [&](Vec3 shift, float scale) {
-        held.setLocalPosition(heldItem->heldAt + eyeOff + shift);
+        held.setLocalPosition(heldItem->heldAt + shift);
         held.setLocalScale(heldItem->heldScale * scale);
     };
     // The nearest pose that nothing shows under, or the one tucked furthest, which still shows a part of what is held,
@@ -152,7 +151,7 @@ bool PlayerManager::isInTheWay(const Object& held, std::optional<float> marksAro
 
 void PlayerManager::readInput() {
     moveDirection_ = joystick->direction();
-    cameraDirection_ = touchPad->delta * kDragUnitsPerPixel;
+    cameraDirection_ = touchPad->delta * Vec2(kDragUnitsAcrossPerPixel, kDragUnitsUpPerPixel);
     if (useControl->getTouchDown()) useTouchedFor = useShownFor;
     isUsePressed_ = useControl->getButtonDown();
     isHidePressed_ = hideControl->getButtonDown();
@@ -545,7 +544,10 @@ void PlayerManager::equip(Item& item) {
     eyeTip = 0;
     dropItem();
     heldItem = item;
-    item.object().setParent(*yawPivot, Keep::LocalPose);
+    // It hangs from the eye itself, which stands off walls, glides aside and nods at a bump on its own: hung from the
+    // pivot and moved after the eye by a frame, it swung against the view and at times showed only as a sliver at the
+    // bottom edge.
+    item.object().setParent(*eyeCamera, Keep::LocalPose);
     item.pickUp(*this);
 }
 

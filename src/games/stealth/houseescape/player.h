@@ -61,7 +61,7 @@ public:
     Ref<CharacterController> controller;
     /// The camera, which the cut-scenes move below the pivot.
     Ref<Object> eyeCamera;
-    /// The view pivot: its forward is where the player looks, and held items hang below it.
+    /// The view pivot: its forward is where the player looks, and held items hang below the eye at its end.
     Ref<Object> yawPivot;
     /// The eye's own camera of what is in the hand. It stands down over the ending: the key was left in the lock, and
     /// hung on over the garden it stood in the view of the way out.
@@ -75,9 +75,12 @@ public:
     float walkSpeed = 2.5f;
     /// Degrees of turn for a unit of the look's drag.
     float lookSpeed = 0.5f;
-    /// Units of the look's drag for a virtual pixel that the finger moves: a drag over half the screen's width turns
-    /// the view a right angle, in whichever shape the window is, where one over a tenth of it spun past the aim.
-    static constexpr float kDragUnitsPerPixel = 0.1875f;
+    /// Units of the look's drag for a virtual pixel that the finger moves across: one long drag, over two fifths of
+    /// the screen's width, turns the player round, where turning round took two or three; and up or down: a drag
+    /// over half the screen's height tips the view about fifty degrees, so that a turn drawn a little
+    /// aslant does not tip the view far up or down.
+    static constexpr float kDragUnitsAcrossPerPixel = 0.46875f;
+    static constexpr float kDragUnitsUpPerPixel = 0.1875f;
     static constexpr float kGravity = -19.62f;
     static constexpr float kMaxPitch = 89;
     static constexpr float kFootstepSeconds = 0.5f;
@@ -187,9 +190,9 @@ public:
 private:
     void onCreate() override { instance.set(*this); }
     void onFrame() override;
-    /// What is held hangs off the pivot as far as the eye stands off it, so that it keeps its place in the view; and
-    /// the hand tucks it down while a mark of the way on the floor lies under it, at a turn, or a button shows under
-    /// it, and raises it again after, turning back at most once a second.
+    /// What is held hangs from the eye, so that it keeps its place in the view; and the hand tucks it down while a mark
+    /// of the way on the floor lies under it, at a turn, or a button shows under it, and raises it again after, turning
+    /// back at most once a second.
     void onLateFrame() override;
     /// Whether a button shows under the held thing where it hangs now, or a mark of the way within `marksAround` of it,
     /// in virtual pixels; marks are not looked at without it.
@@ -237,15 +240,15 @@ private:
     Vec3 slidWalking_{0};
     float sinceBump_ = kBumpSeconds;
     /// Where the hand holds what it holds, from the pose it is held in: as it is, or tucked down and smaller into the
-    /// corner, so that a mark or a button just under it shows clear while a part of it stays in sight and it reads as
-    /// still held.
+    /// corner, so that a mark or a button just under it shows clear while it stays whole in sight, above the bottom
+    /// edge, and reads as still held.
     struct HandPose {
         Vec3 shift;
         float scale;
     };
-    static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1}, HandPose{{0.02f, -0.025f, 0}, 0.72f},
-                                           HandPose{{0.03f, -0.045f, 0}, 0.62f}, HandPose{{0.05f, -0.05f, 0}, 0.5f},
-                                           HandPose{{0.07f, -0.035f, 0}, 0.42f}};
+    static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1}, HandPose{{0.02f, -0.02f, 0}, 0.72f},
+                                           HandPose{{0.035f, -0.027f, 0}, 0.62f}, HandPose{{0.05f, -0.035f, 0}, 0.5f},
+                                           HandPose{{0.07f, -0.04f, 0}, 0.42f}};
     /// The pose the hand is in, as an index of `kHandPoses`, whether it last went further out of the way, and how long
     /// ago; how fast it moves, how long it holds a pose before it turns back, how long a nearer pose must stand clear
     /// for it to come back to it, and how far round it, in virtual pixels, no mark may lie then.

@@ -163,11 +163,10 @@ protected:
     }
     /// The camera that shows the rooms.
     static const Camera& roomCamera() { return *game().cameraHandle->mainCamera->get<Camera>(); }
-    /// Stands the player, the view's heading kept and its lead settled, so that `point` shows at `screen`: whether it
-    /// came within `near` of it.
+    /// Stands the player, the view's heading kept, so that `point` shows at `screen`: whether it came within `near`
+    /// of it.
     bool bringUnder(Vec3 point, Vec2 screen, float near) {
         Player& player = *game().player;
-        CameraRig& view = *game().cameraHandle;
         const Camera& camera = roomCamera();
         for (int round = 0; round < 4; ++round) {
             const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
@@ -175,7 +174,6 @@ protected:
             const Vec3 shown = close + (far - close) * ((point.y - close.y) / (far.y - close.y));
             const Vec3 at = player.object().position() + maths::flat(point - shown);
             player.object().setPosition({at.x, player.walkHeight, at.z});
-            view.settle();
             play("wait 1");
         }
         const Vec3 seen = camera.worldToScreen(point);
@@ -1710,95 +1708,93 @@ TEST_F(BoxRace, WalkingTowardsTheCameraToTheMapsEdgeNeitherTurnsNorRocksTheViewA
     EXPECT_EQ(turnsOfDistance, 0) << "came in and went out again";
 }
 
-// Walking back towards the camera, a box in hand on the way home, the view moves on ahead of the player so that the
-// floor before it shows above the low buttons, where the player walked at the screen's foot and saw nothing of where
-// it went; the view keeps its heading all the while, and the player stays clear of the buttons.
-TEST_F(BoxRace, WalkingTowardsTheCameraShowsTheFloorAheadAboveTheLowButtonsAndKeepsTheHeading) {
-    open(2);
-    leaveThePlayerAlone();
-    Player& player = *game().player;
-    CameraRig& view = *game().cameraHandle;
-    const Camera& camera = *view.mainCamera->get<Camera>();
-    player.object().setPosition({-9, player.walkHeight, -2});
-    play("wait 2");
-    const float heading = view.lookAngle;
-    const Vec3 towardsTheCamera = -maths::flat(view.object().forward());
-    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.6");
-    std::vector<Ref<ui::Box>> low{game().inputHandle->hideButton->box()};
-    if (const Ref<ui::Box> pad = hud().lookSign->get<ui::Box>()) low.push_back(pad);
-    float band = 0;
-    for (const Rect& rect : kit::shownRects(low)) band = std::max(band, rect.max.y);
-    ASSERT_GT(band, 0);
-    const Vec3 at = player.object().position();
-    const Vec3 ahead = camera.worldToScreen(Vec3(at.x, 0, at.z) + towardsTheCamera * 4.0f);
-    EXPECT_GT(ahead.z, 0);
-    EXPECT_GT(ahead.y, band) << "the floor 4 ahead stands under the low buttons' top";
-    EXPECT_LT(ahead.y, Screen::height());
-    EXPECT_FLOAT_EQ(view.lookAngle, heading);
-    EXPECT_TRUE(showsThePlayer(view, 0.25f));
-    play("release 0; wait 3");
-    EXPECT_GT(glm::length(view.lead()), 1) << "the lead holds while the player stands";
-    EXPECT_FLOAT_EQ(view.lookAngle, heading);
-}
-
-// A walk down the screen and straight back up: the view's point comes back over the player and stops there, where it
-// had gone on past them to lead the walk up as well, and the rooms slid across the screen by the two leads together
-// while the player walked, which read as the view turning. The player's place on the screen moves only by the one.
-TEST_F(BoxRace, AWalkThatReversesSlidesTheViewBackOverThePlayerAndNoFurther) {
+// Walking any way on the stick, reversing, turning a corner, standing, hiding under the box and in a wardrobe and
+// coming out again, the player keeps one place on the screen and the view its heading, pitch and distance: the rooms
+// move under the view only as the player walks. A point that led the player towards the camera as they walked down
+// the screen, and came back over them as they walked up it or hid, slid the rooms up and down the screen by a sixth of
+// its height on its own, which newcomers took for the view turning as they walked, most on coming out of hiding.
+TEST_F(BoxRace, WalkingAnyWayHidingAndComingOutLeaveThePlayerInOnePlaceOnTheScreenAndTheViewStill) {
+    constexpr float kMostSpotDrift = 0.01f;
     CameraRig& view = openAloneBeforeTheSouthDoor();
     Player& player = *game().player;
-    const Camera& camera = *view.mainCamera->get<Camera>();
-    const float heading = view.lookAngle;
-    const auto along = [&] { return glm::dot(view.lead(), maths::flat(view.object().forward())); };
-    const auto height = [&] { return camera.worldToViewport(player.object().position()).y; };
-    const float restHeight = height();
-    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.6");
-    ASSERT_LT(along(), -3) << "led towards the camera";
-    const float ledHeight = height();
-    play("move 0 330 480");
-    float mostAhead = -1e9f, lowest = 1, highest = 0;
-    for (int frame = 0; frame < 150; ++frame) {
-        play("wait 0.016");
-        mostAhead = std::max(mostAhead, along());
-        lowest = std::min(lowest, height());
-        highest = std::max(highest, height());
-    }
-    EXPECT_LT(mostAhead, 0.01f) << "the view went on ahead of the walk up the screen";
-    EXPECT_NEAR(height(), restHeight, 0.03f) << "back over the player";
-    EXPECT_GT(lowest, restHeight - 0.03f);
-    EXPECT_LT(highest, ledHeight + 0.03f);
-    EXPECT_FLOAT_EQ(view.lookAngle, heading);
-    play("release 0; wait 0.1");
-}
-
-// Round a corner from a walk down the screen to one across it, the view holds where it led to, as it does while the
-// player stands: it swept in towards the player as they went sideways, the rooms drifting up the screen by themselves,
-// and that read as the camera moving on its own.
-TEST_F(BoxRace, AWalkAcrossTheViewAfterOneTowardsTheCameraKeepsTheLeadAndThePlayersPlaceOnTheScreen) {
-    CameraRig& view = openAloneBeforeTheSouthDoor();
-    Player& player = *game().player;
-    const Camera& camera = *view.mainCamera->get<Camera>();
-    const float heading = view.lookAngle;
-    play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.6");
-    const float led = glm::length(view.lead());
-    ASSERT_GT(led, 4) << "led towards the camera";
-    const float height = camera.worldToViewport(player.object().position()).y;
+    const Object& eye = *view.mainCamera;
+    const Camera& camera = *eye.get<Camera>();
+    const auto spot = [&] { return Vec2(camera.worldToViewport(player.object().position() + view.middle)); };
+    const auto pitch = [&] { return glm::degrees(std::asin(std::clamp(-eye.forward().y, -1.0f, 1.0f))); };
+    const auto distance = [&] { return glm::distance(eye.position(), view.pivot->position()); };
+    const Vec2 rest = spot();
+    const float heading = maths::yawOf(eye.forward()), restPitch = pitch(), restDistance = distance();
+    int frames = 0;
+    const auto holdsStill = [&](std::string_view when, int count) {
+        for (int frame = 0; frame < count; ++frame, ++frames) {
+            play("wait 0.033");
+            const std::string at = fmt::format("{}, frame {}", when, frame);
+            EXPECT_NEAR(spot().x, rest.x, kMostSpotDrift) << at;
+            EXPECT_NEAR(spot().y, rest.y, kMostSpotDrift) << at;
+            EXPECT_NEAR(std::remainder(maths::yawOf(eye.forward()) - heading, 360.0f), 0, 0.1f) << at;
+            EXPECT_NEAR(pitch(), restPitch, 0.1f) << at;
+            EXPECT_NEAR(distance(), restDistance, 0.05f) << at;
+        }
+    };
+    // Down the screen through the door and back up, across it both ways, and aslant.
     const Vec3 from = player.object().position();
-    // Aslant, as a thumb that slides round the stick gives it, but more across than down.
-    play("move 0 460 320");
-    for (int frame = 0; frame < 70; ++frame) {
-        play("wait 0.016");
-        EXPECT_GT(glm::length(view.lead()), led * 0.95f) << "frame " << frame;
-        EXPECT_NEAR(camera.worldToViewport(player.object().position()).y, height, 0.03f) << "frame " << frame;
+    play("press 0 330 340; move 0 330 300; move 0 330 220");
+    holdsStill("down the screen", 45);
+    EXPECT_LT(player.object().position().z, from.z - 8) << "walked down the screen";
+    struct Walk {
+        std::string_view name, thumb;
+    };
+    for (const Walk& walk : {Walk{"up the screen", "move 0 330 460"}, Walk{"across to the right", "move 0 460 340"},
+                             Walk{"across to the left", "move 0 200 340"}, Walk{"down aslant", "move 0 420 230"}}) {
+        play(walk.thumb);
+        holdsStill(walk.name, 25);
     }
-    EXPECT_GT(player.object().position().x - from.x, 5) << "walked across";
-    EXPECT_FLOAT_EQ(view.lookAngle, heading);
+    play("release 0");
+    holdsStill("standing", 20);
+
+    // Under the box and out of it, walking on down the screen.
+    const Vec2 hide = game().inputHandle->hideButton->box().screenRect().centre();
+    play(fmt::format("press 1 {} {}; release 1", hide.x, hide.y));
+    ASSERT_TRUE(player.isDisguised());
+    holdsStill("under the box", 20);
+    play(fmt::format("press 1 {} {}; release 1", hide.x, hide.y));
+    ASSERT_FALSE(player.isDisguised());
+    play("press 0 330 340; move 0 330 220");
+    holdsStill("out of the box", 25);
+    play("release 0");
+
+    // Into a wardrobe from before its open side, and out of it again, down the screen.
+    const Ref<HidingPlace> wardrobe = firstWardrobe();
+    ASSERT_TRUE(wardrobe);
+    const Vec3 open = maths::normalised(maths::flat(wardrobe->object().forward()));
+    const Vec3 before = wardrobe->hidingPoint->position() + open * 4.0f;
+    player.object().setPosition({before.x, player.walkHeight, before.z});
+    play("wait 0.1");
+    const auto stickAlong = [&](Vec3 way) {
+        const Vec3 ahead = maths::normalised(maths::flat(view.object().forward()));
+        const Vec3 right = maths::normalised(maths::flat(view.object().right()));
+        return fmt::format("press 0 330 340; move 0 {} {}", 330 + 120 * glm::dot(way, right),
+                           340 + 120 * glm::dot(way, ahead));
+    };
+    play(stickAlong(-open));
+    bool wasHidden = false;
+    for (int frame = 0; frame < 30 && !wasHidden; ++frame) {
+        holdsStill("into the wardrobe", 1);
+        wasHidden = player.isHidden;
+    }
+    ASSERT_TRUE(wasHidden) << "walked into the wardrobe";
+    play("release 0");
+    holdsStill("in the wardrobe", 15);
+    play(stickAlong(open));
+    holdsStill("out of the wardrobe", 25);
+    EXPECT_FALSE(player.isHidden) << "walked out";
     play("release 0; wait 0.1");
+    EXPECT_GT(frames, 240);
 }
 
-// After a walk towards the camera has led the view, a turn on LOOK keeps the player on the middle of the screen, where
-// the lead stayed behind in the rooms and left them off to one side, behind the news; and hiding brings the view back
-// over the player, where it had left them high up the screen. Coming out, they stand where they stood at rest.
+// After a walk towards the camera, a turn on LOOK keeps the player on the middle of the screen, where a point that led
+// them stayed behind in the rooms and left them off to one side, behind the news; and hidden, and coming out, they
+// stand where they stood at rest.
 TEST_F(BoxRace, AfterATurnOnLookAndWhileHidingThePlayerStandsInTheMiddleOfTheViewClearOfTheHud) {
     CameraRig& view = openAloneBeforeTheSouthDoor();
     Player& player = *game().player;
@@ -1821,8 +1817,9 @@ TEST_F(BoxRace, AfterATurnOnLookAndWhileHidingThePlayerStandsInTheMiddleOfTheVie
     };
     const auto walkTowardsTheCamera = [&] {
         standBeforeTheSouthDoor();
+        const Vec3 from = player.object().position();
         play("press 0 330 340; move 0 330 300; move 0 330 200; wait 1.4; release 0; wait 0.5");
-        ASSERT_GT(std::abs(glm::dot(view.lead(), maths::flat(view.object().forward()))), 3) << "led";
+        ASSERT_GT(maths::flatDistance(player.object().position(), from), 5) << "walked";
     };
     walkTowardsTheCamera();
     const Vec2 hide = game().inputHandle->hideButton->box().screenRect().centre();

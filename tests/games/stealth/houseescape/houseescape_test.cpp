@@ -91,6 +91,25 @@ protected:
         for (int step = 0; step < 200 && playScreen().isRoundOpening(); ++step) play("wait 0.1");
         ASSERT_FALSE(playScreen().isRoundOpening());
     }
+    /// The stalker's first coming of the play told, in the guide box, while which the line waits, and the stalker
+    /// sent back into hiding before it shows, with the lamps up again: its comings from then on are told by the line.
+    void hearTheStalkersLesson() {
+        Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
+        const Narrator& box = *playScreen().narrator;
+        const auto isTold = [&] {
+            return box.isSpeaking() && box.script[box.lineIndex].text.starts_with("IT GETS WHO FACES IT");
+        };
+        for (int step = 0; step < 20 && !isTold(); ++step) play("wait 0.1");
+        ASSERT_TRUE(isTold());
+        stalker.idleState->idleFor = 1000;
+        for (int step = 0; step < 200 && playScreen().narrator->isSpeaking(); ++step) play("wait 0.1");
+        ASSERT_FALSE(playScreen().narrator->isSpeaking());
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 1000;
+        play("wait 2");
+    }
 
     static GameManager& game() { return *GameManager::instance; }
     static PlayerManager& player() { return *game().playerManager; }
@@ -510,7 +529,7 @@ protected:
                                              "KEEP IT BEHIND YOU! HIDE IN A WARDROBE!",
                                              "KEEP IT BEHIND YOU TILL IT GOES!",
                                              "IT'S COMING... HIDE IN A WARDROBE! 🙈",
-                                             "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
+                                             "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK",
                                              "ITS BACK IS TURNED. SNEAK AWAY!",
                                              "THE KEY IS RIGHT BY YOU! LOOK ROUND",
                                              "THE KEY IS AT YOUR FEET! LOOK DOWN",
@@ -1402,6 +1421,38 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT!");
 }
 
+// Each round begins in a night of its own, and with one more balloon tied by the teddy for each round escaped before
+// it; won, the ending keeps the night and the balloons of the round escaped, and the next round brings its own, where
+// every round looked the same walk.
+TEST_F(HouseEscape, EachRoundBeginsInANightOfItsOwnAndWithABalloonForEveryRoundEscaped) {
+    open();
+    const HouseLights& lights = *game().object().getAllInChildren<HouseLights>().front();
+    ASSERT_GE(lights.nights.size(), 4U);
+    const auto balloons = [] {
+        const auto& tokens = game().object().getAllInChildren<RoundKeepsakes>().front()->tokens;
+        return std::ranges::count_if(tokens, [](const Ref<Object>& token) { return token->isActiveInTree(); });
+    };
+    const auto haze = [&] { return lights.night->fog.colour; };
+    std::vector<Colour> hazes;
+    for (int round = 1; round <= 6; ++round) {
+        ASSERT_TRUE(LevelLife::instance->isPlaying()) << "round " << round;
+        EXPECT_EQ(lights.nightIndex(), lights.nightOf(round)) << "round " << round;
+        EXPECT_EQ(balloons(), round - 1) << "round " << round;
+        if (!hazes.empty()) {
+            EXPECT_GT(difference(haze(), hazes.back()), 0.05f) << "round " << round << " in the last round's night";
+        }
+        hazes.push_back(haze());
+        game().agent->idleState->idleFor = 100;
+        game().onWin();
+        play("wait 2");
+        EXPECT_EQ(haze(), hazes.back()) << "the ending of round " << round << " in the next round's night";
+        EXPECT_EQ(balloons(), round - 1) << "the ending of round " << round;
+        play("wait 5; tap next; wait 1");
+    }
+    // Past the last night, the second comes round again: only the first round's is its own alone.
+    EXPECT_EQ(lights.nightOf(static_cast<int>(lights.nights.size()) + 1), 1U);
+}
+
 // The locked exit's words end once the key is taken: the guide box never says it is locked while the line below
 // tells the player to open it.
 TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
@@ -1511,13 +1562,13 @@ TEST_F(HouseEscape, GetOutStandsWholeWhileTheLineBidsThePlayerSneakOut) {
     // Facing the wardrobe: told to stay hidden.
     stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - stalker.object().position()));
     play("wait 0.5");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     EXPECT_LT(getOut.object().get<ui::Group>()->alpha, 0.5f) << "it hides the stalker";
     EXPECT_GT(drawnAlpha(getOut.text->object()), 0.99f) << "its word";
     // Its back turned, a while on: told to sneak out, and GET OUT stands whole for it.
     stalker.object().setForward(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
     play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + PlayScreen::kLineHoldSeconds));
-    ASSERT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    ASSERT_EQ(screen.warning->text, "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK");
     EXPECT_GT(getOut.object().get<ui::Group>()->alpha, 0.95f) << "dimmed while the line bids the player out";
 }
 
@@ -2199,8 +2250,9 @@ TEST_F(HouseEscape, TheKeyInHandCoversFewMarksOfTheWayAlongTheWalkOut) {
 }
 
 // Walked out by the pilot with the key from its first place and from the later rounds' places, looked at every 0.05 s:
-// the hand slides the key into the corner and back turning back at most once a second, and the key shows nearly all
-// the while, where it went out of sight and came back within 0.3 s, and came back and went again within 0.7 s.
+// the hand slides the key into the corner and back turning back at most once a second, and the key shows whole nearly
+// all the while, where it went out of sight and came back within 0.3 s, and came back and went again within 0.7 s, and
+// hung from the pivot a frame behind the eye, or tucked below the bottom edge, it showed at times as a sliver.
 class HouseEscapeWalkOut : public HouseEscape, public testing::WithParamInterface<int> {};
 
 TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight) {
@@ -2208,6 +2260,7 @@ TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight
     open(level);
     game().agent->idleState->idleFor = 1000;
     constexpr float kStep = 0.05f;
+    constexpr float kWhole = 0.9f;
     float last = 0;
     int lastWay = 0;
     std::optional<float> turned;
@@ -2221,7 +2274,8 @@ TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight
         const auto t = static_cast<float>(play(fmt::format("pilot {}", kStep))["t"].asDouble());
         if (!player().heldItem || !player().heldItem->isHeld()) continue;
         ++held;
-        shown += keyShownShare() >= 0.1f ? 1 : 0;
+        // Whole, or as good as: a sliver at the bottom edge did not read as a key in the hand.
+        shown += keyShownShare() >= kWhole ? 1 : 0;
         under += marksUnderTheKey(seen);
         // How far out of its pose the hand has the key, growing as it tucks it away and shrinking as it brings it back.
         const float out = glm::length(player().handShift());
@@ -2366,6 +2420,8 @@ TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     ASSERT_EQ(stalker.currentState, stalker.idleState.get());
@@ -2441,6 +2497,8 @@ TEST_F(HouseEscape, TheLampsBurnLowerAsTheStalkersComingNearsAndComeUpAgainOnceI
 // down, before the warning of its last seconds. Long before it comes they stay up, so that the word is always kept.
 TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     const PlayScreen& screen = playScreen();
     const HouseLights& lights = *house().object().get<HouseLights>();
     Stalker& stalker = *game().agent;
@@ -2448,6 +2506,7 @@ TEST_F(HouseEscape, TheLampsDimmingIsToldOnScreenForAWhileOnlyAsItComes) {
         return screen.warningStrip->isActiveInTree() && screen.warning->text == "THE LIGHTS DIM... IT'S COMING";
     };
     const float onItsWay = PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds;
+    stalker.idleState->idleFor = onItsWay + 5;
     for (float waited = 0; stalker.idleState->idleFor > onItsWay + 1; waited += 0.3f) {
         ASSERT_LT(waited, 60.0f);
         play("wait 0.3");
@@ -2494,12 +2553,14 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
         shownFor += 0.1f;
         const Rect box = screen.narrator->object().get<ui::Box>()->screenRect();
         EXPECT_EQ(whole.intersection(box).size(), box.size()) << "the lesson is cut off";
-        if (screen.warningStrip->isActiveInTree()) {
-            EXPECT_FALSE(box.overlaps(screen.warningStrip->get<ui::Box>()->screenRect())) << screen.warning->text;
-        }
+        // The one voice: the line low in the view waits while the box says it.
+        EXPECT_FALSE(screen.warningStrip->isActiveInTree()) << "said beside the lesson: " << screen.warning->text;
     }
     EXPECT_GE(shownFor, 3.0f) << "whole for too short a while to read";
     EXPECT_TRUE(wasChased) << "it never came";
+    // Out and after the player, the chase's line speaks, and the lesson is over.
+    play("wait 0.1");
+    EXPECT_FALSE(isLessonShown());
 
     game().replay();
     play("wait 1");
@@ -2512,10 +2573,29 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
     EXPECT_FALSE(isToldAgain);
 }
 
+// Over the stalker out and about, the guide box steps back from whatever it says, and the line speaks at once.
+TEST_F(HouseEscape, OverTheStalkerAboutTheGuideBoxStepsBack) {
+    open();
+    PlayScreen& screen = playScreen();
+    screen.narrator->showLines(std::vector<std::string>{"I NEED TO GET OUT OF THIS HOUSE!"});
+    play("wait 0.5");
+    EXPECT_GT(drawnAlpha(screen.narrator->object()), 0.95f);
+    Stalker& stalker = *game().agent;
+    stalker.showUp(player().object().position() + flatAhead() * 3.0f);
+    stalker.switchTo(*stalker.patrolState);
+    play("wait 0.3");
+    ASSERT_TRUE(screen.narrator->isSpeaking());
+    // The line, or in the first chase what its rings mean in the line's stead.
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree());
+    EXPECT_LT(drawnAlpha(screen.narrator->object()), 0.05f) << "the box over " << screen.warning->text;
+}
+
 // Key in hand, the round is mostly won before it shows: the dimming says to get out before it comes, not that it is
 // coming, which the player would then never see.
 TEST_F(HouseEscape, TheLampsDimmingWithTheKeyInHandSaysToGetOutFirst) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     const PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     player().equip(*house().mainKey);
@@ -2974,7 +3054,9 @@ TEST_F(HouseEscape, TheKeyIsToldToBeWalkedUpToOnlyWhileItIsWellInTheView) {
         for (float turn = 0; turn <= 80; turn += 4) {
             player().lookAngles = {facing.x, facing.y + side * turn, 0};
             play("wait 0.15");
-            if (!screen.warningStrip->isActiveInTree() || screen.warning->text != "THE KEY! WALK UP TO IT") continue;
+            if (!screen.warningStrip->isActiveInTree() ||
+                screen.warning->text != "THE KEY! WALK UP TO IT, THEN PRESS PICK UP")
+                continue;
             ++told;
             const Vec3 seen = Camera::main()->worldToScreen(key);
             EXPECT_TRUE(seen.z > 0 && seen.x > size.x * 0.05f && seen.x < size.x * 0.95f)
@@ -2999,7 +3081,7 @@ TEST_F(HouseEscape, TheKeyUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     lookFrom(4);
     ASSERT_FALSE(player().pickUpControl->object().isActive());
     EXPECT_TRUE(screen.warningStrip->isActiveInTree());
-    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT, THEN PRESS PICK UP");
 
     lookFrom(1.5f);
     ASSERT_TRUE(player().pickUpControl->object().isActive());
@@ -3607,6 +3689,8 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
 // to is what they need, and the way's sign shows beside the stalker's.
 TEST_F(HouseEscape, NoSignOfTheWayOnShowsWhileTheStalkerIsWarnedOfButToSneakAway) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& way = wayArrows();
@@ -3690,14 +3774,14 @@ TEST_F(HouseEscape, HiddenAndToldToSneakOutThePlayerIsShownTheWay) {
     // Facing the wardrobe: told to stay hidden, and only that is said.
     stalker.object().setForward(-out);
     play("wait 0.5");
-    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     EXPECT_EQ(pointedBearings(), 0);
     // Its back turned, a while on: told to sneak out, and shown where to.
     stalker.object().setForward(out);
     play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + PlayScreen::kLineHoldSeconds));
-    ASSERT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    ASSERT_EQ(screen.warning->text, "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK");
     EXPECT_GT(pointedBearings(), 2);
-    EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    EXPECT_EQ(screen.warning->text, "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK");
 }
 
 // Across the room, a line low in the view that would stand over the key rises clear over it, rather than hide what it
@@ -3980,6 +4064,31 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
     EXPECT_GT(marked, 0);
 }
 
+// The ring on the hidden stalker says what it is behind, as drawn at its middle: the wall or the door by name, where
+// IT'S BEHIND THIS on a bare wall read as pointing at a thing that was not there.
+TEST_F(HouseEscape, TheHiddenStalkersRingNamesWhatItIsBehind) {
+    open(2);
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    int walls = 0;
+    standOffTheStalkerAtEachTwoStops([&] {
+        play("wait 0.1");
+        if (!screen.stalkerMark->object().isActiveInTree() || screen.foretoldPlace()) return;
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const Vec2 at = screen.stalkerMark->screenRect().centre();
+        const float reach = glm::distance(eye.object().position(), stalker.object().position());
+        const auto hit = physics::raycast(eye.screenPointToRay(at), reach, QueryFilter(screen.sightLayers).solidOnly());
+        ASSERT_TRUE(hit) << "a ring with nothing before the stalker";
+        ASSERT_FALSE(hit->object().getInParents<Stalker>()) << "a ring on the stalker itself";
+        const std::string behind = hit->object().name == "Wall"         ? "BEHIND THE WALL"
+                                   : hit->object().getInParents<Door>() ? "BEHIND THE DOOR"
+                                                                        : "IT'S BEHIND THIS";
+        EXPECT_EQ(screen.stalkerMarkWords->text, behind);
+        walls += behind == "BEHIND THE WALL" ? 1 : 0;
+    });
+    EXPECT_GT(walls, 0);
+}
+
 // The line low in the view moves clear of the ring on the stalker hidden in the picture, and of its words.
 TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
     open(2);
@@ -4099,6 +4208,8 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
 // nearer than the way out, to the wardrobe still.
 TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     player().equip(*house().mainKey);
@@ -4384,12 +4495,14 @@ TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGon
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     HidingPlace& wardrobe = hideInAWardrobe();
     ASSERT_TRUE(player().isInvincible);
 
     Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
     // Just beyond spotting the player and back, as it turns on its round, it is near all along: further off is not
@@ -4399,16 +4512,17 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     stalker.object().setPosition(player().object().position() + across * (Stalker::kSpotReach + 1));
     for (int step = 0; step < 8; ++step) {
         play("wait 0.3");
-        EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN") << "just beyond spotting, " << step * 0.3f << " s";
+        EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF")
+            << "just beyond spotting, " << step * 0.3f << " s";
     }
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
     play("wait 0.2");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     // Beyond spotting yet still near enough to be pointed out, it is not further off: told to sneak out then, the
     // player would be told that it is here as they stepped out.
     stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerNear - 2));
     play(fmt::format("wait {}", PlayScreen::kFartherSeconds + 0.5f));
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
     play("wait 0.2");
 
@@ -4416,7 +4530,7 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     // gone.
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(30, 0, 0));
     play("wait 0.2");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN") << "further off said at once";
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF") << "further off said at once";
     play(fmt::format("wait {}", PlayScreen::kFartherSeconds));
     EXPECT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
 
@@ -4434,6 +4548,62 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU") << "hidden anew, it has not come near yet";
 }
 
+// Hidden with the stalker near, what the player waits for is shown: a ring over the dot that fills as it walks off,
+// full as the line bids them out. Stepping out with it still further off, the line goes on with the same story, where
+// IT'S HERE! HIDE BEFORE IT SEES YOU read as the game taking its word back, and the way on is signed at once.
+TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
+    open();
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
+    // Facing the wardrobe all the while, so that its back is never turned to the player.
+    const auto standAt = [&](float distance) {
+        stalker.object().setPosition(wardrobe.outsideSpot->position() + across * distance);
+        stalker.object().setForward(-across);
+    };
+    const auto ring = [&]() -> std::optional<float> {
+        if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
+        return screen.offFill->fillAmount;
+    };
+    standAt(3);
+    play("wait 0.3");
+    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    ASSERT_TRUE(ring()) << "nothing shows what the player waits for";
+    const float near = *ring();
+    EXPECT_LT(near, 0.5f);
+    standAt(PlayScreen::kStalkerNear - 3);
+    play("wait 0.3");
+    ASSERT_TRUE(ring());
+    EXPECT_GT(*ring(), near + 0.3f) << "it walked off, and the ring stood still";
+    standAt(PlayScreen::kStalkerNear + 3);
+    float fullest = 0;
+    for (float waited = 0; waited < PlayScreen::kFartherSeconds + 0.5f; waited += 0.1f) {
+        play("wait 0.1");
+        if (const std::optional<float> now = ring()) {
+            EXPECT_GE(*now, fullest - 1e-3f) << "the ring went back as it kept off";
+            fullest = *now;
+        }
+    }
+    EXPECT_GT(fullest, 0.95f) << "not full as the line bids the player out";
+    ASSERT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
+    EXPECT_FALSE(ring()) << "a ring to wait on, while the line bids the player out";
+
+    play("tap hide; wait 0.3");
+    ASSERT_FALSE(player().isInvincible);
+    EXPECT_FALSE(ring());
+    int pointed = 0;
+    for (int bearing = 0; bearing < 360; bearing += 30) {
+        player().lookAngles = {0, static_cast<float>(bearing), 0};
+        play("wait 0.2");
+        EXPECT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK AWAY!") << "bearing " << bearing;
+        if (wayArrows().isPointing()) ++pointed;
+    }
+    EXPECT_GT(pointed, 2) << "out of the wardrobe, the way on is not signed";
+}
+
 // Hidden a long while with the stalker on its rounds near by, which it walks until it sees the player and never
 // leaves of itself: after a while the line says so and keeps saying it.
 TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
@@ -4442,7 +4612,7 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
     HidingPlace& wardrobe = hideInAWardrobe();
     ASSERT_TRUE(player().isInvincible);
     Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     int sneaks = 0;
     for (int step = 0; step < 200; ++step) {
         play("wait 0.3");
@@ -4451,14 +4621,14 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
         const float at = (step + 1) * 0.3f;
         // Told to sneak out only while its back is to the way out of the wardrobe; facing it, to stay hidden.
         const bool isBackTurned = stalker.hasBackTo(wardrobe.outsideSpot->position());
-        if (screen.warning->text == "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK") {
+        if (screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK") {
             ++sneaks;
             EXPECT_TRUE(isBackTurned) << at << " s";
         }
         if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
-            EXPECT_TRUE(screen.warning->text == "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK" ||
+            EXPECT_TRUE(screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK" ||
                         screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!" ||
-                        (!isBackTurned && screen.warning->text == "IT'S NEAR! STAY HIDDEN"))
+                        (!isBackTurned && screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN"))
                 << at << " s: " << screen.warning->text;
         }
     }
@@ -4515,11 +4685,12 @@ TEST_F(HouseEscape, TheLineOfAPatrolHoldsItsBiddingAndAChaseTakesOver) {
     open();
     const PlayScreen& screen = playScreen();
     Stalker& stalker = onItsRoundsDownTheFrontRoom();
-    const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!", "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK",
-                                        "IT'S FURTHER OFF. SNEAK OUT!", "IT'S GONE. GET OUT!"};
+    const std::set<std::string> goOn = {"ITS BACK IS TURNED. SNEAK AWAY!",
+                                        "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK", "IT'S FURTHER OFF. SNEAK OUT!",
+                                        "IT'S GONE. GET OUT!"};
     const std::set<std::string> stayPut = {"IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON",
                                            "IT'S NEAR! HIDE BEFORE IT SEES YOU", "IT'S HERE! HIDE BEFORE IT SEES YOU",
-                                           "IT'S NEAR! STAY HIDDEN"};
+                                           "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF"};
     std::string said;
     float saidFor = 0;
     int goes = 0;
@@ -5156,6 +5327,8 @@ TEST_F(HouseEscape, TheFirstChaseSaysOnceWhatItsRingsMean) {
 // is where it then shows. Sent out with the key, the player is shown the way out as well.
 TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const kit::EdgeMarkers& arrows = stalkerArrows();
@@ -5204,6 +5377,49 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
     EXPECT_GT(pointedByArrow, 0);
     EXPECT_GT(pointedByRing, 0);
     EXPECT_GT(wayOutSigned, 0) << "sent out, and not shown the way";
+}
+
+// Where it will come, IT COMES HERE stands clear of the route card in the corner and of the calm signs at the edges,
+// the key held or not, at every look round from along the walk, where its words ran into EXIT IN THIS ROOM and
+// WARDROBE BEHIND stood on them.
+TEST_F(HouseEscape, WhereItWillComeIsRingedClearOfTheRouteCard) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    int ringed = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Vec3& at : standsAlongTheWalk()) {
+            player().object().setPosition({at.x, floor, at.z});
+            for (float heading = 0; heading < 360; heading += 30) {
+                for (const float tip : {-30.0f, -15.0f, 0.0f, 15.0f}) {
+                    player().lookAngles = {tip, heading, 0};
+                    stalker.switchTo(*stalker.idleState);
+                    stalker.idleState->idleFor = 2;
+                    play("wait 0.1");
+                    if (!screen.stalkerMark->object().isActiveInTree()) continue;
+                    ++ringed;
+                    const std::string where = fmt::format("key {}, heading {}, tip {}", isKeyHeld, heading, tip);
+                    for (const Ref<ui::Box>& part : screen.stalkerMark->object().getAllInChildren<ui::Box>()) {
+                        const Rect drawn = part->screenRect();
+                        if (screen.route->isActiveInTree()) {
+                            EXPECT_FALSE(drawn.overlaps(screen.route->get<ui::Box>()->screenRect()))
+                                << where << ": IT COMES HERE on the route card";
+                        }
+                        // Nor does the sign to a wardrobe or of the way on stand on it.
+                        for (const Ref<kit::EdgeMarkers>& signs :
+                             screen.object().getAllInChildren<kit::EdgeMarkers>()) {
+                            if (signs.get() == &stalkerArrows()) continue;
+                            for (const Rect& sign : shownPartsOf(*signs))
+                                EXPECT_FALSE(drawn.overlaps(sign)) << where << ": a sign on IT COMES HERE";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(ringed, 10);
 }
 
 // With the key in hand, the raised DROP's word leaves the line its own row, where the line went down to the bottom
@@ -6541,6 +6757,11 @@ TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
 // player is told to sneak on, not to hide, as they step out.
 TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones. So is what a wardrobe is for, which
+    // one who has hidden knows.
+    hearTheStalkersLesson();
+    hideInAWardrobe();
+    play("tap hide; wait 0.3");
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const Vec3 start = house().startSpot->position();
@@ -6630,15 +6851,15 @@ TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     stalker.showUp(wardrobe.outsideSpot->position() + wardrobe.object().forward() * 4.0f);
     stalker.pathAgent->setEnabled(false);
     stalker.switchTo(*stalker.patrolState);
-    // Facing the wardrobe: to stay hidden, however long.
+    // Facing the wardrobe: to stay hidden, however long, with its facing said once it has stayed a while.
     play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + 1));
     stalker.object().setForward(-wardrobe.object().forward());
     play("wait 0.05");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S FACING YOUR WAY. STAY HIDDEN");
     // Its back turned: to sneak out, once the bidding to stay has stood its while, and once out, to sneak away.
     stalker.object().setForward(wardrobe.object().forward());
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
-    EXPECT_EQ(screen.warning->text, "IT WON'T LEAVE. SNEAK OUT BEHIND ITS BACK");
+    EXPECT_EQ(screen.warning->text, "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK");
     stalker.object().setForward(wardrobe.object().forward());
     play("tap hide; wait 0.05");
     ASSERT_FALSE(player().isInvincible);
@@ -6681,17 +6902,24 @@ TEST_F(HouseEscape, TheDotJustOffADoorStillOffersItAndShowsWhatItIsOn) {
     }
 }
 
-// A drag over half the screen's width turns the view a right angle, where it spun it about round and past the aim.
-TEST_F(HouseEscape, AHalfScreenDragTurnsTheViewARightAngle) {
+// One long drag across, over two fifths of the screen's width, turns the player round, where it took two or three;
+// and a drag up or down as long tips the view far less, so that a turn drawn aslant keeps it near level.
+TEST_F(HouseEscape, OneLongDragTurnsThePlayerRound) {
     open();
     game().agent->idleState->idleFor = 100;
     const float before = player().lookAngles.y;
-    play("press 1 960 500");
-    for (int x = 1000; x <= 1920; x += 40) play(fmt::format("move 1 {} 500", x));
+    play("press 1 1000 500");
+    for (int x = 1032; x <= 1768; x += 32) play(fmt::format("move 1 {} 500", x));
     play("release 1; wait 0.1");
     const float turned = player().lookAngles.y - before;
-    EXPECT_GT(std::abs(turned), 80);
-    EXPECT_LT(std::abs(turned), 100);
+    EXPECT_GT(std::abs(turned), 170);
+    EXPECT_LT(std::abs(turned), 190);
+    const float pitch = player().lookAngles.x;
+    play("press 1 1300 200");
+    for (int y = 230; y <= 740; y += 30) play(fmt::format("move 1 1300 {}", y));
+    play("release 1; wait 0.1");
+    EXPECT_GT(std::abs(player().lookAngles.x - pitch), 30);
+    EXPECT_LT(std::abs(player().lookAngles.x - pitch), 60);
 }
 
 // A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
@@ -6858,7 +7086,7 @@ TEST_F(HouseEscape, AKeyInSightIsToldBeforeTheDoorUnderTheDot) {
     key.setPosition(standAt - away * 3.8f + side * 0.6f + Vec3(0, 0.1f, 0));
     if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
     play("wait 0.3");
-    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT");
+    EXPECT_EQ(screen.warning->text, "THE KEY! WALK UP TO IT, THEN PRESS PICK UP");
 }
 
 // Up against a wall the eye draws back from the pivot; the key in the hand goes with it, and stays where it was in the
@@ -7422,6 +7650,8 @@ TEST_F(HouseEscape, EveryLineStandsWholeOnTheScreenClearOfTheStickAndTheButtonsO
 // within reach it sends the player to one, clear of the stick, wherever it has moved to keep off the key and the dot.
 TEST_F(HouseEscape, TheDangersOneLineSendsThePlayerToAWardrobe) {
     open();
+    // Its first coming is told in the guide box; the line tells the later ones.
+    hearTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
     const Vec3 key = house().mainKey->object().position();

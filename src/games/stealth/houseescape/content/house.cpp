@@ -338,7 +338,7 @@ Item& addKey(Object& parent) {
     // Small and lying across the lower right of the view, its ring to the middle, under the line that the marks of a
     // turn take across the floor and clear of the action's button to its right: stood upright there, it hid them. The
     // shape is made large to be seen on the floor, and the hand holds it smaller.
-    key.heldAt = {0.4f, -0.32f, 0.6f};
+    key.heldAt = {0.4f, -0.29f, 0.6f};
     key.heldTurn = {0, 20, 90};
     key.heldScale = Vec3(0.18f);
     key.heldLayer = Layer(kHandLayer);
@@ -716,6 +716,31 @@ const std::array kPieces{
     Piece{&props::ball, 2, 6, {-0.3f, 0.62f}, 0, 0, 0.8f, palette::pink, false},
 };
 
+/// A balloon tied to the teddy in the bedroom's corner for every round escaped, in the fair's colours, fanned out
+/// over its head: the first thing that a round's start looks at, so that each round begins in a room that shows how
+/// far the player has come.
+void tieRoundBalloons(Object& house, const kit::TextMap& map) {
+    Object& bunch = kit::scenery(house, "RoundBalloons");
+    auto& keepsakes = bunch.add<RoundKeepsakes>();
+    // Tied either side of the teddy along the two walls of its corner, off every way walked, the later ones further
+    // out and taller, each leaning a little away from the corner: a bunch of one knot hid all but the nearest.
+    constexpr Vec2 kTeddyCell{1, 4};
+    const Vec3 teddy((kTeddyCell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (kTeddyCell.y + 0.5f) * kCell);
+    const Vec3 corner = teddy + Vec3(-0.55f, 0, -0.55f) * (kCell / 2) + Vec3(0.2f, 0, 0.2f);
+    const std::array colours{palette::coral, palette::sun,  palette::sky,
+                             palette::grass, palette::pink, palette::violet};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const float out = 0.55f + 0.42f * static_cast<float>(i / 2);
+        const bool isAlongX = i % 2 == 0;
+        const Vec3 at = corner + (isAlongX ? Vec3(out, 0, 0) : Vec3(0, 0, out));
+        Object& balloon = kit::prop(
+            bunch, props::balloon,
+            {.at = at, .scale = 0.7f + 0.05f * static_cast<float>(i / 2), .colour = colours[i], .glow = 0.35f});
+        balloon.setLocalEuler(isAlongX ? Vec3(0, 0, -8) : Vec3(8, 0, 0));
+        keepsakes.tokens.push_back(balloon);
+    }
+}
+
 /// Lays out the pieces that give each room its own look.
 void furnish(Object& house, const kit::TextMap& map) {
     Object& scenery = kit::scenery(house, "Furnishings");
@@ -754,6 +779,19 @@ void darkenForNight(Environment& air) {
     // against them.
     air.ambient = {{0.12f, 0.12f, 0.24f}, {0.17f, 0.14f, 0.24f}, {0.2f, 0.135f, 0.15f}};
     air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
+}
+
+/// The nights of the rounds in turn: the first as the house was built, violet; then a moonlit blue, a green mist, a
+/// rosy harvest moon and a deep starry indigo. Each keeps the house's brightness, and only its hue changes, in the
+/// shade of every room, the haze of its far end and the sky over the garden.
+std::vector<Night> roundNights(const Environment& built) {
+    return {
+        {Vec3(1), built.fog.colour, built.sky.top, built.sky.horizon},
+        {{0.75f, 1, 1.45f}, Colour::hex(0x122a50), Colour::hex(0x0a1a40), Colour::hex(0x2d5a90)},
+        {{0.7f, 1.18f, 0.92f}, Colour::hex(0x123a36), Colour::hex(0x08222a), Colour::hex(0x2c6e62)},
+        {{1.45f, 0.88f, 0.78f}, Colour::hex(0x3a1a2c), Colour::hex(0x2a0e30), Colour::hex(0x8a4050)},
+        {{1.08f, 0.8f, 1.5f}, Colour::hex(0x22144c), Colour::hex(0x0c0828), Colour::hex(0x4a389a)},
+    };
 }
 
 /// A lamp under the ceiling, in map columns and rows: over each room, and two along the hall. The bedroom's hangs
@@ -920,6 +958,7 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
     Object& rooms = kit::scenery(house, "Rooms");
     paperRooms(rooms, map);
     furnish(house, map);
+    tieRoundBalloons(house, map);
     kit::floor(rooms, {.at = {0, 0.01f, 0},
                        .size = map.size,
                        .pattern = kit::Pattern::Planks,
@@ -961,6 +1000,7 @@ void surround(Object& house, const kit::TextMap& map, Vec3 wayOut) {
     darkenForNight(night);
     auto& lights = house.add<HouseLights>();
     lights.night = night;
+    lights.nights = roundNights(night);
     hangLamps(house, map, lights);
     kit::countryside(house, kit::Land::Autumn, 30);
     Object& garden = kit::scenery(house);

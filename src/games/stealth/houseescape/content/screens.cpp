@@ -29,7 +29,12 @@ namespace {
 const Vec2 kButton(190, 190);
 /// Every action's button stands in one place at the lower right, under the thumb, clear of the key in the hand.
 const Vec2 kActionAt(-150, 205);
-const Colour kSlat = Colour::hex(0x4a2f22);
+/// The wardrobe's wood seen from inside it: its frame, its slats' tops lit by the room, their undersides, and the dark
+/// inside round the view.
+const Colour kSlat = Colour::hex(0x6e452e);
+const Colour kSlatLit = palette::wood.lighter(0.15f);
+const Colour kSlatShade = Colour::hex(0x3a2418);
+const Colour kWardrobeDark = Colour::hex(0x120c1e);
 /// Where the stick's ring rests, from the lower left corner, and the first play's lesson shows it pushed.
 const Vec2 kStickRest(320, 300);
 /// The share of the screen's width, from the left, where a touch works the stick.
@@ -39,6 +44,8 @@ constexpr float kStickAreaWidth = 0.3f;
 constexpr float kStickOverKey = 0.3f;
 /// The win's card stands right of the middle, beside the house it was won from.
 constexpr float kWinCardAt = 330;
+/// The key's badge in the middle of the win's light.
+constexpr float kLightKeySize = 380;
 const Vec2 kNextButton(600, 180);
 /// The height of the bar that fills in the next button's place: slim, so that it reads as a wait and not a button.
 constexpr float kWaitTrack = 44;
@@ -74,14 +81,29 @@ ui::Group& addDanger(ui::Parent parent) {
     return group;
 }
 
-/// The wardrobe's louvred doors seen from inside: dark slats with the room between them.
+/// The wardrobe's louvred doors seen from inside: the dark of the wardrobe closing in round the edges, and wooden
+/// slats with the room between them, each lit along its top by the room's lamps and dark underneath, casting a
+/// shadow on the next. Flat bars of one brown over a view left as it was read as a grey room behind bars.
 Object& addPeek(ui::Parent parent) {
     auto& doors = ui::box(parent, "Peek");
+    ui::picture(doors,
+                kit::style::sharedPicture("houseescape wardrobe dark", 128,
+                                          [](Vec2 uv) {
+                                              // Darkest at the edges and in the corners, clear over the middle.
+                                              const Vec2 off = glm::abs(uv - Vec2(0.5f)) * 2.0f;
+                                              const float edge =
+                                                  std::clamp(glm::length(off * Vec2(0.8f, 1)) - 0.55f, 0.0f, 1.0f);
+                                              return kWardrobeDark.withAlpha(std::min(edge * 1.4f, 0.85f));
+                                          }),
+                ui::fill())
+        .scaling = ui::Scaling::Stretch;
     for (const float x : {-1.0f, 1.0f}) {
-        ui::panel(doors, x < 0 ? ui::left({0, 0}, {170, 1080}) : ui::right({0, 0}, {170, 1080}), kSlat);
+        ui::panel(doors, x < 0 ? ui::left({0, 0}, {150, 1080}) : ui::right({0, 0}, {150, 1080}), kSlat,
+                  {.bottomColour = kSlatShade, .shadow = 0});
     }
     for (const float y : {-430.0f, -170.0f, 90.0f, 350.0f}) {
-        ui::panel(doors, ui::centre({0, y}, {1920, 90}), kSlat.withAlpha(0.92f), {.shading = 0.3f});
+        ui::panel(doors, ui::centre({0, y}, {1920, 78}), kSlatLit,
+                  {.bottomColour = kSlatShade, .lip = 12, .shadow = 14});
     }
     doors.object().setActive(false);
     return doors.object();
@@ -94,6 +116,8 @@ struct LookMeter {
     ui::Image& fill;
     ui::Group& awayGroup;
     ui::Image& awayFill;
+    ui::Group& offGroup;
+    ui::Image& offFill;
     ui::Label& lesson;
 };
 LookMeter addLookMeter(ui::Parent parent) {
@@ -114,13 +138,23 @@ LookMeter addLookMeter(ui::Parent parent) {
     kit::text(away, "IT LEAVES", ui::centre({kApart, 125}, {260, 46}), 34);
     auto& awayGroup = away.object().add<ui::Group>();
     awayGroup.takesTouches = false;
+    // Alone in the middle, while the player hides with it near: how far off it has walked, in the words of the line
+    // that bids them wait till it is further off.
+    auto& off = ui::box(meter, "Off", ui::fill());
+    auto& offRing = kit::ringBar(off, ui::centre({0, 240}, {170, 170}), palette::sky);
+    offRing.fillAmount = 0;
+    kit::icon(offRing, "👣", ui::centre({}, {96, 96}));
+    kit::text(off, "FURTHER OFF", ui::centre({0, 125}, {300, 46}), 34);
+    auto& offGroup = off.object().add<ui::Group>();
+    offGroup.takesTouches = false;
+    off.object().setActive(false);
     // Under the two, through the first chase, what they mean: the one rule of a chase, in its rings' own words.
     auto& lesson = kit::text(meter, "LOOK AWAY FROM IT UNTIL IT LEAVES", ui::centre({0, 72}, {900, 50}), 38);
     lesson.colour = palette::sun;
     lesson.object().setActive(false);
     meter.object().add<ui::Group>().takesTouches = false;
     meter.object().setActive(false);
-    return {lookGroup, ring, awayGroup, awayRing, lesson};
+    return {lookGroup, ring, awayGroup, awayRing, offGroup, offRing, lesson};
 }
 
 /// The first play's lesson: a hand at each thumb's place, one after the other, first pushing the stick, then
@@ -151,6 +185,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.lookFill = look.fill;
     screen.awayMeter = look.awayGroup;
     screen.awayFill = look.awayFill;
+    screen.offMeter = look.offGroup;
+    screen.offFill = look.offFill;
     screen.ringsLesson = look.lesson;
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
@@ -442,8 +478,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.keepClearOf.push_back(screen.joystick->background);
     way.keepClearOf.push_back(screen.joystick->restMark);
     way.keepClearOf.push_back(screen.joystick->knob);
-    // The stalker's arrow goes first: the way's keeps off it.
+    // The stalker's arrow goes first: the way's keeps off it, and off the ring in the picture where it stands or will
+    // come, and its words, where WARDROBE BEHIND ran into IT COMES HERE.
     way.keepClearOfArrows.push_back(stalkerArrow);
+    way.keepClearOf.push_back(screen.stalkerMark);
+    way.keepClearOf.push_back(screen.stalkerMarkWords->object().get<ui::Box>());
 
     // While the player is told to walk up to a wardrobe and none shows, a calm sign of the same kind points to the
     // nearest, where the line alone left them to search.
@@ -673,7 +712,7 @@ WinScreen& addWin(ui::Parent hud) {
     kit::sunburst(reward, ui::centre({card - 220, 10}, {420, 420}));
     kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
     // The key that did it lies at the trophy's foot, clear of the words beside it.
-    kit::icon(reward, "🔑", ui::centre({card - 150, -110}, {100, 100}));
+    screen.cardKey = kit::icon(reward, "🔑", ui::centre({card - 150, -110}, {100, 100})).object();
     // The round won, why (the key that was found opened the way out), and the round to come, in a column that keeps
     // a margin inside the card: at the card's edge the longer line ran into its rim.
     constexpr float kColumn = 150;
@@ -696,6 +735,17 @@ WinScreen& addWin(ui::Parent hud) {
     screen.nextWaitFill->fillAmount = 0;
     screen.nextWait = wait.object();
     screen.reward = reward.object().add<ui::Group>();
+    // In the middle of the light, the key that opened the way out, on the dark round badge of its place in the corner,
+    // ringed in gold and glittering: the white is never a blank screen, and it says what won before the card does.
+    // Over the card, which it goes down into.
+    auto& key = ui::box(box, "LightKey", ui::centre({0, 40}, {kLightKeySize, kLightKeySize}));
+    ui::panel(key, ui::fill(), palette::ink.mixed(palette::violet, 0.35f),
+              {.radius = kLightKeySize / 2, .shading = 0.3f, .outline = 14, .outlineColour = palette::sun});
+    kit::icon(key, "🔑", ui::centre({}, {kLightKeySize * 0.66f, kLightKeySize * 0.66f}));
+    for (const Vec2& spark : {Vec2(-230, 170), Vec2(250, 120), Vec2(-190, -200), Vec2(210, -180), Vec2(0, 270)}) {
+        kit::pulse(kit::icon(key, "✨", ui::centre(spark, {90, 90})), 0.15f);
+    }
+    screen.lightKey = key.object().add<ui::Group>();
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, kNextButton));
     kit::pulse(*screen.nextButton, 0.05f);
