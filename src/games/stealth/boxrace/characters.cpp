@@ -3,6 +3,8 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/core/segment_entry.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/later.h"
 #include "engine/tween/motion.h"
@@ -21,9 +23,8 @@ constexpr float kDeathDelay = 0.4f;
 constexpr float kBlowSeconds = 1;
 constexpr float kFootstepLoudest = 0.8f;
 const Colour kGreen(0, 1, 0, 1);
-/// A friend out of the race is sad news, not an alarm, in a race for children: a soft lilac on the news's dark strip,
-/// where red read as danger to the player.
-const Colour kOutOfTheRace(0.86f, 0.8f, 1, 1);
+/// A friend out of the race: red, on the news's deep plate, which is dark enough for the red to read.
+const Colour kOutOfTheRace(1, 0, 0, 1);
 
 /// -20 to 19.9, pushed out of the middle band.
 float clearOfMiddle() {
@@ -319,8 +320,10 @@ void Boss::onFrame() {
 void Boss::onLateFrame() {
     if (!gameManager || gameManager->isOver() || !levelManager) return;
     std::vector<std::pair<Vec3, float>> boxes;
+    // Where the box is drawn, which stands off the walls beside the player: round the player's middle, the boss
+    // walked into the box where it stood clear of a doorway's post.
     if (const Ref<Player> player = gameManager->player; player && player->isDisguised()) {
-        boxes.emplace_back(player->object().position(), kPlayerBoxHalf);
+        boxes.emplace_back(player->disguise->position(), kPlayerBoxHalf);
     }
     for (const Ref<Bot>& bot : levelManager->livingBots) {
         if (bot && bot->isHidden && !bot->isDead) boxes.emplace_back(bot->object().position(), kBotBoxHalf);
@@ -331,8 +334,6 @@ void Boss::onLateFrame() {
         return glm::length(maths::flat(at - box.first)) <
                box.second * std::numbers::sqrt2_v<float> + kHalfBreadth + kHeldUpReach;
     });
-    heldUpFor = isAgainstABox ? heldUpFor + Time::delta() : 0;
-    if (heldUpFor >= kSqueezePastSeconds) return;
     for (const auto& [centre, half] : boxes) {
         // Out of the round that takes in the box's corners, grown by the boss's breadth: pushed out straight from the
         // box's middle, it slides round it as it walks on, where pushed back off a flat side it stood stuck.
@@ -344,6 +345,54 @@ void Boss::onLateFrame() {
         at = Vec3(centre.x, at.y, centre.z) + away * reach;
     }
     if (at != object().position()) object().setPosition(at);
+    // Standing, or striking, it is not held up.
+    const bool isWalking =
+        !gameManager->isPaused && gameManager->isStartGame && !isStriking &&
+        (state == BossState::AutoMove || state == BossState::MoveRandom || state == BossState::StartAttack);
+    heldUpFor = isAgainstABox && isWalking ? heldUpFor + Time::delta() : 0;
+    if (heldUpFor >= kTurnBackSeconds) turnBack(boxes);
+}
+
+void Boss::turnBack(const std::vector<std::pair<Vec3, float>>& boxes) {
+    heldUpFor = 0;
+    ++turnedBack;
+    // Going for a bot beyond the box, it lets it go.
+    if (state == BossState::StartAttack) return backToPatrol();
+    const Vec3 at = object().position();
+    const auto isClear = [&](const navigation::Path& way) {
+        if (way.corners.empty()) return false;
+        for (std::size_t i = 1; i < way.corners.size(); ++i) {
+            for (const auto& [centre, half] : boxes) {
+                const float reach = half * std::numbers::sqrt2_v<float> + kHalfBreadth;
+                const Bounds square{{centre.x - reach, -kWallLook, centre.z - reach},
+                                    {centre.x + reach, kWallLook, centre.z + reach}};
+                const Vec3 from(way.corners[i - 1].x, 0, way.corners[i - 1].z);
+                const Vec3 to(way.corners[i].x, 0, way.corners[i].z);
+                if (whereSegmentEnters(square, from, to)) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Vec3> ways;
+    for (const Ref<Object>& point : levelManager->currentMap->waypoints) {
+        if (point) ways.push_back(point->position());
+    }
+    Random::shuffle(ways);
+    for (const Vec3& point : ways) {
+        if (maths::flatDistance(point, at) <= kWaypointReached) continue;
+        if (!isClear(navigation::findPath(at, point))) continue;
+        destination = point;
+        turning_.kill();
+        toAutoMove();
+        agent->resume();
+        agent->setDestination(destination);
+        return;
+    }
+    // No way goes clear: it waits, and tries again once it walks on.
+    waited = 0;
+    idleFor = idleSeconds();
+    state = BossState::Idle;
+    agent->stop();
 }
 
 void Boss::toAutoMove() {

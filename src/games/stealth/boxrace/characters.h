@@ -118,9 +118,10 @@ public:
     static constexpr float kPlayerBoxHalf = 1.3f;
     static constexpr float kBotBoxHalf = 1.05f;
     static constexpr float kHalfBreadth = 0.7f;
-    /// Held this long against such a box, as where one stands in a doorway too narrow to go round it, it squeezes past
-    /// through it: round one in the open it has slid well before then.
-    static constexpr float kSqueezePastSeconds = 2.5f;
+    /// Held this long against such a box, as where one stands in a doorway too narrow to go round it, it turns back and
+    /// takes a way that goes clear of every such box: it squeezed through the box there, and one who hid saw the boss
+    /// walk through them. Round one in the open it has slid well before then.
+    static constexpr float kTurnBackSeconds = 2.5f;
     /// Within this much of going round such a box, it is still held up by it.
     static constexpr float kHeldUpReach = 1.5f;
 
@@ -144,8 +145,10 @@ public:
     float idleFor = 1;
     float turnsLeft = 1;
     int circlingSign = 1;
-    /// How long it has stood against a hidden player's or bot's box.
+    /// How long it has been held up against a hidden player's or bot's box.
     float heldUpFor = 0;
+    /// How many times it has turned back from such a box.
+    int turnedBack = 0;
     Ref<AudioSource> audioSource;
     AudioClipPtr rainbowSound, chainsawSound;
     /// What the walls that it turns at are on.
@@ -179,6 +182,9 @@ private:
     void onLateFrame() override;
     void giveUp();
     void toAutoMove();
+    /// Held up by a box it cannot go round: it walks on to a waypoint whose way goes clear of all of `boxes` (their
+    /// middles and how near it may come to each), or waits where it stands while none does.
+    void turnBack(const std::vector<std::pair<Vec3, float>>& boxes);
     static float idleSeconds();
 
     Tween turning_;

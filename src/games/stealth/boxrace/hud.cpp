@@ -22,7 +22,7 @@ const Colour kWarning(1, 0, 0, 1);
 /// Light, to read on the news's dark strip, as the full red of the warning would not.
 const Colour kPatchNews(1, 0.55f, 0.5f, 1);
 const Colour kSafe(0.35f, 1, 0.45f, 1);
-/// Beside a friend's fall, what it means for the race: the lilac of the fall itself, lighter.
+/// Beside a friend's fall, what it means for the race: a light lilac, calmer than the fall's red.
 const Colour kFallNews(0.93f, 0.9f, 1, 1);
 /// The time running short: the sun's yellow.
 const Colour kTimeNews(1, 0.8f, 0.25f, 1);
@@ -356,7 +356,12 @@ void Hud::countDown() {
                                           : isOnTheWakingPatch()           ? kOffTheRedLine
                                           : countdownLeft <= kCountdownRed ? kMoveNowLine
                                                                            : kCaughtLosesLine);
+        countdownHint->object().setLocalScale(Vec3(countdownLeft < 1 ? kHuntNowSwell : 1));
     }
+    Object& figures = countdownText->object();
+    const Ref<ui::Group> faded =
+        figures.get<ui::Group>() ? figures.get<ui::Group>() : Ref<ui::Group>(figures.add<ui::Group>());
+    faded->alpha = countdownLeft < 1 ? kCountdownOverAlpha : 1;
     ShellUi::instance->inGameUi->closeText();
     if (countdownLeft > 0) return;
     clockGroup->setActive(true);
@@ -373,6 +378,11 @@ void Hud::countDown() {
         showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
                          kPatchNews.b, kPatchNews.a);
     }
+}
+
+float Hud::countdownTextAlpha() const {
+    const Ref<ui::Group> faded = countdownText ? countdownText->object().get<ui::Group>() : Ref<ui::Group>();
+    return faded ? faded->alpha : 1;
 }
 
 void Hud::showKey() {

@@ -60,6 +60,12 @@ public:
     /// Its line in the last second, while the figure already reads 0: with the old line under it, a newcomer took the
     /// 0 for the hunt's start and the line for one that had stayed on past it.
     static constexpr std::string_view kHuntNowLine = "⚠ THE HUNT STARTS NOW: THE RED PATCH SEES YOU!";
+    /// In that second the figures' line, which reads 00:00 and seemed to stay on past the start, is drawn faint, as
+    /// over, and the line under it stands out larger.
+    static constexpr float kCountdownOverAlpha = 0.35f;
+    static constexpr float kHuntNowSwell = 1.2f;
+    /// How strongly the countdown's figures' line is drawn.
+    float countdownTextAlpha() const;
     /// The last seconds of the countdown tick.
     static constexpr int kTickedSeconds = 3;
     /// The clock turns red, and the warning shows, from here on.

@@ -31,6 +31,7 @@ void MysteryBox::onFirstFrame() {
 
 void MysteryBox::pickUp(bool endsMarker) {
     isTaken = true;
+    if (modelRest_ && meshRenderer) meshRenderer->object().setLocalPosition(*modelRest_);
     if (collider) collider->setEnabled(false);
     if (meshCollider) meshCollider->setEnabled(false);
     if (!marker) return;
@@ -58,6 +59,11 @@ void MysteryBox::dropOnMap(Object& parent) {
     const Vec3 at = box.position();
     box.setPosition({at.x, 0, at.z});
     box.setLocalScale(Vec3(1));
+    if (meshRenderer) {
+        Object& model = meshRenderer->object();
+        if (!modelRest_) modelRest_ = model.localPosition();
+        model.setPosition({at.x, 0, at.z});
+    }
     box.setActive(true);
     if (collider) collider->setEnabled(true);
     if (meshCollider) meshCollider->setEnabled(true);

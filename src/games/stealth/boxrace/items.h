@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
 
 private:
     void onFirstFrame() override;
+
+    /// Where its model stands on it as placed on the map, carried and stacked. Put down at the floor's height, where a
+    /// fallen friend let it fall, the model stands on the floor instead, where it sank half into it.
+    std::optional<Vec3> modelRest_;
 };
 
 /// The green area, where the boxes are stacked: its first children are the slots of the stack.

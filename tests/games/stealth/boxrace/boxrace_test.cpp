@@ -2681,9 +2681,10 @@ TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
 }
 
 // The countdown's figure reads 0 through its last second, and a newcomer, seeing bots carry boxes under it, took the
-// strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, and at
-// the hunt the strip goes. Under its figures it says one thing at a time, where three lines in three colours were too
-// much to read at once: first that being caught loses, then, in its red seconds, to move while the patch is harmless.
+// strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, larger,
+// the figures' line is drawn faint, as over, and at the hunt the strip goes. Under its figures it says one thing at a
+// time, where three lines in three colours were too much to read at once: first that being caught loses, then, in its
+// red seconds, to move while the patch is harmless.
 TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStartsAndAtTheHuntTheStripGoes) {
     open(2, false);
     const auto lines = [&] {
@@ -2696,6 +2697,8 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
     play("wait 5");
     EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
     EXPECT_EQ(lines(), 2) << "the figures' line and one under it";
+    EXPECT_FLOAT_EQ(hud().countdownTextAlpha(), 1) << "the figures' line, while it counts";
+    EXPECT_FLOAT_EQ(hud().countdownHint->object().localScale().x, 1);
     play("wait 2");
     EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine);
     EXPECT_EQ(lines(), 2);
@@ -2704,6 +2707,9 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
     EXPECT_NE(hud().countdownText->text.find("00:00"), std::string::npos) << hud().countdownText->text;
     EXPECT_EQ(hud().countdownHint->text, Hud::kHuntNowLine);
     EXPECT_TRUE(hud().countdownGroup->isActiveInTree());
+    // At 00:00 the figures' line reads as over, and the hunt's line leads.
+    EXPECT_LE(hud().countdownTextAlpha(), 0.5f);
+    EXPECT_GT(hud().countdownHint->object().localScale().x, 1.1f);
     play("wait 0.6");
     ASSERT_TRUE(game().isStartGame);
     EXPECT_FALSE(hud().countdownGroup->isActiveInTree());
@@ -3912,6 +3918,51 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
+// A fallen friend's dropped box seemed not to be taken at once when walked over: a box that a friend let fall is taken
+// at a touch, by one who stands where it falls and by one who walks onto it after.
+TEST_F(BoxRace, AFallenFriendsDroppedBoxIsTakenAtATouch) {
+    open(1);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    // Room for both boxes, as with the booster.
+    game().isDoubleCarry = true;
+    for (const bool isStandingThere : {true, false}) {
+        const std::string_view how = isStandingThere ? "standing where it fell" : "walked onto";
+        ASSERT_FALSE(level().livingBots.empty()) << how;
+        const Ref<Bot> bot = level().livingBots.front();
+        bot->object().setActive(true);
+        bot->agent->setEnabled(false);
+        const Vec3 at(-9, 0, isStandingThere ? 4.0f : -4.0f);
+        bot->object().setPosition(at);
+        if (!bot->isFull) bot->onTriggerEnter(*level().currentMap->boxes.front()->collider);
+        const Ref<MysteryBox> box = bot->targetBox;
+        ASSERT_TRUE(box && box->isTaken) << how;
+        const Vec3 stand = isStandingThere ? at : at + Vec3(8, 0, 0);
+        player.object().setPosition({stand.x, player.walkHeight, stand.z});
+        play("wait 0.1");
+        bot->die();
+        play("wait 0.6");
+        const Vec3 fell = box->object().position();
+        if (!isStandingThere) {
+            ASSERT_FALSE(box->isTaken) << "lying where it fell";
+            // On the floor, not sunk half into it.
+            EXPECT_NEAR(box->meshRenderer->object().position().y, 0, 0.05f);
+            const Vec3 way = maths::normalised(maths::flat(fell - player.object().position()));
+            for (int frame = 0; frame < 60 && !box->isTaken; ++frame) {
+                player.characterController->move(way * player.speed * 0.02f);
+                play("wait 0.02");
+            }
+        } else {
+            play("wait 0.1");
+        }
+        EXPECT_TRUE(box->isTaken) << how;
+        EXPECT_EQ(isStandingThere ? player.firstBox : player.secondBox, box) << how;
+        EXPECT_LT(maths::flatDistance(fell, at), 2) << how << ": where the friend fell";
+        EXPECT_NEAR(glm::length(box->meshRenderer->object().localPosition() - Vec3(0, -kBoxSide / 2, 0)), 0, 0.01f)
+            << how << ": taken, the model stands on the box as before";
+    }
+}
+
 // Newcomers took a turning arrow for the view turning, and then a pip on the dot that turned with the walk: the player
 // is a dot that never turns, the view the one wedge, and nothing else on the map turns as the player walks, whichever
 // way.
@@ -4291,8 +4342,15 @@ TEST_F(BoxRace, TheBossWalksRoundTheBoxOfAHiddenPlayerOrBotRatherThanThroughIt) 
                 return !physics::raycast({from, axis::right}, 9, walls) &&
                        !physics::raycast({from, axis::left}, 9, walls);
             };
-            if (physics::overlapSphere(at, 1.4f, walls).empty() && clear(at) && clear(at + Vec3(0, 0, 1.5f)) &&
-                clear(at - Vec3(0, 0, 1.5f)) && maths::flatDistance(at, kGreenAreaPoint) > 12) {
+            // Room beside the box to walk round it, on either side, clear of the map's edge too.
+            const QueryFilter edges =
+                QueryFilter(LayerMask{Layer(kGroundLayer), Layer(kFenceLayer), Layer()}).solidOnly();
+            const bool isRoomBeside =
+                std::ranges::none_of(physics::overlapSphere({x, 2.7f, z}, 2.5f, edges),
+                                     [](const Ref<Collider>& thing) { return !Door::isWalker(*thing); });
+            if (physics::overlapSphere(at, 1.4f, walls).empty() && isRoomBeside && clear(at) &&
+                clear(at + Vec3(0, 0, 1.5f)) && clear(at - Vec3(0, 0, 1.5f)) &&
+                maths::flatDistance(at, kGreenAreaPoint) > 12) {
                 open = at;
             }
         }
@@ -4338,6 +4396,7 @@ TEST_F(BoxRace, TheBossWalksRoundTheBoxOfAHiddenPlayerOrBotRatherThanThroughIt) 
         }
         EXPECT_TRUE(passed) << (isBot ? "the bot" : "the player") << ": the boss walks on past";
         EXPECT_GE(nearest, half) << (isBot ? "the bot" : "the player") << ": the boss walked through the box";
+        EXPECT_EQ(boss.turnedBack, 0) << (isBot ? "the bot" : "the player") << ": held up by a box in the open";
         EXPECT_FALSE(game().isOver());
     }
 }
@@ -4536,7 +4595,8 @@ PatchRim patchRim() {
     for (const Vertex& vertex : patch->get<MeshRenderer>()->mesh->data().vertices) {
         const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
         const float light = luminance(vertex.colour);
-        if (out <= radius + 0.1f || light > 0.3f) continue;
+        // Ink, not the red of the dashes.
+        if (out <= radius + 0.1f || light > 0.2f) continue;
         rim.inner = std::min(rim.inner, out);
         rim.outer = std::max(rim.outer, out);
         rim.light = std::max(rim.light, light);
@@ -4555,6 +4615,33 @@ TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
     ASSERT_GT(rim.outer, rim.inner) << "a dark rim outside the dashes";
     EXPECT_GE(rim.outer - rim.inner, 0.3f) << "broad";
     EXPECT_GE((floor + 0.05f) / (rim.light + 0.05f), 3) << "against the floor";
+}
+
+// From across a room the boss's patch read as a faint glow on the pink floor, its coral dashes all but the floor's own
+// light: on every level's floor its red dashes, near and from afar, are plainly darker than the floor, and from afar a
+// broad dark band lies outside them.
+TEST_P(BoxRaceLevel, TheBossPatchsRedDashesAndItsFarBandStandOutOnTheFloor) {
+    open(GetParam());
+    const float floor = floorLight();
+    ASSERT_GT(floor, 0);
+    const Object& boss = level().currentBoss->object();
+    const float radius = boss.findBelow("View")->get<SphereCollider>()->radius();
+    for (const char* name : {"Patch", "FarEdge"}) {
+        float lightestRed = 0;
+        float innerDark = 1e9f, outerDark = 0;
+        for (const Vertex& vertex : boss.findBelow(name)->get<MeshRenderer>()->mesh->data().vertices) {
+            const Colour c = vertex.colour;
+            const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
+            if (c.r > 0.6f && c.g < 0.4f) lightestRed = std::max(lightestRed, luminance(c));
+            if (luminance(c) < 0.2f && out > radius + 0.1f) {
+                innerDark = std::min(innerDark, out);
+                outerDark = std::max(outerDark, out);
+            }
+        }
+        ASSERT_GT(lightestRed, 0) << name << ": red dashes";
+        EXPECT_GE((floor + 0.05f) / (lightestRed + 0.05f), 1.8f) << name << ", floor " << floor;
+        EXPECT_GE(outerDark - innerDark, std::string_view(name) == "FarEdge" ? 0.7f : 0.3f) << name << ": dark band";
+    }
 }
 
 // On the pink floor the red wash within the patch's edge read as more of the pink, and the patch as a ring on the floor
@@ -5715,6 +5802,46 @@ TEST_F(BoxRace, AFriendThatFallsIsMarkedOnTheMinimapWhereItFellAsTheNewsSaysSo) 
     EXPECT_FALSE(mark->isActiveInTree()) << "gone after a while";
 }
 
+/// How far apart two colours stand in light, as a reader sees them: 1 for the same, 21 for black on white.
+float contrastRatio(Colour a, Colour b) {
+    const auto light = [](Colour c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float x = light(a), y = light(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// A friend's fall, in red on the news's grey plate over the pink floor, could not be read at a glance: the fall is told
+// in red, and every colour that the news speaks in reads on its plate, laid over the lightest floor there could be.
+TEST_F(BoxRace, AFriendsFallIsToldInRedAndEveryLineOfNewsReadsOnItsPlate) {
+    open(3);
+    const Ref<Bot> bot = level().livingBots.front();
+    const auto told = [&]() -> Ref<Object> {
+        for (const Ref<Object>& line : hud().notificationColumn->children()) {
+            const Ref<ui::Label> label = line->getInChildren<ui::Label>();
+            if (line->isActive() && label && label->text == bot->botName + " was killed") return line;
+        }
+        return {};
+    };
+    bot->die();
+    for (int i = 0; i < 40 && !told(); ++i) play("wait 0.05");
+    const Ref<Object> line = told();
+    ASSERT_TRUE(line);
+    const Colour red(1, 0, 0, 1);
+    const Colour said = line->getInChildren<ui::Label>()->colour;
+    EXPECT_EQ(glm::vec4(said.r, said.g, said.b, said.a), glm::vec4(red.r, red.g, red.b, red.a));
+    const Ref<ui::Image> plate = line->get<ui::Image>() ? line->get<ui::Image>() : line->getInChildren<ui::Image>();
+    ASSERT_TRUE(plate);
+    const Colour backing = plate->colour;
+    const Colour drawn = backing.mixed(colours::white, 1 - backing.a);
+    // The notification table's colours, and those of the news's own lines.
+    for (const Colour colour : {colours::white, Colour(0, 1, 0, 1), red, Colour(1, 0.92156863f, 0.015686275f, 1),
+                                Colour(1, 0.55f, 0.5f, 1), Colour(0.93f, 0.9f, 1, 1), Colour(1, 0.8f, 0.25f, 1)}) {
+        EXPECT_GE(contrastRatio(colour, drawn), 4.5f) << colour.r << ", " << colour.g << ", " << colour.b;
+    }
+}
+
 // A newcomer with a mouse saw the view swing as they walked round the boss's patch: neither a walk round it, by the
 // camera's wall and floor avoidance, nor a drag that begins beside or below LOOK and passes over it, nor a long drag
 // across the screen, turns the view or moves the camera round the player.
@@ -6098,11 +6225,12 @@ TEST_P(BoxRaceCells, WalkedIntoAnyCornerWhereWallsMeetThePlayerLeavesItAtOnce) {
     EXPECT_GT(corners, 20) << "level " << GetParam();
 }
 
-// A hidden player in a doorway held the boss up there, the box too wide for it to go round in the doorway: under the
-// box in the middle of any doorway, the boss that walks through the doorway gets past within a few seconds.
-TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
-    // Held up that long, with the walk of 6 up to the box and of 2.5 beyond it, which took it up to 2.9 s more.
-    constexpr float kWithin = Boss::kSqueezePastSeconds + 4;
+// A hidden player in a doorway held the boss up there, the box too wide for it to go round in the doorway, and then it
+// squeezed through the box, and the one who hid saw the boss walk through them: under the box in the middle of any
+// doorway, the boss that walks at the doorway never comes into the box, and turns back within a few seconds.
+TEST_P(BoxRaceCells, TheBossTurnsBackAtADoorwayInWhichAHiddenPlayerStandsRatherThanWalkThroughThem) {
+    // The walk of 6 up to the box, and the time held up against it.
+    constexpr float kWithin = Boss::kTurnBackSeconds + 2;
     open(GetParam());
     sendBotsAway();
     Boss& boss = *level().currentBoss;
@@ -6112,16 +6240,27 @@ TEST_P(BoxRaceCells, TheBossGetsThroughADoorwayInWhichAHiddenPlayerStands) {
         game().player->object().setPosition({middle.x, game().player->walkHeight, middle.z});
         play("wait 0.1");
         boss.agent->warp(middle - through * 6.0f);
+        boss.agent->resume();
         boss.state = BossState::AutoMove;
         boss.destination = middle + through * 6.0f;
-        float seconds = 0;
-        bool passed = false;
-        for (; seconds < kWithin && !passed; seconds += 0.03f) {
+        const int before = boss.turnedBack;
+        // Where the box is drawn, off the doorway's posts.
+        const Object& box = *game().player->disguise;
+        float nearest = 1e6f;
+        for (float seconds = 0; seconds < kWithin && boss.turnedBack == before; seconds += 0.03f) {
             play("wait 0.03");
-            passed = glm::dot(maths::flat(boss.object().position()) - middle, through) > 2.5f;
+            nearest = std::min(nearest, maths::flatDistance(boss.object().position(), box.position()));
         }
-        EXPECT_TRUE(passed) << fmt::format("level {}, doorway at ({}, {}), the boss held up at ({}, {})", GetParam(),
-                                           middle.x, middle.z, boss.object().position().x, boss.object().position().z);
+        // It walks on, whichever way it took.
+        for (int frame = 0; frame < 30; ++frame) {
+            play("wait 0.03");
+            nearest = std::min(nearest, maths::flatDistance(boss.object().position(), box.position()));
+        }
+        const std::string where =
+            fmt::format("level {}, doorway at ({}, {}), the boss at ({}, {})", GetParam(), middle.x, middle.z,
+                        boss.object().position().x, boss.object().position().z);
+        EXPECT_GT(boss.turnedBack, before) << where << ": held up at the box";
+        EXPECT_GE(nearest, Boss::kPlayerBoxHalf + Boss::kHalfBreadth) << where << ": it walked into the box";
         EXPECT_FALSE(game().isOver());
     }
 }

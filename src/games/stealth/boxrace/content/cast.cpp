@@ -432,6 +432,9 @@ private:
 constexpr Colour kWashMiddle = Colour::hex(0xcc3040);
 constexpr Colour kWashEdge = Colour::hex(0xa82234);
 constexpr float kWashStrength = 0.72f;
+/// The red of the patch's taped edge: deeper than the coral, which on the pink floor, and on the lilac one at night,
+/// was all but the floor's own light, and the patch read from across a room as a faint glow with no edge.
+constexpr Colour kPatchRed = Colour::hex(0xc8203a);
 /// The patch's rings are cut finer than their size asks for: at the kit's usual cut a ring the size of a room
 /// was drawn as a polygon, its corners plain from the camera's height.
 constexpr float kPatchFineness = 2;
@@ -563,7 +566,7 @@ void buildBoss(Object& root, float viewRadius) {
         // dashes say that it is a warning, rimmed in ink on both sides so that they read on a light floor or a dark
         // one. The outer rim is broad: thin, on the pale pink floor and through a faded wall the patch read as a
         // faint wash with no edge.
-        m.torus(viewRadius, 0.22f, palette::coral).striped(palette::white, 24).fineness(kPatchFineness);
+        m.torus(viewRadius, 0.22f, kPatchRed).striped(palette::white, 24).fineness(kPatchFineness);
         m.torus(viewRadius + 0.36f, 0.18f, palette::ink).fineness(kPatchFineness);
         m.torus(viewRadius - 0.32f, 0.09f, palette::ink).fineness(kPatchFineness);
     });
@@ -580,8 +583,10 @@ void buildBoss(Object& root, float viewRadius) {
     const MeshPtr rim = kit::model(fmt::format("boxrace boss view waking {}", viewRadius), [viewRadius](kit::Model& m) {
         m.torus(viewRadius, 0.34f, palette::sun).striped(palette::coral, 24).fineness(kPatchFineness);
     });
+    // From across a room the edge is broader, and so is the dark band outside it, which parts it from any floor.
     const MeshPtr far = kit::model(fmt::format("boxrace boss view far {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.torus(viewRadius - 0.1f, 0.5f, palette::coral).striped(palette::white, 24).fineness(kPatchFineness);
+        m.torus(viewRadius - 0.1f, 0.5f, kPatchRed).striped(palette::white, 24).fineness(kPatchFineness);
+        m.torus(viewRadius + 0.75f, 0.4f, palette::ink).fineness(kPatchFineness);
     });
     Object& farEdge = kit::place(reach, "FarEdge", far, {.at = {0, 0.07f, 0}});
     farEdge.get<MeshRenderer>()->castsShadow = false;

@@ -131,8 +131,10 @@ constexpr float kNewsMargin = 16;
 constexpr float kNewsTop = 372;
 constexpr float kNewsSpacing = 8;
 /// Each line's own dark backing, and how far the news fades over the boss or a box: faded further, or on a lighter
-/// backing, its words turned pink on a pink floor.
-constexpr float kNewsBacking = 0.75f;
+/// backing, its words turned pink on a pink floor. Deeper than ink and all but solid: on ink at three quarters, over
+/// the pink floor, a friend's fall in red could not be read at a glance.
+constexpr Colour kNewsPlate = palette::ink.darker(0.6f);
+constexpr float kNewsBacking = 0.98f;
 constexpr float kNewsGivesWayAlpha = 0.42f;
 /// The dark pill behind a control's caption, and how far it reaches beyond the words.
 constexpr float kCaptionBacking = 0.5f;
@@ -377,7 +379,7 @@ Template notificationTemplate() {
         ui::place(root, ui::sized({kNewsWidth, kNewsHeight}));
         root.name = "Notification";
         auto& line = root.add<Notification>();
-        ui::panel(root, ui::fill(), palette::ink.withAlpha(kNewsBacking), {.radius = ui::kRound});
+        ui::panel(root, ui::fill(), kNewsPlate.withAlpha(kNewsBacking), {.radius = ui::kRound});
         auto& text = kit::text(root, "", ui::fill(kNewsMargin), kNewsTextSize);
         text.style.align = ui::Align::Start;
         line.label = text;
