@@ -1523,6 +1523,63 @@ TEST_F(BoxRace, HiddenWithABoxInHandABossBehindHiddenAndTheBoxCarriedWearsItsRin
     EXPECT_TRUE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().contains(pill.centre()));
 }
 
+// Hidden under the box with one in hand, the boss walked up behind CARRYING with the word standing whole over its feet,
+// and the tops of its head passed under HIDDEN: what stands over the rooms gave way to points taken up the boss's
+// middle. Each piece gives way wherever any of the boss's figure shows under it, from its feet to the top of its head
+// as it moves and from hand to hand, and stands whole once it has gone.
+TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead) {
+    open(2);
+    sendBotsAway();
+    Boss& hunter = *level().currentBoss;
+    Object& boss = hunter.object();
+    // Shown as it walks, but standing where it is put.
+    hunter.setEnabled(false);
+    hunter.agent->setEnabled(false);
+    hunter.sight->object().setActive(false);
+    hud().showCarried(1);
+    play("tap hide; wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    const Camera& camera = roomCamera();
+    const float floor = game().player->object().position().y;
+    const Vec3 away = boss.position() + Vec3(500, 0, 500);
+    // Stands the boss so that the point of its figure `high` over its feet shows at `screen`.
+    const auto showAt = [&](Vec2 screen, float high) {
+        float depth = 2;
+        while (depth < 80 && camera.screenToWorld({screen.x, screen.y, depth}).y > floor + high) depth += 0.05f;
+        const Vec3 under = camera.screenToWorld({screen.x, screen.y, depth});
+        boss.setPosition({under.x, floor, under.z});
+        play("wait 0.4");
+    };
+    const Ref<kit::Figure> figure = hunter.animator->object().get<kit::Figure>();
+    ASSERT_TRUE(figure);
+    const std::pair<std::string, Object*> pieces[] = {{"CARRYING", &*hud().carryingCaption},
+                                                      {"the well carried", &*hud().icon->object().parent()},
+                                                      {"HIDDEN", &*hud().hiddenMark},
+                                                      {"COME OUT", &*hud().hideButton},
+                                                      {"LOOK", &*hud().lookSign}};
+    for (const auto& [name, piece] : pieces) {
+        const kit::GivesWay& fades = *piece->get<kit::GivesWay>();
+        // What it draws, which may lie within its own box.
+        std::vector<Ref<ui::Box>> parts;
+        for (const Ref<Object>& part : piece->children()) {
+            if (const Ref<ui::Box> box = part->get<ui::Box>(); box && part->isActiveInTree()) parts.push_back(box);
+        }
+        Rect shown = kit::shownRects(parts).front();
+        for (const Rect& part : kit::shownRects(parts))
+            shown = {glm::min(shown.min, part.min), glm::max(shown.max, part.max)};
+        // Its feet just within the piece's top edge, the rest of it above.
+        showAt({shown.centre().x, shown.max.y - 6}, 0);
+        expectGivenWay(fades, name + " over the boss's feet");
+        // The top of its head just within the piece's bottom edge, the rest of it below.
+        const float crown = figure->crown().position().y - boss.position().y;
+        showAt({shown.centre().x, shown.min.y + 6}, crown);
+        expectGivenWay(fades, name + " over the top of the boss's head");
+        boss.setPosition(away);
+        play("wait 0.6");
+        expectWhole(fades, name);
+    }
+}
+
 TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOverOne) {
     open(2, true, GetParam());
     leaveThePlayerAlone();
