@@ -347,16 +347,14 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
         // All but the well of what is carried, which stands only while a box is carried.
         const std::vector<Rect> controls = fixtures();
         ASSERT_EQ(controls.size(), 8u);
-        // Nor the stick, under the thumb, nor the green area's sign, nor the news.
+        // Nor the stick, under the thumb, nor the news. The green area's sign steps off the arrow instead.
         const Joystick& stick = *game().inputHandle->joystick;
-        const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         std::vector<Rect> clearOf = controls;
         // The news shows one line: the longer of the two, which reaches out over the rooms where the arrow goes.
         hud().showNotification("You found a mystery box", 1, 1, 1, 1);
         hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
         play("wait 0.1");
-        for (const Rect& rect :
-             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
+        for (const Rect& rect : kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark})) {
             clearOf.push_back(rect);
         }
         std::vector<Ref<ui::Box>> lines;
@@ -1237,6 +1235,47 @@ TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {
     play("wait 0.1");
     ASSERT_TRUE(sign.tag->object().isActive());
     EXPECT_FALSE(kit::overlaps(sign.tag->screenRect(), line));
+}
+
+// Where the boss's arrow found no room on its line clear of the green area's sign, it stood over BOXES HERE, which read
+// as OXES HERE. The arrow points true where it stands, and the sign steps off it, whole, or goes while it finds no
+// room.
+TEST_F(BoxRace, TheGreenAreasSignStepsOffTheBossArrowWhichStaysOnItsPlace) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const kit::EdgeMarkers& markers = bossArrows();
+    kit::ScreenTag& sign = *tagSaying("BOXES HERE");
+    const Object& eye = *game().cameraHandle->mainCamera;
+    const Vec3 right = maths::normalised(maths::flat(eye.right()));
+    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
+    const Vec3 player = game().player->object().position();
+    int tried = 0, stepped = 0;
+    for (int step = 0; step < 72; ++step) {
+        const float angle = glm::radians((step % 24) * 15.0f);
+        const float distance = 8.0f + 7.0f * static_cast<float>(step / 24);
+        const Vec3 at = player + (right * std::sin(angle) + ahead * std::cos(angle)) * distance;
+        const std::string where = fmt::format("{} degrees, {} off", (step % 24) * 15, distance);
+        boss.setPosition({at.x, 0, at.z});
+        sign.where = [] { return std::optional<Vec3>(); };
+        play("wait 0.2");
+        const std::vector<Rect> alone = kit::shownRects(markers.arrows);
+        if (alone.size() != 1) continue;
+        ++tried;
+        // The sign's place just under the arrow's middle.
+        const Vec3 under = sign.camera->screenToWorld({alone[0].centre().x, alone[0].centre().y, 12});
+        sign.where = [under] { return std::optional<Vec3>(under); };
+        play("wait 0.2");
+        const std::vector<Rect> arrows = kit::shownRects(markers.arrows);
+        ASSERT_EQ(arrows.size(), 1u) << where;
+        EXPECT_LT(glm::distance(arrows[0].centre(), alone[0].centre()), 4.0f)
+            << "the arrow moved off its place for the sign at " << where;
+        // Whole and clear of it, or, low by the buttons where it finds no room within its reach, gone meanwhile.
+        if (!sign.tag->object().isActive()) continue;
+        ++stepped;
+        EXPECT_FALSE(kit::overlaps(sign.tag->screenRect(), arrows[0])) << where;
+    }
+    EXPECT_GT(stepped, 3) << "of " << tried;
 }
 
 TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {

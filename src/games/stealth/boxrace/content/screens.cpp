@@ -671,10 +671,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         if (!hunter || !game->isStartGame || game->isOver()) return {};
         return hunter->object().position() + Vec3(0, kBossMiddle, 0);
     };
-    // The arrow keeps clear of the stick as well, which the thumb covers, and of the green area's sign.
+    // The arrow keeps clear of the stick as well, which the thumb covers; the green area's sign steps aside for it.
     std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
     const Joystick& stick = *game.inputHandle->joystick;
-    arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
+    arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark});
     // And of the lesson's line and its strip, whose words it stood over: the hand stays over the stick, kept clear of.
     std::vector<Ref<ui::Box>> lessonParts;
     if (const Ref<Object>& lesson = game.startBoosters->hint) {
@@ -1063,6 +1063,18 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     fast.keepClearOfTags = {bossTag, you};
     sign.keepClearOfTags = {bossTag, you, fast};
     wardrobeHint.keepClearOfTags = {bossTag, you, fast, sign};
+    // And each steps up, down or aside off the boss's arrow, which points true where it stands, or hides: the arrow
+    // kept clear of the green area's sign where it found room on its line, and where it found none it stood over
+    // BOXES HERE, which read as OXES HERE.
+    for (kit::ScreenTag* tag : {&sign, &fast, &you, &wardrobeHint, &bossTag}) {
+        tag->keepClearOfRects = [before = std::move(tag->keepClearOfRects), shown = Ref<kit::EdgeMarkers>(arrows)] {
+            std::vector<Rect> rects = before ? before() : std::vector<Rect>{};
+            if (shown) {
+                for (const Rect& arrow : kit::shownRects(shown->arrows)) rects.push_back(arrow);
+            }
+            return rects;
+        };
+    }
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
     for (Object* guide :
