@@ -1338,7 +1338,7 @@ TEST_F(BoxRace, TheNewsLetsThePlayerShowThrough) {
 }
 
 // The stick at rest lay over a box near the player, and over the boss: it fades while either shows under its ring,
-// and is whole again once both are elsewhere.
+// and is whole again once both are elsewhere; so too over the side of a box, and over the way's chevrons.
 TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     open(2);
     leaveThePlayerAlone();
@@ -1365,6 +1365,27 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
         play("wait 0.5");
         expectGivenWay(fades, c.what);
     }
+    // A box beside it whose side alone shows under the stick: the last box lay half under its ring, its middle clear.
+    std::vector<Ref<ui::Box>> drawn;
+    for (const Ref<Object>& part : stick.object().children()) {
+        if (const Ref<ui::Box> shown = part->get<ui::Box>(); shown && part->isActiveInTree()) drawn.push_back(shown);
+    }
+    Rect ring = kit::shownRects(drawn).front();
+    for (const Rect& part : kit::shownRects(drawn)) ring = {glm::min(ring.min, part.min), glm::max(ring.max, part.max)};
+    boss.setPosition(away + Vec3(5, 0, 0));
+    box.setPosition(fades.camera->screenToWorld({ring.max.x + 30, ring.centre().y, 15}));
+    play("wait 0.5");
+    expectGivenWay(fades, "a box's side");
+    // And over the way's chevrons, which lead from the player down under it.
+    box.setPosition(away);
+    play("wait 0.5");
+    expectWhole(fades, "nothing");
+    const WayTrail& way = *WayTrail::instance;
+    const auto shownMark =
+        std::ranges::find_if(way.marks, [](const Ref<Object>& mark) { return mark->isActiveInTree(); });
+    ASSERT_NE(shownMark, way.marks.end());
+    (*shownMark)->setPosition(fades.camera->screenToWorld({ring.centre().x, ring.centre().y, 15}));
+    EXPECT_TRUE(fades.isOverAPlace()) << "a chevron of the way";
 }
 
 /// How opaque the object is drawn: the groups over it, itself among them, fade it.

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "games/stealth/boxrace/content/parts.h"
+#include "games/stealth/boxrace/way.h"
 #include "kit/figures/figure.h"
 #include "kit/places/prop.h"
 #include "kit/widgets/edge_markers.h"
@@ -824,16 +825,24 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     };
     // The stick, drawn where the thumb comes down, stood over the doors and the boss as it walked: it fades over the
     // boss, a box or a doorway, its ring still showing where the thumb is, and is drawn lighter still while the thumb
-    // works it.
+    // works it. Over any of a box, where the last box's corner showed beside it and the rest stood under its ring, and
+    // over the way's chevrons, which lead from the player under it down the left.
     kit::GivesWay& stickGivesWay =
-        kit::givesWay(game.inputHandle->joystick->object(), camera, [boxesUnderTheControls, doorwaysUnderTheControls] {
-            std::vector<Vec3> places = boxesUnderTheControls();
-            const std::vector<Vec3> doorways = doorwaysUnderTheControls();
-            places.insert(places.end(), doorways.begin(), doorways.end());
+        kit::givesWay(game.inputHandle->joystick->object(), camera, [doorwaysUnderTheControls] {
+            std::vector<Vec3> places = doorwaysUnderTheControls();
+            if (const WayTrail* way = WayTrail::instance.get()) {
+                for (const Ref<Object>& mark : way->marks) {
+                    if (mark && mark->isActiveInTree()) places.push_back(mark->position());
+                }
+            }
             return places;
         });
     stickGivesWay.fadedAlpha = kStickGivesWayAlpha;
-    stickGivesWay.outlines = bossFigure;
+    stickGivesWay.outlines = [bossFigure, camera] {
+        std::vector<Rect> outlines = bossFigure();
+        for (const Rect& box : boxesShow(camera)) outlines.push_back(box);
+        return outlines;
+    };
     // And while the thumb works it, the ring is drawn lighter wherever it stands, so that the doors and the boss that
     // it is drawn over read through it.
     Object& ring = game.inputHandle->joystick->background->object();
