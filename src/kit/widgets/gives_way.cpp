@@ -1,17 +1,21 @@
 #include "kit/widgets/gives_way.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace funfair::kit {
 
 bool GivesWay::isOverAPlace() const {
-    if (!camera || !places) return false;
-    const std::vector<Vec3> shown = places();
-    if (shown.empty()) return false;
+    if (!camera) return false;
+    const std::vector<Vec3> shown = places ? places() : std::vector<Vec3>{};
+    const std::vector<Rect> figures = outlines ? outlines() : std::vector<Rect>{};
+    if (shown.empty() && figures.empty()) return false;
     for (const Ref<Object>& child : object().children()) {
         const Ref<ui::Box> box = child->get<ui::Box>();
         if (!box || !child->isActiveInTree()) continue;
         const Rect rect = box->screenRect();
+        if (std::ranges::any_of(figures, [&](const Rect& figure) { return rect.overlaps(figure); })) return true;
         for (const Vec3& place : shown) {
             const Vec3 seen = camera->worldToScreen(place);
             if (seen.z > 0 && rect.contains(Vec2(seen))) return true;

@@ -345,16 +345,14 @@ TEST_P(BoxRaceOnScreen, TheBossArrowIsLargeStandsRoundThePlayerPointsTrueAndNeve
         // All but the well of what is carried, which stands only while a box is carried.
         const std::vector<Rect> controls = fixtures();
         ASSERT_EQ(controls.size(), 8u);
-        // Nor the stick, under the thumb, nor the green area's sign, nor the news.
+        // Nor the stick, under the thumb, nor the news. The green area's sign steps off the arrow instead.
         const Joystick& stick = *game().inputHandle->joystick;
-        const kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
         std::vector<Rect> clearOf = controls;
         // The news shows one line: the longer of the two, which reaches out over the rooms where the arrow goes.
         hud().showNotification("You found a mystery box", 1, 1, 1, 1);
         hud().showNotification("You put the box in the green area (4/10)", 1, 1, 1, 1);
         play("wait 0.1");
-        for (const Rect& rect :
-             kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark, sign.tag})) {
+        for (const Rect& rect : kit::shownRects(std::vector<Ref<ui::Box>>{stick.background, stick.restMark})) {
             clearOf.push_back(rect);
         }
         std::vector<Ref<ui::Box>> lines;
@@ -1237,6 +1235,47 @@ TEST_F(BoxRace, TheGreenAreasSignKeepsClearOfTheNews) {
     EXPECT_FALSE(kit::overlaps(sign.tag->screenRect(), line));
 }
 
+// Where the boss's arrow found no room on its line clear of the green area's sign, it stood over BOXES HERE, which read
+// as OXES HERE. The arrow points true where it stands, and the sign steps off it, whole, or goes while it finds no
+// room.
+TEST_F(BoxRace, TheGreenAreasSignStepsOffTheBossArrowWhichStaysOnItsPlace) {
+    open(2);
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const kit::EdgeMarkers& markers = bossArrows();
+    kit::ScreenTag& sign = *tagSaying("BOXES HERE");
+    const Object& eye = *game().cameraHandle->mainCamera;
+    const Vec3 right = maths::normalised(maths::flat(eye.right()));
+    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
+    const Vec3 player = game().player->object().position();
+    int tried = 0, stepped = 0;
+    for (int step = 0; step < 72; ++step) {
+        const float angle = glm::radians((step % 24) * 15.0f);
+        const float distance = 8.0f + 7.0f * static_cast<float>(step / 24);
+        const Vec3 at = player + (right * std::sin(angle) + ahead * std::cos(angle)) * distance;
+        const std::string where = fmt::format("{} degrees, {} off", (step % 24) * 15, distance);
+        boss.setPosition({at.x, 0, at.z});
+        sign.where = [] { return std::optional<Vec3>(); };
+        play("wait 0.2");
+        const std::vector<Rect> alone = kit::shownRects(markers.arrows);
+        if (alone.size() != 1) continue;
+        ++tried;
+        // The sign's place just under the arrow's middle.
+        const Vec3 under = sign.camera->screenToWorld({alone[0].centre().x, alone[0].centre().y, 12});
+        sign.where = [under] { return std::optional<Vec3>(under); };
+        play("wait 0.2");
+        const std::vector<Rect> arrows = kit::shownRects(markers.arrows);
+        ASSERT_EQ(arrows.size(), 1u) << where;
+        EXPECT_LT(glm::distance(arrows[0].centre(), alone[0].centre()), 4.0f)
+            << "the arrow moved off its place for the sign at " << where;
+        // Whole and clear of it, or, low by the buttons where it finds no room within its reach, gone meanwhile.
+        if (!sign.tag->object().isActive()) continue;
+        ++stepped;
+        EXPECT_FALSE(kit::overlaps(sign.tag->screenRect(), arrows[0])) << where;
+    }
+    EXPECT_GT(stepped, 3) << "of " << tried;
+}
+
 TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     open(2);
     sendBotsAway();
@@ -1297,7 +1336,7 @@ TEST_F(BoxRace, TheNewsLetsThePlayerShowThrough) {
 }
 
 // The stick at rest lay over a box near the player, and over the boss: it fades while either shows under its ring,
-// and is whole again once both are elsewhere.
+// and is whole again once both are elsewhere; so too over the side of a box, and over the way's chevrons.
 TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     open(2);
     leaveThePlayerAlone();
@@ -1324,6 +1363,27 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
         play("wait 0.5");
         expectGivenWay(fades, c.what);
     }
+    // A box beside it whose side alone shows under the stick: the last box lay half under its ring, its middle clear.
+    std::vector<Ref<ui::Box>> drawn;
+    for (const Ref<Object>& part : stick.object().children()) {
+        if (const Ref<ui::Box> shown = part->get<ui::Box>(); shown && part->isActiveInTree()) drawn.push_back(shown);
+    }
+    Rect ring = kit::shownRects(drawn).front();
+    for (const Rect& part : kit::shownRects(drawn)) ring = {glm::min(ring.min, part.min), glm::max(ring.max, part.max)};
+    boss.setPosition(away + Vec3(5, 0, 0));
+    box.setPosition(fades.camera->screenToWorld({ring.max.x + 30, ring.centre().y, 15}));
+    play("wait 0.5");
+    expectGivenWay(fades, "a box's side");
+    // And over the way's chevrons, which lead from the player down under it.
+    box.setPosition(away);
+    play("wait 0.5");
+    expectWhole(fades, "nothing");
+    const WayTrail& way = *WayTrail::instance;
+    const auto shownMark =
+        std::ranges::find_if(way.marks, [](const Ref<Object>& mark) { return mark->isActiveInTree(); });
+    ASSERT_NE(shownMark, way.marks.end());
+    (*shownMark)->setPosition(fades.camera->screenToWorld({ring.centre().x, ring.centre().y, 15}));
+    EXPECT_TRUE(fades.isOverAPlace()) << "a chevron of the way";
 }
 
 /// How opaque the object is drawn: the groups over it, itself among them, fade it.
@@ -1519,6 +1579,63 @@ TEST_F(BoxRace, HiddenWithABoxInHandABossBehindHiddenAndTheBoxCarriedWearsItsRin
     play("wait 0.05");
     ASSERT_LT(maths::flatDistance(boss.position(), game().player->object().position()), Hud::kRingedReach);
     EXPECT_TRUE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().contains(pill.centre()));
+}
+
+// Hidden under the box with one in hand, the boss walked up behind CARRYING with the word standing whole over its feet,
+// and the tops of its head passed under HIDDEN: what stands over the rooms gave way to points taken up the boss's
+// middle. Each piece gives way wherever any of the boss's figure shows under it, from its feet to the top of its head
+// as it moves and from hand to hand, and stands whole once it has gone.
+TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead) {
+    open(2);
+    sendBotsAway();
+    Boss& hunter = *level().currentBoss;
+    Object& boss = hunter.object();
+    // Shown as it walks, but standing where it is put.
+    hunter.setEnabled(false);
+    hunter.agent->setEnabled(false);
+    hunter.sight->object().setActive(false);
+    hud().showCarried(1);
+    play("tap hide; wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    const Camera& camera = roomCamera();
+    const float floor = game().player->object().position().y;
+    const Vec3 away = boss.position() + Vec3(500, 0, 500);
+    // Stands the boss so that the point of its figure `high` over its feet shows at `screen`.
+    const auto showAt = [&](Vec2 screen, float high) {
+        float depth = 2;
+        while (depth < 80 && camera.screenToWorld({screen.x, screen.y, depth}).y > floor + high) depth += 0.05f;
+        const Vec3 under = camera.screenToWorld({screen.x, screen.y, depth});
+        boss.setPosition({under.x, floor, under.z});
+        play("wait 0.4");
+    };
+    const Ref<kit::Figure> figure = hunter.animator->object().get<kit::Figure>();
+    ASSERT_TRUE(figure);
+    const std::pair<std::string, Object*> pieces[] = {{"CARRYING", &*hud().carryingCaption},
+                                                      {"the well carried", &*hud().icon->object().parent()},
+                                                      {"HIDDEN", &*hud().hiddenMark},
+                                                      {"COME OUT", &*hud().hideButton},
+                                                      {"LOOK", &*hud().lookSign}};
+    for (const auto& [name, piece] : pieces) {
+        const kit::GivesWay& fades = *piece->get<kit::GivesWay>();
+        // What it draws, which may lie within its own box.
+        std::vector<Ref<ui::Box>> parts;
+        for (const Ref<Object>& part : piece->children()) {
+            if (const Ref<ui::Box> box = part->get<ui::Box>(); box && part->isActiveInTree()) parts.push_back(box);
+        }
+        Rect shown = kit::shownRects(parts).front();
+        for (const Rect& part : kit::shownRects(parts))
+            shown = {glm::min(shown.min, part.min), glm::max(shown.max, part.max)};
+        // Its feet just within the piece's top edge, the rest of it above.
+        showAt({shown.centre().x, shown.max.y - 6}, 0);
+        expectGivenWay(fades, name + " over the boss's feet");
+        // The top of its head just within the piece's bottom edge, the rest of it below.
+        const float crown = figure->crown().position().y - boss.position().y;
+        showAt({shown.centre().x, shown.min.y + 6}, crown);
+        expectGivenWay(fades, name + " over the top of the boss's head");
+        boss.setPosition(away);
+        play("wait 0.6");
+        expectWhole(fades, name);
+    }
 }
 
 TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOverOne) {

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "games/stealth/boxrace/content/parts.h"
+#include "games/stealth/boxrace/way.h"
 #include "kit/figures/figure.h"
 #include "kit/places/prop.h"
 #include "kit/widgets/edge_markers.h"
@@ -46,12 +47,9 @@ constexpr float kStickGivesWayAlpha = 0.3f;
 constexpr float kButtonGivesWayAlpha = 0.45f;
 /// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
 const Vec2 kHintStrip(760, 120);
-/// The boss's figure, for what gives way to it: its height, half its width to its hands, and the step between the
-/// points taken, up and across: by its body alone, HIDDEN stood whole over the boss's arm as it reached past.
-constexpr float kBossHeight = 3.6f;
+/// Half the boss's width to its hands, for what gives way to it: by its body alone, HIDDEN stood whole over the boss's
+/// arm as it reached past.
 constexpr float kBossHalfWidth = 1.3f;
-constexpr float kFigureStep = 0.3f;
-constexpr float kBossSides[] = {-1, -0.5f, 0, 0.5f, 1};
 /// How far the boss's arrow stands from the player's middle on the screen, in virtual pixels: clear of the figure.
 constexpr float kBossArrowRadius = 230;
 /// The middle of the player's figure, from where the player stands: its feet are at the walking height below.
@@ -553,24 +551,29 @@ std::vector<Rect> boxesShow(const Ref<Camera>& camera) {
     return shown;
 }
 
-/// Where the boss's figure shows on the screen, from its feet to the top of its head, while it is near enough to be
-/// told apart: a tag of the player's own over it, such as FAST, was read as saying what the boss is.
-std::vector<Rect> bossShows(const Ref<Camera>& camera) {
-    const LevelManager* level = LevelManager::instance.get();
-    const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
-    if (!camera || !hunter || !hunter->object().isActiveInTree()) return {};
-    const Vec3 feet = hunter->object().position();
-    const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kBossHalfWidth;
+/// Where the boss's figure shows on the screen, from its feet to the top of its head as it moves and from hand to
+/// hand, standing at `feet`; none while any of it is behind the eye.
+std::vector<Rect> bossOutline(const Camera& camera, const Boss& hunter, Vec3 feet) {
+    const Vec3 across = maths::normalised(maths::flat(camera.object().right())) * kBossHalfWidth;
     Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const float height : {0.0f, bossHeadTop(*hunter)}) {
+    for (const float height : {0.0f, bossHeadTop(hunter)}) {
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 point = camera->worldToScreen(feet + Vec3(0, height, 0) + across * side);
+            const Vec3 point = camera.worldToScreen(feet + Vec3(0, height, 0) + across * side);
             if (point.z <= 0) return {};
             seen.min = glm::min(seen.min, Vec2(point));
             seen.max = glm::max(seen.max, Vec2(point));
         }
     }
     return {seen};
+}
+
+/// Where the boss's figure shows on the screen while it is near enough to be told apart: a tag of the player's own
+/// over it, such as FAST, was read as saying what the boss is.
+std::vector<Rect> bossShows(const Ref<Camera>& camera) {
+    const LevelManager* level = LevelManager::instance.get();
+    const Ref<Boss> hunter = level ? level->currentBoss : Ref<Boss>();
+    if (!camera || !hunter || !hunter->object().isActiveInTree()) return {};
+    return bossOutline(*camera, *hunter, hunter->object().position());
 }
 
 }  // namespace
@@ -671,10 +674,10 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         if (!hunter || !game->isStartGame || game->isOver()) return {};
         return hunter->object().position() + Vec3(0, kBossMiddle, 0);
     };
-    // The arrow keeps clear of the stick as well, which the thumb covers, and of the green area's sign.
+    // The arrow keeps clear of the stick as well, which the thumb covers; the green area's sign steps aside for it.
     std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
     const Joystick& stick = *game.inputHandle->joystick;
-    arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark, sign.tag});
+    arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark});
     // And of the lesson's line and its strip, whose words it stood over: the hand stays over the stick, kept clear of.
     std::vector<Ref<ui::Box>> lessonParts;
     if (const Ref<Object>& lesson = game.startBoosters->hint) {
@@ -742,12 +745,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         aside.parts = lessonParts;
         aside.group = lesson->get<ui::Group>() ? lesson->get<ui::Group>() : Ref<ui::Group>(lesson->add<ui::Group>());
     }
+    // The boss's figure, from its feet to the top of its head and from hand to hand, while it hunts: what all that
+    // stands over the rooms gives way to, by one rule. Points taken up its middle let its feet pass under CARRYING, and
+    // the top of its head under HIDDEN, with the words standing whole over it.
+    const auto bossFigure = [boss, camera]() -> std::vector<Rect> {
+        const LevelManager* level = LevelManager::instance.get();
+        const std::optional<Vec3> at = boss();
+        if (!at || !camera || !level || !level->currentBoss) return {};
+        return bossOutline(*camera, *level->currentBoss, *at - Vec3(0, kBossMiddle, 0));
+    };
     // The news lets the boss show through.
     // The news lets the boxes lying down the left show through as well, where the lines covered those near the player,
     // and the player's own figure, which a line once hid as the view turned.
-    kit::givesWay(*screens.notificationColumn, camera, [boss, game = Ref<GameManager>(game)] {
+    kit::GivesWay& newsGivesWay = kit::givesWay(*screens.notificationColumn, camera, [game = Ref<GameManager>(game)] {
         std::vector<Vec3> places;
-        if (const std::optional<Vec3> at = boss()) places.push_back(*at);
         if (game && game->player && !game->isOver()) {
             const Vec3 at = game->player->object().position();
             for (const float height : kPlayerShows) places.emplace_back(at.x, height, at.z);
@@ -758,33 +769,19 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             if (box && box->object().isActiveInTree()) places.push_back(box->object().position());
         }
         return places;
-    }).fadedAlpha = kNewsGivesWayAlpha;
+    });
+    newsGivesWay.fadedAlpha = kNewsGivesWayAlpha;
+    newsGivesWay.outlines = bossFigure;
     // The green area's sign stands behind the live figures: where the boss or the player shows under it, it fades, so
     // that neither is ever hidden by a word.
-    kit::givesWay(sign.object(), camera, [boss, game = Ref<GameManager>(game)] {
+    kit::givesWay(sign.object(), camera, [game = Ref<GameManager>(game)] {
         std::vector<Vec3> places;
-        if (const std::optional<Vec3> at = boss()) {
-            const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
-            for (const float height : kBossShows) places.push_back(feet + Vec3(0, height, 0));
-        }
         if (game && !game->isOver()) {
             const Vec3 at = game->player->object().position();
             for (const float height : kPlayerShows) places.emplace_back(at.x, height, at.z);
         }
         return places;
-    });
-    // The boss's figure, from its feet to its head and side to side: what the stick gives way to.
-    const auto bossFigure = [boss, camera] {
-        std::vector<Vec3> places;
-        const std::optional<Vec3> at = boss();
-        if (!at || !camera) return places;
-        const Vec3 feet = *at - Vec3(0, kBossMiddle, 0);
-        const Vec3 across = maths::normalised(maths::flat(camera->object().right())) * kBossHalfWidth;
-        for (float height = kFigureStep; height < kBossHeight; height += kFigureStep) {
-            for (const float side : kBossSides) places.push_back(feet + Vec3(0, height, 0) + across * side);
-        }
-        return places;
-    };
+    }).outlines = bossFigure;
     // The stick, where the thumb rests, stood over the boxes lying near the player and over the boss: while either
     // shows under its ring, it fades, so that the box walked to is seen and the stick still shows where it is.
     // So does the view's pad beside HIDE over a box, where one lay hidden behind LOOK: neither wears a box's ring. Over
@@ -830,15 +827,24 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     };
     // The stick, drawn where the thumb comes down, stood over the doors and the boss as it walked: it fades over the
     // boss, a box or a doorway, its ring still showing where the thumb is, and is drawn lighter still while the thumb
-    // works it.
-    kit::GivesWay& stickGivesWay = kit::givesWay(
-        game.inputHandle->joystick->object(), camera, [bossFigure, boxesUnderTheControls, doorwaysUnderTheControls] {
-            std::vector<Vec3> places = bossFigure();
-            for (const std::vector<Vec3>& more : {boxesUnderTheControls(), doorwaysUnderTheControls()})
-                places.insert(places.end(), more.begin(), more.end());
+    // works it. Over any of a box, where the last box's corner showed beside it and the rest stood under its ring, and
+    // over the way's chevrons, which lead from the player under it down the left.
+    kit::GivesWay& stickGivesWay =
+        kit::givesWay(game.inputHandle->joystick->object(), camera, [doorwaysUnderTheControls] {
+            std::vector<Vec3> places = doorwaysUnderTheControls();
+            if (const WayTrail* way = WayTrail::instance.get()) {
+                for (const Ref<Object>& mark : way->marks) {
+                    if (mark && mark->isActiveInTree()) places.push_back(mark->position());
+                }
+            }
             return places;
         });
     stickGivesWay.fadedAlpha = kStickGivesWayAlpha;
+    stickGivesWay.outlines = [bossFigure, camera] {
+        std::vector<Rect> outlines = bossFigure();
+        for (const Rect& box : boxesShow(camera)) outlines.push_back(box);
+        return outlines;
+    };
     // And while the thumb works it, the ring is drawn lighter wherever it stands, so that the doors and the boss that
     // it is drawn over read through it.
     Object& ring = game.inputHandle->joystick->background->object();
@@ -873,31 +879,44 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // they give way, their words still read, where they stood whole over the boss as it walked up. Their floor's grid
     // is coarse: over every corner of the green floor, HIDE and LOOK stood faded through the countdown, and read as
     // switched off. The well of what is carried, which sends the player there, takes a fine one.
-    const auto figuresAndGreen = [bossFigure, playerFigure, greenArea](int steps) {
-        std::vector<Vec3> places = bossFigure();
-        for (const std::vector<Vec3>& more : {playerFigure(), greenArea(steps)})
-            places.insert(places.end(), more.begin(), more.end());
+    const auto playerAndGreen = [playerFigure, greenArea](int steps) {
+        std::vector<Vec3> places = playerFigure();
+        const std::vector<Vec3> green = greenArea(steps);
+        places.insert(places.end(), green.begin(), green.end());
         return places;
     };
-    const auto underTheButtons = [figuresAndGreen] { return figuresAndGreen(1); };
-    kit::givesWay(*screens.lookSign, camera, [boxesUnderTheControls, doorwaysUnderTheControls, underTheButtons] {
-        std::vector<Vec3> places = boxesUnderTheControls();
-        for (const std::vector<Vec3>& more : {doorwaysUnderTheControls(), underTheButtons()})
-            places.insert(places.end(), more.begin(), more.end());
-        return places;
-    }).fadedAlpha = kStickGivesWayAlpha;
+    const auto underTheButtons = [playerAndGreen] { return playerAndGreen(1); };
+    // Each gives way to the boss's outline as well, as the stick and the news do.
+    const auto givesWayToo = [&camera, &bossFigure](Object& piece, std::function<std::vector<Vec3>()> places,
+                                                    float alpha) {
+        kit::GivesWay& way = kit::givesWay(piece, camera, std::move(places));
+        way.outlines = bossFigure;
+        way.fadedAlpha = alpha;
+    };
+    givesWayToo(
+        *screens.lookSign,
+        [boxesUnderTheControls, doorwaysUnderTheControls, underTheButtons] {
+            std::vector<Vec3> places = boxesUnderTheControls();
+            for (const std::vector<Vec3>& more : {doorwaysUnderTheControls(), underTheButtons()})
+                places.insert(places.end(), more.begin(), more.end());
+            return places;
+        },
+        kStickGivesWayAlpha);
     // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
     // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
-    kit::givesWay(*screens.hideButton, camera, [bossFigure, underTheButtons, game = Ref<GameManager>(game)] {
-        const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
-        return isWarned ? bossFigure() : underTheButtons();
-    }).fadedAlpha = kButtonGivesWayAlpha;
-    kit::givesWay(*screens.hiddenMark, camera, underTheButtons).fadedAlpha = kButtonGivesWayAlpha;
+    givesWayToo(
+        *screens.hideButton,
+        [underTheButtons, game = Ref<GameManager>(game)] {
+            const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
+            return isWarned ? std::vector<Vec3>{} : underTheButtons();
+        },
+        kButtonGivesWayAlpha);
+    givesWayToo(*screens.hiddenMark, underTheButtons, kButtonGivesWayAlpha);
     // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
     // over the area it named, and over the boss and the player, where they stood whole over the boss as it came.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
-        kit::givesWay(*piece, camera, [figuresAndGreen] { return figuresAndGreen(kGreenShowsSteps); }).fadedAlpha =
-            kStickGivesWayAlpha;
+        givesWayToo(
+            *piece, [playerAndGreen] { return playerAndGreen(kGreenShowsSteps); }, kStickGivesWayAlpha);
     }
     // The buttons stand whole over the boss, HIDE above all, which the player wants just then: where the boss near by
     // stands under HIDE or FIND A BOX, a ring round it stands over them, red and white as all that hurts is; and a
@@ -1055,6 +1074,18 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     fast.keepClearOfTags = {bossTag, you};
     sign.keepClearOfTags = {bossTag, you, fast};
     wardrobeHint.keepClearOfTags = {bossTag, you, fast, sign};
+    // And each steps up, down or aside off the boss's arrow, which points true where it stands, or hides: the arrow
+    // kept clear of the green area's sign where it found room on its line, and where it found none it stood over
+    // BOXES HERE, which read as OXES HERE.
+    for (kit::ScreenTag* tag : {&sign, &fast, &you, &wardrobeHint, &bossTag}) {
+        tag->keepClearOfRects = [before = std::move(tag->keepClearOfRects), shown = Ref<kit::EdgeMarkers>(arrows)] {
+            std::vector<Rect> rects = before ? before() : std::vector<Rect>{};
+            if (shown) {
+                for (const Rect& arrow : kit::shownRects(shown->arrows)) rects.push_back(arrow);
+            }
+            return rects;
+        };
+    }
     // Under the panels, and their dimming, like the minimap.
     Object& frame = *minimap.playerDot->parent();
     for (Object* guide :
