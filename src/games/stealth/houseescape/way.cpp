@@ -132,7 +132,13 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
     }
     // Where the walk turns next, seen in the clear, is the way on though no mark shows: through the door ahead.
     constexpr float kAboveFloor = 0.5f;
-    if (const std::optional<Vec3> next = nextPoint(eye); next && isSeen(*next + Vec3(0, kAboveFloor, 0), nullptr))
+    const std::optional<Vec3> next = nextPoint(eye);
+    if (next && isSeen(*next + Vec3(0, kAboveFloor, 0), nullptr)) return true;
+    // A turn a few steps off in the clear, plainly ahead, is the way on though it lies under the view's foot: a sign to
+    // turn by a few degrees towards it, as it swings the other way beyond, read as a turn away from the door that the
+    // walk then goes through.
+    if (next && isInClearLine(eye, *next) &&
+        maths::angleBetween(maths::flat(*next - eye), maths::flat(camera.object().forward())) <= kPlainlyAheadDegrees)
         return true;
     return std::ranges::any_of(marks, [&](const Ref<Object>& mark) {
         return mark && mark->isActiveInTree() && isSeen(mark->position(), nullptr);

@@ -1081,6 +1081,11 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
                     isWaySeen |= mark->isActiveInTree() && isSeen(mark->position());
                 }
                 isWaySeen |= isSeen(*next + Vec3(0, 0.5f, 0));
+                // The walk's next turn a few steps off in the clear, plainly ahead, is the way on, under the view's
+                // foot as it may be.
+                isWaySeen |= WayTrail::isInClearLine(eye.object().position(), *next) &&
+                             maths::angleBetween(maths::flat(*next - eye.object().position()), flatAhead()) <=
+                                 WayTrail::kPlainlyAheadDegrees;
                 // A door that the walk goes through, shut before the marks beyond it, is the way on, seen by its
                 // middle or beside either of its posts.
                 for (Door* door : all<Door>()) {
@@ -8196,6 +8201,58 @@ TEST_F(HouseEscape, APressOnAButtonsWordUnderItPressesIt) {
     EXPECT_TRUE(door.isOpen) << "OPEN's word did not open the door";
     EXPECT_FALSE(player().heldItem) << "DROP's word kept the key";
 }
+// Out of each wardrobe, with the key in each of the later rounds' rooms, and turning slowly from there either way: no
+// sign to turn left or right shows while the walk's next turn lies plainly ahead in the clear. Out of the bedroom's
+// wardrobe, a small turn a few steps ahead round the drawers, under the view's foot, was signed KEY: TURN RIGHT while
+// the living room's door, through which the walk went on, stood plainly on the left, and the side held as they turned.
+TEST_F(HouseEscape, NoSignToTurnShowsWhileTheWalksNextTurnIsPlainlyAhead) {
+    open(5);
+    game().agent->idleState->idleFor = 100000;
+    int aheads = 0, signs = 0;
+    for (HidingPlace* wardrobe : all<HidingPlace>()) {
+        for (std::size_t spot = 1; spot < house().keySpots.size(); ++spot) {
+            house().mainKey->object().setPosition(house().keySpots[spot]->position());
+            const Vec3 at = wardrobe->object().position();
+            const Vec3 front = wardrobe->object().forward();
+            player().object().setPosition(at + front * 1.2f + Vec3(0, 0.05f, 0));
+            const Vec3 to = at + front * 0.5f + Vec3(0, 1.2f, 0) - player().yawPivot->position();
+            player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                                   glm::degrees(std::atan2(to.x, to.z)), 0};
+            play("wait 0.3; tap hide; wait 1.5");
+            ASSERT_TRUE(player().isInvincible);
+            play("tap hide; wait 0.3");
+            ASSERT_FALSE(player().isInvincible);
+            player().lookAngles.x = 0;
+            const float out = player().lookAngles.y;
+            for (const float turn : {2.0f, -2.0f}) {
+                player().lookAngles.y = out;
+                for (int step = 0; step < 90; ++step) {
+                    player().lookAngles.y += turn;
+                    play("wait 0.03");
+                    const Vec3 eye = player().yawPivot->position();
+                    const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
+                    if (!next || !WayTrail::isInClearLine(eye, *next)) continue;
+                    const float off = maths::angleBetween(maths::flat(*next - eye), flatAhead());
+                    std::string said;
+                    for (std::size_t index = 0; index < wayArrows().arrows.size(); ++index) {
+                        if (!wayArrows().arrows[index]->object().isActiveInTree()) continue;
+                        said = wayArrows().captions()[index]->text;
+                        ++signs;
+                    }
+                    if (off > WayTrail::kPlainlyAheadDegrees) continue;
+                    ++aheads;
+                    EXPECT_TRUE(said.empty() || said.ends_with("TURN BACK")) << fmt::format(
+                        "out of the wardrobe at ({:.1f}, {:.1f}), the key at its place {}, the next "
+                        "turn {:.0f} degrees off ahead, and the sign says {}",
+                        wardrobe->object().position().x, wardrobe->object().position().z, spot, off, said);
+                }
+            }
+        }
+    }
+    EXPECT_GT(aheads, 50);
+    EXPECT_GT(signs, 50);
+}
+
 }  // namespace
 
 }  // namespace funfair::houseescape
