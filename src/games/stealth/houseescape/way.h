@@ -72,6 +72,9 @@ public:
     /// other is shorter by this much: walking along the sofa, where the ways round either end are about as long, a
     /// step swapped the walk's next turn from one end to the other and back, and the sign from edge to edge.
     static constexpr float kTurnHold = 2;
+    /// How far from anything solid a turn of the walk stands: half the width of a mark on the floor, so that the marks
+    /// keep off what the walk goes round, and so the walker's body with room to spare.
+    static constexpr float kBodyRoom = 0.5f;
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -82,6 +85,9 @@ private:
     /// The walk goes on round the turn it went round last, while that turn is still needed and not much out of the
     /// way.
     void holdTheTurn(Vec3 feet);
+    /// Each turn of the walk stands out from what it goes round by room for the body: the house's walkable floor comes
+    /// nearer furniture than a body's width at its corners, and a walk along it ran into the sofa's side.
+    void roomForTheBody();
 
     std::vector<Vec3> walk_;
     Ref<Object> heldDoor_;

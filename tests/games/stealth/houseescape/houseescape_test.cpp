@@ -8201,6 +8201,60 @@ TEST_F(HouseEscape, APressOnAButtonsWordUnderItPressesIt) {
     EXPECT_TRUE(door.isOpen) << "OPEN's word did not open the door";
     EXPECT_FALSE(player().heldItem) << "DROP's word kept the key";
 }
+// From everywhere in the house, to the key at each of its places and with it in hand to the way out, the walk that
+// the marks lie on keeps the body clear of every piece of furniture it goes round: along the armchair set across the
+// living room's corner, the marks ran into its side, and one who walked along them stuck on it.
+TEST_F(HouseEscape, TheWayGoesRoundTheFurnitureWithRoomForTheBody) {
+    open();
+    game().agent->idleState->idleFor = 100000;
+    const float floor = house().startSpot->position().y;
+    const QueryFilter solid =
+        QueryFilter(~LayerMask{Layer("Player"), Layer("Item"), Layer("Stalker"), Layer("Door"), Layer("Exit")})
+            .solidOnly();
+    // The body, and a little more, that the marks under it keep off what the walk goes round.
+    const float radius = player().controller->radius() + 0.1f;
+    int walks = 0;
+    const auto clearFromEverywhere = [&](const std::string& goal) {
+        for (float x = -14.5f; x <= 14.5f; x += 1) {
+            for (float z = -11.5f; z <= 11.5f; z += 1) {
+                const std::optional<Vec3> walkable = navigation::nearestPoint({x, floor, z}, 0.3f);
+                if (!walkable || maths::flatDistance(*walkable, {x, floor, z}) > 0.2f) continue;
+                if (!physics::overlapSphere({x, floor + 0.5f, z}, radius, solid).empty()) continue;
+                player().object().setPosition({x, floor, z});
+                play("wait 0.02");
+                const std::vector<Vec3> walk = WayTrail::instance->walk();
+                if (walk.size() < 2) continue;
+                ++walks;
+                // From the second turn on: the first leg sets off from wherever the player stands, by what they
+                // stand next to.
+                for (std::size_t corner = 2; corner < walk.size(); ++corner) {
+                    const Vec3 a = walk[corner - 1], b = walk[corner];
+                    const float length = maths::flatDistance(a, b);
+                    for (float along = 0; along <= length; along += 0.1f) {
+                        const Vec3 at = glm::mix(a, b, length > 0 ? along / length : 0);
+                        const auto touched = physics::overlapSphere({at.x, floor + 0.5f, at.z}, radius, solid);
+                        // A walk round a wall's end slides past its corner; what it must keep off is the furniture.
+                        if (std::ranges::all_of(touched,
+                                                [](const Ref<Collider>& one) { return one->object().name == "Wall"; }))
+                            continue;
+                        ADD_FAILURE() << fmt::format(
+                            "to the {}, from ({}, {}) the walk runs into {} at ({:.2f}, {:.2f})", goal, x, z,
+                            touched.front()->object().name, at.x, at.z);
+                        break;
+                    }
+                }
+            }
+        }
+    };
+    for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+        house().mainKey->object().setPosition(house().keySpots[spot]->position());
+        clearFromEverywhere(fmt::format("key at its place {}", spot));
+    }
+    player().equip(*house().mainKey);
+    clearFromEverywhere("way out");
+    EXPECT_GT(walks, 300);
+}
+
 // Out of each wardrobe, with the key in each of the later rounds' rooms, and turning slowly from there either way: no
 // sign to turn left or right shows while the walk's next turn lies plainly ahead in the clear. Out of the bedroom's
 // wardrobe, a small turn a few steps ahead round the drawers, under the view's foot, was signed KEY: TURN RIGHT while
