@@ -112,9 +112,14 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
             return thing->object().get<Door>() && struck.isWithin(thing->object()) && leadsThrough(thing->object());
         });
     };
+    // The key, glowing gold on the floor, is seen anywhere in the picture but at its very edge: a sign at the edge,
+    // pointing on past it, stood over it there.
+    constexpr float kKeyInShare = 0.04f;
+    const Rect inPicture{Vec2(size.x * kKeyInShare, 0), Vec2(size.x * (1 - kKeyInShare), size.y)};
     const auto isSeen = [&](Vec3 point, const Object* own) {
         const Vec3 seen = camera.worldToScreen(point);
-        if (seen.z <= 0 || !(own ? wellInside : ahead).contains(Vec2(seen))) return false;
+        const Rect& within = !own ? ahead : own->get<VictoryDoor>() ? wellInside : inPicture;
+        if (seen.z <= 0 || !within.contains(Vec2(seen))) return false;
         const Vec3 line = point - eye;
         const float length = glm::length(line);
         if (length <= 0) return true;

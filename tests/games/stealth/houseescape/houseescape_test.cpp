@@ -8307,6 +8307,45 @@ TEST_F(HouseEscape, NoSignToTurnShowsWhileTheWalksNextTurnIsPlainlyAhead) {
     EXPECT_GT(signs, 50);
 }
 
+// With the key at each of its places, stood off it looking a little down and turned until it lies near the picture's
+// left or right edge, in the clear: no sign of the way stands, whose words at that edge stood over the key's glow, KEY:
+// TURN LEFT over the key itself.
+TEST_F(HouseEscape, NoSignOfTheWayStandsOverTheKeyInThePicture) {
+    open(2);
+    game().agent->idleState->idleFor = 100000;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const float width = funfair::Screen::size().x;
+    int seen = 0;
+    atEachKeyPlace([&](std::size_t spot) {
+        // Where it comes to lie on the floor.
+        play("wait 1");
+        const Vec3 key = house().mainKey->object().position();
+        for (const float distance : {3.0f, 4.5f}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                standOffTheKey(distance);
+                face(key);
+                player().lookAngles.x = 15;
+                // Turned away until the key lies a tenth of the way in from the edge.
+                for (int step = 0; step < 80; ++step) {
+                    const float x = eye.worldToScreen(key).x;
+                    if (side < 0 ? x < width * 0.1f : x > width * 0.9f) break;
+                    player().lookAngles.y -= side;
+                    play("wait 0.02");
+                }
+                play("wait 0.3");
+                if (!isInClearView(key + Vec3(0, 0.1f, 0), 0.3f)) continue;
+                ++seen;
+                for (const Ref<ui::Box>& arrow : wayArrows().arrows) {
+                    EXPECT_FALSE(arrow->object().isActiveInTree())
+                        << "the key at its place " << spot << ", " << distance << " off, at the "
+                        << (side < 0 ? "left" : "right") << " edge, and the way's sign stands";
+                }
+            }
+        }
+    });
+    EXPECT_GT(seen, 4);
+}
+
 }  // namespace
 
 }  // namespace funfair::houseescape
