@@ -112,9 +112,14 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
             return thing->object().get<Door>() && struck.isWithin(thing->object()) && leadsThrough(thing->object());
         });
     };
+    // The key, glowing gold on the floor, is seen anywhere in the picture but at its very edge: a sign at the edge,
+    // pointing on past it, stood over it there.
+    constexpr float kKeyInShare = 0.04f;
+    const Rect inPicture{Vec2(size.x * kKeyInShare, 0), Vec2(size.x * (1 - kKeyInShare), size.y)};
     const auto isSeen = [&](Vec3 point, const Object* own) {
         const Vec3 seen = camera.worldToScreen(point);
-        if (seen.z <= 0 || !(own ? wellInside : ahead).contains(Vec2(seen))) return false;
+        const Rect& within = !own ? ahead : own->get<VictoryDoor>() ? wellInside : inPicture;
+        if (seen.z <= 0 || !within.contains(Vec2(seen))) return false;
         const Vec3 line = point - eye;
         const float length = glm::length(line);
         if (length <= 0) return true;
@@ -132,7 +137,13 @@ bool WayTrail::isInView(const Camera& camera, LayerMask walls) const {
     }
     // Where the walk turns next, seen in the clear, is the way on though no mark shows: through the door ahead.
     constexpr float kAboveFloor = 0.5f;
-    if (const std::optional<Vec3> next = nextPoint(eye); next && isSeen(*next + Vec3(0, kAboveFloor, 0), nullptr))
+    const std::optional<Vec3> next = nextPoint(eye);
+    if (next && isSeen(*next + Vec3(0, kAboveFloor, 0), nullptr)) return true;
+    // A turn a few steps off in the clear, plainly ahead, is the way on though it lies under the view's foot: a sign to
+    // turn by a few degrees towards it, as it swings the other way beyond, read as a turn away from the door that the
+    // walk then goes through.
+    if (next && isInClearLine(eye, *next) &&
+        maths::angleBetween(maths::flat(*next - eye), maths::flat(camera.object().forward())) <= kPlainlyAheadDegrees)
         return true;
     return std::ranges::any_of(marks, [&](const Ref<Object>& mark) {
         return mark && mark->isActiveInTree() && isSeen(mark->position(), nullptr);
@@ -215,6 +226,83 @@ void WayTrail::holdTheTurn(Vec3 feet) {
     }
 }
 
+void WayTrail::roomForTheBody() {
+    // Low, where the walker's body meets a seat, a bed or a table; the doors, which open, do not count.
+    constexpr float kWaist = 0.5f;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer()}).solidOnly();
+    const auto isRoomy = [&](Vec3 at) {
+        return physics::overlapSphere(at + Vec3(0, kWaist, 0), kBodyRoom, solid).empty();
+    };
+    // A place stood off from `at` along `across` by as little as will do, on floor that can be walked.
+    constexpr float kStep = 0.05f;
+    constexpr float kOnTheFloor = 0.1f;
+    const auto roomNear = [&](Vec3 at, Vec3 across) -> std::optional<Vec3> {
+        for (float off = kStep; off <= kBodyRoom; off += kStep) {
+            const Vec3 moved = at + across * off;
+            const std::optional<Vec3> floor = navigation::nearestPoint(moved, kOnTheFloor);
+            if (floor && maths::flatDistance(*floor, moved) <= kOnTheFloor / 2 && isRoomy(moved)) return moved;
+        }
+        return std::nullopt;
+    };
+    // A turn wraps round what it goes round on its inside: it steps out along the bisector of its outside.
+    for (std::size_t corner = 1; corner + 1 < walk_.size(); ++corner) {
+        if (isRoomy(walk_[corner])) continue;
+        const Vec3 outside =
+            maths::normalised(maths::flat(maths::normalised(maths::flat(walk_[corner] - walk_[corner - 1])) +
+                                          maths::normalised(maths::flat(walk_[corner] - walk_[corner + 1]))));
+        if (outside == Vec3(0)) continue;
+        if (const std::optional<Vec3> moved = roomNear(walk_[corner], outside)) walk_[corner] = *moved;
+    }
+    // The floor's edge runs straight past the corner or along the side of a piece, and a leg along it passes nearer
+    // than the turns at its ends: where a stretch of a leg has no room, it is stood off to the side that has, by as
+    // little as will do for the whole stretch.
+    constexpr int kMostAdded = 6;
+    constexpr float kSample = 0.1f;
+    int added = 0;
+    // Not the first leg, which sets off from wherever the player stands, by what they stand next to.
+    for (std::size_t corner = 2; corner < walk_.size() && added < kMostAdded; ++corner) {
+        const Vec3 from = walk_[corner - 1];
+        const Vec3 to = walk_[corner];
+        const float length = maths::flatDistance(from, to);
+        const Vec3 along = maths::normalised(maths::flat(to - from));
+        const Vec3 across(-along.z, 0, along.x);
+        const auto pointAt = [&](float at) { return from + (to - from) * (at / length); };
+        // Each stretch without room in turn, until one can be stood off.
+        for (float at = kSample; at < length - kSample; at += kSample) {
+            if (isRoomy(pointAt(at))) continue;
+            const float first = at;
+            while (at + kSample < length - kSample && !isRoomy(pointAt(at + kSample))) at += kSample;
+            const Vec3 start = pointAt(first);
+            const Vec3 end = pointAt(at);
+            const auto isClear = [&](Vec3 offset) {
+                return std::ranges::all_of(std::array{start, glm::mix(start, end, 0.5f), end}, [&](Vec3 point) {
+                    const Vec3 moved = point + offset;
+                    const std::optional<Vec3> floor = navigation::nearestPoint(moved, kOnTheFloor);
+                    return floor && maths::flatDistance(*floor, moved) <= kOnTheFloor / 2 && isRoomy(moved);
+                });
+            };
+            std::optional<Vec3> offset;
+            for (float off = kStep; off <= kBodyRoom && !offset; off += kStep) {
+                for (const float sense : {1.0f, -1.0f}) {
+                    if (isClear(across * (off * sense))) {
+                        offset = across * (off * sense);
+                        break;
+                    }
+                }
+            }
+            if (!offset) continue;
+            const auto place = walk_.begin() + static_cast<std::ptrdiff_t>(corner);
+            if (at - first < 2 * kSample) {
+                walk_.insert(place, glm::mix(start, end, 0.5f) + *offset);
+            } else {
+                walk_.insert(place, {start + *offset, end + *offset});
+            }
+            ++added;
+            break;
+        }
+    }
+}
+
 void WayTrail::onLateFrame() {
     const PlayerManager* player = PlayerManager::instance.get();
     if (!goal() || !player) {
@@ -247,6 +335,7 @@ void WayTrail::onLateFrame() {
         heldDoor_ = first;
     }
     holdTheTurn(feet);
+    roomForTheBody();
     blockedAt_.reset();
     // Out in the house and standing on the walk, the stalker is where the marks would lead the player: they stop
     // short of it, and the way's words say why.

@@ -39,7 +39,8 @@ public:
     /// over the floor; the doors, which open, do not count.
     static bool isInClearLine(Vec3 eye, Vec3 point);
     /// Whether the way on shows in `camera`'s view: one of the marks, the walk's next turn or the goal itself on the
-    /// screen, with no wall of `walls` before it. While it does, no sign at the edge says to turn elsewhere.
+    /// screen, with no wall of `walls` before it, or the walk's next turn in the clear and plainly ahead, under the
+    /// view's foot as it may be. While it does, no sign at the edge says to turn elsewhere.
     bool isInView(const Camera& camera, LayerMask walls) const;
     /// Whether the walk to the goal goes through `door`'s doorway: that door is the way on, and the way's sign stands
     /// down while the player is at it, as do the words on any other door, which is not the way.
@@ -51,6 +52,8 @@ public:
     std::optional<Vec3> blockedAt() const { return blockedAt_; }
 
     static constexpr float kAheadDegrees = 30;
+    /// Within this of the heading, the walk's next turn in the clear is plainly ahead, seen or not.
+    static constexpr float kPlainlyAheadDegrees = 25;
     /// A turn of the walk nearer the eye than this, on the ground, is where the player already stands: the bearing to
     /// a turn a step away swings round with every step about it, and a turn just passed lies behind while the way
     /// goes on ahead.
@@ -69,6 +72,9 @@ public:
     /// other is shorter by this much: walking along the sofa, where the ways round either end are about as long, a
     /// step swapped the walk's next turn from one end to the other and back, and the sign from edge to edge.
     static constexpr float kTurnHold = 2;
+    /// How far from anything solid a turn of the walk stands: half the width of a mark on the floor, so that the marks
+    /// keep off what the walk goes round, and so the walker's body with room to spare.
+    static constexpr float kBodyRoom = 0.5f;
 
 private:
     void onCreate() override { instance.set(*this); }
@@ -79,6 +85,9 @@ private:
     /// The walk goes on round the turn it went round last, while that turn is still needed and not much out of the
     /// way.
     void holdTheTurn(Vec3 feet);
+    /// Each turn of the walk stands out from what it goes round by room for the body: the house's walkable floor comes
+    /// nearer furniture than a body's width at its corners, and a walk along it ran into the sofa's side.
+    void roomForTheBody();
 
     std::vector<Vec3> walk_;
     Ref<Object> heldDoor_;

@@ -1100,6 +1100,11 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
                     isWaySeen |= mark->isActiveInTree() && isSeen(mark->position());
                 }
                 isWaySeen |= isSeen(*next + Vec3(0, 0.5f, 0));
+                // The walk's next turn a few steps off in the clear, plainly ahead, is the way on, under the view's
+                // foot as it may be.
+                isWaySeen |= WayTrail::isInClearLine(eye.object().position(), *next) &&
+                             maths::angleBetween(maths::flat(*next - eye.object().position()), flatAhead()) <=
+                                 WayTrail::kPlainlyAheadDegrees;
                 // A door that the walk goes through, shut before the marks beyond it, is the way on, seen by its
                 // middle or beside either of its posts.
                 for (Door* door : all<Door>()) {
@@ -8426,6 +8431,151 @@ TEST_F(HouseEscape, APressOnAButtonsWordUnderItPressesIt) {
     EXPECT_TRUE(door.isOpen) << "OPEN's word did not open the door";
     EXPECT_FALSE(player().heldItem) << "DROP's word kept the key";
 }
+// From everywhere in the house, to the key at each of its places and with it in hand to the way out, the walk that
+// the marks lie on keeps the body clear of every piece of furniture it goes round: along the armchair set across the
+// living room's corner, the marks ran into its side, and one who walked along them stuck on it.
+TEST_F(HouseEscape, TheWayGoesRoundTheFurnitureWithRoomForTheBody) {
+    open();
+    game().agent->idleState->idleFor = 100000;
+    const float floor = house().startSpot->position().y;
+    const QueryFilter solid =
+        QueryFilter(~LayerMask{Layer("Player"), Layer("Item"), Layer("Stalker"), Layer("Door"), Layer("Exit")})
+            .solidOnly();
+    // The body, and a little more, that the marks under it keep off what the walk goes round.
+    const float radius = player().controller->radius() + 0.1f;
+    int walks = 0;
+    const auto clearFromEverywhere = [&](const std::string& goal) {
+        for (float x = -14.5f; x <= 14.5f; x += 1) {
+            for (float z = -11.5f; z <= 11.5f; z += 1) {
+                const std::optional<Vec3> walkable = navigation::nearestPoint({x, floor, z}, 0.3f);
+                if (!walkable || maths::flatDistance(*walkable, {x, floor, z}) > 0.2f) continue;
+                if (!physics::overlapSphere({x, floor + 0.5f, z}, radius, solid).empty()) continue;
+                player().object().setPosition({x, floor, z});
+                play("wait 0.02");
+                const std::vector<Vec3> walk = WayTrail::instance->walk();
+                if (walk.size() < 2) continue;
+                ++walks;
+                // From the second turn on: the first leg sets off from wherever the player stands, by what they
+                // stand next to.
+                for (std::size_t corner = 2; corner < walk.size(); ++corner) {
+                    const Vec3 a = walk[corner - 1], b = walk[corner];
+                    const float length = maths::flatDistance(a, b);
+                    for (float along = 0; along <= length; along += 0.1f) {
+                        const Vec3 at = glm::mix(a, b, length > 0 ? along / length : 0);
+                        const auto touched = physics::overlapSphere({at.x, floor + 0.5f, at.z}, radius, solid);
+                        // A walk round a wall's end slides past its corner; what it must keep off is the furniture.
+                        if (std::ranges::all_of(touched,
+                                                [](const Ref<Collider>& one) { return one->object().name == "Wall"; }))
+                            continue;
+                        ADD_FAILURE() << fmt::format(
+                            "to the {}, from ({}, {}) the walk runs into {} at ({:.2f}, {:.2f})", goal, x, z,
+                            touched.front()->object().name, at.x, at.z);
+                        break;
+                    }
+                }
+            }
+        }
+    };
+    for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+        house().mainKey->object().setPosition(house().keySpots[spot]->position());
+        clearFromEverywhere(fmt::format("key at its place {}", spot));
+    }
+    player().equip(*house().mainKey);
+    clearFromEverywhere("way out");
+    EXPECT_GT(walks, 300);
+}
+
+// Out of each wardrobe, with the key in each of the later rounds' rooms, and turning slowly from there either way: no
+// sign to turn left or right shows while the walk's next turn lies plainly ahead in the clear. Out of the bedroom's
+// wardrobe, a small turn a few steps ahead round the drawers, under the view's foot, was signed KEY: TURN RIGHT while
+// the living room's door, through which the walk went on, stood plainly on the left, and the side held as they turned.
+TEST_F(HouseEscape, NoSignToTurnShowsWhileTheWalksNextTurnIsPlainlyAhead) {
+    open(5);
+    game().agent->idleState->idleFor = 100000;
+    int aheads = 0, signs = 0;
+    for (HidingPlace* wardrobe : all<HidingPlace>()) {
+        for (std::size_t spot = 1; spot < house().keySpots.size(); ++spot) {
+            house().mainKey->object().setPosition(house().keySpots[spot]->position());
+            const Vec3 at = wardrobe->object().position();
+            const Vec3 front = wardrobe->object().forward();
+            player().object().setPosition(at + front * 1.2f + Vec3(0, 0.05f, 0));
+            const Vec3 to = at + front * 0.5f + Vec3(0, 1.2f, 0) - player().yawPivot->position();
+            player().lookAngles = {glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to)))),
+                                   glm::degrees(std::atan2(to.x, to.z)), 0};
+            play("wait 0.3; tap hide; wait 1.5");
+            ASSERT_TRUE(player().isInvincible);
+            play("tap hide; wait 0.3");
+            ASSERT_FALSE(player().isInvincible);
+            player().lookAngles.x = 0;
+            const float out = player().lookAngles.y;
+            for (const float turn : {2.0f, -2.0f}) {
+                player().lookAngles.y = out;
+                for (int step = 0; step < 90; ++step) {
+                    player().lookAngles.y += turn;
+                    play("wait 0.03");
+                    const Vec3 eye = player().yawPivot->position();
+                    const std::optional<Vec3> next = WayTrail::instance->nextPoint(eye);
+                    if (!next || !WayTrail::isInClearLine(eye, *next)) continue;
+                    const float off = maths::angleBetween(maths::flat(*next - eye), flatAhead());
+                    std::string said;
+                    for (std::size_t index = 0; index < wayArrows().arrows.size(); ++index) {
+                        if (!wayArrows().arrows[index]->object().isActiveInTree()) continue;
+                        said = wayArrows().captions()[index]->text;
+                        ++signs;
+                    }
+                    if (off > WayTrail::kPlainlyAheadDegrees) continue;
+                    ++aheads;
+                    EXPECT_TRUE(said.empty() || said.ends_with("TURN BACK")) << fmt::format(
+                        "out of the wardrobe at ({:.1f}, {:.1f}), the key at its place {}, the next "
+                        "turn {:.0f} degrees off ahead, and the sign says {}",
+                        wardrobe->object().position().x, wardrobe->object().position().z, spot, off, said);
+                }
+            }
+        }
+    }
+    EXPECT_GT(aheads, 50);
+    EXPECT_GT(signs, 50);
+}
+
+// With the key at each of its places, stood off it looking a little down and turned until it lies near the picture's
+// left or right edge, in the clear: no sign of the way stands, whose words at that edge stood over the key's glow, KEY:
+// TURN LEFT over the key itself.
+TEST_F(HouseEscape, NoSignOfTheWayStandsOverTheKeyInThePicture) {
+    open(2);
+    game().agent->idleState->idleFor = 100000;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const float width = funfair::Screen::size().x;
+    int seen = 0;
+    atEachKeyPlace([&](std::size_t spot) {
+        // Where it comes to lie on the floor.
+        play("wait 1");
+        const Vec3 key = house().mainKey->object().position();
+        for (const float distance : {3.0f, 4.5f}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                standOffTheKey(distance);
+                face(key);
+                player().lookAngles.x = 15;
+                // Turned away until the key lies a tenth of the way in from the edge.
+                for (int step = 0; step < 80; ++step) {
+                    const float x = eye.worldToScreen(key).x;
+                    if (side < 0 ? x < width * 0.1f : x > width * 0.9f) break;
+                    player().lookAngles.y -= side;
+                    play("wait 0.02");
+                }
+                play("wait 0.3");
+                if (!isInClearView(key + Vec3(0, 0.1f, 0), 0.3f)) continue;
+                ++seen;
+                for (const Ref<ui::Box>& arrow : wayArrows().arrows) {
+                    EXPECT_FALSE(arrow->object().isActiveInTree())
+                        << "the key at its place " << spot << ", " << distance << " off, at the "
+                        << (side < 0 ? "left" : "right") << " edge, and the way's sign stands";
+                }
+            }
+        }
+    });
+    EXPECT_GT(seen, 4);
+}
+
 }  // namespace
 
 }  // namespace funfair::houseescape
