@@ -3478,6 +3478,30 @@ TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
     EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text.starts_with("THE KEY IS"));
 }
 
+// The route card under KEY IN THIS ROOM bids LOOK ROUND only while the key is out of sight: in the picture, it says
+// so, and offered, it says to take it, never LOOK ROUND over the key itself.
+TEST_F(HouseEscape, TheRouteCardSaysTheKeyIsFoundOnceItIsInSight) {
+    open();
+    PlayScreen& screen = playScreen();
+    const Vec3 key = house().mainKey->object().position();
+    struct Stand {
+        float distance;
+        float turned;
+        std::string_view said;
+    };
+    for (const Stand& stand : {Stand{1.2f, 0, "PICK IT UP"}, Stand{1.2f, 180, "LOOK ROUND"}, Stand{4.5f, 0, "IN SIGHT"},
+                               Stand{1.2f, 180, "LOOK ROUND"}}) {
+        standOffTheKey(stand.distance);
+        face(key);
+        player().lookAngles.y += stand.turned;
+        play("wait 0.4");
+        const std::string where = fmt::format("{} m off the key, turned {}", stand.distance, stand.turned);
+        ASSERT_TRUE(screen.route->isActiveInTree()) << where;
+        ASSERT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;
+        EXPECT_EQ(screen.nextRoomLine->text, stand.said) << where;
+    }
+}
+
 // Told to walk up to a wardrobe with none in view, a calm sign at the edge points to the nearest, and the way on
 // gives way to it.
 TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
