@@ -113,10 +113,15 @@ void easeFade(float& alpha, float wanted) {
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT, THEN PRESS PICK UP";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
+/// Within reach and in the picture, but not under the dot, where its button comes.
+constexpr std::string_view kDoorAimLine = "A DOOR! PUT THE DOT ON IT";
+constexpr std::string_view kExitAimLine = "THE EXIT! PUT THE DOT ON IT";
+/// Where on a door's leaf, above its foot, the eye looks to see it.
+constexpr float kDoorMiddleHeight = 1.1f;
 /// Whether a line points out the key, a door or the way out, rather than speak of the stalker.
 bool isPointingOut(std::string_view line) {
     return line == kKeyLine || line == kKeyBelowLine || line == kKeyAboutLine || line == kKeyAfarLine ||
-           line == kDoorAfarLine || line == kExitAfarLine;
+           line == kDoorAfarLine || line == kExitAfarLine || line == kDoorAimLine || line == kExitAimLine;
 }
 /// Facing it with it all but within its grab, no turn comes round in time: hiding is what still saves, where a
 /// wardrobe is at hand, and otherwise only how near it is, with nothing to do told.
@@ -1105,6 +1110,19 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (player.seenAfar && trail && trail->leadsThrough(*player.seenAfar)) {
         if (player.seenAfar->get<VictoryDoor>()) return {kExitAfarLine, 0};
         if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};
+    }
+    // A shut door on the way, within the eye's reach and well in the picture but not under the dot: its OPEN comes
+    // only with the dot on it, and one who stood before it, the dot on the wall beside, was not told so.
+    if (eye && trail && !player.lookingAt) {
+        const Vec3 from = eye->object().position();
+        const float reach = player.rayLength + glm::distance(from, player.yawPivot->position());
+        for (const Ref<Usable>& thing : game->houseScene->usables) {
+            const Ref<Door> door = thing->object().get<Door>();
+            if (!door || door->isOpen || !door->door || !trail->leadsThrough(door->object())) continue;
+            const Vec3 middle = door->object().position() + Vec3(0, kDoorMiddleHeight, 0);
+            if (!isPlainlyInView(middle, *eye) || !isInSight(*door->door, middle, reach, player, *eye)) continue;
+            return {door->object().get<VictoryDoor>() ? kExitAimLine : kDoorAimLine, 0};
+        }
     }
     return {};
 }
