@@ -93,6 +93,11 @@ constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
 constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
 constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
+/// The route card's second line under KEY IN THIS ROOM: where to look while it is out of sight, and that it is found
+/// once it is in the picture or offered.
+constexpr std::string_view kKeyLookRoundCard = "LOOK ROUND";
+constexpr std::string_view kKeySeenCard = "IN SIGHT";
+constexpr std::string_view kKeyOfferedCard = "PICK IT UP";
 /// Over the stalker in sight, a corner piece is faint, so that it is seen through: one standing behind the corner's
 /// card was not seen. Over a door's plaque it stays whole: the HUD is drawn over the house, and a card that gave way
 /// to a sign read as the sign drawn over it, or as a glitch.
@@ -108,10 +113,15 @@ void easeFade(float& alpha, float wanted) {
 constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT, THEN PRESS PICK UP";
 constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
 constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
+/// Within reach and in the picture, but not under the dot, where its button comes.
+constexpr std::string_view kDoorAimLine = "A DOOR! PUT THE DOT ON IT";
+constexpr std::string_view kExitAimLine = "THE EXIT! PUT THE DOT ON IT";
+/// Where on a door's leaf, above its foot, the eye looks to see it.
+constexpr float kDoorMiddleHeight = 1.1f;
 /// Whether a line points out the key, a door or the way out, rather than speak of the stalker.
 bool isPointingOut(std::string_view line) {
     return line == kKeyLine || line == kKeyBelowLine || line == kKeyAboutLine || line == kKeyAfarLine ||
-           line == kDoorAfarLine || line == kExitAfarLine;
+           line == kDoorAfarLine || line == kExitAfarLine || line == kDoorAimLine || line == kExitAimLine;
 }
 /// Facing it with it all but within its grab, no turn comes round in time: hiding is what still saves, where a
 /// wardrobe is at hand, and otherwise only how near it is, with nothing to do told.
@@ -703,7 +713,7 @@ std::pair<std::string, std::string> PlayScreen::routeNow() {
     }
     if (!goalIn) return {};
     const std::string what = goal->get<VictoryDoor>() ? "EXIT" : "KEY";
-    if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? "LOOK ROUND" : ""};
+    if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? std::string(keyInRoomWords()) : ""};
     // The first room that the walk there comes into beyond the one the player stands in: the door to it is the one to
     // take, and its plaque names it.
     std::optional<std::string> next;
@@ -722,6 +732,21 @@ std::pair<std::string, std::string> PlayScreen::routeNow() {
     // The second line is a step on the way to the one goal, not a second goal: GO TO THE KITCHEN under EXIT IN THE
     // HALL read as two places to go.
     return {what + " IN THE " + engine::strings::upper(*goalIn), "THROUGH THE " + engine::strings::upper(*next)};
+}
+
+std::string_view PlayScreen::keyInRoomWords() const {
+    // Said of a key still to be found: with it in the picture, or offered, LOOK ROUND beside it was stale.
+    const GameManager* game = GameManager::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    const Item* key = game && game->houseScene ? game->houseScene->mainKey.get() : nullptr;
+    if (!key || !player || !eye) return kKeyLookRoundCard;
+    if (player->pickUpControl->object().isActive() || player->lookingAt.get() == &key->object()) return kKeyOfferedCard;
+    const auto* shaped = dynamic_cast<const Key*>(key);
+    Object& drawn = shaped && shaped->shape ? *shaped->shape : key->object();
+    const bool isSeen = isInSight(drawn, key->object().position(), PlayerManager::kSightReach, *player, *eye) &&
+                        isPlainlyInView(key->object().position(), *eye);
+    return isSeen ? kKeySeenCard : kKeyLookRoundCard;
 }
 
 std::string PlayScreen::keyRoomWords() const {
@@ -1085,6 +1110,19 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (player.seenAfar && trail && trail->leadsThrough(*player.seenAfar)) {
         if (player.seenAfar->get<VictoryDoor>()) return {kExitAfarLine, 0};
         if (player.seenAfar->get<Door>()) return {kDoorAfarLine, 0};
+    }
+    // A shut door on the way, within the eye's reach and well in the picture but not under the dot: its OPEN comes
+    // only with the dot on it, and one who stood before it, the dot on the wall beside, was not told so.
+    if (eye && trail && !player.lookingAt) {
+        const Vec3 from = eye->object().position();
+        const float reach = player.rayLength + glm::distance(from, player.yawPivot->position());
+        for (const Ref<Usable>& thing : game->houseScene->usables) {
+            const Ref<Door> door = thing->object().get<Door>();
+            if (!door || door->isOpen || !door->door || !trail->leadsThrough(door->object())) continue;
+            const Vec3 middle = door->object().position() + Vec3(0, kDoorMiddleHeight, 0);
+            if (!isPlainlyInView(middle, *eye) || !isInSight(*door->door, middle, reach, player, *eye)) continue;
+            return {door->object().get<VictoryDoor>() ? kExitAimLine : kDoorAimLine, 0};
+        }
     }
     return {};
 }

@@ -462,6 +462,8 @@ private:
     /// The room to go through as the card says it, for which goal and room stood in; and the one the way now goes
     /// through instead, if any, and for how long.
     std::pair<std::string, std::string> routeNow();
+    /// The route card's line under KEY IN THIS ROOM: LOOK ROUND, or that the key is in sight or offered.
+    std::string_view keyInRoomWords() const;
     std::string nextSaid_;
     std::string nextSaidFor_;
     Vec3 nextSaidAt_{0};

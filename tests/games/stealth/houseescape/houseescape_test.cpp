@@ -3478,6 +3478,63 @@ TEST_F(HouseEscape, TheKeyNearByAndOutOfThePictureIsToldWhereToLook) {
     EXPECT_FALSE(screen.warningStrip->isActiveInTree() && screen.warning->text.starts_with("THE KEY IS"));
 }
 
+// The route card under KEY IN THIS ROOM bids LOOK ROUND only while the key is out of sight: in the picture, it says
+// so, and offered, it says to take it, never LOOK ROUND over the key itself.
+TEST_F(HouseEscape, TheRouteCardSaysTheKeyIsFoundOnceItIsInSight) {
+    open();
+    PlayScreen& screen = playScreen();
+    const Vec3 key = house().mainKey->object().position();
+    struct Stand {
+        float distance;
+        float turned;
+        std::string_view said;
+    };
+    for (const Stand& stand : {Stand{1.2f, 0, "PICK IT UP"}, Stand{1.2f, 180, "LOOK ROUND"}, Stand{4.5f, 0, "IN SIGHT"},
+                               Stand{1.2f, 180, "LOOK ROUND"}}) {
+        standOffTheKey(stand.distance);
+        face(key);
+        player().lookAngles.y += stand.turned;
+        play("wait 0.4");
+        const std::string where = fmt::format("{} m off the key, turned {}", stand.distance, stand.turned);
+        ASSERT_TRUE(screen.route->isActiveInTree()) << where;
+        ASSERT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;
+        EXPECT_EQ(screen.nextRoomLine->text, stand.said) << where;
+    }
+}
+
+// A shut door on the way, a step or two off and in the picture but not under the dot, is pointed out: the dot on it
+// brings its OPEN, and then the line is still; turned away from it, nothing is said of it.
+TEST_F(HouseEscape, ADoorOnTheWayNearByButNotUnderTheDotIsPointedOut) {
+    open();
+    PlayScreen& screen = playScreen();
+    const auto said = [&] { return screen.warningStrip->isActiveInTree() ? screen.warning->text : std::string(); };
+    int doorsTold = 0;
+    for (Door* door : all<Door>()) {
+        if (door->object().get<VictoryDoor>()) continue;
+        const Vec3 at = door->object().position();
+        for (const Vec3& across : {door->object().forward(), door->object().right()}) {
+            for (const float side : {-2.0f, 2.0f}) {
+                player().object().setPosition(at + maths::flat(across) * side);
+                face(at + Vec3(0, 1.2f, 0));
+                play("wait 0.3");
+                if (door->isOpen || !WayTrail::instance->leadsThrough(door->object())) continue;
+                const std::string where = fmt::format("{} m from the door at {}", side, at.x);
+                if (!player().useControl->object().isActive()) continue;
+                EXPECT_NE(said(), "A DOOR! PUT THE DOT ON IT") << where << ", the dot on it";
+                player().lookAngles.y += 38;
+                play("wait 0.3");
+                if (player().lookingAt) continue;
+                EXPECT_EQ(said(), "A DOOR! PUT THE DOT ON IT") << where << ", the dot beside it";
+                player().lookAngles.y += 142;
+                play("wait 0.3");
+                EXPECT_NE(said(), "A DOOR! PUT THE DOT ON IT") << where << ", turned away";
+                ++doorsTold;
+            }
+        }
+    }
+    EXPECT_GT(doorsTold, 0);
+}
+
 // Told to walk up to a wardrobe with none in view, a calm sign at the edge points to the nearest, and the way on
 // gives way to it.
 TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
