@@ -75,11 +75,12 @@ public:
     float walkSpeed = 2.5f;
     /// Degrees of turn for a unit of the look's drag.
     float lookSpeed = 0.5f;
-    /// Units of the look's drag for a virtual pixel that the finger moves across: one long drag, over two fifths of
-    /// the screen's width, turns the player round, where turning round took two or three; and up or down: a drag
-    /// over half the screen's height tips the view about fifty degrees, so that a turn drawn a little
-    /// aslant does not tip the view far up or down.
-    static constexpr float kDragUnitsAcrossPerPixel = 0.46875f;
+    /// Units of the look's drag for a virtual pixel that the finger moves across: a drag over three fifths of the
+    /// screen's width turns the player round, where over half of it a right angle took two or three drags to turn
+    /// round, and over two fifths a half turn swung past doors at a short drag; and up or down: a drag over half the
+    /// screen's height tips the view about fifty degrees, so that a turn drawn a little aslant does not tip the view
+    /// far up or down.
+    static constexpr float kDragUnitsAcrossPerPixel = 0.3125f;
     static constexpr float kDragUnitsUpPerPixel = 0.1875f;
     static constexpr float kGravity = -19.62f;
     static constexpr float kMaxPitch = 89;

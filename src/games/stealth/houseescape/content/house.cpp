@@ -782,15 +782,22 @@ void darkenForNight(Environment& air) {
 }
 
 /// The nights of the rounds in turn: the first as the house was built, violet; then a moonlit blue, a green mist, a
-/// rosy harvest moon and a deep starry indigo. Each keeps the house's brightness, and only its hue changes, in the
-/// shade of every room, the haze of its far end and the sky over the garden.
+/// rosy harvest moon and a deep starry indigo. Each keeps the house's brightness. The sky over the garden takes the
+/// night's hue whole; inside, the rooms' shade and the haze of their far ends take only a touch of it, so that each
+/// room keeps its own colours: tinted whole, the rooms read as murkier round by round, and a rose room as a warning.
 std::vector<Night> roundNights(const Environment& built) {
+    constexpr float kShadeShare = 0.3f;
+    constexpr float kHazeShare = 0.4f;
+    const auto night = [&](Vec3 shade, Colour haze, Colour skyTop, Colour skyHorizon) {
+        return Night{Vec3(1) + (shade - Vec3(1)) * kShadeShare, built.fog.colour.mixed(haze, kHazeShare), skyTop,
+                     skyHorizon};
+    };
     return {
         {Vec3(1), built.fog.colour, built.sky.top, built.sky.horizon},
-        {{0.75f, 1, 1.45f}, Colour::hex(0x122a50), Colour::hex(0x0a1a40), Colour::hex(0x2d5a90)},
-        {{0.7f, 1.18f, 0.92f}, Colour::hex(0x123a36), Colour::hex(0x08222a), Colour::hex(0x2c6e62)},
-        {{1.45f, 0.88f, 0.78f}, Colour::hex(0x3a1a2c), Colour::hex(0x2a0e30), Colour::hex(0x8a4050)},
-        {{1.08f, 0.8f, 1.5f}, Colour::hex(0x22144c), Colour::hex(0x0c0828), Colour::hex(0x4a389a)},
+        night({0.75f, 1, 1.45f}, Colour::hex(0x122a50), Colour::hex(0x0a1a40), Colour::hex(0x2d5a90)),
+        night({0.7f, 1.18f, 0.92f}, Colour::hex(0x123a36), Colour::hex(0x08222a), Colour::hex(0x2c6e62)),
+        night({1.45f, 0.88f, 0.78f}, Colour::hex(0x3a1a2c), Colour::hex(0x2a0e30), Colour::hex(0x8a4050)),
+        night({1.08f, 0.8f, 1.5f}, Colour::hex(0x22144c), Colour::hex(0x0c0828), Colour::hex(0x4a389a)),
     };
 }
 
