@@ -466,8 +466,10 @@ void Hud::showCarried(int id) {
 }
 
 void Hud::showCarriedWell() {
-    // With two to carry, the two wells stand together, and say so.
-    const bool isShown = gameManager && (gameManager->carriedCount > 0 || gameManager->isDoubleCarry);
+    // With two to carry, the two wells stand together, and say so. Once the play is over nothing is carried: caught,
+    // the box falls with the player, and CARRYING over the fallen body said otherwise.
+    const bool isShown = gameManager && !gameManager->isOver() &&
+                         (gameManager->carriedCount > 0 || gameManager->isDoubleCarry);
     if (icon) icon->object().parent()->setActive(isShown);
     if (carryingCaption) carryingCaption->setActive(isShown);
 }

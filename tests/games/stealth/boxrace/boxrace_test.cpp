@@ -637,7 +637,7 @@ TEST_F(BoxRace, TheMinimapsKeyLeavesOnceABoxIsCarried) {
 }
 
 // The well of what is carried, and its CARRYING, stood empty over the rooms: they stand while a box is carried, or
-// while two may be, and the well shows the box.
+// while two may be, and the well shows the box; and they go once the player is caught.
 TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
     open(2);
     leaveThePlayerAlone();
@@ -655,6 +655,9 @@ TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
     EXPECT_FALSE(shows()) << "delivered";
     game().doubleCarry();
     EXPECT_TRUE(shows()) << "two may be carried";
+    hud().showCarried(1);
+    game().player->caught();
+    EXPECT_FALSE(shows()) << "caught, carrying no more";
 }
 
 // LOOK and the stick under the thumb fade over a doorway, as over a box, where they stood over the way through, a post
