@@ -208,7 +208,7 @@ bool Hud::isPatchWaking() const {
 
 bool Hud::isOnTheWakingPatch() const {
     const Player* player = Player::instance.get();
-    return isPatchWaking() && player && !player->isHidden && patchGap() < kPatchNearGap;
+    return isPatchWaking() && player && !player->isHidden && patchGap() < kAtTheRedEdge;
 }
 
 void Hud::tellOfTheBoss() {
@@ -223,11 +223,18 @@ void Hud::tellOfTheBoss() {
     lastPatchGap = gap;
     const bool isHunted = boss->target().get() == &player.object();
     const bool isComing = isPatchComing();
-    const bool isCloseNow = isHunted || gap < kPatchNearGap || isComing;
     const float breadth = player.characterController ? player.characterController->radius() : 0;
-    const bool isStillNear = isCloseNow || gap <= kPatchNearGap + kGoneMargin ||
-                             maths::flatDistance(boss->object().position(), player.object().position()) <=
-                                 boss->sightReach(breadth) + kGoneMargin;
+    // Near through the walls is near only where the boss's own walk, round them, would soon bring its patch onto the
+    // player, or where the patch is on them already: a boss in the next room, its patch a step off beyond the wall,
+    // said BOSS NEAR and then STAY HIDDEN as it walked off down its own corridor.
+    const float walkLeft = gap <= 0 ? 0 : bossWalk() - boss->sightReach(breadth);
+    const float nearWalk = Boss::kPatrolSpeed * kNearWalkSeconds;
+    const bool isCloseNow = isHunted || (gap < kPatchNearGap && walkLeft <= nearWalk) || isComing;
+    const bool isStillNear =
+        isCloseNow || (walkLeft <= nearWalk + kGoneMargin &&
+                       (gap <= kPatchNearGap + kGoneMargin ||
+                        maths::flatDistance(boss->object().position(), player.object().position()) <=
+                            boss->sightReach(breadth) + kGoneMargin));
     if (isCloseNow) {
         isWarned = true;
         looseFor = 0;
@@ -466,8 +473,10 @@ void Hud::showCarried(int id) {
 }
 
 void Hud::showCarriedWell() {
-    // With two to carry, the two wells stand together, and say so.
-    const bool isShown = gameManager && (gameManager->carriedCount > 0 || gameManager->isDoubleCarry);
+    // With two to carry, the two wells stand together, and say so. Once the play is over nothing is carried: caught,
+    // the box falls with the player, and CARRYING over the fallen body said otherwise.
+    const bool isShown =
+        gameManager && !gameManager->isOver() && (gameManager->carriedCount > 0 || gameManager->isDoubleCarry);
     if (icon) icon->object().parent()->setActive(isShown);
     if (carryingCaption) carryingCaption->setActive(isShown);
 }

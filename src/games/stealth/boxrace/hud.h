@@ -222,6 +222,9 @@ public:
     /// off it is told to step away from it, not to get off the red: told that at three steps off, a newcomer who
     /// stood on the floor beside the ring did not believe it.
     static constexpr float kOnRedGap = 0.5f;
+    /// Only this near is the player at the patch's edge and told anything at all: told to step away with the ring
+    /// plainly a few steps off, a newcomer stopped believing the warning.
+    static constexpr float kAtTheRedEdge = 1.0f;
     /// The countdown is in its last seconds, and a boss's patch is about to see.
     bool isPatchWaking() const;
     /// The player stands in the open on the patch or at its edge while it is about to see.

@@ -637,7 +637,7 @@ TEST_F(BoxRace, TheMinimapsKeyLeavesOnceABoxIsCarried) {
 }
 
 // The well of what is carried, and its CARRYING, stood empty over the rooms: they stand while a box is carried, or
-// while two may be, and the well shows the box.
+// while two may be, and the well shows the box; and they go once the player is caught.
 TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
     open(2);
     leaveThePlayerAlone();
@@ -655,6 +655,9 @@ TEST_F(BoxRace, TheWellOfWhatIsCarriedStandsOnlyWhileABoxIsCarriedOrTwoMayBe) {
     EXPECT_FALSE(shows()) << "delivered";
     game().doubleCarry();
     EXPECT_TRUE(shows()) << "two may be carried";
+    hud().showCarried(1);
+    game().player->caught();
+    EXPECT_FALSE(shows()) << "caught, carrying no more";
 }
 
 // LOOK and the stick under the thumb fade over a doorway, as over a box, where they stood over the way through, a post
@@ -3277,7 +3280,7 @@ TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCoun
 
 // A newcomer stood at the patch's edge as the countdown ran out, and was caught in the hunt's first step: in the
 // countdown's last seconds the edge stands bright, and a player on the patch, in the open, is told to get off it, and
-// one beside its edge to step away; one clear of it, or hidden, is not.
+// one at its very edge to step away; one plainly off it, even a step or two, or hidden, is not.
 TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrAtItIsToldToGetOff) {
     open(2, false);
     sendBotsAway();
@@ -3300,10 +3303,12 @@ TEST_F(BoxRace, InTheCountdownsLastSecondsThePatchsEdgeIsBrightAndAPlayerOnItOrA
     EXPECT_TRUE(isRimmedBright());
     // Beside the ring, off it, with a second's standstill of the boss's to come: told to step away, not to get off.
     EXPECT_TRUE(isToldOff(Hud::kOnRedGap / 2)) << "at its very edge";
-    EXPECT_TRUE(isToldOff(Hud::kPatchNearGap - 1, "⚠ STEP AWAY FROM THE RED!")) << "beside it";
+    EXPECT_TRUE(isToldOff((Hud::kOnRedGap + Hud::kAtTheRedEdge) / 2, "⚠ STEP AWAY FROM THE RED!")) << "beside it";
     EXPECT_LE(hud().dangerText->preferredSize().x, hud().dangerText->box().size().x) << "whole on its plate";
     // The countdown's line under it agrees: it says no longer that the patch is safe, but when it sees.
     EXPECT_EQ(hud().countdownHint->text, Hud::kOffTheRedLine) << "told off";
+    EXPECT_FALSE(isToldOff(Hud::kPatchNearGap - 1)) << "a couple of steps off it";
+    EXPECT_FALSE(hud().dangerMark->isActive()) << "a couple of steps off it";
     EXPECT_FALSE(isToldOff(Hud::kPatchNearGap + 4)) << "clear of it";
     EXPECT_EQ(hud().countdownHint->text, Hud::kMoveNowLine) << "clear of it";
     EXPECT_FALSE(hud().dangerMark->isActive()) << "clear of it";
@@ -6129,7 +6134,8 @@ TEST_F(BoxRace, InTheCaughtViewTheMarkerOverThePlayerIsNotDrawnAtTheEye) {
 
 // BOSS NEAR: HIDE! stood while the minimap showed the boss a room or more away, its patch well clear: after it had come
 // near, the warning stood until the news could say that the boss had gone, which waits for its walk back. The warning
-// stands while the patch is at hand, or the boss could sweep it over the player with a turn; beyond, it goes.
+// stands while the patch is at hand, or the boss could sweep it over the player with a turn, and the boss's walk round
+// the walls is short; beyond, it goes.
 TEST_F(BoxRace, TheWarningGoesOnceTheBossThatCameNearStandsOffItsPatchWellClear) {
     struct Case {
         const char* name;
@@ -6140,8 +6146,9 @@ TEST_F(BoxRace, TheWarningGoesOnceTheBossThatCameNearStandsOffItsPatchWellClear)
     Object& boss = openAloneWithAStillBoss();
     // In the order given, one after the other: the hidden last.
     for (const Case& test :
-         {Case{"lingering at the edge", false, Hud::kPatchNearGap + 1, true}, Case{"a room off", false, 8, false},
-          Case{"rooms off", false, 14, false}, Case{"a room off, hidden", true, 8, false}}) {
+         {Case{"at the edge through the wall, rooms off by its walk", false, Hud::kPatchNearGap + 1, false},
+          Case{"a room off", false, 8, false}, Case{"rooms off", false, 14, false},
+          Case{"a room off, hidden", true, 8, false}}) {
         SCOPED_TRACE(test.name);
         if (test.isHidden != game().player->isHidden) play("tap hide; wait 0.6");
         ASSERT_EQ(game().player->isHidden, test.isHidden);
