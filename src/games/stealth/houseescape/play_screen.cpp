@@ -1,5 +1,8 @@
 #include "games/stealth/houseescape/play_screen.h"
 
+#include <algorithm>
+#include <array>
+
 #include "ads/ads_helper.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -146,34 +149,50 @@ constexpr float kPulsesPerSecond = 1.25f;
 /// From this danger up, what a line tells of the stalker speaks over the guide box, which gives way to it.
 constexpr int kUrgentRank = 30;
 
-/// How great a danger a line outside a chase tells, to hold it against lesser ones: 0 for what is not of the stalker;
-/// then its going or being further off; its back turned; its standing in the way; and its coming, or being near and
-/// able to see the player.
-int dangerRank(std::string_view line, float edge) {
-    if (line == kPassedLine || line == kGoneLine || line == kFartherLine || line == kFartherOutLine ||
-        line == kDimmingLine || line == kDimmingWithKeyLine)
-        return 10;
-    if (line == kHiddenLine) return edge > 0 ? 30 : 10;
-    if (line == kSneakLine || line == kWalksItsRoundsLine) return 20;
-    if (line == kInTheWayLine) return 25;
-    if (line == kNearLine || line == kAboutLine || line == kHiddenNearLine || line == kFacingTheWardrobeLine ||
-        line == kComingLine || line == kComingToWardrobeLine || line == kRunForExitLine ||
-        line == kComingRunForExitLine)
-        return 30;
-    return 0;
-}
-
 /// What a line outside a chase bids the player do about the stalker: move on past it, or stay put, hidden or waiting;
 /// or neither.
 enum class Bidding { Neither, Go, Stay };
+/// What a line outside a chase tells of the stalker: how great a danger, to hold it against lesser ones (its going or
+/// being further off; its back turned; its standing in the way; and its coming, or being near and able to see the
+/// player), and what it bids. A line not listed is not of the stalker: no danger, and no bidding.
+struct LineMeaning {
+    std::string_view line;
+    int danger;
+    Bidding bidding;
+};
+constexpr std::array kLineMeanings{
+    LineMeaning{kPassedLine, 10, Bidding::Neither},
+    LineMeaning{kDimmingLine, 10, Bidding::Neither},
+    LineMeaning{kDimmingWithKeyLine, 10, Bidding::Neither},
+    LineMeaning{kGoneLine, 10, Bidding::Go},
+    LineMeaning{kFartherLine, 10, Bidding::Go},
+    LineMeaning{kFartherOutLine, 10, Bidding::Go},
+    // Hidden, the danger is greater while the red edge tells that it threatens: see `dangerRank`.
+    LineMeaning{kHiddenLine, 10, Bidding::Stay},
+    LineMeaning{kSneakLine, 20, Bidding::Go},
+    LineMeaning{kWalksItsRoundsLine, 20, Bidding::Go},
+    LineMeaning{kInTheWayLine, 25, Bidding::Stay},
+    LineMeaning{kNearLine, 30, Bidding::Stay},
+    LineMeaning{kAboutLine, 30, Bidding::Stay},
+    LineMeaning{kHiddenNearLine, 30, Bidding::Stay},
+    LineMeaning{kFacingTheWardrobeLine, 30, Bidding::Stay},
+    LineMeaning{kComingLine, 30, Bidding::Stay},
+    LineMeaning{kComingToWardrobeLine, 30, Bidding::Stay},
+    LineMeaning{kRunForExitLine, 30, Bidding::Neither},
+    LineMeaning{kComingRunForExitLine, 30, Bidding::Neither},
+};
+const LineMeaning* meaningOf(std::string_view line) {
+    const auto found = std::ranges::find(kLineMeanings, line, &LineMeaning::line);
+    return found == kLineMeanings.end() ? nullptr : &*found;
+}
+int dangerRank(std::string_view line, float edge) {
+    if (line == kHiddenLine && edge > 0) return 30;
+    const LineMeaning* meaning = meaningOf(line);
+    return meaning ? meaning->danger : 0;
+}
 Bidding biddingOf(std::string_view line) {
-    if (line == kSneakLine || line == kWalksItsRoundsLine || line == kFartherLine || line == kFartherOutLine ||
-        line == kGoneLine)
-        return Bidding::Go;
-    if (line == kInTheWayLine || line == kNearLine || line == kAboutLine || line == kHiddenNearLine ||
-        line == kFacingTheWardrobeLine || line == kHiddenLine || line == kComingLine || line == kComingToWardrobeLine)
-        return Bidding::Stay;
-    return Bidding::Neither;
+    const LineMeaning* meaning = meaningOf(line);
+    return meaning ? meaning->bidding : Bidding::Neither;
 }
 /// Of the way to its place, each second, that a line moved clear of the key or the dot goes.
 constexpr float kLineSlide = 30;

@@ -1,4 +1,5 @@
 #include <deque>
+#include <numbers>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
@@ -142,6 +143,17 @@ protected:
         Object& boss = level().currentBoss->object();
         boss.setActive(false);
         return boss;
+    }
+    /// A point on the floor `distance` from the player, `degrees` round from straight up the screen towards its right,
+    /// as the view looks now.
+    static Vec3 roundThePlayer(float degrees, float distance) {
+        const Object& eye = *game().cameraHandle->mainCamera;
+        const Vec3 right = maths::normalised(maths::flat(eye.right()));
+        const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
+        const float angle = glm::radians(degrees);
+        const Vec3 at =
+            game().player->object().position() + (right * std::sin(angle) + ahead * std::cos(angle)) * distance;
+        return {at.x, 0, at.z};
     }
     /// Level 2 with the player alone and the boss out of play: gives the boss, to stand where a test puts it.
     Object& openAloneWithAStillBoss() {
@@ -432,15 +444,9 @@ TEST_P(BoxRaceOnScreen, TheBossArrowAndTheLessonsLineNeverLieOneOverTheOther) {
     }
     ASSERT_GE(kit::shownRects(parts).size(), 2u) << "the line and its strip";
     const kit::EdgeMarkers& markers = bossArrows();
-    const Object& eye = *game().cameraHandle->mainCamera;
-    const Vec3 right = maths::normalised(maths::flat(eye.right()));
-    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
-    const Vec3 player = game().player->object().position();
     int pointed = 0, besideTheLine = 0;
     for (int step = 0; step < 24; ++step) {
-        const float angle = glm::radians(step * 15.0f);
-        const Vec3 at = player + (right * std::sin(angle) + ahead * std::cos(angle)) * 8.0f;
-        boss.setPosition({at.x, 0, at.z});
+        boss.setPosition(roundThePlayer(static_cast<float>(step) * 15, 8));
         play("wait 0.2");
         const std::vector<Rect> arrows = kit::shownRects(markers.arrows);
         if (arrows.empty()) continue;
@@ -474,11 +480,8 @@ TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
     open(2, true, GetParam());
     sendBotsAway();
     Object& boss = stillBoss();
-    const Object& eye = *game().cameraHandle->mainCamera;
-    const Vec3 right = maths::normalised(maths::flat(eye.right()));
-    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
-    const Vec3 at = game().player->object().position() + right * 7.0f - ahead * 7.0f;
-    boss.setPosition({at.x, 0, at.z});
+    // Behind the player on the right.
+    boss.setPosition(roundThePlayer(135, 7.0f * std::numbers::sqrt2_v<float>));
     play("wait 0.3");
     const kit::EdgeMarkers& markers = bossArrows();
     ASSERT_FALSE(markers.glows().empty());
@@ -1247,17 +1250,11 @@ TEST_F(BoxRace, TheGreenAreasSignStepsOffTheBossArrowWhichStaysOnItsPlace) {
     Object& boss = stillBoss();
     const kit::EdgeMarkers& markers = bossArrows();
     kit::ScreenTag& sign = *tagSaying("BOXES HERE");
-    const Object& eye = *game().cameraHandle->mainCamera;
-    const Vec3 right = maths::normalised(maths::flat(eye.right()));
-    const Vec3 ahead = maths::normalised(maths::flat(eye.forward()));
-    const Vec3 player = game().player->object().position();
     int tried = 0, stepped = 0;
     for (int step = 0; step < 72; ++step) {
-        const float angle = glm::radians((step % 24) * 15.0f);
         const float distance = 8.0f + 7.0f * static_cast<float>(step / 24);
-        const Vec3 at = player + (right * std::sin(angle) + ahead * std::cos(angle)) * distance;
         const std::string where = fmt::format("{} degrees, {} off", (step % 24) * 15, distance);
-        boss.setPosition({at.x, 0, at.z});
+        boss.setPosition(roundThePlayer(static_cast<float>(step % 24) * 15, distance));
         sign.where = [] { return std::optional<Vec3>(); };
         play("wait 0.2");
         const std::vector<Rect> alone = kit::shownRects(markers.arrows);
