@@ -310,6 +310,14 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
     dangerMark->setLocalScale(Vec3(pulse));
 }
 
+bool Hud::isHideNeeded() const {
+    const Player* player = Player::instance.get();
+    const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
+    if (!player || !gameManager || gameManager->isOver()) return false;
+    if (player->isHidden || (dangerMark && dangerMark->isActive())) return true;
+    return boss && maths::flatDistance(boss->object().position(), player->object().position()) < kRingedReach;
+}
+
 bool Hud::isWalkBackLong() const {
     const Player& player = *Player::instance;
     const Boss& boss = *levelManager->currentBoss;

@@ -167,6 +167,9 @@ public:
     bool isTurnExplained = false;
     std::optional<float> headingAtStart;
     bool isBossNear = false;
+    /// HIDE, or COME OUT, is what the player wants now: the boss is within the reach where it is ringed, the warning
+    /// stands, or the player hides. The button then only dims over what it gives way to, and never vanishes.
+    bool isHideNeeded() const;
     /// The warning stands: from when the boss comes near while its patch stays at hand, comes on, could sweep over the
     /// player with a turn on the spot, or the boss hunts them. A boss that had come near and then lingered a room or
     /// more off, its patch well clear, kept BOSS NEAR up until the news could say that it had gone, and a newcomer

@@ -852,7 +852,9 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
 
 // HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
 // carried does, where they stood whole over it; the boss gone from under them, they stand whole again.
-TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
+// HIDE, with the boss near, is what the player wants: over the boss it dims and still reads, where LOOK and what is
+// carried fade further; hidden, COME OUT and the HIDDEN chip over it do the same.
+TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimming) {
     Object& boss = openAloneWithAStillBoss();
     hud().showCarried(1);
     const Camera& camera = roomCamera();
@@ -866,14 +868,35 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
         boss.setPosition({shown.x, away.y, shown.z});
         play("wait 0.6");
     };
+    // Dimmed, yet no further than it reads.
+    const auto expectDimmed = [](const kit::GivesWay& part, std::string_view what) {
+        EXPECT_TRUE(part.isOverAPlace()) << what;
+        EXPECT_LT(part.group->alpha, 0.9f) << what;
+        EXPECT_GE(part.group->alpha, part.neededAlpha - 0.02f) << what;
+    };
     const std::vector<Object*> pieces{&*hud().hideButton, &*hud().lookSign, &*hud().icon->object().parent()};
     for (Object* piece : pieces) {
         standUnder(*piece);
-        expectGivenWay(*piece->get<kit::GivesWay>(), piece->name);
+        if (piece == &*hud().hideButton) {
+            expectDimmed(*piece->get<kit::GivesWay>(), piece->name);
+        } else {
+            expectGivenWay(*piece->get<kit::GivesWay>(), piece->name);
+        }
         boss.setPosition(away);
         play("wait 0.6");
         expectWhole(*piece->get<kit::GivesWay>(), piece->name);
     }
+    // Under the box, COME OUT and the HIDDEN chip over it dim alike over the boss.
+    play("tap hide");
+    ASSERT_TRUE(game().player->isDisguised());
+    ASSERT_EQ(hud().hideCaption->text, "COME OUT");
+    for (Object* piece : {&*hud().hideButton, &*hud().hiddenMark}) {
+        standUnder(*piece);
+        expectDimmed(*piece->get<kit::GivesWay>(), piece->name);
+    }
+    boss.setPosition(away);
+    play("tap hide; wait 0.6");
+    ASSERT_FALSE(game().player->isHidden);
     // Its body just off HIDE's left edge and its hand reaching in under it: HIDE stood whole over the boss's arm.
     const Rect hide = hud().hideButton->get<ui::Box>()->screenRect();
     float leftmost = hide.min.x;
@@ -890,7 +913,7 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
     const Vec3 beside = atTheEdge + left * 1.1f;
     boss.setPosition({beside.x, away.y, beside.z});
     play("wait 0.6");
-    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
+    expectDimmed(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that

@@ -888,10 +888,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     const auto underTheButtons = [playerAndGreen] { return playerAndGreen(1); };
     // Each gives way to the boss's outline as well, as the stick and the news do.
     const auto givesWayToo = [&camera, &bossFigure](Object& piece, std::function<std::vector<Vec3>()> places,
-                                                    float alpha) {
+                                                    float alpha) -> kit::GivesWay& {
         kit::GivesWay& way = kit::givesWay(piece, camera, std::move(places));
         way.outlines = bossFigure;
         way.fadedAlpha = alpha;
+        return way;
     };
     givesWayToo(
         *screens.lookSign,
@@ -904,14 +905,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         kStickGivesWayAlpha);
     // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
     // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
+    // And while the boss is near, or the player hides, HIDE with COME OUT and the HIDDEN chip over it only dim: faded
+    // as far as over the green area, HIDE all but vanished as the boss walked up under it, just when it was wanted.
+    const auto isHideNeeded = [game = Ref<GameManager>(game)] {
+        return game && game->hud && game->hud->isHideNeeded();
+    };
     givesWayToo(
         *screens.hideButton,
         [underTheButtons, game = Ref<GameManager>(game)] {
             const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
             return isWarned ? std::vector<Vec3>{} : underTheButtons();
         },
-        kButtonGivesWayAlpha);
-    givesWayToo(*screens.hiddenMark, underTheButtons, kButtonGivesWayAlpha);
+        kButtonGivesWayAlpha)
+        .isNeeded = isHideNeeded;
+    givesWayToo(*screens.hiddenMark, underTheButtons, kButtonGivesWayAlpha).isNeeded = isHideNeeded;
     // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
     // over the area it named, and over the boss and the player, where they stood whole over the boss as it came.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
