@@ -197,6 +197,12 @@ protected:
         EXPECT_TRUE(part.isOverAPlace()) << what;
         EXPECT_LT(part.group->alpha, 0.5f) << what;
     }
+    /// Something shows under the part, which the player needs now: it has dimmed, yet no further than it reads.
+    static void expectDimmed(const kit::GivesWay& part, std::string_view what = "") {
+        EXPECT_TRUE(part.isOverAPlace()) << what;
+        EXPECT_LT(part.group->alpha, 0.9f) << what;
+        EXPECT_GE(part.group->alpha, part.neededAlpha - 0.02f) << what;
+    }
     /// Nothing shows under the part, and it stands whole.
     static void expectWhole(const kit::GivesWay& part, std::string_view what = "") {
         EXPECT_FALSE(part.isOverAPlace()) << what;
@@ -867,12 +873,6 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimmi
         const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
         boss.setPosition({shown.x, away.y, shown.z});
         play("wait 0.6");
-    };
-    // Dimmed, yet no further than it reads.
-    const auto expectDimmed = [](const kit::GivesWay& part, std::string_view what) {
-        EXPECT_TRUE(part.isOverAPlace()) << what;
-        EXPECT_LT(part.group->alpha, 0.9f) << what;
-        EXPECT_GE(part.group->alpha, part.neededAlpha - 0.02f) << what;
     };
     const std::vector<Object*> pieces{&*hud().hideButton, &*hud().lookSign, &*hud().icon->object().parent()};
     for (Object* piece : pieces) {
@@ -1633,12 +1633,14 @@ TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead)
     };
     const Ref<kit::Figure> figure = hunter.animator->object().get<kit::Figure>();
     ASSERT_TRUE(figure);
-    const std::pair<std::string, Object*> pieces[] = {{"CARRYING", &*hud().carryingCaption},
-                                                      {"the well carried", &*hud().icon->object().parent()},
-                                                      {"HIDDEN", &*hud().hiddenMark},
-                                                      {"COME OUT", &*hud().hideButton},
-                                                      {"LOOK", &*hud().lookSign}};
-    for (const auto& [name, piece] : pieces) {
+    // HIDDEN and COME OUT, which the hidden player needs, only dim.
+    const std::tuple<std::string, Object*, bool> pieces[] = {{"CARRYING", &*hud().carryingCaption, false},
+                                                             {"the well carried", &*hud().icon->object().parent(), false},
+                                                             {"HIDDEN", &*hud().hiddenMark, true},
+                                                             {"COME OUT", &*hud().hideButton, true},
+                                                             {"LOOK", &*hud().lookSign, false}};
+    for (const auto& [name, piece, isNeeded] : pieces) {
+        const auto expectFaded = isNeeded ? expectDimmed : expectGivenWay;
         const kit::GivesWay& fades = *piece->get<kit::GivesWay>();
         // What it draws, which may lie within its own box.
         std::vector<Ref<ui::Box>> parts;
@@ -1650,11 +1652,11 @@ TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead)
             shown = {glm::min(shown.min, part.min), glm::max(shown.max, part.max)};
         // Its feet just within the piece's top edge, the rest of it above.
         showAt({shown.centre().x, shown.max.y - 6}, 0);
-        expectGivenWay(fades, name + " over the boss's feet");
+        expectFaded(fades, name + " over the boss's feet");
         // The top of its head just within the piece's bottom edge, the rest of it below.
         const float crown = figure->crown().position().y - boss.position().y;
         showAt({shown.centre().x, shown.min.y + 6}, crown);
-        expectGivenWay(fades, name + " over the top of the boss's head");
+        expectFaded(fades, name + " over the top of the boss's head");
         boss.setPosition(away);
         play("wait 0.6");
         expectWhole(fades, name);
