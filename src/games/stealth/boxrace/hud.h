@@ -140,6 +140,9 @@ public:
     /// before it. A boss a corridor away that walks its own way, its patch well clear, is not near.
     static constexpr float kPatchNearGap = 3;
     static constexpr float kPatchLeadSeconds = 2.0f;
+    /// The player is warned too while the boss stands within this beyond the reach of its patch's sweep: a turn on the
+    /// spot, the boss's patch turning with it, would bring it over them before a person could act.
+    static constexpr float kSweepMargin = 1;
     /// How long the patch's coming on is averaged over, so that a step or a frame's jitter does not set it off.
     static constexpr float kClosingSeconds = 0.2f;
     /// Within this a boss out of view is pointed at from the screen's edge.

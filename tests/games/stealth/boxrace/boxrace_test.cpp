@@ -2466,6 +2466,65 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     EXPECT_NE(boss.target().get(), &player.object());
 }
 
+/// Where the boss stands to the player before it turns to them: behind it or beside it, within its patch's sweep; and
+/// how long it waits before it turns.
+struct Turn {
+    std::string_view name;
+    float degrees;
+    float wait;
+};
+
+class BoxRaceTurn : public BoxRace, public testing::WithParamInterface<Turn> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, BoxRaceTurn,
+                         testing::Values(Turn{"Behind", 180, 1.5f}, Turn{"Beside", 90, 1.5f},
+                                         Turn{"HalfBehind", 135, 1}),
+                         [](const testing::TestParamInfo<Turn>& info) { return std::string(info.param.name); });
+
+// IT SEES YOU! HIDE NOW! came half a second before a catch: a boss with its back to a newcomer turned, its patch
+// swept over them, and its charge came at once. Within its patch's sweep the player is warned as they stand there, a
+// reaction's time and more before the catch. Where the rules leave no such time, as when the boss turns the moment
+// the player steps into its sweep, or the player walks on into the patch, the warning that came first was the one to
+// heed (AHidePressedAReactionAfterAWarningThatSaysHideSavesThePlayer).
+TEST_P(BoxRaceTurn, WithinThePatchsSweepTheWarningComesAReactionAndMoreBeforeTheCatch) {
+    constexpr float kReactionAndMore = 1;
+    constexpr float kFrame = 1.0f / 60;
+    const Turn& way = GetParam();
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const float breadth = player.characterController->radius();
+    // Just inside the sweep's reach, and beyond the patch's near gap.
+    const float apart = boss.sightReach(breadth) - 0.5f;
+    const Vec3 bossAt = boss.object().position();
+    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - apart});
+    // Facing straight at the player is 180 degrees round.
+    boss.object().setEuler({0, 180.0f - way.degrees, 0});
+    boss.state = BossState::Idle;
+    boss.waited = 0;
+    boss.idleFor = 100;
+    ASSERT_GT(hud().patchGap(), Hud::kPatchNearGap);
+    // Set down at a leap, which is no walk: the patch did not come on.
+    hud().lastPatchGap.reset();
+    hud().patchClosing = 0;
+    std::optional<float> warned;
+    float t = 0;
+    bool isTurned = false;
+    for (; t < 6 && !player.isCaught; t += kFrame) {
+        if (!warned && hud().dangerMark->isActive()) warned = t;
+        if (!isTurned && t >= way.wait) {
+            isTurned = true;
+            boss.state = BossState::AutoMove;
+            boss.destination = player.object().position();
+        }
+        play(fmt::format("wait {}", kFrame));
+    }
+    ASSERT_TRUE(player.isCaught) << "the boss turned and came, and the player stood";
+    ASSERT_TRUE(warned);
+    EXPECT_GE(t - *warned, kReactionAndMore) << "warned at " << *warned << " s, caught at " << t << " s";
+}
+
 /// Where a newcomer's view seemed to turn by itself: through a doorway, out of a wardrobe, onto a box.
 enum class Route { Doorway, OutOfAWardrobe, OntoABox };
 
