@@ -480,8 +480,8 @@ void inDrawOrder(const Object& root, std::vector<const Object*>& order) {
     for (const Ref<Object>& child : root.children()) inDrawOrder(*child, order);
 }
 
-// The boss behind the player on the right reddens the corner where HIDE, LOOK and FIND A BOX stand: they stand above
-// the red, drawn after it, as do the stick and the rest of the HUD.
+// The boss behind the player on the right lights the corner where HIDE, LOOK and FIND A BOX stand: they stand above
+// the glow, drawn after it, as do the stick and the rest of the HUD.
 TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
     open(2, true, GetParam());
     sendBotsAway();
@@ -511,6 +511,16 @@ TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
         EXPECT_GT(place(control->object()), place(glow->object())) << control->object().name << ", " << GetParam();
     }
     EXPECT_GE(reddened, 2) << "the red spreads over the corner, " << GetParam();
+    // Not in red, which is where the boss sees, its patch on the floor: a red glow over the floor at the screen's
+    // edge read as a second patch. Its green is half its red and more, where the patch's is a sixth and the boss's
+    // coral a third.
+    int rings = 0;
+    for (const Ref<ui::Image>& ring : glow->object().getAllInChildren<ui::Image>()) {
+        const Colour colour = ring->shape.outlineColour;
+        EXPECT_GE(colour.g, 0.5f * colour.r) << GetParam();
+        ++rings;
+    }
+    EXPECT_GT(rings, 0);
     // The arrow itself is drawn above the HUD, which it keeps clear of.
     EXPECT_GT(place(markers.arrows.front()->object()), place(hud().findBoxButton->object()));
 }

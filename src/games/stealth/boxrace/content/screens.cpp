@@ -707,6 +707,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
+    // In orange: red is where the boss sees, its patch on the floor, and a red glow spreading over the floor at the
+    // screen's edge was read as a second patch, a danger of its own, where it only says which way the boss is.
+    arrows.glowColour = palette::orange;
     arrows.glowsUnder = glows;
     // An arrow with a shaft rather than a triangle, whose narrow tip could be taken for its tail.
     arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
