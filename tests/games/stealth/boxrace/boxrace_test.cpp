@@ -1429,8 +1429,8 @@ float shownAlpha(const Object& object) {
 }
 
 // Near, the boss walked under the HUD, and the HUD faded just when it was read most: the warning, the clock, the
-// counts and the minimap. Now each stands whole over the boss near, while HIDE, LOOK and what is carried, which cannot
-// move and stood over the boss as it walked up, give way, their words still read; a boss under the warning, the clock,
+// counts and the minimap. Now each stands whole over the boss near, while LOOK and what is carried, which cannot move
+// and stood over the boss as it walked up, give way, their words still read, and HIDE dims; a boss under the warning, the clock,
 // the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
 // it crosses them.
 TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnderTheTopOfTheHud) {
@@ -1480,11 +1480,14 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
         ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
         ++tried;
         EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
-        // HIDE, LOOK and what is carried, which cannot move, give way over the boss as it walks up; the rest is read
-        // most just then, and stands whole.
-        const bool givesWay =
-            piece.object == ui.hideButton || piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
-        if (givesWay) {
+        // LOOK and what is carried, which cannot move, give way over the boss as it walks up, and HIDE, wanted just
+        // then, dims and still reads; the rest is read most just then, and stands whole.
+        const bool givesWay = piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
+        if (piece.object == ui.hideButton) {
+            const float needed = ui.hideButton->get<kit::GivesWay>()->neededAlpha;
+            EXPECT_LT(shownAlpha(*piece.object), 0.9f) << "HIDE stood whole over the boss";
+            EXPECT_GE(shownAlpha(*piece.object), needed - 0.02f) << "HIDE faded past reading over the boss";
+        } else if (givesWay) {
             EXPECT_LT(shownAlpha(*piece.object), 0.6f) << piece.object->name << " stood whole over the boss";
         } else {
             EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
