@@ -1077,6 +1077,73 @@ TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
     }
 }
 
+/// On a screen as large as the virtual one, and on a smaller one.
+class BoxRaceOnLandscape : public BoxRace, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoxRaceOnLandscape,
+                         testing::Values(R"({"screen": [1920, 1080]})", R"({"screen": [1280, 720]})"));
+
+/// How far apart two rectangles stand: 0 or less where they touch or overlap.
+float gapBetween(const Rect& a, const Rect& b) {
+    return std::max({a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
+}
+
+/// The rectangle round all that a piece of the HUD draws, its own box and its parts.
+Rect drawnRect(const Object& piece) {
+    std::vector<Ref<ui::Box>> parts{piece.get<ui::Box>()};
+    for (const Ref<ui::Box>& part : piece.getAllInChildren<ui::Box>()) parts.push_back(part);
+    const std::vector<Rect> shown = kit::shownRects(parts);
+    Rect all = shown.front();
+    for (const Rect& part : shown) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
+    return all;
+}
+
+// The low right corner crowded: HIDDEN sat on COME OUT's lit ring, and BOXES HERE came up against CARRYING, HIDDEN and
+// LOOK. Hidden under the box with a box in hand, each piece there stands with room between it and the others, and the
+// green area's sign keeps a berth of them all.
+TEST_P(BoxRaceOnLandscape, TheLowRightCornersPiecesEachStandWithRoomBetween) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    hud().showCarried(1);
+    play("tap hide; wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    ASSERT_TRUE(hud().hiddenMark->isActiveInTree());
+    const float pixel = Screen::size().y / 1080;
+    const std::pair<std::string_view, Rect> pieces[] = {
+        {"COME OUT, lit", drawnRect(*hud().hideButton)},
+        {"HIDDEN", drawnRect(*hud().hiddenMark)},
+        {"LOOK", drawnRect(*hud().lookSign)},
+        {"the well carried, with CARRYING under it", [] {
+             const Rect well = drawnRect(*hud().icon->object().parent());
+             const Rect caption = drawnRect(*hud().carryingCaption);
+             return Rect{glm::min(well.min, caption.min), glm::max(well.max, caption.max)};
+         }()}};
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        for (std::size_t j = i + 1; j < std::size(pieces); ++j) {
+            EXPECT_GE(gapBetween(pieces[i].second, pieces[j].second), 16 * pixel)
+                << pieces[i].first << " and " << pieces[j].first << ", " << GetParam();
+        }
+    }
+    // The sign seen just beside each, over it and to its left, where it steps off or hides.
+    kit::ScreenTag& sign = *tagSaying("BOXES HERE");
+    int shown = 0;
+    for (const auto& [name, rect] : pieces) {
+        for (const Vec2& off : {Vec2(0, 1), Vec2(-1, 0), Vec2(-1, 1)}) {
+            const Vec2 at = rect.centre() + off * (rect.size() / 2.0f + Vec2(60, 30) * pixel);
+            const Vec3 beside = sign.camera->screenToWorld({at.x, at.y, 12});
+            sign.where = [beside] { return std::optional<Vec3>(beside); };
+            play("wait 0.1");
+            if (!sign.tag->object().isActive()) continue;
+            ++shown;
+            for (const auto& [other, near] : pieces) {
+                EXPECT_GE(gapBetween(sign.tag->screenRect(), near), 16 * pixel)
+                    << "beside " << name << ": " << other << ", " << GetParam();
+            }
+        }
+    }
+    EXPECT_GT(shown, 3) << GetParam();
+}
+
 // Two lines of news, with the banner, the counts and the clock, were too much to read at once over the rooms: the
 // newest stands alone.
 TEST_F(BoxRace, TheNewsShowsItsNewestLineAloneClearOfTheStickAndTheCountdown) {
@@ -1430,9 +1497,9 @@ float shownAlpha(const Object& object) {
 
 // Near, the boss walked under the HUD, and the HUD faded just when it was read most: the warning, the clock, the
 // counts and the minimap. Now each stands whole over the boss near, while LOOK and what is carried, which cannot move
-// and stood over the boss as it walked up, give way, their words still read, and HIDE dims; a boss under the warning, the clock,
-// the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
-// it crosses them.
+// and stood over the boss as it walked up, give way, their words still read, and HIDE dims; a boss under the warning,
+// the clock, the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no
+// ring round it crosses them.
 TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnderTheTopOfTheHud) {
     open(2, true, GetParam());
     sendBotsAway();
@@ -1647,11 +1714,12 @@ TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead)
     const Ref<kit::Figure> figure = hunter.animator->object().get<kit::Figure>();
     ASSERT_TRUE(figure);
     // HIDDEN and COME OUT, which the hidden player needs, only dim.
-    const std::tuple<std::string, Object*, bool> pieces[] = {{"CARRYING", &*hud().carryingCaption, false},
-                                                             {"the well carried", &*hud().icon->object().parent(), false},
-                                                             {"HIDDEN", &*hud().hiddenMark, true},
-                                                             {"COME OUT", &*hud().hideButton, true},
-                                                             {"LOOK", &*hud().lookSign, false}};
+    const std::tuple<std::string, Object*, bool> pieces[] = {
+        {"CARRYING", &*hud().carryingCaption, false},
+        {"the well carried", &*hud().icon->object().parent(), false},
+        {"HIDDEN", &*hud().hiddenMark, true},
+        {"COME OUT", &*hud().hideButton, true},
+        {"LOOK", &*hud().lookSign, false}};
     for (const auto& [name, piece, isNeeded] : pieces) {
         const auto expectFaded = isNeeded ? expectDimmed : expectGivenWay;
         const kit::GivesWay& fades = *piece->get<kit::GivesWay>();

@@ -93,6 +93,8 @@ const Vec2 kStickAreaTop(1, 0.75f);
 const Vec2 kLookPadAt(-400, 195);
 constexpr float kLookPadDiameter = 200;
 constexpr float kLookCaption = 50;
+/// The middle of the HIDDEN chip over HIDE, from the screen's bottom.
+constexpr float kHiddenMarkHeight = 356;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
@@ -622,9 +624,17 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     }
     // The tags keep a wider berth of the minimap and the buttons, whose rims they seemed to run under when they came
     // up to them, and of the player's figure.
+    // So do they of the HIDDEN chip and of what is carried with its caption, which stand in the corner beside the
+    // buttons: BOXES HERE up against CARRYING, HIDDEN and LOOK read as one crowded heap.
     const std::vector<Ref<ui::Box>> wideBerthOf{minimap.playerDot->parent()->get<ui::Box>(),
-                                                game.inputHandle->hideButton->box(), screens.hideCaption->box(),
-                                                screens.findBoxButton->box(), screens.lookSign->get<ui::Box>()};
+                                                game.inputHandle->hideButton->box(),
+                                                screens.hideCaption->box(),
+                                                screens.findBoxButton->box(),
+                                                screens.lookSign->get<ui::Box>(),
+                                                screens.hiddenMark->get<ui::Box>(),
+                                                screens.icon->object().parent()->get<ui::Box>(),
+                                                screens.secondSlot->get<ui::Box>(),
+                                                screens.carryingCaption->get<ui::Box>()};
     const auto keptClear = [playerShows, wideBerthOf] {
         std::vector<Rect> rects = kit::shownRects(wideBerthOf, kTagBerth);
         for (const Rect& figure : playerShows()) rects.push_back(figure);
@@ -1181,9 +1191,12 @@ Hud& addScreens(GameManager& game) {
     // none, and the player under the box tapped twice to come out.
     screens.hideCaption->box().blocksTouches = true;
     backCaption(*screens.hideCaption);
-    // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
+    // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so. With
+    // room between it and the button's lit ring, where touching it the two read as one crowded piece.
     screens.hiddenMark =
-        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-130, 326}, {250, 76}), palette::violet).object().parent();
+        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-130, kHiddenMarkHeight}, {250, 76}), palette::violet)
+            .object()
+            .parent();
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end, and low
