@@ -6355,12 +6355,14 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
     }
     ASSERT_TRUE(hud().dangerMark->isActive()) << "coming";
     EXPECT_EQ(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "coming from afar";
-    // Whole on its plate, as the longest of its other words.
+    // Whole on its plate, as the longest of its other words, and larger than the news and the counts, so that it is
+    // read at a glance: at the size of the news it was not seen until the boss was upon the player.
     ui::Label& words = *hud().dangerText;
     for (const std::string_view said : {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!"}) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }
+    EXPECT_GE(words.style.size, 44);
 }
 
 // A newcomer was told BOSS NEAR: HIDE! with the boss across the map, rooms away by its walk, its patch closing on them

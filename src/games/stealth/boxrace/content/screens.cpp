@@ -1200,8 +1200,9 @@ Hud& addScreens(GameManager& game) {
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end, and low
-    // enough to clear the captions under the counts, which it hid once moved left.
-    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -204}, {680, 84}), palette::coral);
+    // enough to clear the captions under the counts, which it hid once moved left. Large enough to be read in the
+    // glance that a newcomer spares from the player and the boss.
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -210}, {800, 96}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
     screens.hideButton = input.hideButton->object();
