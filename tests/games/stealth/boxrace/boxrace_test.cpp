@@ -161,6 +161,18 @@ protected:
         sendBotsAway();
         return stillBoss();
     }
+    /// Level 2 with the player alone, `apart` in front of where the boss starts, the boss turned `yaw` degrees about
+    /// the upright (180 faces the player): gives the boss.
+    Boss& openApartFromTheBoss(float apart, float yaw) {
+        open(2);
+        sendBotsAway();
+        Player& player = *game().player;
+        Boss& boss = *level().currentBoss;
+        const Vec3 bossAt = boss.object().position();
+        player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - apart});
+        boss.object().setEuler({0, yaw, 0});
+        return boss;
+    }
     /// Puts the boss so that the edge of its red patch stands `gap` from the player's side, along `way` from the
     /// player, the boss facing the player and its patch between them.
     static void bossWithPatchGap(Object& boss, float gap, Vec3 way = Vec3(1, 0, 0)) {
@@ -2490,13 +2502,8 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     constexpr float kReaction = 0.4f;
     constexpr float kFrame = 1.0f / 60;
     const Sighting& way = GetParam();
-    open(2);
-    sendBotsAway();
+    Boss& boss = openApartFromTheBoss(way.apart, way.looksAside ? 90.0f : 180.0f);
     Player& player = *game().player;
-    Boss& boss = *level().currentBoss;
-    const Vec3 bossAt = boss.object().position();
-    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - way.apart});
-    boss.object().setEuler({0, way.looksAside ? 90.0f : 180.0f, 0});
     boss.state = way.comes ? BossState::AutoMove : BossState::Idle;
     boss.destination = player.object().position();
     boss.waited = 0;
@@ -2571,17 +2578,13 @@ TEST_P(BoxRaceTurn, WithinThePatchsSweepTheWarningComesAReactionAndMoreBeforeThe
     constexpr float kReactionAndMore = 1;
     constexpr float kFrame = 1.0f / 60;
     const Turn& way = GetParam();
-    open(2);
-    sendBotsAway();
-    Player& player = *game().player;
-    Boss& boss = *level().currentBoss;
-    const float breadth = player.characterController->radius();
-    // Just inside the sweep's reach, and beyond the patch's near gap.
-    const float apart = boss.sightReach(breadth) - 0.5f;
-    const Vec3 bossAt = boss.object().position();
-    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - apart});
     // Facing straight at the player is 180 degrees round.
-    boss.object().setEuler({0, 180.0f - way.degrees, 0});
+    Boss& boss = openApartFromTheBoss(20, 180.0f - way.degrees);
+    Player& player = *game().player;
+    // Just inside the sweep's reach, and beyond the patch's near gap.
+    const Vec3 bossAt = boss.object().position();
+    const float apart = boss.sightReach(player.characterController->radius()) - 0.5f;
+    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - apart});
     boss.state = BossState::Idle;
     boss.waited = 0;
     boss.idleFor = 100;
