@@ -161,6 +161,18 @@ protected:
         sendBotsAway();
         return stillBoss();
     }
+    /// Level 2 with the player alone, `apart` in front of where the boss starts, the boss turned `yaw` degrees about
+    /// the upright (180 faces the player): gives the boss.
+    Boss& openApartFromTheBoss(float apart, float yaw) {
+        open(2);
+        sendBotsAway();
+        Player& player = *game().player;
+        Boss& boss = *level().currentBoss;
+        const Vec3 bossAt = boss.object().position();
+        player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - apart});
+        boss.object().setEuler({0, yaw, 0});
+        return boss;
+    }
     /// Puts the boss so that the edge of its red patch stands `gap` from the player's side, along `way` from the
     /// player, the boss facing the player and its patch between them.
     static void bossWithPatchGap(Object& boss, float gap, Vec3 way = Vec3(1, 0, 0)) {
@@ -196,6 +208,12 @@ protected:
     static void expectGivenWay(const kit::GivesWay& part, std::string_view what = "") {
         EXPECT_TRUE(part.isOverAPlace()) << what;
         EXPECT_LT(part.group->alpha, 0.5f) << what;
+    }
+    /// Something shows under the part, which the player needs now: it has dimmed, yet no further than it reads.
+    static void expectDimmed(const kit::GivesWay& part, std::string_view what = "") {
+        EXPECT_TRUE(part.isOverAPlace()) << what;
+        EXPECT_LT(part.group->alpha, 0.9f) << what;
+        EXPECT_GE(part.group->alpha, part.neededAlpha - 0.02f) << what;
     }
     /// Nothing shows under the part, and it stands whole.
     static void expectWhole(const kit::GivesWay& part, std::string_view what = "") {
@@ -474,8 +492,8 @@ void inDrawOrder(const Object& root, std::vector<const Object*>& order) {
     for (const Ref<Object>& child : root.children()) inDrawOrder(*child, order);
 }
 
-// The boss behind the player on the right reddens the corner where HIDE, LOOK and FIND A BOX stand: they stand above
-// the red, drawn after it, as do the stick and the rest of the HUD.
+// The boss behind the player on the right lights the corner where HIDE, LOOK and FIND A BOX stand: they stand above
+// the glow, drawn after it, as do the stick and the rest of the HUD.
 TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
     open(2, true, GetParam());
     sendBotsAway();
@@ -505,6 +523,16 @@ TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
         EXPECT_GT(place(control->object()), place(glow->object())) << control->object().name << ", " << GetParam();
     }
     EXPECT_GE(reddened, 2) << "the red spreads over the corner, " << GetParam();
+    // Not in red, which is where the boss sees, its patch on the floor: a red glow over the floor at the screen's
+    // edge read as a second patch. Its green is half its red and more, where the patch's is a sixth and the boss's
+    // coral a third.
+    int rings = 0;
+    for (const Ref<ui::Image>& ring : glow->object().getAllInChildren<ui::Image>()) {
+        const Colour colour = ring->shape.outlineColour;
+        EXPECT_GE(colour.g, 0.5f * colour.r) << GetParam();
+        ++rings;
+    }
+    EXPECT_GT(rings, 0);
     // The arrow itself is drawn above the HUD, which it keeps clear of.
     EXPECT_GT(place(markers.arrows.front()->object()), place(hud().findBoxButton->object()));
 }
@@ -852,7 +880,9 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
 
 // HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
 // carried does, where they stood whole over it; the boss gone from under them, they stand whole again.
-TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
+// HIDE, with the boss near, is what the player wants: over the boss it dims and still reads, where LOOK and what is
+// carried fade further; hidden, COME OUT and the HIDDEN chip over it do the same.
+TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimming) {
     Object& boss = openAloneWithAStillBoss();
     hud().showCarried(1);
     const Camera& camera = roomCamera();
@@ -869,11 +899,26 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
     const std::vector<Object*> pieces{&*hud().hideButton, &*hud().lookSign, &*hud().icon->object().parent()};
     for (Object* piece : pieces) {
         standUnder(*piece);
-        expectGivenWay(*piece->get<kit::GivesWay>(), piece->name);
+        if (piece == &*hud().hideButton) {
+            expectDimmed(*piece->get<kit::GivesWay>(), piece->name);
+        } else {
+            expectGivenWay(*piece->get<kit::GivesWay>(), piece->name);
+        }
         boss.setPosition(away);
         play("wait 0.6");
         expectWhole(*piece->get<kit::GivesWay>(), piece->name);
     }
+    // Under the box, COME OUT and the HIDDEN chip over it dim alike over the boss.
+    play("tap hide");
+    ASSERT_TRUE(game().player->isDisguised());
+    ASSERT_EQ(hud().hideCaption->text, "COME OUT");
+    for (Object* piece : {&*hud().hideButton, &*hud().hiddenMark}) {
+        standUnder(*piece);
+        expectDimmed(*piece->get<kit::GivesWay>(), piece->name);
+    }
+    boss.setPosition(away);
+    play("tap hide; wait 0.6");
+    ASSERT_FALSE(game().player->isHidden);
     // Its body just off HIDE's left edge and its hand reaching in under it: HIDE stood whole over the boss's arm.
     const Rect hide = hud().hideButton->get<ui::Box>()->screenRect();
     float leftmost = hide.min.x;
@@ -890,7 +935,7 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
     const Vec3 beside = atTheEdge + left * 1.1f;
     boss.setPosition({beside.x, away.y, beside.z});
     play("wait 0.6");
-    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
+    expectDimmed(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
@@ -1042,6 +1087,73 @@ TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
         EXPECT_LT(at.max.y, size.y * 0.3f) << piece->object().name << ", " << GetParam();
         EXPECT_GT(at.min.x, size.x * 0.7f) << piece->object().name << ", " << GetParam();
     }
+}
+
+/// On a screen as large as the virtual one, and on a smaller one.
+class BoxRaceOnLandscape : public BoxRace, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoxRaceOnLandscape,
+                         testing::Values(R"({"screen": [1920, 1080]})", R"({"screen": [1280, 720]})"));
+
+/// How far apart two rectangles stand: 0 or less where they touch or overlap.
+float gapBetween(const Rect& a, const Rect& b) {
+    return std::max({a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
+}
+
+/// The rectangle round all that a piece of the HUD draws, its own box and its parts.
+Rect drawnRect(const Object& piece) {
+    std::vector<Ref<ui::Box>> parts{piece.get<ui::Box>()};
+    for (const Ref<ui::Box>& part : piece.getAllInChildren<ui::Box>()) parts.push_back(part);
+    const std::vector<Rect> shown = kit::shownRects(parts);
+    Rect all = shown.front();
+    for (const Rect& part : shown) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
+    return all;
+}
+
+// The low right corner crowded: HIDDEN sat on COME OUT's lit ring, and BOXES HERE came up against CARRYING, HIDDEN and
+// LOOK. Hidden under the box with a box in hand, each piece there stands with room between it and the others, and the
+// green area's sign keeps a berth of them all.
+TEST_P(BoxRaceOnLandscape, TheLowRightCornersPiecesEachStandWithRoomBetween) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    hud().showCarried(1);
+    play("tap hide; wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    ASSERT_TRUE(hud().hiddenMark->isActiveInTree());
+    const float pixel = Screen::size().y / 1080;
+    const std::pair<std::string_view, Rect> pieces[] = {
+        {"COME OUT, lit", drawnRect(*hud().hideButton)},
+        {"HIDDEN", drawnRect(*hud().hiddenMark)},
+        {"LOOK", drawnRect(*hud().lookSign)},
+        {"the well carried, with CARRYING under it", [] {
+             const Rect well = drawnRect(*hud().icon->object().parent());
+             const Rect caption = drawnRect(*hud().carryingCaption);
+             return Rect{glm::min(well.min, caption.min), glm::max(well.max, caption.max)};
+         }()}};
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        for (std::size_t j = i + 1; j < std::size(pieces); ++j) {
+            EXPECT_GE(gapBetween(pieces[i].second, pieces[j].second), 16 * pixel)
+                << pieces[i].first << " and " << pieces[j].first << ", " << GetParam();
+        }
+    }
+    // The sign seen just beside each, over it and to its left, where it steps off or hides.
+    kit::ScreenTag& sign = *tagSaying("BOXES HERE");
+    int shown = 0;
+    for (const auto& [name, rect] : pieces) {
+        for (const Vec2& off : {Vec2(0, 1), Vec2(-1, 0), Vec2(-1, 1)}) {
+            const Vec2 at = rect.centre() + off * (rect.size() / 2.0f + Vec2(60, 30) * pixel);
+            const Vec3 beside = sign.camera->screenToWorld({at.x, at.y, 12});
+            sign.where = [beside] { return std::optional<Vec3>(beside); };
+            play("wait 0.1");
+            if (!sign.tag->object().isActive()) continue;
+            ++shown;
+            for (const auto& [other, near] : pieces) {
+                EXPECT_GE(gapBetween(sign.tag->screenRect(), near), 16 * pixel)
+                    << "beside " << name << ": " << other << ", " << GetParam();
+            }
+        }
+    }
+    EXPECT_GT(shown, 3) << GetParam();
 }
 
 // Two lines of news, with the banner, the counts and the clock, were too much to read at once over the rooms: the
@@ -1396,10 +1508,10 @@ float shownAlpha(const Object& object) {
 }
 
 // Near, the boss walked under the HUD, and the HUD faded just when it was read most: the warning, the clock, the
-// counts and the minimap. Now each stands whole over the boss near, while HIDE, LOOK and what is carried, which cannot
-// move and stood over the boss as it walked up, give way, their words still read; a boss under the warning, the clock,
-// the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
-// it crosses them.
+// counts and the minimap. Now each stands whole over the boss near, while LOOK and what is carried, which cannot move
+// and stood over the boss as it walked up, give way, their words still read, and HIDE dims; a boss under the warning,
+// the clock, the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no
+// ring round it crosses them.
 TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnderTheTopOfTheHud) {
     open(2, true, GetParam());
     sendBotsAway();
@@ -1447,11 +1559,14 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
         ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
         ++tried;
         EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
-        // HIDE, LOOK and what is carried, which cannot move, give way over the boss as it walks up; the rest is read
-        // most just then, and stands whole.
-        const bool givesWay =
-            piece.object == ui.hideButton || piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
-        if (givesWay) {
+        // LOOK and what is carried, which cannot move, give way over the boss as it walks up, and HIDE, wanted just
+        // then, dims and still reads; the rest is read most just then, and stands whole.
+        const bool givesWay = piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
+        if (piece.object == ui.hideButton) {
+            const float needed = ui.hideButton->get<kit::GivesWay>()->neededAlpha;
+            EXPECT_LT(shownAlpha(*piece.object), 0.9f) << "HIDE stood whole over the boss";
+            EXPECT_GE(shownAlpha(*piece.object), needed - 0.02f) << "HIDE faded past reading over the boss";
+        } else if (givesWay) {
             EXPECT_LT(shownAlpha(*piece.object), 0.6f) << piece.object->name << " stood whole over the boss";
         } else {
             EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
@@ -1610,12 +1725,15 @@ TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead)
     };
     const Ref<kit::Figure> figure = hunter.animator->object().get<kit::Figure>();
     ASSERT_TRUE(figure);
-    const std::pair<std::string, Object*> pieces[] = {{"CARRYING", &*hud().carryingCaption},
-                                                      {"the well carried", &*hud().icon->object().parent()},
-                                                      {"HIDDEN", &*hud().hiddenMark},
-                                                      {"COME OUT", &*hud().hideButton},
-                                                      {"LOOK", &*hud().lookSign}};
-    for (const auto& [name, piece] : pieces) {
+    // HIDDEN and COME OUT, which the hidden player needs, only dim.
+    const std::tuple<std::string, Object*, bool> pieces[] = {
+        {"CARRYING", &*hud().carryingCaption, false},
+        {"the well carried", &*hud().icon->object().parent(), false},
+        {"HIDDEN", &*hud().hiddenMark, true},
+        {"COME OUT", &*hud().hideButton, true},
+        {"LOOK", &*hud().lookSign, false}};
+    for (const auto& [name, piece, isNeeded] : pieces) {
+        const auto expectFaded = isNeeded ? expectDimmed : expectGivenWay;
         const kit::GivesWay& fades = *piece->get<kit::GivesWay>();
         // What it draws, which may lie within its own box.
         std::vector<Ref<ui::Box>> parts;
@@ -1627,11 +1745,11 @@ TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead)
             shown = {glm::min(shown.min, part.min), glm::max(shown.max, part.max)};
         // Its feet just within the piece's top edge, the rest of it above.
         showAt({shown.centre().x, shown.max.y - 6}, 0);
-        expectGivenWay(fades, name + " over the boss's feet");
+        expectFaded(fades, name + " over the boss's feet");
         // The top of its head just within the piece's bottom edge, the rest of it below.
         const float crown = figure->crown().position().y - boss.position().y;
         showAt({shown.centre().x, shown.min.y + 6}, crown);
-        expectGivenWay(fades, name + " over the top of the boss's head");
+        expectFaded(fades, name + " over the top of the boss's head");
         boss.setPosition(away);
         play("wait 0.6");
         expectWhole(fades, name);
@@ -2384,13 +2502,8 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     constexpr float kReaction = 0.4f;
     constexpr float kFrame = 1.0f / 60;
     const Sighting& way = GetParam();
-    open(2);
-    sendBotsAway();
+    Boss& boss = openApartFromTheBoss(way.apart, way.looksAside ? 90.0f : 180.0f);
     Player& player = *game().player;
-    Boss& boss = *level().currentBoss;
-    const Vec3 bossAt = boss.object().position();
-    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - way.apart});
-    boss.object().setEuler({0, way.looksAside ? 90.0f : 180.0f, 0});
     boss.state = way.comes ? BossState::AutoMove : BossState::Idle;
     boss.destination = player.object().position();
     boss.waited = 0;
@@ -2439,6 +2552,61 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     EXPECT_TRUE(player.isHidden) << said;
     EXPECT_FALSE(player.isCaught) << said << " at " << *warned << " s";
     EXPECT_NE(boss.target().get(), &player.object());
+}
+
+/// Where the boss stands to the player before it turns to them: behind it or beside it, within its patch's sweep; and
+/// how long it waits before it turns.
+struct Turn {
+    std::string_view name;
+    float degrees;
+    float wait;
+};
+
+class BoxRaceTurn : public BoxRace, public testing::WithParamInterface<Turn> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, BoxRaceTurn,
+                         testing::Values(Turn{"Behind", 180, 1.5f}, Turn{"Beside", 90, 1.5f},
+                                         Turn{"HalfBehind", 135, 1}),
+                         [](const testing::TestParamInfo<Turn>& info) { return std::string(info.param.name); });
+
+// IT SEES YOU! HIDE NOW! came half a second before a catch: a boss with its back to a newcomer turned, its patch
+// swept over them, and its charge came at once. Within its patch's sweep the player is warned as they stand there, a
+// reaction's time and more before the catch. Where the rules leave no such time, as when the boss turns the moment
+// the player steps into its sweep, or the player walks on into the patch, the warning that came first was the one to
+// heed (AHidePressedAReactionAfterAWarningThatSaysHideSavesThePlayer).
+TEST_P(BoxRaceTurn, WithinThePatchsSweepTheWarningComesAReactionAndMoreBeforeTheCatch) {
+    constexpr float kReactionAndMore = 1;
+    constexpr float kFrame = 1.0f / 60;
+    const Turn& way = GetParam();
+    // Facing straight at the player is 180 degrees round.
+    Boss& boss = openApartFromTheBoss(20, 180.0f - way.degrees);
+    Player& player = *game().player;
+    // Just inside the sweep's reach, and beyond the patch's near gap.
+    const Vec3 bossAt = boss.object().position();
+    const float apart = boss.sightReach(player.characterController->radius()) - 0.5f;
+    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - apart});
+    boss.state = BossState::Idle;
+    boss.waited = 0;
+    boss.idleFor = 100;
+    ASSERT_GT(hud().patchGap(), Hud::kPatchNearGap);
+    // Set down at a leap, which is no walk: the patch did not come on.
+    hud().lastPatchGap.reset();
+    hud().patchClosing = 0;
+    std::optional<float> warned;
+    float t = 0;
+    bool isTurned = false;
+    for (; t < 6 && !player.isCaught; t += kFrame) {
+        if (!warned && hud().dangerMark->isActive()) warned = t;
+        if (!isTurned && t >= way.wait) {
+            isTurned = true;
+            boss.state = BossState::AutoMove;
+            boss.destination = player.object().position();
+        }
+        play(fmt::format("wait {}", kFrame));
+    }
+    ASSERT_TRUE(player.isCaught) << "the boss turned and came, and the player stood";
+    ASSERT_TRUE(warned);
+    EXPECT_GE(t - *warned, kReactionAndMore) << "warned at " << *warned << " s, caught at " << t << " s";
 }
 
 /// Where a newcomer's view seemed to turn by itself: through a doorway, out of a wardrobe, onto a box.
@@ -6190,12 +6358,14 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
     }
     ASSERT_TRUE(hud().dangerMark->isActive()) << "coming";
     EXPECT_EQ(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "coming from afar";
-    // Whole on its plate, as the longest of its other words.
+    // Whole on its plate, as the longest of its other words, and larger than the news and the counts, so that it is
+    // read at a glance: at the size of the news it was not seen until the boss was upon the player.
     ui::Label& words = *hud().dangerText;
     for (const std::string_view said : {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!"}) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }
+    EXPECT_GE(words.style.size, 44);
 }
 
 // A newcomer was told BOSS NEAR: HIDE! with the boss across the map, rooms away by its walk, its patch closing on them
