@@ -2729,38 +2729,58 @@ TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     EXPECT_GT(shownParts(), 0);
 }
 
-// A newcomer read HIDDEN standing beside a wardrobe: the body reaches into the hiding volume a little before its
-// middle does. A strip on the mat marks that reach: on it the player is hidden, just beyond it not.
-TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
+// A newcomer stood on a wardrobe's mat, under its chevrons, and was not hidden: the hiding volume ended at the
+// wardrobe's foot, and a strip there that marked it was not read. The mat is where standing hides: walked in from
+// beyond it, the player is hidden once its middle stands on the mat, over its sides as over its middle, and the mat
+// lights up while they are, and goes out once they step off it.
+TEST_F(BoxRace, StandingOnAWardrobesMatHidesAndLightsItAndSteppingOffItEndsTheHiding) {
     const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Goes);
     ASSERT_TRUE(wardrobe);
     Player& player = *game().player;
-    const Vec3 at = maths::flat(wardrobe->object().position());
-    Ref<Object> strip;
-    for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
-        const Vec3 mark = maths::flat(drawn->object().position());
-        if (drawn->object().name == "HidingEdge" &&
-            (!strip || glm::distance(mark, at) < glm::distance(maths::flat(strip->position()), at))) {
-            strip = drawn->object();
+    const Object& place = wardrobe->object();
+    const Ref<MeshRenderer> mat = [&] {
+        Ref<MeshRenderer> nearest;
+        for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
+            if (drawn->object().name == "Mat" &&
+                (!nearest || maths::flatDistance(drawn->object().position(), place.position()) <
+                                 maths::flatDistance(nearest->object().position(), place.position()))) {
+                nearest = drawn;
+            }
         }
-    }
-    ASSERT_TRUE(strip);
-    const Vec3 out = maths::normalised(maths::flat(strip->position()) - at);
-    const float outerEdge = glm::distance(maths::flat(strip->position()), at) + kPlayerRadius / 2;
-    const auto isHiddenAt = [&](float from) {
-        const Vec3 stand = at + out * from;
-        player.object().setPosition({stand.x, player.walkHeight, stand.z});
+        return nearest;
+    }();
+    ASSERT_TRUE(mat);
+    const Bounds drawn = mat->mesh->bounds();
+    const Vec3 out = maths::normalised(maths::flat(place.forward()));
+    const Vec3 across = maths::normalised(maths::flat(place.right()));
+    const Vec3 middle = maths::flat(mat->object().position());
+    const float outerEdge = drawn.size().z / 2, side = drawn.size().x / 2;
+    const auto isLit = [&] { return mat->tint.r > 1.2f; };
+    for (const float aside : {0.0f, side - 0.15f, -(side - 0.15f)}) {
+        const std::string where = fmt::format("{} across the mat", aside);
+        const Vec3 beyond = middle + across * aside + out * (outerEdge + 1.5f);
+        player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
         play("wait 0.3");
-        return player.isHidden;
-    };
-    const auto stripAlpha = [&] { return strip->get<MeshRenderer>()->tint.a; };
-    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "beyond the strip";
-    EXPECT_LT(stripAlpha(), 0.7f) << "unlit beside the wardrobe";
-    EXPECT_TRUE(isHiddenAt(outerEdge - 0.15f)) << "on the strip";
-    // Lit while the player counts as inside, where HIDDEN alone, beside the wardrobe, was not understood.
-    EXPECT_GT(stripAlpha(), 0.95f) << "lit once in";
-    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "off it again";
-    EXPECT_LT(stripAlpha(), 0.7f) << "unlit once out";
+        ASSERT_FALSE(player.isHidden) << where << ": beyond the mat";
+        EXPECT_FALSE(isLit()) << where;
+        // Walked in, a short step a frame, until hidden.
+        for (int frame = 0; frame < 80 && !player.isHidden; ++frame) {
+            player.characterController->move(-out * 0.05f);
+            play("wait 0.02");
+        }
+        ASSERT_TRUE(player.isHidden) << where;
+        const float onMat = glm::dot(maths::flat(player.object().position()) - middle, out);
+        EXPECT_LT(onMat, outerEdge + 0.05f) << where << ": hidden before the middle stood on the mat";
+        EXPECT_GT(onMat, outerEdge - 0.3f) << where << ": on the mat's rim and not yet hidden";
+        play("wait 0.3");
+        EXPECT_TRUE(isLit()) << where << ": the mat lit once in";
+        EXPECT_TRUE(hud().hiddenMark->isActive()) << where;
+        const Vec3 off = middle + across * aside + out * (outerEdge + 0.2f);
+        player.object().setPosition({off.x, player.walkHeight, off.z});
+        play("wait 0.3");
+        EXPECT_FALSE(player.isHidden) << where << ": stepped off the mat";
+        EXPECT_FALSE(isLit()) << where << ": unlit once off";
+    }
 }
 
 // Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
@@ -3122,9 +3142,11 @@ TEST_F(BoxRace, AMatMarksEachWardrobesOpenSideAndWalkingInFromItHides) {
         const std::string where = fmt::format("a wardrobe at {}, {}", inside.x, inside.z);
         // On the side that it opens to, out of it.
         EXPECT_GT(glm::dot(maths::flat(*mat - place->object().position()), place->object().forward()), 1.0f) << where;
-        player.object().setPosition({mat->x, player.walkHeight, mat->z});
+        // From beyond the mat, in front of it: standing on the mat hides.
+        const Vec3 before = *mat + maths::normalised(maths::flat(place->object().forward())) * 2.5f;
+        player.object().setPosition({before.x, player.walkHeight, before.z});
         play("wait 0.2");
-        ASSERT_FALSE(player.isHidden) << "hidden on the mat of " << where;
+        ASSERT_FALSE(player.isHidden) << "hidden before the mat of " << where;
         for (int frame = 0; frame < 60 && !player.isHidden; ++frame) {
             player.characterController->move(maths::normalised(maths::flat(inside - player.object().position())) *
                                              0.1f);
@@ -3182,8 +3204,9 @@ TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEnd
     const Object& place = wardrobe->object();
     const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
     const Vec3 front = (wardrobe->leftDoor->position() + wardrobe->rightDoor->position()) * 0.5f;
-    // Just before its curtains, the player's body clear of it.
-    const Vec3 before = front + ahead * 0.8f;
+    // Just beyond its mat, which reaches this far out from its curtains, the player's middle off it.
+    constexpr float kMatReach = 1.6f;
+    const Vec3 before = front + ahead * (kMatReach + 0.2f);
     player.object().setPosition({before.x, player.walkHeight, before.z});
     play("wait 0.3");
     EXPECT_FALSE(player.isHidden) << "passing before it";
