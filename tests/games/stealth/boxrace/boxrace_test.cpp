@@ -4633,6 +4633,24 @@ TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
     EXPECT_EQ(newsSaying("COME OUT TO TAKE"), 1);
 }
 
+// Seen from above at a slant, a "?" on a box's lid stood over the "?" on its side in sight, and one box carried over
+// the head, or stacked in the green area, read as two: the marks are on its sides alone, and nothing stands on its lid.
+TEST_F(BoxRace, AMysteryBoxsMarksStandOnItsSidesAloneSoThatOneBoxReadsAsOne) {
+    open(1, false);
+    const MeshData& drawn = level().currentMap->boxes.at(0)->meshRenderer->mesh->data();
+    ASSERT_FALSE(drawn.vertices.empty());
+    int onSides = 0;
+    for (const Vertex& vertex : drawn.vertices) {
+        EXPECT_LE(vertex.position.y, kBoxSide + 0.001f) << "over the lid";
+        const bool isMark = vertex.colour.r < 0.5f && vertex.colour.g < 0.5f;
+        if (isMark) {
+            EXPECT_LT(vertex.position.y, kBoxSide - 0.05f) << "a mark on the lid";
+            ++onSides;
+        }
+    }
+    EXPECT_GT(onSides, 0);
+}
+
 // A level won by friends while the player hid felt flat: the news of the win says who brought the last box, and how
 // many the player brought.
 TEST_F(BoxRace, TheWinSaysWhoBroughtTheLastBoxAndHowManyThePlayerBrought) {
