@@ -3087,7 +3087,8 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
 // A newcomer who stood beyond the boxes stacked on the green area vanished behind them: a stack between the camera and
 // the player fades, and comes back once the player walks on.
 TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraAndThePlayer) {
-    open(1);
+    // Enough boxes for a second layer, which stands higher than the player's middle.
+    open(2);
     leaveThePlayerAlone();
     stackAll();
     Player& player = *game().player;
@@ -3096,10 +3097,24 @@ TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraA
     const Vec3 beyond = green.position() + maths::flat(view.object().forward()) * 4.0f;
     player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
     play("wait 1");
+    // Stood where the topmost box lies on the line from the camera to the player's middle.
+    Vec3 top(0);
+    for (const Ref<MysteryBox>& box : green.getAllInChildren<MysteryBox>()) {
+        const Vec3 at = box->meshCollider->object().position() + Vec3(0, kBoxSide / 2, 0);
+        if (at.y > top.y) top = at;
+    }
+    const Vec3 toEye = view.mainCamera->position() - (player.object().position() + view.middle);
+    ASSERT_GT(top.y, player.walkHeight + view.middle.y) << "no box over the player's middle";
+    const Vec3 stand = top - toEye * ((top.y - player.walkHeight - view.middle.y) / toEye.y) - view.middle;
+    player.object().setPosition({stand.x, player.walkHeight, stand.z});
+    play("wait 1");
     const Vec3 eye = view.mainCamera->position();
     const Vec3 middle = player.object().position() + view.middle;
     int between = 0;
-    for (const RayHit& hit : physics::raycastAll({eye, glm::normalize(middle - eye)}, glm::distance(eye, middle))) {
+    // The boxes' bodies as drawn, not the reach round them within which they are taken.
+    const QueryFilter bodies = QueryFilter().solidOnly();
+    for (const RayHit& hit :
+         physics::raycastAll({eye, glm::normalize(middle - eye)}, glm::distance(eye, middle), bodies)) {
         if (!hit.object().getInParents<MysteryBox>()) continue;
         ++between;
         const Ref<SeeThrough> fades = hit.object().getInParents<SeeThrough>();
@@ -4649,6 +4664,54 @@ TEST_F(BoxRace, AMysteryBoxsMarksStandOnItsSidesAloneSoThatOneBoxReadsAsOne) {
         }
     }
     EXPECT_GT(onSides, 0);
+}
+
+// Newcomers walked up to a box against a wall, along the wall or from the room, and went on without it; and one who
+// came out of the box beside a box had to walk off it and back on to take it. A box stood against a wall is taken
+// walked into from each of its open sides, and one left while the player hid is taken, where they stand, once they
+// come out.
+TEST_F(BoxRace, ABoxAgainstAWallIsTakenFromEachOpenSideAndOneLeftIsTakenOnceThePlayerMay) {
+    // Before the friends have carried any off.
+    open(1, false);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    // By the middle room's west wall, clear of its doorway and its furniture.
+    const Vec3 inRoom(-4, kBoxSide / 2, -9);
+    const auto wall = physics::raycast({inRoom, axis::left}, 30, solid);
+    ASSERT_TRUE(wall);
+    const Vec3 against = wall->point + axis::right * (kBoxSide / 2 + 0.01f);
+    const std::vector<Ref<MysteryBox>> boxes = level().currentMap->boxes;
+    ASSERT_GE(boxes.size(), 4u);
+    int next = 0;
+    for (const Vec3& from : {axis::right, axis::forward, axis::back}) {
+        const std::string side = fmt::format("from {}, {}", from.x, from.z);
+        const Ref<MysteryBox> box = boxes[next++];
+        box->object().setPosition(against);
+        const Vec3 start = against + from * 3.5f;
+        player.object().setPosition({start.x, player.walkHeight, start.z});
+        play("wait 0.1");
+        ASSERT_LT(maths::flatDistance(player.object().position(), start), 0.1f) << side;
+        for (int frame = 0; frame < 100 && !box->isTaken; ++frame) {
+            player.characterController->move(maths::normalised(maths::flat(against - player.object().position())) *
+                                             0.05f);
+            play("wait 0.02");
+        }
+        EXPECT_TRUE(box->isTaken) << side;
+        standThePlayerAt(kGreenAreaPoint);
+        ASSERT_EQ(game().carriedCount, 0) << side;
+    }
+
+    const Ref<MysteryBox> box = boxes[next];
+    box->object().setPosition(against);
+    game().inputHandle->toggleDisguise();
+    ASSERT_TRUE(player.isHidden);
+    // Within its reach, clear of its body.
+    standThePlayerAt(against + axis::right * 1.4f);
+    EXPECT_FALSE(box->isTaken) << "taken in the disguise";
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_TRUE(box->isTaken) << "left where the player stands, come out";
 }
 
 // A level won by friends while the player hid felt flat: the news of the win says who brought the last box, and how
