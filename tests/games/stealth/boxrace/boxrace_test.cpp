@@ -4753,6 +4753,37 @@ class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
 
+// Under the box between a sofa and the wall behind it, the worn box stood in the sofa: the gap let the body through
+// but not the box, which is wider. Between each piece of furniture and the wall beside it, the gap is either too
+// narrow for the body or as wide as the worn box and a little.
+TEST_P(BoxRaceLevel, NoPieceOfFurnitureLeavesAGapByAWallThatTheBodyPassesAndTheWornBoxCannot) {
+    // The worn box's side, and the body's width.
+    constexpr float kWornBox = 2.52f + 0.1f;
+    constexpr float kBody = 2 * kPlayerRadius;
+    open(GetParam(), false);
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    const Map& map = *level().currentMap;
+    int pieces = 0;
+    for (const Ref<MeshRenderer>& drawn : map.object().getAllInChildren<MeshRenderer>()) {
+        const std::string& name = drawn->object().name;
+        if (name != "Sofa" && name != "Table" && name != "Drum" && name != "Potted plant") continue;
+        const Bounds at = drawn->bounds();
+        // Within the map's walls, not the room's dressing round it.
+        if (glm::any(glm::greaterThan(glm::abs(Vec2(at.centre().x, at.centre().z)), map.highest))) continue;
+        ++pieces;
+        const Vec3 middle = at.centre();
+        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
+            const float edge = glm::dot(at.max - middle, glm::abs(way));
+            const auto wall = physics::raycast({Vec3(middle.x, 0.7f, middle.z), way}, edge + kWornBox + 1, walls);
+            if (!wall) continue;
+            const float gap = wall->distance - edge;
+            EXPECT_TRUE(gap < kBody || gap > kWornBox) << name << " at " << middle.x << ", " << middle.z
+                                                       << ": a gap of " << gap << " towards " << way.x << ", " << way.z;
+        }
+    }
+    EXPECT_GE(pieces, 2);
+}
+
 // Newcomers following a wall stuck against a wardrobe's back or side, or hid by brushing it: walked along either, a
 // little into it, the player slides past its end rather than stall, and is not hidden, on every level.
 // The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight
@@ -5391,7 +5422,8 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
 // to stand on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
 TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
     open(2);
-    sendBotsAway();
+    // The boss out of play too: where its walk took it, it caught the player on the way, and nothing was delivered.
+    leaveThePlayerAlone();
     Player& player = *game().player;
     GreenArea& green = *level().currentMap->greenArea;
     const auto renderer = [](const Object& in, std::string_view name) {

@@ -56,6 +56,8 @@ const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 constexpr float kWardrobeMatDepth = 1.6f;
 /// Between a wardrobe's back and the wall behind it: room for a runner to walk through.
 constexpr float kWardrobeOffWall = 1.5f;
+/// How far a sofa stands off the middle of its cell, towards the wall above it, whose face it then all but meets.
+constexpr float kSofaToWall = 1.9f;
 constexpr float kLampReach = 15;
 constexpr float kShadowReach = 30;
 /// Round the map, above anything that a camera could look over.
@@ -191,7 +193,7 @@ const Layout kLayouts[] = {
         #g.....#.............#......#
         #......d.............#......#
         #..w...d.............#...w..#
-        #......#.c....b......#......#
+        #......#..c...b......#......#
         #......#.....c......E#.....k#
         #......#........c....#......#
         #...b..#W............#..b...#
@@ -807,7 +809,8 @@ void buildMap(Object& root, int number, bool withRules) {
          })},
         {'g', custom([&](Vec3 at, Vec2) { addGifts(things, at); })},
         {'t', furniture(props::table, {.scale = 1.5f, .colour = palette::sky, .solid = true})},
-        {'s', furniture(props::sofa, {.yaw = 180, .scale = 1.5f, .solid = true})},
+        // Its back against the wall: a gap behind it let the body through but not the worn box, which stood in it.
+        {'s', furniture(props::sofa, {.at = {0, 0, kSofaToWall}, .yaw = 180, .scale = 1.5f, .solid = true})},
         {'k', furniture(props::pottedPlant, {.scale = 1.5f, .solid = true})},
         {'c',
          furniture(props::drum, {.scale = 1.6f, .colour = palette::sky, .solid = true, .layer = Layer(kGroundLayer)})},
