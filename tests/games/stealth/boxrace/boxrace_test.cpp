@@ -2897,38 +2897,58 @@ TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     EXPECT_GT(shownParts(), 0);
 }
 
-// A newcomer read HIDDEN standing beside a wardrobe: the body reaches into the hiding volume a little before its
-// middle does. A strip on the mat marks that reach: on it the player is hidden, just beyond it not.
-TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
+// A newcomer stood on a wardrobe's mat, under its chevrons, and was not hidden: the hiding volume ended at the
+// wardrobe's foot, and a strip there that marked it was not read. The mat is where standing hides: walked in from
+// beyond it, the player is hidden once its middle stands on the mat, over its sides as over its middle, and the mat
+// lights up while they are, and goes out once they step off it.
+TEST_F(BoxRace, StandingOnAWardrobesMatHidesAndLightsItAndSteppingOffItEndsTheHiding) {
     const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Goes);
     ASSERT_TRUE(wardrobe);
     Player& player = *game().player;
-    const Vec3 at = maths::flat(wardrobe->object().position());
-    Ref<Object> strip;
-    for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
-        const Vec3 mark = maths::flat(drawn->object().position());
-        if (drawn->object().name == "HidingEdge" &&
-            (!strip || glm::distance(mark, at) < glm::distance(maths::flat(strip->position()), at))) {
-            strip = drawn->object();
+    const Object& place = wardrobe->object();
+    const Ref<MeshRenderer> mat = [&] {
+        Ref<MeshRenderer> nearest;
+        for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
+            if (drawn->object().name == "Mat" &&
+                (!nearest || maths::flatDistance(drawn->object().position(), place.position()) <
+                                 maths::flatDistance(nearest->object().position(), place.position()))) {
+                nearest = drawn;
+            }
         }
-    }
-    ASSERT_TRUE(strip);
-    const Vec3 out = maths::normalised(maths::flat(strip->position()) - at);
-    const float outerEdge = glm::distance(maths::flat(strip->position()), at) + kPlayerRadius / 2;
-    const auto isHiddenAt = [&](float from) {
-        const Vec3 stand = at + out * from;
-        player.object().setPosition({stand.x, player.walkHeight, stand.z});
+        return nearest;
+    }();
+    ASSERT_TRUE(mat);
+    const Bounds drawn = mat->mesh->bounds();
+    const Vec3 out = maths::normalised(maths::flat(place.forward()));
+    const Vec3 across = maths::normalised(maths::flat(place.right()));
+    const Vec3 middle = maths::flat(mat->object().position());
+    const float outerEdge = drawn.size().z / 2, side = drawn.size().x / 2;
+    const auto isLit = [&] { return mat->tint.r > 1.2f; };
+    for (const float aside : {0.0f, side - 0.15f, -(side - 0.15f)}) {
+        const std::string where = fmt::format("{} across the mat", aside);
+        const Vec3 beyond = middle + across * aside + out * (outerEdge + 1.5f);
+        player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
         play("wait 0.3");
-        return player.isHidden;
-    };
-    const auto stripAlpha = [&] { return strip->get<MeshRenderer>()->tint.a; };
-    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "beyond the strip";
-    EXPECT_LT(stripAlpha(), 0.7f) << "unlit beside the wardrobe";
-    EXPECT_TRUE(isHiddenAt(outerEdge - 0.15f)) << "on the strip";
-    // Lit while the player counts as inside, where HIDDEN alone, beside the wardrobe, was not understood.
-    EXPECT_GT(stripAlpha(), 0.95f) << "lit once in";
-    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "off it again";
-    EXPECT_LT(stripAlpha(), 0.7f) << "unlit once out";
+        ASSERT_FALSE(player.isHidden) << where << ": beyond the mat";
+        EXPECT_FALSE(isLit()) << where;
+        // Walked in, a short step a frame, until hidden.
+        for (int frame = 0; frame < 80 && !player.isHidden; ++frame) {
+            player.characterController->move(-out * 0.05f);
+            play("wait 0.02");
+        }
+        ASSERT_TRUE(player.isHidden) << where;
+        const float onMat = glm::dot(maths::flat(player.object().position()) - middle, out);
+        EXPECT_LT(onMat, outerEdge + 0.05f) << where << ": hidden before the middle stood on the mat";
+        EXPECT_GT(onMat, outerEdge - 0.3f) << where << ": on the mat's rim and not yet hidden";
+        play("wait 0.3");
+        EXPECT_TRUE(isLit()) << where << ": the mat lit once in";
+        EXPECT_TRUE(hud().hiddenMark->isActive()) << where;
+        const Vec3 off = middle + across * aside + out * (outerEdge + 0.2f);
+        player.object().setPosition({off.x, player.walkHeight, off.z});
+        play("wait 0.3");
+        EXPECT_FALSE(player.isHidden) << where << ": stepped off the mat";
+        EXPECT_FALSE(isLit()) << where << ": unlit once off";
+    }
 }
 
 // Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
@@ -3235,7 +3255,8 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
 // A newcomer who stood beyond the boxes stacked on the green area vanished behind them: a stack between the camera and
 // the player fades, and comes back once the player walks on.
 TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraAndThePlayer) {
-    open(1);
+    // Enough boxes for a second layer, which stands higher than the player's middle.
+    open(2);
     leaveThePlayerAlone();
     stackAll();
     Player& player = *game().player;
@@ -3244,10 +3265,24 @@ TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraA
     const Vec3 beyond = green.position() + maths::flat(view.object().forward()) * 4.0f;
     player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
     play("wait 1");
+    // Stood where the topmost box lies on the line from the camera to the player's middle.
+    Vec3 top(0);
+    for (const Ref<MysteryBox>& box : green.getAllInChildren<MysteryBox>()) {
+        const Vec3 at = box->meshCollider->object().position() + Vec3(0, kBoxSide / 2, 0);
+        if (at.y > top.y) top = at;
+    }
+    const Vec3 toEye = view.mainCamera->position() - (player.object().position() + view.middle);
+    ASSERT_GT(top.y, player.walkHeight + view.middle.y) << "no box over the player's middle";
+    const Vec3 stand = top - toEye * ((top.y - player.walkHeight - view.middle.y) / toEye.y) - view.middle;
+    player.object().setPosition({stand.x, player.walkHeight, stand.z});
+    play("wait 1");
     const Vec3 eye = view.mainCamera->position();
     const Vec3 middle = player.object().position() + view.middle;
     int between = 0;
-    for (const RayHit& hit : physics::raycastAll({eye, glm::normalize(middle - eye)}, glm::distance(eye, middle))) {
+    // The boxes' bodies as drawn, not the reach round them within which they are taken.
+    const QueryFilter bodies = QueryFilter().solidOnly();
+    for (const RayHit& hit :
+         physics::raycastAll({eye, glm::normalize(middle - eye)}, glm::distance(eye, middle), bodies)) {
         if (!hit.object().getInParents<MysteryBox>()) continue;
         ++between;
         const Ref<SeeThrough> fades = hit.object().getInParents<SeeThrough>();
@@ -3290,9 +3325,11 @@ TEST_F(BoxRace, AMatMarksEachWardrobesOpenSideAndWalkingInFromItHides) {
         const std::string where = fmt::format("a wardrobe at {}, {}", inside.x, inside.z);
         // On the side that it opens to, out of it.
         EXPECT_GT(glm::dot(maths::flat(*mat - place->object().position()), place->object().forward()), 1.0f) << where;
-        player.object().setPosition({mat->x, player.walkHeight, mat->z});
+        // From beyond the mat, in front of it: standing on the mat hides.
+        const Vec3 before = *mat + maths::normalised(maths::flat(place->object().forward())) * 2.5f;
+        player.object().setPosition({before.x, player.walkHeight, before.z});
         play("wait 0.2");
-        ASSERT_FALSE(player.isHidden) << "hidden on the mat of " << where;
+        ASSERT_FALSE(player.isHidden) << "hidden before the mat of " << where;
         for (int frame = 0; frame < 60 && !player.isHidden; ++frame) {
             player.characterController->move(maths::normalised(maths::flat(inside - player.object().position())) *
                                              0.1f);
@@ -3350,8 +3387,9 @@ TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEnd
     const Object& place = wardrobe->object();
     const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
     const Vec3 front = (wardrobe->leftDoor->position() + wardrobe->rightDoor->position()) * 0.5f;
-    // Just before its curtains, the player's body clear of it.
-    const Vec3 before = front + ahead * 0.8f;
+    // Just beyond its mat, which reaches this far out from its curtains, the player's middle off it.
+    constexpr float kMatReach = 1.6f;
+    const Vec3 before = front + ahead * (kMatReach + 0.2f);
     player.object().setPosition({before.x, player.walkHeight, before.z});
     play("wait 0.3");
     EXPECT_FALSE(player.isHidden) << "passing before it";
@@ -4778,6 +4816,72 @@ TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
     EXPECT_EQ(newsSaying("COME OUT TO TAKE"), 1);
 }
 
+// Seen from above at a slant, a "?" on a box's lid stood over the "?" on its side in sight, and one box carried over
+// the head, or stacked in the green area, read as two: the marks are on its sides alone, and nothing stands on its lid.
+TEST_F(BoxRace, AMysteryBoxsMarksStandOnItsSidesAloneSoThatOneBoxReadsAsOne) {
+    open(1, false);
+    const MeshData& drawn = level().currentMap->boxes.at(0)->meshRenderer->mesh->data();
+    ASSERT_FALSE(drawn.vertices.empty());
+    int onSides = 0;
+    for (const Vertex& vertex : drawn.vertices) {
+        EXPECT_LE(vertex.position.y, kBoxSide + 0.001f) << "over the lid";
+        const bool isMark = vertex.colour.r < 0.5f && vertex.colour.g < 0.5f;
+        if (isMark) {
+            EXPECT_LT(vertex.position.y, kBoxSide - 0.05f) << "a mark on the lid";
+            ++onSides;
+        }
+    }
+    EXPECT_GT(onSides, 0);
+}
+
+// Newcomers walked up to a box against a wall, along the wall or from the room, and went on without it; and one who
+// came out of the box beside a box had to walk off it and back on to take it. A box stood against a wall is taken
+// walked into from each of its open sides, and one left while the player hid is taken, where they stand, once they
+// come out.
+TEST_F(BoxRace, ABoxAgainstAWallIsTakenFromEachOpenSideAndOneLeftIsTakenOnceThePlayerMay) {
+    // Before the friends have carried any off.
+    open(1, false);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    // By the middle room's west wall, clear of its doorway and its furniture.
+    const Vec3 inRoom(-4, kBoxSide / 2, -9);
+    const auto wall = physics::raycast({inRoom, axis::left}, 30, solid);
+    ASSERT_TRUE(wall);
+    const Vec3 against = wall->point + axis::right * (kBoxSide / 2 + 0.01f);
+    const std::vector<Ref<MysteryBox>> boxes = level().currentMap->boxes;
+    ASSERT_GE(boxes.size(), 4u);
+    int next = 0;
+    for (const Vec3& from : {axis::right, axis::forward, axis::back}) {
+        const std::string side = fmt::format("from {}, {}", from.x, from.z);
+        const Ref<MysteryBox> box = boxes[next++];
+        box->object().setPosition(against);
+        const Vec3 start = against + from * 3.5f;
+        player.object().setPosition({start.x, player.walkHeight, start.z});
+        play("wait 0.1");
+        ASSERT_LT(maths::flatDistance(player.object().position(), start), 0.1f) << side;
+        for (int frame = 0; frame < 100 && !box->isTaken; ++frame) {
+            player.characterController->move(maths::normalised(maths::flat(against - player.object().position())) *
+                                             0.05f);
+            play("wait 0.02");
+        }
+        EXPECT_TRUE(box->isTaken) << side;
+        standThePlayerAt(kGreenAreaPoint);
+        ASSERT_EQ(game().carriedCount, 0) << side;
+    }
+
+    const Ref<MysteryBox> box = boxes[next];
+    box->object().setPosition(against);
+    game().inputHandle->toggleDisguise();
+    ASSERT_TRUE(player.isHidden);
+    // Within its reach, clear of its body.
+    standThePlayerAt(against + axis::right * 1.4f);
+    EXPECT_FALSE(box->isTaken) << "taken in the disguise";
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_TRUE(box->isTaken) << "left where the player stands, come out";
+}
+
 // A level won by friends while the player hid felt flat: the news of the win says who brought the last box, and how
 // many the player brought.
 TEST_F(BoxRace, TheWinSaysWhoBroughtTheLastBoxAndHowManyThePlayerBrought) {
@@ -4816,6 +4920,37 @@ TEST_F(BoxRace, TheWinSaysWhoBroughtTheLastBoxAndHowManyThePlayerBrought) {
 class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
+
+// Under the box between a sofa and the wall behind it, the worn box stood in the sofa: the gap let the body through
+// but not the box, which is wider. Between each piece of furniture and the wall beside it, the gap is either too
+// narrow for the body or as wide as the worn box and a little.
+TEST_P(BoxRaceLevel, NoPieceOfFurnitureLeavesAGapByAWallThatTheBodyPassesAndTheWornBoxCannot) {
+    // The worn box's side, and the body's width.
+    constexpr float kWornBox = 2.52f + 0.1f;
+    constexpr float kBody = 2 * kPlayerRadius;
+    open(GetParam(), false);
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    const Map& map = *level().currentMap;
+    int pieces = 0;
+    for (const Ref<MeshRenderer>& drawn : map.object().getAllInChildren<MeshRenderer>()) {
+        const std::string& name = drawn->object().name;
+        if (name != "Sofa" && name != "Table" && name != "Drum" && name != "Potted plant") continue;
+        const Bounds at = drawn->bounds();
+        // Within the map's walls, not the room's dressing round it.
+        if (glm::any(glm::greaterThan(glm::abs(Vec2(at.centre().x, at.centre().z)), map.highest))) continue;
+        ++pieces;
+        const Vec3 middle = at.centre();
+        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
+            const float edge = glm::dot(at.max - middle, glm::abs(way));
+            const auto wall = physics::raycast({Vec3(middle.x, 0.7f, middle.z), way}, edge + kWornBox + 1, walls);
+            if (!wall) continue;
+            const float gap = wall->distance - edge;
+            EXPECT_TRUE(gap < kBody || gap > kWornBox) << name << " at " << middle.x << ", " << middle.z
+                                                       << ": a gap of " << gap << " towards " << way.x << ", " << way.z;
+        }
+    }
+    EXPECT_GE(pieces, 2);
+}
 
 // Newcomers following a wall stuck against a wardrobe's back or side, or hid by brushing it: walked along either, a
 // little into it, the player slides past its end rather than stall, and is not hidden, on every level.
@@ -5455,7 +5590,8 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
 // to stand on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
 TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
     open(2);
-    sendBotsAway();
+    // The boss out of play too: where its walk took it, it caught the player on the way, and nothing was delivered.
+    leaveThePlayerAlone();
     Player& player = *game().player;
     GreenArea& green = *level().currentMap->greenArea;
     const auto renderer = [](const Object& in, std::string_view name) {
