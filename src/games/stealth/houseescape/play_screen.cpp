@@ -133,8 +133,9 @@ constexpr std::string_view kTooCloseLine = "IT'S TOO CLOSE!";
 /// How long a turn away from it takes at the least: closer than it comes in this time, looking away is too late.
 constexpr float kTurnAwaySeconds = 0.5f;
 /// Told in the guide box as it first comes in a play, before it can catch anyone: what it does and the two ways out,
-/// which the catch's card tells again, so that nobody learns them first from it.
-constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
+/// which the catch's card tells again, so that nobody learns them first from it. Both its catches, as the card names
+/// them: by its look on a face turned to it, and by its grab within reach.
+constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
 /// On its rounds further off, while its arrow shows where.

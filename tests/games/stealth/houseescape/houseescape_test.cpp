@@ -2538,7 +2538,8 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
     open();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    constexpr std::string_view kLesson = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
+    // Both ways it takes the player, as the loss's card names them: by its look on their face and by its reach.
+    constexpr std::string_view kLesson = "IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE";
     const auto isLessonShown = [&] {
         return screen.narrator->object().isActiveInTree() && screen.narrator->lineLabel->text == kLesson;
     };
