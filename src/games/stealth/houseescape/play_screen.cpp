@@ -1310,6 +1310,36 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     return at + Vec3(0, 1, 0);
 }
 
+std::optional<Vec3> PlayScreen::stalkerToShow() const {
+    if (const std::optional<Vec3> warned = stalkerToPointOut()) return warned;
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+        stalker->currentState != stalker->patrolState.get())
+        return {};
+    return stalker->object().position() + Vec3(0, 1, 0);
+}
+
+std::string PlayScreen::stalkerArrowAside() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!stalker || !player) return {};
+    if (foretoldPlace()) return ": IT COMES";
+    if (stalker->currentState != stalker->patrolState.get()) return {};
+    // Bid to sneak behind its back, or to stay hidden as it faces this way, the player is shown which way it faces.
+    const std::string_view line = warningStrip && warningStrip->isActive() ? std::string_view(warning->text) : "";
+    if (line == kWalksItsRoundsLine || line == kSneakLine || line == kInTheWayLine || line == kFacingTheWardrobeLine) {
+        const Ref<HidingPlace> wardrobe =
+            player->hidingIn ? player->hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
+        const Vec3 from =
+            wardrobe && wardrobe->outsideSpot ? wardrobe->outsideSpot->position() : player->object().position();
+        return stalker->hasBackTo(from) ? ": BACK TURNED" : ": FACING YOU";
+    }
+    const float distance = glm::distance(stalker->object().position(), player->object().position());
+    if (distance >= kStalkerNear) return ": FAR OFF";
+    if (distance < Stalker::kSpotReach) return ": NEAR";
+    return {};
+}
+
 std::optional<Vec3> PlayScreen::foretoldPlace() const {
     const Stalker* stalker = Stalker::instance.get();
     if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying() ||
@@ -1461,7 +1491,7 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         if (seen.z <= 0) return {};
         middle = Vec2(seen);
     } else {
-        if (!stalker->stalkerModel->model->isActiveInTree() || !stalkerToPointOut() || isStalkerInSight()) return {};
+        if (!stalker->stalkerModel->model->isActiveInTree() || !stalkerToShow() || isStalkerInSight()) return {};
         const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
         if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
         middle = drawn->centre();

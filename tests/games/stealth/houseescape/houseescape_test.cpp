@@ -3559,6 +3559,8 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
             if (words->object().isActiveInTree()) signs.push_back(words->text);
         }
     }
+    // Beside it only where it will show, told from the line's first word: no sign of the way on.
+    std::erase_if(signs, [](const std::string& words) { return words.ends_with(": IT COMES"); });
     EXPECT_EQ(signs, std::vector<std::string>{"WARDROBE BEHIND"});
     // Behind, its arrow points down, as the stalker's for BEHIND does, and its words keep their full size.
     for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
@@ -3720,6 +3722,13 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     const kit::EdgeMarkers& markers = stalkerArrows();
     player().object().setPosition(house().startSpot->position());
     const char* const kFrame = "wait 0.017";
+    // From the first word of its warning, where it will come is shown, before it is there to reach anyone.
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 0.1f;
+    play(kFrame);
+    ASSERT_NE(screen.warning->text.find("COMING"), std::string::npos) << screen.warning->text;
+    EXPECT_TRUE(screen.foretoldPlace());
+    EXPECT_TRUE((markers.isPointing() && stalkerArrowWords().ends_with(": IT COMES")) || screen.stalkerMarkAt())
+        << "told it comes, and not shown where";
     stalker.idleState->idleFor = 0.05f;
     for (int frame = 0; frame < 10 && stalker.currentState == stalker.idleState.get(); ++frame) play(kFrame);
     ASSERT_NE(stalker.currentState, stalker.idleState.get());
@@ -3734,8 +3743,8 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree());
     EXPECT_TRUE(screen.isWarning());
 
-    // Shown up far off and on its rounds, as when it loses the player at once: pointed out for a while, then, still
-    // far off, no longer.
+    // Shown up far off and on its rounds, as when it loses the player at once: warned of for a while, then, still far
+    // off, only shown, and said to be far off, with the house quiet about it.
     const Vec3 ahead = flatAhead();
     stalker.switchTo(*stalker.patrolState);
     stalker.showUp(player().object().position() - ahead * (PlayScreen::kStalkerNear + 5));
@@ -3743,8 +3752,10 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     play(kFrame);
     EXPECT_TRUE(markers.isPointing());
     EXPECT_EQ(screen.warning->text, "IT'S HERE! HIDE BEFORE IT SEES YOU");
+    EXPECT_EQ(stalkerArrowWords(), "🧸 BEHIND: FAR OFF");
     play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
-    EXPECT_FALSE(markers.isPointing());
+    EXPECT_TRUE(markers.isPointing()) << "about in the house, and not shown";
+    EXPECT_EQ(stalkerArrowWords(), "🧸 BEHIND: FAR OFF");
     EXPECT_FALSE(screen.isWarning());
 }
 
@@ -4259,9 +4270,9 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
         // Looking down at the floor, it is out of the picture, ahead.
         player().lookAngles = facing + Vec3(80, 0, 0);
         play("wait 0.05");
-        if (markers.isPointing() && stalkerArrowWords().starts_with("AHEAD")) {
+        if (markers.isPointing() && stalkerArrowWords().starts_with("🧸 AHEAD")) {
             ++beyondAWall;
-            EXPECT_EQ(stalkerArrowWords(), "AHEAD, BEYOND A WALL");
+            EXPECT_EQ(stalkerArrowWords(), "🧸 AHEAD, BEYOND A WALL");
         }
     });
     EXPECT_GT(underDrop, 0);
@@ -4541,10 +4552,11 @@ TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGon
     EXPECT_EQ(stalkerArrowSide(), "BEHIND") << "out of the wardrobe, its sign went";
     play("wait 3");
     EXPECT_EQ(stalkerArrowSide(), "BEHIND") << "still about, its sign went";
-    // Clear across the house, it is no longer pointed out.
+    // Clear across the house, it is no longer warned of, only shown far off.
     stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerFar + 1));
     play("wait 0.3");
-    EXPECT_EQ(stalkerArrowSide(), "");
+    EXPECT_FALSE(playScreen().stalkerToPointOut());
+    EXPECT_EQ(stalkerArrowWords(), "🧸 BEHIND: FAR OFF");
     // Vanished and come back far off, the player never hidden from it since, it is not pointed out either.
     stepOutFromIt(PlayScreen::kStalkerNear + 2);
     ASSERT_EQ(stalkerArrowSide(), "BEHIND");
@@ -4554,7 +4566,8 @@ TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGon
     stalker.switchTo(*stalker.patrolState);
     stalker.pathAgent->setEnabled(false);
     play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
-    EXPECT_EQ(stalkerArrowSide(), "") << "pointed out still, though the player stepped out before it vanished";
+    EXPECT_FALSE(playScreen().stalkerToPointOut())
+        << "warned of still, though the player stepped out before it vanished";
 }
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
@@ -4677,7 +4690,7 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
     ASSERT_TRUE(player().isInvincible);
     Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
-    int sneaks = 0;
+    int sneaks = 0, backsShown = 0;
     for (int step = 0; step < 200; ++step) {
         play("wait 0.3");
         ASSERT_TRUE(player().isInvincible);
@@ -4689,6 +4702,16 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
             ++sneaks;
             EXPECT_TRUE(isBackTurned) << at << " s";
         }
+        // Its arrow shows which way it faces, as the line speaks of it: its back, or its face.
+        if (stalkerArrows().isPointing()) {
+            if (screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK") {
+                ++backsShown;
+                EXPECT_TRUE(stalkerArrowWords().ends_with(": BACK TURNED")) << at << " s: " << stalkerArrowWords();
+            }
+            if (screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN") {
+                EXPECT_TRUE(stalkerArrowWords().ends_with(": FACING YOU")) << at << " s: " << stalkerArrowWords();
+            }
+        }
         if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
             EXPECT_TRUE(screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK" ||
                         screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!" ||
@@ -4697,6 +4720,7 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
         }
     }
     EXPECT_GT(sneaks, 0);
+    EXPECT_GT(backsShown, 0);
 }
 
 // The stalker's side, once said, holds while it stands a little past the line into another, and gives way once it is
@@ -4973,7 +4997,7 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
         player().lookAngles.y = yaw + sway;
         play("wait 0.1");
         ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
-        EXPECT_EQ(stalkerArrowWords(), "BEHIND") << "on its rounds, turned by " << sway;
+        EXPECT_EQ(stalkerArrowWords(), "🧸 BEHIND: BACK TURNED") << "on its rounds, turned by " << sway;
     }
     // After the player, turned a little towards it: a few degrees either side of where its look starts to count.
     stalkerHeldInAChaseAt(away);
@@ -5872,7 +5896,8 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
             if (label->object().isActiveInTree() && !label->text.empty()) words = label;
         }
         ASSERT_TRUE(words) << one.word;
-        EXPECT_EQ(words->text, one.word);
+        // Walking away, its back is turned, as the line says.
+        EXPECT_EQ(words->text, "🧸 " + one.word + ": BACK TURNED");
         // On a dark backing, so that they read over a lit wall or a pale toy.
         const Rect said = words->object().get<ui::Box>()->screenRect();
         EXPECT_TRUE(std::ranges::any_of(markers.captionBackings(),
