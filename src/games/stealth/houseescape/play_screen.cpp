@@ -1045,8 +1045,10 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (wasNearWhileHidden_ && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
-    // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe.
-    if ((isComing || isNear) && isExitAsNearAsAWardrobe())
+    // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe; but
+    // not where the walk out passes where it stands or will show, into its arms: there hiding is what saves.
+    const Vec3 itsPlace = isComing ? stalker->showUpPlace() : stalker->object().position();
+    if ((isComing || isNear) && isExitAsNearAsAWardrobe() && !isWayOutPast(itsPlace))
         return {isComing ? kComingRunForExitLine : kRunForExitLine, isComing ? kComingEdge : kNearEdge};
     if (isComing) {
         // Sent to a wardrobe while none is within reach, the hide button showing only there; and pointed to it only
@@ -1611,6 +1613,35 @@ bool PlayScreen::isExitAsNearAsAWardrobe() const {
     const navigation::Path toWardrobe =
         navigation::findPath(player->object().position(), place->outsideSpot->position());
     return toWardrobe.corners.empty() || toExit.length() <= toWardrobe.length() + kExitOverWardrobe;
+}
+
+bool PlayScreen::isWayOutPast(Vec3 place) const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!player || !trail) return false;
+    const Vec3 from = player->object().position();
+    const navigation::Path toExit = navigation::findPath(from, trail->goalPoint());
+    if (toExit.corners.empty()) return false;
+    // At the door, a step from escaping, there is no walk to pass it on.
+    if (toExit.length() < kWayPastStalker) return false;
+    const Vec3 walk = maths::flat(firstTurnTowards(trail->goalPoint()) - from);
+    const Vec3 toIt = maths::flat(place - from);
+    if (glm::length(walk) > 0 && glm::length(toIt) > 0 && maths::angleBetween(walk, toIt) < kStalkersWayDegrees)
+        return true;
+    // Passing close by it, and closer than the player stands now: a walk that leads away from beside it is no passing.
+    const float now = glm::length(toIt);
+    constexpr float kCloser = 0.5f;
+    constexpr float kStep = 0.25f;
+    Vec3 last = from;
+    for (const Vec3& corner : toExit.corners) {
+        const float length = glm::distance(last, corner);
+        for (float along = 0; along <= length; along += kStep) {
+            const float off = flatDistance(glm::mix(last, corner, length > 0 ? along / length : 1.0f), place);
+            if (off < kWayPastStalker && off < now - kCloser) return true;
+        }
+        last = corner;
+    }
+    return false;
 }
 
 Ref<Object> PlayScreen::nearestWardrobe() const {

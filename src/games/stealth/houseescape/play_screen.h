@@ -185,6 +185,11 @@ public:
     /// take `kExitOverWardrobe`: then the lines of danger send the player out, not into hiding.
     bool isExitAsNearAsAWardrobe() const;
     static constexpr float kExitOverWardrobe = 1.5f;
+    /// Whether the walk to the way out passes `place`, where the stalker stands or will show: it comes within
+    /// `kWayPastStalker` of it, or sets off towards it. Then running out is running into it, and the player is sent to
+    /// hide instead.
+    bool isWayOutPast(Vec3 place) const;
+    static constexpr float kWayPastStalker = 3;
     /// Within this of the way to where the stalker will show, the walk to a wardrobe leads towards it.
     static constexpr float kStalkersWayDegrees = 60;
     /// The wardrobe nearest the player along the walk, if any.

@@ -4308,6 +4308,68 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
     }
 }
 
+// Key in hand, the coming stalker sends the player out only where the walk out keeps clear of where it will show: a
+// RUN FOR THE EXIT whose way ran past the place ringed IT COMES HERE sent the player into its arms, and there the line
+// bids them hide instead.
+TEST_F(HouseEscape, TheWarningSendsThePlayerOutOnlyWhereTheWalkOutKeepsClearOfIt) {
+    open();
+    hearTheStalkersLesson();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    const float floor = house().startSpot->position().y;
+    const Vec3 out = WayTrail::instance->goalPoint();
+    // Along the walk out from each place the key may lie, and a step to either side of it.
+    std::vector<Vec3> stands;
+    for (const Ref<Object>& spot : house().keySpots) {
+        const navigation::Path walk = navigation::findPath(spot->position(), out);
+        for (std::size_t corner = 0; corner + 1 < walk.corners.size(); ++corner) {
+            const Vec3 from = walk.corners[corner], to = walk.corners[corner + 1];
+            const Vec3 across = maths::normalised(glm::cross(Vec3(0, 1, 0), maths::flat(to - from)));
+            for (const float along : {0.0f, 0.25f, 0.5f, 0.75f}) {
+                for (const float aside : {0.0f, -1.0f, 1.0f})
+                    stands.push_back(glm::mix(from, to, along) + across * aside);
+            }
+        }
+    }
+    int sentOut = 0, keptBack = 0;
+    for (const Vec3& at : stands) {
+        player().object().setPosition({at.x, floor, at.z});
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+        play("wait 0.1");
+        if (!screen.isExitAsNearAsAWardrobe()) continue;
+        const Vec3 comesAt = stalker.showUpPlace();
+        const Vec3 feet = player().object().position();
+        // How near the walk out comes to where it will show, nearer than the player stands now.
+        const navigation::Path walkOut = navigation::findPath(feet, out);
+        float closest = std::numeric_limits<float>::max();
+        Vec3 last = feet;
+        for (const Vec3& corner : walkOut.corners) {
+            for (float along = 0; along <= 1; along += 0.05f) {
+                const Vec3 point = glm::mix(last, corner, along);
+                closest = std::min(closest, glm::length(maths::flat(point - comesAt)));
+            }
+            last = corner;
+        }
+        const float now = glm::length(maths::flat(feet - comesAt));
+        const bool isPastIt =
+            walkOut.length() > PlayScreen::kWayPastStalker && closest < Stalker::kGrabReach + 1 && closest < now - 0.5f;
+        const std::string line = screen.warning->text;
+        if (line == "IT'S COMING! RUN FOR THE EXIT!") {
+            ++sentOut;
+            EXPECT_FALSE(isPastIt) << "sent out past where it comes, " << closest << " off it, at " << at.x << ", "
+                                   << at.z;
+        } else if (isPastIt) {
+            ++keptBack;
+            EXPECT_NE(line.find("HIDE"), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(sentOut, 0);
+    EXPECT_GT(keptBack, 0) << "no stand where the walk out passes it";
+}
+
 // Walked into from behind on its rounds, the stalker is a body that stops the player, not a ghost walked through.
 TEST_F(HouseEscape, ThePlayerWalksIntoTheStalkersBodyAndStopsThere) {
     open();
