@@ -1325,7 +1325,7 @@ std::string PlayScreen::stalkerArrowAside() const {
     const Stalker* stalker = Stalker::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
     if (!stalker || !player) return {};
-    if (foretoldPlace()) return ": IT COMES";
+    if (foretoldPlace()) return "IT COMES";
     if (stalker->currentState != stalker->patrolState.get()) return {};
     // Bid to sneak behind its back, or to stay hidden as it faces this way, the player is shown which way it faces.
     const std::string_view line = warningStrip && warningStrip->isActive() ? std::string_view(warning->text) : "";
@@ -1334,11 +1334,11 @@ std::string PlayScreen::stalkerArrowAside() const {
             player->hidingIn ? player->hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
         const Vec3 from =
             wardrobe && wardrobe->outsideSpot ? wardrobe->outsideSpot->position() : player->object().position();
-        return stalker->hasBackTo(from) ? ": BACK TURNED" : ": FACING YOU";
+        return stalker->hasBackTo(from) ? "FACING AWAY" : "FACING YOU";
     }
     const float distance = glm::distance(stalker->object().position(), player->object().position());
-    if (distance >= kStalkerNear) return ": FAR OFF";
-    if (distance < Stalker::kSpotReach) return ": NEAR";
+    if (distance >= kStalkerNear) return "FAR OFF";
+    if (distance < Stalker::kSpotReach) return "NEAR";
     return {};
 }
 

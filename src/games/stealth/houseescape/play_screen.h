@@ -203,8 +203,9 @@ public:
     /// it walks its rounds in the house, however far off, so that from its coming it is never about unseen. Shown
     /// only so, far off, it is no warning: the way's sign and the calm lines go on beside it.
     std::optional<Vec3> stalkerToShow() const;
-    /// What the stalker's arrow says after its side, outside a chase: that it comes there; which way it faces, while a
-    /// line speaks of its back or its facing; else how near it is, far off or near; else nothing.
+    /// What the stalker's arrow says of it besides its side, outside a chase: that it comes there; which way it faces,
+    /// FACING AWAY or FACING YOU, while a line speaks of its back or its facing; else how near it is, FAR OFF or NEAR;
+    /// else nothing.
     std::string stalkerArrowAside() const;
     /// Whether the player sees the stalker now: a good part of it in the picture, with no wall or door between its
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the

@@ -4768,10 +4768,10 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
         if (stalkerArrows().isPointing()) {
             if (screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK") {
                 ++backsShown;
-                EXPECT_TRUE(stalkerArrowWords().ends_with(": BACK TURNED")) << at << " s: " << stalkerArrowWords();
+                EXPECT_TRUE(stalkerArrowWords().ends_with("FACING AWAY")) << at << " s: " << stalkerArrowWords();
             }
             if (screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN") {
-                EXPECT_TRUE(stalkerArrowWords().ends_with(": FACING YOU")) << at << " s: " << stalkerArrowWords();
+                EXPECT_TRUE(stalkerArrowWords().ends_with("FACING YOU")) << at << " s: " << stalkerArrowWords();
             }
         }
         if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
@@ -5059,7 +5059,7 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
         player().lookAngles.y = yaw + sway;
         play("wait 0.1");
         ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
-        EXPECT_EQ(stalkerArrowWords(), "🧸 BEHIND: BACK TURNED") << "on its rounds, turned by " << sway;
+        EXPECT_EQ(stalkerArrowWords(), "🧸 FACING AWAY") << "on its rounds, turned by " << sway;
     }
     // After the player, turned a little towards it: a few degrees either side of where its look starts to count.
     stalkerHeldInAChaseAt(away);
@@ -5958,8 +5958,8 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
             if (label->object().isActiveInTree() && !label->text.empty()) words = label;
         }
         ASSERT_TRUE(words) << one.word;
-        // Walking away, its back is turned, as the line says.
-        EXPECT_EQ(words->text, "🧸 " + one.word + ": BACK TURNED");
+        // Walking away, it faces away, as the line says; the arrow says the side.
+        EXPECT_EQ(words->text, "🧸 FACING AWAY") << one.word;
         // On a dark backing, so that they read over a lit wall or a pale toy.
         const Rect said = words->object().get<ui::Box>()->screenRect();
         EXPECT_TRUE(std::ranges::any_of(markers.captionBackings(),

@@ -395,13 +395,17 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         if (const std::optional<Side> after = shown ? shown->chaseSide() : std::nullopt)
             return std::string(*after == Side::Behind ? "IT'S BEHIND YOU" : "IT'S HERE");
         // Named by its picture, the bear that it is, so that what comes is known before it is ever met.
-        const std::string side = std::string(kStalkerIcon) + std::string(sideWord(sideFor(shown.get(), way)));
+        const std::string icon(kStalkerIcon);
+        const std::string side(sideWord(sideFor(shown.get(), way)));
         const std::string aside = shown ? shown->stalkerArrowAside() : std::string();
         // Ahead behind a wall, it is not ahead in the view, where the player would look for it: that is said before
         // how near it is or which way it faces, for which the words have no room left.
-        if (side.ends_with("AHEAD") && aside != ": IT COMES" && shown && !shown->hasSightOfStalker())
-            return side + ", BEYOND A WALL";
-        return side + aside;
+        if (side == "AHEAD" && aside != "IT COMES" && shown && !shown->hasSightOfStalker())
+            return icon + "AHEAD, BEYOND A WALL";
+        // Which way it faces, in the side's place: the arrow, on the edge it names and pointing so, says the side, and
+        // the words keep their size.
+        if (aside == "FACING AWAY" || aside == "FACING YOU") return icon + aside;
+        return icon + side + (aside.empty() ? "" : ": " + aside);
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
