@@ -93,6 +93,14 @@ protected:
     }
     /// The stalker's first coming of the play told, in the guide box, while which the line waits, and the stalker
     /// sent back into hiding before it shows, with the lamps up again: its comings from then on are told by the line.
+    /// Opened, with the stalker's first coming told in the guide box (the line tells the later ones) and the key in
+    /// hand: where its warnings may send the player out.
+    void holdTheKeyAfterTheStalkersLesson() {
+        open();
+        hearTheStalkersLesson();
+        player().equip(*house().mainKey);
+        play("wait 0.1");
+    }
     void hearTheStalkersLesson() {
         Stalker& stalker = *game().agent;
         stalker.switchTo(*stalker.idleState);
@@ -4282,13 +4290,9 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
 // Key in hand by the way out, the coming stalker sends the player out, not to a wardrobe further off; with a wardrobe
 // nearer than the way out, to the wardrobe still.
 TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
-    open();
-    // Its first coming is told in the guide box; the line tells the later ones.
-    hearTheStalkersLesson();
+    holdTheKeyAfterTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    player().equip(*house().mainKey);
-    play("wait 0.1");
     const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
     for (const bool isByTheExit : {true, false}) {
@@ -4312,12 +4316,9 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
 // RUN FOR THE EXIT whose way ran past the place ringed IT COMES HERE sent the player into its arms, and there the line
 // bids them hide instead.
 TEST_F(HouseEscape, TheWarningSendsThePlayerOutOnlyWhereTheWalkOutKeepsClearOfIt) {
-    open();
-    hearTheStalkersLesson();
+    holdTheKeyAfterTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    player().equip(*house().mainKey);
-    play("wait 0.1");
     const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
     // Along the walk out from each place the key may lie, and a step to either side of it.
