@@ -69,8 +69,6 @@ public:
     /// `player` is null when the stalker does it.
     virtual void useBy(PlayerManager* player) = 0;
     virtual void resetState() = 0;
-
-protected:
     /// Whether this one who comes may use it: anyone when nothing is required.
     bool mayUse(PlayerManager* player) const;
 

@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/tween/motion.h"
+#include "engine/ui/button.h"
 #include "games/stealth/houseescape/audio.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/house.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kStillLength = 1e-5f;
 constexpr float kWalking = 0.1f;
 constexpr float kDeathTurn = 0.3f;
+/// A locked button's face: a cool grey, that no gold of a button to press is mistaken for.
+constexpr Colour kLockedFace = Colour::hex(0x9a94a8);
 
 }  // namespace
 
@@ -34,6 +37,17 @@ void CaptionedButton::onPointerUp(const ui::Pointer& /*pointer*/) {
     // same: what it showed for is done.
     if (isHeld_ && !isTurning_ && !object().isActiveInTree()) wasPressed_ = true;
     isHeld_ = false;
+}
+
+void CaptionedButton::showLocked(bool isLocked) {
+    const Ref<ui::Button> face = object().get<ui::Button>();
+    if (!face || !face->label || !face->image) return;
+    if (!openColour_) {
+        openFace_ = face->label->text;
+        openColour_ = face->image->colour;
+    }
+    face->label->text = isLocked ? "🔒" : openFace_;
+    face->image->colour = isLocked ? kLockedFace : *openColour_;
 }
 
 void CaptionedButton::onFrame() {
@@ -370,7 +384,9 @@ void PlayerManager::interact() {
         if (const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>()) {
             offerHide(*wardrobe);
         } else if (const Ref<Door> door = thing->object().get<Door>()) {
-            useControl->setText(door->isOpen ? "SHUT" : "OPEN");
+            const bool isLocked = !door->isOpen && !door->mayUse(this);
+            useControl->setText(isLocked ? "LOCKED" : door->isOpen ? "SHUT" : "OPEN");
+            useControl->showLocked(isLocked);
             useControl->setActive(true);
             useShownFor = thing;
             if (isUsePressed_) thing->useBy(this);

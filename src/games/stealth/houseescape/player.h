@@ -35,6 +35,9 @@ public:
     void setText(std::string content) {
         if (text) text->text = std::move(content);
     }
+    /// Shows whether a press can do what it offers: locked, a lock on a grey face, where the door's own picture on gold
+    /// offered to open it, so that a door that needs the key reads as shut to the player before they press.
+    void showLocked(bool isLocked);
     /// True once as a finger comes down on it, before it is known whether that is a press or a turn of the view.
     bool getTouchDown() { return std::exchange(wasTouched_, false); }
 
@@ -48,6 +51,9 @@ private:
 
     int finger_ = 0;
     Vec2 origin_{0};
+    /// Its picture and colour as made, to come back to once it is no longer locked.
+    std::string openFace_;
+    std::optional<Colour> openColour_;
     bool isTurning_ = false;
     bool wasTouched_ = false;
 };

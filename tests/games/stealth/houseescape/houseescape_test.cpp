@@ -1480,6 +1480,53 @@ TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
     }
 }
 
+// The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and
+// its words go with it: turned to the next door, whose button offers OPEN, the guide box no longer says IT'S LOCKED!
+// over it.
+TEST_F(HouseEscape, TheLockedExitReadsLockedAndItsWordsStayWithIt) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const ui::Label& guide = *playScreen().narrator->lineLabel;
+    const auto saysLocked = [&] { return guide.object().isActiveInTree() && guide.text.starts_with("IT'S"); };
+    const auto buttonReads = [&] {
+        const ui::Button& face = *player().useControl->object().get<ui::Button>();
+        return player().useControl->text->text + " " + face.label->text;
+    };
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    const Vec3 at = exit.object().position();
+    const auto standBeforeTheExit = [&] {
+        player().object().setPosition(at - maths::flat(exit.object().forward()) * 1.3f);
+        face(at + Vec3(0, 1.2f, 0));
+        play("wait 0.3");
+        ASSERT_TRUE(player().useControl->object().isActive()) << "no button before the exit";
+    };
+    standBeforeTheExit();
+    EXPECT_EQ(buttonReads(), "LOCKED 🔒");
+    const Colour locked = player().useControl->object().get<ui::Button>()->image->colour;
+    exit.useBy(&player());
+    play("wait 0.3");
+    ASSERT_TRUE(saysLocked()) << "the locked exit said nothing";
+
+    // The next door, while the exit's words are still being typed.
+    Door& next = doorNearestTheStart();
+    ASSERT_NE(&next, &exit);
+    const Vec3 nextAt = next.object().position();
+    player().object().setPosition(nextAt +
+                                  maths::normalised(maths::flat(house().startSpot->position() - nextAt)) * 1.3f);
+    face(nextAt + Vec3(0, 1.2f, 0));
+    play("wait 0.2");
+    ASSERT_TRUE(player().useControl->object().isActive());
+    EXPECT_EQ(buttonReads(), "OPEN 🚪");
+    EXPECT_NE(player().useControl->object().get<ui::Button>()->image->colour, locked) << "a grey OPEN";
+    EXPECT_FALSE(saysLocked()) << "IT'S LOCKED! over the next door's OPEN";
+
+    // With the key, the exit offers OPEN again.
+    player().equip(*house().mainKey);
+    standBeforeTheExit();
+    EXPECT_EQ(buttonReads(), "OPEN 🚪");
+}
+
 // The first wardrobe come near, in sight, says in the guide box what it is for, before the stalker ever comes, and
 // once only: a step or two off it, before its button shows.
 TEST_F(HouseEscape, TheFirstWardrobeComeNearSaysWhatHidingIsFor) {
