@@ -186,6 +186,11 @@ void RoundKeepsakes::onFrame() {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i]) tokens[i]->setActive(static_cast<int>(i) + 1 < round);
     }
+    const int uncounted = round - 1 - static_cast<int>(tokens.size());
+    if (beyond) {
+        beyond->object().setActive(uncounted > 0);
+        beyond->text = "+" + std::to_string(uncounted);
+    }
 }
 
 }  // namespace funfair::houseescape

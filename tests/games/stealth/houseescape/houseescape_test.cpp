@@ -1459,6 +1459,28 @@ TEST_F(HouseEscape, EachRoundBeginsInANightOfItsOwnAndWithABalloonForEveryRoundE
     EXPECT_EQ(lights.nightOf(static_cast<int>(lights.nights.size()) + 1), 1U);
 }
 
+// Past the balloons there are, the rounds escaped beyond them are counted over the bunch, where the room of round eight
+// looked as round seven's.
+TEST_F(HouseEscape, EveryRoundEscapedShowsPastTheLastBalloon) {
+    const auto keepsakes = []() -> const RoundKeepsakes& {
+        return *game().object().getAllInChildren<RoundKeepsakes>().front();
+    };
+    const auto shown = [&] {
+        const auto balloons =
+            std::ranges::count_if(keepsakes().tokens, [](const Ref<Object>& token) { return token->isActiveInTree(); });
+        const ui::Label& tag = *keepsakes().beyond;
+        return fmt::format("{} {}", balloons, tag.object().isActiveInTree() ? tag.text : "");
+    };
+    open();
+    ASSERT_EQ(keepsakes().tokens.size(), 6U);
+    for (const auto& [round, expected] : {std::pair(1, "0 "), {7, "6 "}, {8, "6 +1"}, {12, "6 +5"}, {7, "6 "}}) {
+        play(fmt::format("set level_ax int {}", round));
+        game().replay();
+        play("wait 0.5");
+        EXPECT_EQ(shown(), expected) << "round " << round;
+    }
+}
+
 // The locked exit's words end once the key is taken: the guide box never says it is locked while the line below
 // tells the player to open it.
 TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
