@@ -680,7 +680,12 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
     const Vec3 feet = PlayerManager::instance ? PlayerManager::instance->object().position() : Vec3(0);
     const Stalker* stalker = Stalker::instance.get();
     const bool isAbout = stalker && stalker->isActive && stalker->currentState != stalker->idleState.get();
-    if (!isAbout || heldFor != nextSaidFor_ || maths::flatDistance(feet, nextSaidAt_) > kNextRoomHoldReach) {
+    // Never a room that the marks on the floor do not go into: held over a way that had truly swung to another door,
+    // the card sent the player through the bedroom while the marks led through the kitchen.
+    const bool isStillOnTheWay =
+        nextSaid_.empty() || std::ranges::find(roomsOnTheWay_, nextSaid_) != roomsOnTheWay_.end();
+    if (!isAbout || !isStillOnTheWay || heldFor != nextSaidFor_ ||
+        maths::flatDistance(feet, nextSaidAt_) > kNextRoomHoldReach) {
         nextSaidFor_ = heldFor;
         nextSaid_ = next;
     }
@@ -730,19 +735,24 @@ std::pair<std::string, std::string> PlayScreen::routeNow() {
                     roomNameAt(trail->goalPoint() + maths::normalised(maths::flat(across)) * (side * kOffTheDoorway));
         }
     }
+    roomsOnTheWay_.clear();
     if (!goalIn) return {};
     const std::string what = goal->get<VictoryDoor>() ? "EXIT" : "KEY";
     if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? std::string(keyInRoomWords()) : ""};
     // The first room that the walk there comes into beyond the one the player stands in: the door to it is the one to
-    // take, and its plaque names it.
+    // take, and its plaque names it. The others that it goes into after are kept too, as the card's lines for them.
     std::optional<std::string> next;
-    for (std::size_t corner = 1; corner < walk.size() && !next; ++corner) {
+    roomsOnTheWay_.clear();
+    for (std::size_t corner = 1; corner < walk.size(); ++corner) {
         const Vec3 from = walk[corner - 1];
         const float length = glm::distance(from, walk[corner]);
-        for (float along = 0; along <= length && !next; along += kStep) {
+        for (float along = 0; along <= length; along += kStep) {
             const std::optional<std::string> room =
                 roomNameAt(glm::mix(from, walk[corner], length > 0 ? along / length : 1.0f));
-            if (room && room != standingIn_) next = room;
+            if (!room || room == standingIn_) continue;
+            if (!next) next = room;
+            const std::string line = "THROUGH THE " + engine::strings::upper(*room);
+            if (std::ranges::find(roomsOnTheWay_, line) == roomsOnTheWay_.end()) roomsOnTheWay_.push_back(line);
         }
     }
     // Where the goal lies in the very room to go to, the one line says it: THROUGH THE HALL under EXIT IN THE HALL said
@@ -750,7 +760,7 @@ std::pair<std::string, std::string> PlayScreen::routeNow() {
     if (!next || next == goalIn) return {what + " IN THE " + engine::strings::upper(*goalIn), ""};
     // The second line is a step on the way to the one goal, not a second goal: GO TO THE KITCHEN under EXIT IN THE
     // HALL read as two places to go.
-    return {what + " IN THE " + engine::strings::upper(*goalIn), "THROUGH THE " + engine::strings::upper(*next)};
+    return {what + " IN THE " + engine::strings::upper(*goalIn), roomsOnTheWay_.front()};
 }
 
 std::string_view PlayScreen::keyInRoomWords() const {

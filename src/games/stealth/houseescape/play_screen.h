@@ -126,7 +126,8 @@ public:
     /// room to go through, once said, holds until another has been the way for `kNextRoomHoldSeconds`, while the goal
     /// and the room stood in stay the same and the player within `kNextRoomHoldReach` of where it was said, so that a
     /// way that swings round the stalker and back, as one waits or dodges it, does not flip the line between two
-    /// rooms. With the house quiet, the card follows the way at once.
+    /// rooms. With the house quiet, or once the room said is no longer one that the way goes into, the card follows
+    /// the way at once.
     std::pair<std::string, std::string> routeWords();
     static constexpr float kNextRoomHoldSeconds = 1.5f;
     static constexpr float kNextRoomHoldReach = 2;
@@ -465,6 +466,8 @@ private:
     /// The route card's line under KEY IN THIS ROOM: LOOK ROUND, or that the key is in sight or offered.
     std::string_view keyInRoomWords() const;
     std::string nextSaid_;
+    /// The card's second line for each room that the walk goes into beyond the one stood in, in order, as last asked.
+    std::vector<std::string> roomsOnTheWay_;
     std::string nextSaidFor_;
     Vec3 nextSaidAt_{0};
     std::string nextComing_;

@@ -4474,8 +4474,10 @@ TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenF
 }
 
 // The stalker about, the way to the goal swinging from one room to another and back, frame by frame, as it does round
-// the stalker standing in it: the route card's room to go through stays as said; once the other has been the way for a
-// while, the card follows it.
+// the stalker standing in it: the route card's room to go through stays as said while the way still goes into it,
+// after another; once the other has been the way for a while, the card follows it. And a room said that the way no
+// longer goes into at all is dropped at once, the stalker about or not: the card never names a room that the marks on
+// the floor do not lead through.
 TEST_F(HouseEscape, TheRouteCardsRoomToGoThroughHoldsWhileTheWaySwingsBetweenTwo) {
     // From the second round the key lies off the hall, rooms away from the start.
     open(2);
@@ -4507,10 +4509,25 @@ TEST_F(HouseEscape, TheRouteCardsRoomToGoThroughHoldsWhileTheWaySwingsBetweenTwo
             instead = name;
     }
     ASSERT_FALSE(instead.empty());
+    // Where the walk comes into the room said: swung, it comes into the other first, just there, and into the one said
+    // after.
+    const auto isSaid = [&](const std::optional<std::string>& room) {
+        return room && "THROUGH THE " + engine::strings::upper(*room) == said;
+    };
+    std::optional<Vec3> entry;
+    const std::vector<Vec3>& walk = WayTrail::instance->walk();
+    for (std::size_t corner = 1; corner < walk.size() && !entry; ++corner) {
+        for (float share = 0; share <= 1 && !entry; share += 0.02f) {
+            const Vec3 at = glm::mix(walk[corner - 1], walk[corner], share);
+            if (isSaid(rooms(at))) entry = at;
+        }
+    }
+    ASSERT_TRUE(entry.has_value());
+    bool isGone = false;
     screen.roomNameAt = [&](Vec3 at) -> std::optional<std::string> {
         std::optional<std::string> room = rooms(at);
         const bool isNow = !isEveryFrame || Time::frameCount() % 2 == 0;
-        if (isSwung && isNow && room && "THROUGH THE " + engine::strings::upper(*room) == said) return instead;
+        if (isSaid(room) && (isGone || (isSwung && isNow && maths::flatDistance(at, *entry) < 0.6f))) return instead;
         return room;
     };
     // On its rounds far off, still.
@@ -4527,7 +4544,70 @@ TEST_F(HouseEscape, TheRouteCardsRoomToGoThroughHoldsWhileTheWaySwingsBetweenTwo
     isEveryFrame = false;
     play(fmt::format("wait {}", PlayScreen::kNextRoomHoldSeconds + 0.2f));
     EXPECT_NE(screen.nextRoomLine->text, said) << "held for good";
+
+    // Back to the room said; then the way goes into it no more.
+    isSwung = false;
+    play(fmt::format("wait {}", PlayScreen::kNextRoomHoldSeconds + 0.2f));
+    ASSERT_EQ(screen.nextRoomLine->text, said);
+    isGone = true;
+    play("wait 0.1");
+    EXPECT_NE(screen.nextRoomLine->text, said) << "held while the way no longer goes into it";
     screen.roomNameAt = rooms;
+}
+
+// The stalker about, the player going to and fro across each room, as one who dodges it does: at every step the route
+// card's room to go through is one that the marks on the floor lead into, where held from a step before, as the way
+// swung to another door, it sent them through the bedroom while the marks led through the kitchen.
+TEST_F(HouseEscape, TheRouteCardNamesARoomTheMarksLeadIntoAsThePlayerGoesToAndFro) {
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.patrolState);
+    stalker.patrolState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    // Far off every way, beyond the garden's wall.
+    stalker.showUp({40, floor, 40});
+    stalker.pathAgent->setEnabled(false);
+    const auto roomsTheMarksLeadInto = [] {
+        std::set<std::string> lines;
+        const std::vector<Vec3>& walk = WayTrail::instance->walk();
+        for (std::size_t corner = 1; corner < walk.size(); ++corner) {
+            for (float share = 0; share <= 1; share += 0.05f) {
+                if (const std::optional<Room> room = roomAt(glm::mix(walk[corner - 1], walk[corner], share)))
+                    lines.insert("THROUGH THE " + engine::strings::upper(room->name));
+            }
+        }
+        return lines;
+    };
+    // Row by row across the house, a step at a time, along each row and back.
+    std::vector<Vec3> stands;
+    for (float z = -20; z <= 20; z += 1) {
+        for (float x = -20; x <= 20; x += 1) {
+            const Vec3 at(std::fmod(z + 20, 2) < 1 ? x : -x, floor, z);
+            const std::optional<Vec3> ground = navigation::nearestPoint(at, 0.2f);
+            if (ground && roomAt(at) && WayTrail::isInClearLine(at, at + Vec3(0.01f, 0, 0)))
+                stands.push_back({ground->x, floor, ground->z});
+        }
+    }
+    int checked = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        house().mainKey->object().setPosition(house().keySpots[1]->position());
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (std::size_t step = 0; step < stands.size(); ++step) {
+            player().object().setPosition(stands[step]);
+            face(stands[step] + Vec3(step % 2 == 0 ? 1.0f : -1.0f, 1.2f, 0));
+            play("wait 0.15");
+            if (player().holds(house().mainKey.get()) != isKeyHeld) break;
+            const std::string& line = screen.nextRoomLine->text;
+            if (!screen.route->isActiveInTree() || !line.starts_with("THROUGH THE ")) continue;
+            EXPECT_TRUE(roomsTheMarksLeadInto().contains(line))
+                << (isKeyHeld ? "to the way out" : "to the key") << ", at (" << stands[step].x << ", " << stands[step].z
+                << "): the card says " << line << " off the marks' way";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
 }
 
 // On its rounds where the way leads, with its back turned, the marks stop short of it and the player is told to wait,
