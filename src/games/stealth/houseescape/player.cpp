@@ -229,7 +229,20 @@ void PlayerManager::walk(Vec3 step) {
     if (hasSlid_ && maths::angleBetween(slidWalking_, step) > kSameWalk) hasSlid_ = false;
     float best = gone();
     Vec3 bestAt = stopped;
+    // Caught on a door's post or the wall by it, heading through the doorway, they are led on into it: turned off by
+    // a fixed angle, the slide went along the wall, past the doorway, or back into the post.
+    bool isLedIn = false;
+    if (const std::optional<Vec3> into = intoTheDoorway(step)) {
+        object().setPosition(stopped);
+        controller->move(*into * wanted);
+        if (gone() > best + wanted * 0.1f) {
+            best = gone();
+            bestAt = object().position();
+            isLedIn = true;
+        }
+    }
     for (const float side : {slideSide_, -slideSide_}) {
+        if (isLedIn) break;
         // Once slid one way, blocked that way too is a corner: they stop in it.
         if (hasSlid_ && side != slideSide_) break;
         object().setPosition(stopped);
@@ -397,6 +410,34 @@ void PlayerManager::interact() {
         pickUpControl->setActive(true);
         if (mayTake(*item)) equip(*item);
     }
+}
+
+std::optional<Vec3> PlayerManager::intoTheDoorway(Vec3 step) const {
+    if (!manager_ || !manager_->houseScene) return std::nullopt;
+    const Vec3 feet = object().position();
+    const Vec3 heading = maths::normalised(maths::flat(step));
+    // A step past the doorway's middle, on the far side of it from the feet.
+    constexpr float kPast = 0.4f;
+    std::optional<Vec3> best;
+    float nearest = kDoorwayPull;
+    for (const Ref<Usable>& thing : manager_->houseScene->usables) {
+        const Ref<Door> door = thing->object().get<Door>();
+        if (!door || !door->isOpen) continue;
+        const Vec3 middle = thing->object().position();
+        const float distance = maths::flatDistance(middle, feet);
+        if (distance >= nearest) continue;
+        Vec3 through = maths::normalised(maths::flat(thing->object().forward()));
+        if (glm::dot(through, heading) < 0) through = -through;
+        // Already in it or past it, or heading along the wall rather than through.
+        if (glm::dot(maths::flat(middle - feet), through) <= 0 ||
+            maths::angleBetween(through, heading) > kThroughTheDoorway)
+            continue;
+        const Vec3 towards = maths::normalised(maths::flat(middle + through * kPast - feet));
+        if (maths::angleBetween(towards, heading) > kThroughTheDoorway) continue;
+        nearest = distance;
+        best = towards;
+    }
+    return best;
 }
 
 Ref<HidingPlace> PlayerManager::wardrobeFaced() const {

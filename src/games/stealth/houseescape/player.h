@@ -128,6 +128,13 @@ public:
     Vec3 viewDirection() const;
     /// The wardrobe that the player stands before, near enough to step into and facing it, if any.
     Ref<HidingPlace> wardrobeFaced() const;
+    /// Where a walk of `step`, stopped by a door's post or the wall beside it, is led on into the open doorway that it
+    /// heads through, from within `kDoorwayPull` of it: along the line from the feet to the doorway's middle, a step
+    /// past it; none where no open doorway lies that way.
+    std::optional<Vec3> intoTheDoorway(Vec3 step) const;
+    static constexpr float kDoorwayPull = 2.2f;
+    /// How far off the doorway's own line a walk may head and still be going through it.
+    static constexpr float kThroughTheDoorway = 70;
     /// From the middle of a wardrobe to the feet of one who may step into it, and how far off it they may look.
     static constexpr float kWardrobeReach = 2.4f;
     static constexpr float kWardrobeFacing = 35;

@@ -7197,6 +7197,49 @@ TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
     EXPECT_EQ(walls, 1);
 }
 
+// Heading for an open doorway from a step or two off to its side, aimed at its middle or off it towards a post or the
+// wall beside it, the player who holds the stick forward comes through: caught on the post, they were led along the
+// wall past the doorway, or stopped, where they should slide along the frame into it.
+TEST_F(HouseEscape, WalkingAtAnOpenDoorwaySlidesAlongItsFrameIntoIt) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    int tried = 0;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const Object& frame = door->object();
+        for (const float front : {-1.0f, 1.0f}) {
+            for (const float aside : {-1.2f, -0.9f, -0.6f, 0.6f, 0.9f, 1.2f}) {
+                for (const float offTheMiddle : {-35.0f, -25.0f, 0.0f, 25.0f, 35.0f}) {
+                    const Vec3 through = maths::normalised(maths::flat(frame.forward())) * front;
+                    const Vec3 at =
+                        frame.position() - through * 1.6f + maths::normalised(maths::flat(frame.right())) * aside;
+                    const Vec3 heading = glm::angleAxis(glm::radians(offTheMiddle), Vec3(0, 1, 0)) *
+                                         maths::normalised(maths::flat(frame.position() - at));
+                    // Headed along the wall rather than at the doorway is not going through it.
+                    if (maths::angleBetween(heading, through) > 60 || !navigation::nearestPoint(at, 0.1f)) continue;
+                    door->resetState();
+                    door->useBy(&player());
+                    play("wait 0.7");
+                    player().object().setPosition({at.x, floor, at.z});
+                    face(player().eyeCamera->position() + heading);
+                    play("wait 0.2; press 2 320 300");
+                    for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
+                    play("wait 3; release 2; wait 0.1");
+                    ++tried;
+                    EXPECT_GT(glm::dot(maths::flat(player().object().position() - frame.position()), through), 0.5f)
+                        << fmt::format(
+                               "the door at ({}, {}) from its {} side, {} aside, {} degrees off its middle: "
+                               "held at ({:.2f}, {:.2f})",
+                               frame.position().x, frame.position().z, front > 0 ? "back" : "front", aside,
+                               offTheMiddle, player().object().position().x, player().object().position().z);
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 60);
+}
+
 // Pushed with the stick into whatever stands ahead, furniture, a wall or a corner, from every room's middle and at
 // every heading, the view holds its heading: sliding along what is in the way moves the player, and never turns them.
 TEST_F(HouseEscape, PushingIntoFurnitureAndCornersNeverTurnsTheView) {
