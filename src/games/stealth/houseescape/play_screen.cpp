@@ -262,6 +262,7 @@ void PlayScreen::onLateFrame() {
         stalkerMark->setAnchoredPosition(Vec2(0));
     }
     placeEdgeLook();
+    placeWayPlaque();
     placeRoundTitle();
     placeDotLesson();
     // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off
@@ -1779,6 +1780,60 @@ std::vector<Rect> PlayScreen::cornersShown(bool withRouteCard) const {
         shell && shell->homeButton && shell->homeButton->object().isActiveInTree())
         corners.push_back(shell->homeButton->box().screenRect());
     return corners;
+}
+
+void PlayScreen::placeWayPlaque() {
+    if (!wayPlaque) return;
+    wayPlaque->object().setActive(false);
+    const GameManager* game = GameManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!game || !game->houseScene || !trail || !trail->goal() || !eye || !hud->isActiveInTree()) return;
+    const Vec3 from = eye->object().position();
+    const std::vector<Rect> corners = cornersShown(true);
+    const std::vector<Rect>& read = plaquesInSight();
+    const Vec2 size = engine::Screen::size();
+    for (const Ref<MeshRenderer>& board : game->houseScene->plaqueBacks) {
+        const Ref<Object> frame = board->object().parent();
+        const float side = board->object().localPosition().z;
+        if (!frame || frame->toLocal(from).z * side <= 0 || !trail->leadsThrough(*frame)) continue;
+        const std::optional<Rect> drawn = screenRectOf(board->object(), *eye);
+        if (!drawn || std::ranges::find(read, *drawn) == read.end()) continue;
+        // Only where a corner piece stands over the middle of its words: read in the open, or only its ends under a
+        // corner, the plaque itself is the sign.
+        const Vec2 third = drawn->size() / 3.0f;
+        const Rect words{drawn->min + third, drawn->max - third};
+        std::optional<float> under;
+        for (const Rect& corner : corners) {
+            if (corner.overlaps(words)) under = std::min(under.value_or(corner.min.y), corner.min.y);
+        }
+        if (!under) continue;
+        // The plaque on this side, which names the room beyond.
+        for (const Ref<Object>& plaque : frame->children()) {
+            if (plaque->name != "RoomPlaque" || plaque->localPosition().z * side <= 0) continue;
+            const Ref<ui::Label> name = plaque->getInChildren<ui::Label>();
+            const Ref<ui::Image> paper = plaque->getInChildren<ui::Image>();
+            if (!name || !paper) continue;
+            wayPlaqueName->text = name->text;
+            wayPlaquePaper->colour = paper->colour;
+            const Vec2 half = wayPlaque->size() / 2.0f;
+            Vec2 at(std::clamp(drawn->centre().x, half.x + kWayPlaqueGap, size.x - half.x - kWayPlaqueGap),
+                    *under - kWayPlaqueGap - half.y);
+            // Down past any other corner piece that it would stand on, the route card under the round's number.
+            for (bool isMoved = true; isMoved;) {
+                isMoved = false;
+                for (const Rect& corner : corners) {
+                    if (!corner.overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2))) continue;
+                    at.y = corner.min.y - kWayPlaqueGap - half.y;
+                    isMoved = true;
+                }
+            }
+            wayPlaque->setAnchors(at / size, at / size);
+            wayPlaque->setAnchoredPosition(Vec2(0));
+            wayPlaque->object().setActive(true);
+            return;
+        }
+    }
 }
 
 void PlayScreen::placeRings(const Stalker& stalker) {

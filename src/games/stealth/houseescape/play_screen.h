@@ -117,6 +117,13 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
+    /// The plaque over the door that the way goes through, drawn again on the screen just under the corner piece or the
+    /// home button that stands over it as seen: that name is the one to read, and hung over the doorway it goes up
+    /// under the corners as the door comes near. Its paper takes the plaque's colour, its words the plaque's name.
+    Ref<ui::Box> wayPlaque;
+    Ref<ui::Image> wayPlaquePaper;
+    Ref<ui::Label> wayPlaqueName;
+    static constexpr float kWayPlaqueGap = 14;
     /// Where the card stands from the top right corner: under the key's place, or, while an item is held and DROP
     /// stands raised under that place, beside it towards the middle, clear of DROP.
     Vec2 routeAt, routeBesideKeyAt;
@@ -351,6 +358,7 @@ private:
     void placeRings(const Stalker& stalker);
     /// Where the badges in the top corners and the home button stand on the screen, with the route card if asked.
     std::vector<Rect> cornersShown(bool withRouteCard) const;
+    void placeWayPlaque();
     /// The gauge of the turn away from the stalker's look, under the line that tells it.
     void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.

@@ -1502,6 +1502,54 @@ TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
     }
 }
 
+// Come near the door that the way goes through, off to its side, its plaque rises under the corner pieces; then the
+// name shows again on the screen, whole and clear of them, just under the one over it. Read in the open, or over a
+// door that is not the way, there is no copy.
+TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
+    open(1);
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
+    // The key in hand: the way out goes through the door nearest the start.
+    player().equip(*house().mainKey);
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    const Vec3 back = maths::normalised(maths::flat(house().startSpot->position() - at));
+    const Vec3 side(back.z, 0, -back.x);
+    const auto standAndLook = [&](float off, float turn) {
+        player().object().setPosition(at + back * off);
+        face(at + side * turn + Vec3(0, 0.6f, 0));
+        player().lookAngles.x = -4;
+        play("wait 0.3");
+    };
+    const Rect whole{Vec2(0), funfair::Screen::size()};
+    const auto corners = [&] {
+        std::vector<Rect> shown;
+        for (const Ref<Object>& piece : {screen.roundCorner->object().parent(), screen.route, screen.keyWanted,
+                                         Ref<Object>(screen.key->object())}) {
+            if (piece && piece->isActiveInTree()) shown.push_back(piece->get<ui::Box>()->screenRect());
+        }
+        shown.push_back(ShellUi::instance->homeButton->box().screenRect());
+        return shown;
+    };
+    standAndLook(2.6f, 1.4f);
+    ASSERT_TRUE(WayTrail::instance->leadsThrough(door.object()));
+    ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "the way's plaque under the corner, and no copy";
+    EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
+    const Rect copy = screen.wayPlaque->screenRect();
+    EXPECT_EQ(whole.intersection(copy), copy) << "the copy cut by the screen's edge";
+    for (const Rect& corner : corners()) EXPECT_FALSE(corner.overlaps(copy)) << "the copy under a corner piece";
+    // Squarely before it, a few steps off, the plaque is read in the open.
+    standAndLook(3.5f, 0);
+    EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque read in the open";
+    // Without the key, in the first round, the key lies in this room: the door is not the way.
+    player().dropItem();
+    house().mainKey->object().setPosition(house().keySpots.front()->position());
+    standAndLook(2.6f, 1.4f);
+    ASSERT_FALSE(WayTrail::instance->leadsThrough(door.object()));
+    EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque off the way";
+}
+
 // The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and
 // its words go with it: turned to the next door, whose button offers OPEN, the guide box no longer says IT'S LOCKED!
 // over it.
