@@ -73,6 +73,7 @@ public:
     /// Whether this one who comes may use it: anyone when nothing is required.
     bool mayUse(PlayerManager* player) const;
 
+protected:
     Ref<GameManager> manager_;
 };
 
