@@ -98,11 +98,14 @@ bool Door::admits(PlayerManager* player) {
     if (mayUse(player)) return true;
     if (player && !hints.empty()) {
         // Said only while the door still cannot be used: once the needed thing is in hand, that it is locked is no
-        // longer true, and the words below already tell the player to open it.
+        // longer true, and the words below already tell the player to open it. And only while no other door has its
+        // button: turned to the next door, its OPEN under "IT'S LOCKED!" read as if that door were the locked one.
         std::vector<Narrator::Line> lines;
         for (const std::string& hint : hints) {
             lines.push_back({hint, [player = Ref<PlayerManager>(*player), door = Ref<Door>(*this)] {
-                                 return player && door && !door->mayUse(player.get());
+                                 if (!player || !door || door->mayUse(player.get())) return false;
+                                 const Ref<Usable> shown = player->useShownFor;
+                                 return !shown || shown.get() == door.get();
                              }});
         }
         UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->showLines(std::move(lines));
@@ -182,6 +185,11 @@ void RoundKeepsakes::onFrame() {
     shownFor_ = round;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i]) tokens[i]->setActive(static_cast<int>(i) + 1 < round);
+    }
+    const int uncounted = round - 1 - static_cast<int>(tokens.size());
+    if (beyond) {
+        beyond->object().setActive(uncounted > 0);
+        beyond->text = "+" + std::to_string(uncounted);
     }
 }
 

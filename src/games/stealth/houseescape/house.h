@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/label.h"
 #include "games/stealth/houseescape/audio.h"
 #include "shell/util/clear_sight.h"
 
@@ -69,11 +70,10 @@ public:
     /// `player` is null when the stalker does it.
     virtual void useBy(PlayerManager* player) = 0;
     virtual void resetState() = 0;
-
-protected:
     /// Whether this one who comes may use it: anyone when nothing is required.
     bool mayUse(PlayerManager* player) const;
 
+protected:
     Ref<GameManager> manager_;
 };
 
@@ -141,10 +141,11 @@ public:
 };
 
 /// Tokens of the rounds escaped, dressing the house: as a round begins, one shows for each round before it, up to as
-/// many as there are.
+/// many as there are, and past them a tag counts the rest ("+2"), so that every round escaped still shows.
 class RoundKeepsakes : public Component {
 public:
     std::vector<Ref<Object>> tokens;
+    Ref<ui::Label> beyond;
 
 private:
     void onFrame() override;

@@ -263,6 +263,7 @@ void PlayScreen::onLateFrame() {
         stalkerMark->setAnchoredPosition(Vec2(0));
     }
     placeEdgeLook();
+    placeWayPlaque();
     placeRoundTitle();
     placeDotLesson();
     // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off
@@ -681,7 +682,12 @@ std::pair<std::string, std::string> PlayScreen::routeWords() {
     const Vec3 feet = PlayerManager::instance ? PlayerManager::instance->object().position() : Vec3(0);
     const Stalker* stalker = Stalker::instance.get();
     const bool isAbout = stalker && stalker->isActive && stalker->currentState != stalker->idleState.get();
-    if (!isAbout || heldFor != nextSaidFor_ || maths::flatDistance(feet, nextSaidAt_) > kNextRoomHoldReach) {
+    // Never a room that the marks on the floor do not go into: held over a way that had truly swung to another door,
+    // the card sent the player through the bedroom while the marks led through the kitchen.
+    const bool isStillOnTheWay =
+        nextSaid_.empty() || std::ranges::find(roomsOnTheWay_, nextSaid_) != roomsOnTheWay_.end();
+    if (!isAbout || !isStillOnTheWay || heldFor != nextSaidFor_ ||
+        maths::flatDistance(feet, nextSaidAt_) > kNextRoomHoldReach) {
         nextSaidFor_ = heldFor;
         nextSaid_ = next;
     }
@@ -731,19 +737,24 @@ std::pair<std::string, std::string> PlayScreen::routeNow() {
                     roomNameAt(trail->goalPoint() + maths::normalised(maths::flat(across)) * (side * kOffTheDoorway));
         }
     }
+    roomsOnTheWay_.clear();
     if (!goalIn) return {};
     const std::string what = goal->get<VictoryDoor>() ? "EXIT" : "KEY";
     if (standingIn_ == goalIn) return {what + " IN THIS ROOM", what == "KEY" ? std::string(keyInRoomWords()) : ""};
     // The first room that the walk there comes into beyond the one the player stands in: the door to it is the one to
-    // take, and its plaque names it.
+    // take, and its plaque names it. The others that it goes into after are kept too, as the card's lines for them.
     std::optional<std::string> next;
-    for (std::size_t corner = 1; corner < walk.size() && !next; ++corner) {
+    roomsOnTheWay_.clear();
+    for (std::size_t corner = 1; corner < walk.size(); ++corner) {
         const Vec3 from = walk[corner - 1];
         const float length = glm::distance(from, walk[corner]);
-        for (float along = 0; along <= length && !next; along += kStep) {
+        for (float along = 0; along <= length; along += kStep) {
             const std::optional<std::string> room =
                 roomNameAt(glm::mix(from, walk[corner], length > 0 ? along / length : 1.0f));
-            if (room && room != standingIn_) next = room;
+            if (!room || room == standingIn_) continue;
+            if (!next) next = room;
+            const std::string line = "THROUGH THE " + engine::strings::upper(*room);
+            if (std::ranges::find(roomsOnTheWay_, line) == roomsOnTheWay_.end()) roomsOnTheWay_.push_back(line);
         }
     }
     // Where the goal lies in the very room to go to, the one line says it: THROUGH THE HALL under EXIT IN THE HALL said
@@ -751,7 +762,7 @@ std::pair<std::string, std::string> PlayScreen::routeNow() {
     if (!next || next == goalIn) return {what + " IN THE " + engine::strings::upper(*goalIn), ""};
     // The second line is a step on the way to the one goal, not a second goal: GO TO THE KITCHEN under EXIT IN THE
     // HALL read as two places to go.
-    return {what + " IN THE " + engine::strings::upper(*goalIn), "THROUGH THE " + engine::strings::upper(*next)};
+    return {what + " IN THE " + engine::strings::upper(*goalIn), roomsOnTheWay_.front()};
 }
 
 std::string_view PlayScreen::keyInRoomWords() const {
@@ -1831,6 +1842,60 @@ std::vector<Rect> PlayScreen::cornersShown(bool withRouteCard) const {
         shell && shell->homeButton && shell->homeButton->object().isActiveInTree())
         corners.push_back(shell->homeButton->box().screenRect());
     return corners;
+}
+
+void PlayScreen::placeWayPlaque() {
+    if (!wayPlaque) return;
+    wayPlaque->object().setActive(false);
+    const GameManager* game = GameManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!game || !game->houseScene || !trail || !trail->goal() || !eye || !hud->isActiveInTree()) return;
+    const Vec3 from = eye->object().position();
+    const std::vector<Rect> corners = cornersShown(true);
+    const std::vector<Rect>& read = plaquesInSight();
+    const Vec2 size = engine::Screen::size();
+    for (const Ref<MeshRenderer>& board : game->houseScene->plaqueBacks) {
+        const Ref<Object> frame = board->object().parent();
+        const float side = board->object().localPosition().z;
+        if (!frame || frame->toLocal(from).z * side <= 0 || !trail->leadsThrough(*frame)) continue;
+        const std::optional<Rect> drawn = screenRectOf(board->object(), *eye);
+        if (!drawn || std::ranges::find(read, *drawn) == read.end()) continue;
+        // Only where a corner piece stands over the middle of its words: read in the open, or only its ends under a
+        // corner, the plaque itself is the sign.
+        const Vec2 third = drawn->size() / 3.0f;
+        const Rect words{drawn->min + third, drawn->max - third};
+        std::optional<float> under;
+        for (const Rect& corner : corners) {
+            if (corner.overlaps(words)) under = std::min(under.value_or(corner.min.y), corner.min.y);
+        }
+        if (!under) continue;
+        // The plaque on this side, which names the room beyond.
+        for (const Ref<Object>& plaque : frame->children()) {
+            if (plaque->name != "RoomPlaque" || plaque->localPosition().z * side <= 0) continue;
+            const Ref<ui::Label> name = plaque->getInChildren<ui::Label>();
+            const Ref<ui::Image> paper = plaque->getInChildren<ui::Image>();
+            if (!name || !paper) continue;
+            wayPlaqueName->text = name->text;
+            wayPlaquePaper->colour = paper->colour;
+            const Vec2 half = wayPlaque->size() / 2.0f;
+            Vec2 at(std::clamp(drawn->centre().x, half.x + kWayPlaqueGap, size.x - half.x - kWayPlaqueGap),
+                    *under - kWayPlaqueGap - half.y);
+            // Down past any other corner piece that it would stand on, the route card under the round's number.
+            for (bool isMoved = true; isMoved;) {
+                isMoved = false;
+                for (const Rect& corner : corners) {
+                    if (!corner.overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2))) continue;
+                    at.y = corner.min.y - kWayPlaqueGap - half.y;
+                    isMoved = true;
+                }
+            }
+            wayPlaque->setAnchors(at / size, at / size);
+            wayPlaque->setAnchoredPosition(Vec2(0));
+            wayPlaque->object().setActive(true);
+            return;
+        }
+    }
 }
 
 void PlayScreen::placeRings(const Stalker& stalker) {

@@ -117,6 +117,13 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
+    /// The plaque over the door that the way goes through, drawn again on the screen just under the corner piece or the
+    /// home button that stands over it as seen: that name is the one to read, and hung over the doorway it goes up
+    /// under the corners as the door comes near. Its paper takes the plaque's colour, its words the plaque's name.
+    Ref<ui::Box> wayPlaque;
+    Ref<ui::Image> wayPlaquePaper;
+    Ref<ui::Label> wayPlaqueName;
+    static constexpr float kWayPlaqueGap = 14;
     /// Where the card stands from the top right corner: under the key's place, or, while an item is held and DROP
     /// stands raised under that place, beside it towards the middle, clear of DROP.
     Vec2 routeAt, routeBesideKeyAt;
@@ -126,7 +133,8 @@ public:
     /// room to go through, once said, holds until another has been the way for `kNextRoomHoldSeconds`, while the goal
     /// and the room stood in stay the same and the player within `kNextRoomHoldReach` of where it was said, so that a
     /// way that swings round the stalker and back, as one waits or dodges it, does not flip the line between two
-    /// rooms. With the house quiet, the card follows the way at once.
+    /// rooms. With the house quiet, or once the room said is no longer one that the way goes into, the card follows
+    /// the way at once.
     std::pair<std::string, std::string> routeWords();
     static constexpr float kNextRoomHoldSeconds = 1.5f;
     static constexpr float kNextRoomHoldReach = 2;
@@ -364,6 +372,7 @@ private:
     void placeRings(const Stalker& stalker);
     /// Where the badges in the top corners and the home button stand on the screen, with the route card if asked.
     std::vector<Rect> cornersShown(bool withRouteCard) const;
+    void placeWayPlaque();
     /// The gauge of the turn away from the stalker's look, under the line that tells it.
     void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.
@@ -479,6 +488,8 @@ private:
     /// The route card's line under KEY IN THIS ROOM: LOOK ROUND, or that the key is in sight or offered.
     std::string_view keyInRoomWords() const;
     std::string nextSaid_;
+    /// The card's second line for each room that the walk goes into beyond the one stood in, in order, as last asked.
+    std::vector<std::string> roomsOnTheWay_;
     std::string nextSaidFor_;
     Vec3 nextSaidAt_{0};
     std::string nextComing_;

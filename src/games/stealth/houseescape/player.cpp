@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/tween/motion.h"
+#include "engine/ui/button.h"
 #include "games/stealth/houseescape/audio.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/house.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kStillLength = 1e-5f;
 constexpr float kWalking = 0.1f;
 constexpr float kDeathTurn = 0.3f;
+/// A locked button's face: a cool grey, that no gold of a button to press is mistaken for.
+constexpr Colour kLockedFace = Colour::hex(0x9a94a8);
 
 }  // namespace
 
@@ -34,6 +37,17 @@ void CaptionedButton::onPointerUp(const ui::Pointer& /*pointer*/) {
     // same: what it showed for is done.
     if (isHeld_ && !isTurning_ && !object().isActiveInTree()) wasPressed_ = true;
     isHeld_ = false;
+}
+
+void CaptionedButton::showLocked(bool isLocked) {
+    const Ref<ui::Button> face = object().get<ui::Button>();
+    if (!face || !face->label || !face->image) return;
+    if (!openColour_) {
+        openFace_ = face->label->text;
+        openColour_ = face->image->colour;
+    }
+    face->label->text = isLocked ? "🔒" : openFace_;
+    face->image->colour = isLocked ? kLockedFace : *openColour_;
 }
 
 void CaptionedButton::onFrame() {
@@ -215,7 +229,20 @@ void PlayerManager::walk(Vec3 step) {
     if (hasSlid_ && maths::angleBetween(slidWalking_, step) > kSameWalk) hasSlid_ = false;
     float best = gone();
     Vec3 bestAt = stopped;
+    // Caught on a door's post or the wall by it, heading through the doorway, they are led on into it: turned off by
+    // a fixed angle, the slide went along the wall, past the doorway, or back into the post.
+    bool isLedIn = false;
+    if (const std::optional<Vec3> into = intoTheDoorway(step)) {
+        object().setPosition(stopped);
+        controller->move(*into * wanted);
+        if (gone() > best + wanted * 0.1f) {
+            best = gone();
+            bestAt = object().position();
+            isLedIn = true;
+        }
+    }
     for (const float side : {slideSide_, -slideSide_}) {
+        if (isLedIn) break;
         // Once slid one way, blocked that way too is a corner: they stop in it.
         if (hasSlid_ && side != slideSide_) break;
         object().setPosition(stopped);
@@ -370,7 +397,9 @@ void PlayerManager::interact() {
         if (const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>()) {
             offerHide(*wardrobe);
         } else if (const Ref<Door> door = thing->object().get<Door>()) {
-            useControl->setText(door->isOpen ? "SHUT" : "OPEN");
+            const bool isLocked = !door->isOpen && !door->mayUse(this);
+            useControl->setText(isLocked ? "LOCKED" : door->isOpen ? "SHUT" : "OPEN");
+            useControl->showLocked(isLocked);
             useControl->setActive(true);
             useShownFor = thing;
             if (isUsePressed_) thing->useBy(this);
@@ -381,6 +410,34 @@ void PlayerManager::interact() {
         pickUpControl->setActive(true);
         if (mayTake(*item)) equip(*item);
     }
+}
+
+std::optional<Vec3> PlayerManager::intoTheDoorway(Vec3 step) const {
+    if (!manager_ || !manager_->houseScene) return std::nullopt;
+    const Vec3 feet = object().position();
+    const Vec3 heading = maths::normalised(maths::flat(step));
+    // A step past the doorway's middle, on the far side of it from the feet.
+    constexpr float kPast = 0.4f;
+    std::optional<Vec3> best;
+    float nearest = kDoorwayPull;
+    for (const Ref<Usable>& thing : manager_->houseScene->usables) {
+        const Ref<Door> door = thing->object().get<Door>();
+        if (!door || !door->isOpen) continue;
+        const Vec3 middle = thing->object().position();
+        const float distance = maths::flatDistance(middle, feet);
+        if (distance >= nearest) continue;
+        Vec3 through = maths::normalised(maths::flat(thing->object().forward()));
+        if (glm::dot(through, heading) < 0) through = -through;
+        // Already in it or past it, or heading along the wall rather than through.
+        if (glm::dot(maths::flat(middle - feet), through) <= 0 ||
+            maths::angleBetween(through, heading) > kThroughTheDoorway)
+            continue;
+        const Vec3 towards = maths::normalised(maths::flat(middle + through * kPast - feet));
+        if (maths::angleBetween(towards, heading) > kThroughTheDoorway) continue;
+        nearest = distance;
+        best = towards;
+    }
+    return best;
 }
 
 Ref<HidingPlace> PlayerManager::wardrobeFaced() const {

@@ -35,6 +35,9 @@ public:
     void setText(std::string content) {
         if (text) text->text = std::move(content);
     }
+    /// Shows whether a press can do what it offers: locked, a lock on a grey face, where the door's own picture on gold
+    /// offered to open it, so that a door that needs the key reads as shut to the player before they press.
+    void showLocked(bool isLocked);
     /// True once as a finger comes down on it, before it is known whether that is a press or a turn of the view.
     bool getTouchDown() { return std::exchange(wasTouched_, false); }
 
@@ -48,6 +51,9 @@ private:
 
     int finger_ = 0;
     Vec2 origin_{0};
+    /// Its picture and colour as made, to come back to once it is no longer locked.
+    std::string openFace_;
+    std::optional<Colour> openColour_;
     bool isTurning_ = false;
     bool wasTouched_ = false;
 };
@@ -122,6 +128,13 @@ public:
     Vec3 viewDirection() const;
     /// The wardrobe that the player stands before, near enough to step into and facing it, if any.
     Ref<HidingPlace> wardrobeFaced() const;
+    /// Where a walk of `step`, stopped by a door's post or the wall beside it, is led on into the open doorway that it
+    /// heads through, from within `kDoorwayPull` of it: along the line from the feet to the doorway's middle, a step
+    /// past it; none where no open doorway lies that way.
+    std::optional<Vec3> intoTheDoorway(Vec3 step) const;
+    static constexpr float kDoorwayPull = 2.2f;
+    /// How far off the doorway's own line a walk may head and still be going through it.
+    static constexpr float kThroughTheDoorway = 70;
     /// From the middle of a wardrobe to the feet of one who may step into it, and how far off it they may look.
     static constexpr float kWardrobeReach = 2.4f;
     static constexpr float kWardrobeFacing = 35;

@@ -1467,6 +1467,28 @@ TEST_F(HouseEscape, EachRoundBeginsInANightOfItsOwnAndWithABalloonForEveryRoundE
     EXPECT_EQ(lights.nightOf(static_cast<int>(lights.nights.size()) + 1), 1U);
 }
 
+// Past the balloons there are, the rounds escaped beyond them are counted over the bunch, where the room of round eight
+// looked as round seven's.
+TEST_F(HouseEscape, EveryRoundEscapedShowsPastTheLastBalloon) {
+    const auto keepsakes = []() -> const RoundKeepsakes& {
+        return *game().object().getAllInChildren<RoundKeepsakes>().front();
+    };
+    const auto shown = [&] {
+        const auto balloons =
+            std::ranges::count_if(keepsakes().tokens, [](const Ref<Object>& token) { return token->isActiveInTree(); });
+        const ui::Label& tag = *keepsakes().beyond;
+        return fmt::format("{} {}", balloons, tag.object().isActiveInTree() ? tag.text : "");
+    };
+    open();
+    ASSERT_EQ(keepsakes().tokens.size(), 6U);
+    for (const auto& [round, expected] : {std::pair(1, "0 "), {7, "6 "}, {8, "6 +1"}, {12, "6 +5"}, {7, "6 "}}) {
+        play(fmt::format("set level_ax int {}", round));
+        game().replay();
+        play("wait 0.5");
+        EXPECT_EQ(shown(), expected) << "round " << round;
+    }
+}
+
 // The locked exit's words end once the key is taken: the guide box never says it is locked while the line below
 // tells the player to open it.
 TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
@@ -1486,6 +1508,101 @@ TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
         play("wait 0.25");
         EXPECT_FALSE(saysLocked()) << guide.text << " at " << step;
     }
+}
+
+// Come near the door that the way goes through, off to its side, its plaque rises under the corner pieces; then the
+// name shows again on the screen, whole and clear of them, just under the one over it. Read in the open, or over a
+// door that is not the way, there is no copy.
+TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
+    open(1);
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
+    // The key in hand: the way out goes through the door nearest the start.
+    player().equip(*house().mainKey);
+    Door& door = doorNearestTheStart();
+    const Vec3 at = door.object().position();
+    const Vec3 back = maths::normalised(maths::flat(house().startSpot->position() - at));
+    const Vec3 side(back.z, 0, -back.x);
+    const auto standAndLook = [&](float off, float turn) {
+        player().object().setPosition(at + back * off);
+        face(at + side * turn + Vec3(0, 0.6f, 0));
+        player().lookAngles.x = -4;
+        play("wait 0.3");
+    };
+    const Rect whole{Vec2(0), funfair::Screen::size()};
+    const auto corners = [&] {
+        std::vector<Rect> shown;
+        for (const Ref<Object>& piece : {screen.roundCorner->object().parent(), screen.route, screen.keyWanted,
+                                         Ref<Object>(screen.key->object())}) {
+            if (piece && piece->isActiveInTree()) shown.push_back(piece->get<ui::Box>()->screenRect());
+        }
+        shown.push_back(ShellUi::instance->homeButton->box().screenRect());
+        return shown;
+    };
+    standAndLook(2.6f, 1.4f);
+    ASSERT_TRUE(WayTrail::instance->leadsThrough(door.object()));
+    ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "the way's plaque under the corner, and no copy";
+    EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
+    const Rect copy = screen.wayPlaque->screenRect();
+    EXPECT_EQ(whole.intersection(copy), copy) << "the copy cut by the screen's edge";
+    for (const Rect& corner : corners()) EXPECT_FALSE(corner.overlaps(copy)) << "the copy under a corner piece";
+    // Squarely before it, a few steps off, the plaque is read in the open.
+    standAndLook(3.5f, 0);
+    EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque read in the open";
+    // Without the key, in the first round, the key lies in this room: the door is not the way.
+    player().dropItem();
+    house().mainKey->object().setPosition(house().keySpots.front()->position());
+    standAndLook(2.6f, 1.4f);
+    ASSERT_FALSE(WayTrail::instance->leadsThrough(door.object()));
+    EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque off the way";
+}
+
+// The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and
+// its words go with it: turned to the next door, whose button offers OPEN, the guide box no longer says IT'S LOCKED!
+// over it.
+TEST_F(HouseEscape, TheLockedExitReadsLockedAndItsWordsStayWithIt) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    const ui::Label& guide = *playScreen().narrator->lineLabel;
+    const auto saysLocked = [&] { return guide.object().isActiveInTree() && guide.text.starts_with("IT'S"); };
+    const auto buttonReads = [&] {
+        const ui::Button& face = *player().useControl->object().get<ui::Button>();
+        return player().useControl->text->text + " " + face.label->text;
+    };
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    const Vec3 at = exit.object().position();
+    const auto standBeforeTheExit = [&] {
+        player().object().setPosition(at - maths::flat(exit.object().forward()) * 1.3f);
+        face(at + Vec3(0, 1.2f, 0));
+        play("wait 0.3");
+        ASSERT_TRUE(player().useControl->object().isActive()) << "no button before the exit";
+    };
+    standBeforeTheExit();
+    EXPECT_EQ(buttonReads(), "LOCKED 🔒");
+    const Colour locked = player().useControl->object().get<ui::Button>()->image->colour;
+    exit.useBy(&player());
+    play("wait 0.3");
+    ASSERT_TRUE(saysLocked()) << "the locked exit said nothing";
+
+    // The next door, while the exit's words are still being typed.
+    Door& next = doorNearestTheStart();
+    ASSERT_NE(&next, &exit);
+    const Vec3 nextAt = next.object().position();
+    player().object().setPosition(nextAt +
+                                  maths::normalised(maths::flat(house().startSpot->position() - nextAt)) * 1.3f);
+    face(nextAt + Vec3(0, 1.2f, 0));
+    play("wait 0.2");
+    ASSERT_TRUE(player().useControl->object().isActive());
+    EXPECT_EQ(buttonReads(), "OPEN 🚪");
+    EXPECT_NE(player().useControl->object().get<ui::Button>()->image->colour, locked) << "a grey OPEN";
+    EXPECT_FALSE(saysLocked()) << "IT'S LOCKED! over the next door's OPEN";
+
+    // With the key, the exit offers OPEN again.
+    player().equip(*house().mainKey);
+    standBeforeTheExit();
+    EXPECT_EQ(buttonReads(), "OPEN 🚪");
 }
 
 // The first wardrobe come near, in sight, says in the guide box what it is for, before the stalker ever comes, and
@@ -4480,8 +4597,10 @@ TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenF
 }
 
 // The stalker about, the way to the goal swinging from one room to another and back, frame by frame, as it does round
-// the stalker standing in it: the route card's room to go through stays as said; once the other has been the way for a
-// while, the card follows it.
+// the stalker standing in it: the route card's room to go through stays as said while the way still goes into it,
+// after another; once the other has been the way for a while, the card follows it. And a room said that the way no
+// longer goes into at all is dropped at once, the stalker about or not: the card never names a room that the marks on
+// the floor do not lead through.
 TEST_F(HouseEscape, TheRouteCardsRoomToGoThroughHoldsWhileTheWaySwingsBetweenTwo) {
     // From the second round the key lies off the hall, rooms away from the start.
     open(2);
@@ -4513,10 +4632,25 @@ TEST_F(HouseEscape, TheRouteCardsRoomToGoThroughHoldsWhileTheWaySwingsBetweenTwo
             instead = name;
     }
     ASSERT_FALSE(instead.empty());
+    // Where the walk comes into the room said: swung, it comes into the other first, just there, and into the one said
+    // after.
+    const auto isSaid = [&](const std::optional<std::string>& room) {
+        return room && "THROUGH THE " + engine::strings::upper(*room) == said;
+    };
+    std::optional<Vec3> entry;
+    const std::vector<Vec3>& walk = WayTrail::instance->walk();
+    for (std::size_t corner = 1; corner < walk.size() && !entry; ++corner) {
+        for (float share = 0; share <= 1 && !entry; share += 0.02f) {
+            const Vec3 at = glm::mix(walk[corner - 1], walk[corner], share);
+            if (isSaid(rooms(at))) entry = at;
+        }
+    }
+    ASSERT_TRUE(entry.has_value());
+    bool isGone = false;
     screen.roomNameAt = [&](Vec3 at) -> std::optional<std::string> {
         std::optional<std::string> room = rooms(at);
         const bool isNow = !isEveryFrame || Time::frameCount() % 2 == 0;
-        if (isSwung && isNow && room && "THROUGH THE " + engine::strings::upper(*room) == said) return instead;
+        if (isSaid(room) && (isGone || (isSwung && isNow && maths::flatDistance(at, *entry) < 0.6f))) return instead;
         return room;
     };
     // On its rounds far off, still.
@@ -4533,7 +4667,70 @@ TEST_F(HouseEscape, TheRouteCardsRoomToGoThroughHoldsWhileTheWaySwingsBetweenTwo
     isEveryFrame = false;
     play(fmt::format("wait {}", PlayScreen::kNextRoomHoldSeconds + 0.2f));
     EXPECT_NE(screen.nextRoomLine->text, said) << "held for good";
+
+    // Back to the room said; then the way goes into it no more.
+    isSwung = false;
+    play(fmt::format("wait {}", PlayScreen::kNextRoomHoldSeconds + 0.2f));
+    ASSERT_EQ(screen.nextRoomLine->text, said);
+    isGone = true;
+    play("wait 0.1");
+    EXPECT_NE(screen.nextRoomLine->text, said) << "held while the way no longer goes into it";
     screen.roomNameAt = rooms;
+}
+
+// The stalker about, the player going to and fro across each room, as one who dodges it does: at every step the route
+// card's room to go through is one that the marks on the floor lead into, where held from a step before, as the way
+// swung to another door, it sent them through the bedroom while the marks led through the kitchen.
+TEST_F(HouseEscape, TheRouteCardNamesARoomTheMarksLeadIntoAsThePlayerGoesToAndFro) {
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.patrolState);
+    stalker.patrolState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    // Far off every way, beyond the garden's wall.
+    stalker.showUp({40, floor, 40});
+    stalker.pathAgent->setEnabled(false);
+    const auto roomsTheMarksLeadInto = [] {
+        std::set<std::string> lines;
+        const std::vector<Vec3>& walk = WayTrail::instance->walk();
+        for (std::size_t corner = 1; corner < walk.size(); ++corner) {
+            for (float share = 0; share <= 1; share += 0.05f) {
+                if (const std::optional<Room> room = roomAt(glm::mix(walk[corner - 1], walk[corner], share)))
+                    lines.insert("THROUGH THE " + engine::strings::upper(room->name));
+            }
+        }
+        return lines;
+    };
+    // Row by row across the house, a step at a time, along each row and back.
+    std::vector<Vec3> stands;
+    for (float z = -20; z <= 20; z += 1) {
+        for (float x = -20; x <= 20; x += 1) {
+            const Vec3 at(std::fmod(z + 20, 2) < 1 ? x : -x, floor, z);
+            const std::optional<Vec3> ground = navigation::nearestPoint(at, 0.2f);
+            if (ground && roomAt(at) && WayTrail::isInClearLine(at, at + Vec3(0.01f, 0, 0)))
+                stands.push_back({ground->x, floor, ground->z});
+        }
+    }
+    int checked = 0;
+    for (const bool isKeyHeld : {false, true}) {
+        house().mainKey->object().setPosition(house().keySpots[1]->position());
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (std::size_t step = 0; step < stands.size(); ++step) {
+            player().object().setPosition(stands[step]);
+            face(stands[step] + Vec3(step % 2 == 0 ? 1.0f : -1.0f, 1.2f, 0));
+            play("wait 0.15");
+            if (player().holds(house().mainKey.get()) != isKeyHeld) break;
+            const std::string& line = screen.nextRoomLine->text;
+            if (!screen.route->isActiveInTree() || !line.starts_with("THROUGH THE ")) continue;
+            EXPECT_TRUE(roomsTheMarksLeadInto().contains(line))
+                << (isKeyHeld ? "to the way out" : "to the key") << ", at (" << stands[step].x << ", " << stands[step].z
+                << "): the card says " << line << " off the marks' way";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
 }
 
 // On its rounds where the way leads, with its back turned, the marks stop short of it and the player is told to wait,
@@ -7135,6 +7332,49 @@ TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
         break;
     }
     EXPECT_EQ(walls, 1);
+}
+
+// Heading for an open doorway from a step or two off to its side, aimed at its middle or off it towards a post or the
+// wall beside it, the player who holds the stick forward comes through: caught on the post, they were led along the
+// wall past the doorway, or stopped, where they should slide along the frame into it.
+TEST_F(HouseEscape, WalkingAtAnOpenDoorwaySlidesAlongItsFrameIntoIt) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    int tried = 0;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const Object& frame = door->object();
+        for (const float front : {-1.0f, 1.0f}) {
+            for (const float aside : {-1.2f, -0.9f, -0.6f, 0.6f, 0.9f, 1.2f}) {
+                for (const float offTheMiddle : {-35.0f, -25.0f, 0.0f, 25.0f, 35.0f}) {
+                    const Vec3 through = maths::normalised(maths::flat(frame.forward())) * front;
+                    const Vec3 at =
+                        frame.position() - through * 1.6f + maths::normalised(maths::flat(frame.right())) * aside;
+                    const Vec3 heading = glm::angleAxis(glm::radians(offTheMiddle), Vec3(0, 1, 0)) *
+                                         maths::normalised(maths::flat(frame.position() - at));
+                    // Headed along the wall rather than at the doorway is not going through it.
+                    if (maths::angleBetween(heading, through) > 60 || !navigation::nearestPoint(at, 0.1f)) continue;
+                    door->resetState();
+                    door->useBy(&player());
+                    play("wait 0.7");
+                    player().object().setPosition({at.x, floor, at.z});
+                    face(player().eyeCamera->position() + heading);
+                    play("wait 0.2; press 2 320 300");
+                    for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
+                    play("wait 3; release 2; wait 0.1");
+                    ++tried;
+                    EXPECT_GT(glm::dot(maths::flat(player().object().position() - frame.position()), through), 0.5f)
+                        << fmt::format(
+                               "the door at ({}, {}) from its {} side, {} aside, {} degrees off its middle: "
+                               "held at ({:.2f}, {:.2f})",
+                               frame.position().x, frame.position().z, front > 0 ? "back" : "front", aside,
+                               offTheMiddle, player().object().position().x, player().object().position().z);
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 60);
 }
 
 // Pushed with the stick into whatever stands ahead, furniture, a wall or a corner, from every room's middle and at

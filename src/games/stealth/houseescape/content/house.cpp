@@ -719,6 +719,7 @@ const std::array kPieces{
 /// A balloon tied to the teddy in the bedroom's corner for every round escaped, in the fair's colours, fanned out
 /// over its head: the first thing that a round's start looks at, so that each round begins in a room that shows how
 /// far the player has come.
+constexpr float kRoundTagHeight = 2.0f;
 void tieRoundBalloons(Object& house, const kit::TextMap& map) {
     Object& bunch = kit::scenery(house, "RoundBalloons");
     auto& keepsakes = bunch.add<RoundKeepsakes>();
@@ -739,6 +740,10 @@ void tieRoundBalloons(Object& house, const kit::TextMap& map) {
         balloon.setLocalEuler(isAlongX ? Vec3(0, 0, -8) : Vec3(8, 0, 0));
         keepsakes.tokens.push_back(balloon);
     }
+    // Past six, the rest are counted over the bunch's middle, where a seventh balloon would stand in the corner's
+    // crowd unseen: a round escaped with no sign of it in the room reads as a round that did not count.
+    keepsakes.beyond = kit::worldText(bunch, "+1", {.at = corner + Vec3(0.75f, kRoundTagHeight, 0.75f), .size = 0.42f});
+    keepsakes.beyond->object().setActive(false);
 }
 
 /// Lays out the pieces that give each room its own look.

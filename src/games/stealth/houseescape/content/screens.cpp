@@ -278,6 +278,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 26);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
+    // As the plaques over the doors are, a little larger.
+    auto& wayPlaque = ui::box(controls, "WayPlaque", ui::centre({}, {340, 78}));
+    screen.wayPlaquePaper = ui::panel(wayPlaque, ui::fill(), palette::cream,
+                                      {.radius = ui::kRound, .outline = 4, .outlineColour = palette::ink});
+    screen.wayPlaqueName = kit::inkText(wayPlaque, "", ui::fill(6), 52);
+    wayPlaque.object().add<ui::Group>().takesTouches = false;
+    wayPlaque.object().setActive(false);
+    screen.wayPlaque = wayPlaque;
     // Over the stalker in sight it gives way whole, words and all, so that it is seen through.
     route.object().add<ui::Group>().takesTouches = false;
     route.object().setActive(false);
