@@ -1004,6 +1004,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (!player.isInvincible) {
         wasNearWhileHidden_ = false;
         nearWhileHiddenFor_ = 0;
+        nearestWhileHidden_ = kStalkerNear;
     } else {
         // Its going is told to the hidden as they are.
         sinceGone_ = kGoneToldSeconds;
@@ -1012,14 +1013,20 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // On its rounds it never leaves of itself: told for a while to stay hidden, the player is then told what it
         // does instead, staying near with its back turned or facing their way, rather than left waiting for a change
         // that does not come; each change of bidding is its move.
-        // What they wait for is shown: a ring that fills as it walks off, most of it by its distance and the rest
-        // by the while it keeps further off, full as the line bids them out.
+        // What they wait for is shown: a ring that fills as it walks off, most of it by its walk from the nearest
+        // it came to where it is further off, and the rest by the while it keeps so, full as the line bids them out.
+        // Counted from nought at its nearest, each step off moves the ring, where a ring that counted from the
+        // wardrobe stood a third full and all but still while it walked its rounds a few steps off.
         const float distance = glm::distance(stalker->object().position(), player.object().position());
+        if (wasNearWhileHidden_ || isNear) nearestWhileHidden_ = std::min(nearestWhileHidden_, distance);
         const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
             nearWhileHiddenFor_ += Time::delta();
             constexpr float kByDistance = 0.8f;
+            constexpr float kLeastWalk = 1;
+            const float walked =
+                (distance - nearestWhileHidden_) / std::max(kLeastWalk, kStalkerNear - nearestWhileHidden_);
             offShare_ = distance < kStalkerNear
-                            ? kByDistance * distance / kStalkerNear
+                            ? kByDistance * std::clamp(walked, 0.0f, 1.0f)
                             : kByDistance + (1 - kByDistance) * std::min(1.0f, fartherFor_ / kFartherSeconds);
             // Only while stepping out would go unseen: its back to the place before the wardrobe.
             const Ref<HidingPlace> wardrobe =
@@ -1039,6 +1046,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
             // coming near again as it turns on its round.
             fartherFor_ = distance >= kStalkerNear ? fartherFor_ + Time::delta() : 0;
             if (fartherFor_ < kFartherSeconds) return nearLine(0);
+            // Full beside the line that bids them out, for a moment, and then gone.
+            if (fartherFor_ < kFartherSeconds + kFullRingSeconds) offShare_ = 1;
             return {kFartherLine, 0};
         }
         if (wasNearWhileHidden_ && !isComing) return {kGoneLine, 0};
@@ -1723,16 +1732,19 @@ void PlayScreen::showLook(std::string_view line) {
     // Hidden and bid to wait, how far off it has walked, in the same place: from inside, what the dot rests on is the
     // wardrobe's own doors, which the ring does not hide.
     const bool isWaitShown = !chase && offMeter && offShare_ && PlayerManager::instance->isInvincible &&
-                             (line == kHiddenNearLine || line == kFacingTheWardrobeLine);
+                             (line == kHiddenNearLine || line == kFacingTheWardrobeLine || line == kFartherLine);
     lookMeter->object().parent()->setActive((chase != nullptr && !isAiming) || isWaitShown);
     if (offMeter) {
         offMeter->object().setActive(isWaitShown);
         if (isWaitShown) offFill->fillAmount = *offShare_;
     }
-    if (isWaitShown && stalker) {
+    if (isWaitShown) {
+        // In one place all the while, over the dot: from inside, the stalker is seen through the slats as it goes
+        // by, and a ring that slid off it hopped across the top of the view with each of its steps.
         lookMeter->object().setActive(false);
         awayMeter->object().setActive(false);
-        placeRings(*stalker);
+        lookMeter->object().parent()->get<ui::Box>()->setAnchoredPosition(Vec2(0));
+        ringsShift_ = 0;
     }
     // Through the first chase, what the two rings are for, until it has been read: only while the line says to keep
     // the back to it, which the lesson says too, and then in the line's place, so that one thing is told at a time.

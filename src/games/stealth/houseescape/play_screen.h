@@ -306,6 +306,9 @@ public:
     /// longer pointed out, for this long: the word is not taken back as it turns, nor followed by IT'S HERE as the
     /// player steps out.
     static constexpr float kFartherSeconds = 3;
+    /// Full, the ring over the dot stays this long beside the line that bids the player out, so that its filling is
+    /// seen to be what the line says, before it goes.
+    static constexpr float kFullRingSeconds = 1.5f;
     /// Hidden with the stalker on its rounds near by this long, the player is told that it will not leave of itself.
     static constexpr float kWaitToldSeconds = 10;
     void announceRound(int round);
@@ -428,6 +431,9 @@ private:
     bool wasNearWhileHidden_ = false;
     /// How long, hidden, the stalker has stood further off than it spots from.
     float fartherFor_ = 0;
+    /// The nearest the stalker has come to the hidden player since it came near: the ring counts its walk off from
+    /// there, so that each step it takes away shows.
+    float nearestWhileHidden_ = kStalkerNear;
     std::optional<float> offShare_;
     /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
     /// and after a while they are told so rather than to wait.

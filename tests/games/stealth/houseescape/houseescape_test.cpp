@@ -4612,8 +4612,10 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
 }
 
 // Hidden with the stalker near, what the player waits for is shown: a ring over the dot that fills as it walks off,
-// full as the line bids them out. Stepping out with it still further off, the line goes on with the same story, where
-// IT'S HERE! HIDE BEFORE IT SEES YOU read as the game taking its word back, and the way on is signed at once.
+// counted from the nearest it came, so that each few steps off show; in one place all the while, its walk before the
+// slats included; and full beside the line that bids them out for a moment before it goes. Stepping out with it still
+// further off, the line goes on with the same story, where IT'S HERE! HIDE BEFORE IT SEES YOU read as the game taking
+// its word back, and the way on is signed at once.
 TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
     open();
     PlayScreen& screen = playScreen();
@@ -4623,36 +4625,62 @@ TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
     stalker.patrolState->idleFor = 1000;
     const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
     // Facing the wardrobe all the while, so that its back is never turned to the player.
-    const auto standAt = [&](float distance) {
-        stalker.object().setPosition(wardrobe.outsideSpot->position() + across * distance);
-        stalker.object().setForward(-across);
+    const auto standAt = [&](Vec3 at) {
+        stalker.object().setPosition(at);
+        stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - at));
     };
+    const Vec3 eye = player().object().position();
+    const auto standOff = [&](float distance) { standAt(eye + across * distance); };
+    std::optional<Vec2> ringAt;
     const auto ring = [&]() -> std::optional<float> {
         if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
+        const Vec2 at = screen.offFill->object().get<ui::Box>()->screenRect().centre();
+        if (!ringAt) ringAt = at;
+        EXPECT_LT(glm::distance(at, *ringAt), 1.0f) << "the ring moved across the view";
         return screen.offFill->fillAmount;
     };
-    standAt(3);
+    // A few steps off, then nearest, right before the slats, where it is seen under the ring's place, and a few
+    // steps off again.
+    constexpr float kNearest = 3.5f;
+    standOff(kNearest + 3);
     play("wait 0.3");
     ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     ASSERT_TRUE(ring()) << "nothing shows what the player waits for";
-    const float near = *ring();
-    EXPECT_LT(near, 0.5f);
-    standAt(PlayScreen::kStalkerNear - 3);
+    standAt(eye + flatAhead() * kNearest);
+    play("wait 0.3");
+    ASSERT_TRUE(screen.isStalkerInSight()) << "not seen through the slats";
+    ASSERT_TRUE(ring());
+    EXPECT_LT(*ring(), 0.05f) << "at its nearest, the ring already stands part full, and its walk off moves it little";
+    standOff(kNearest);
     play("wait 0.3");
     ASSERT_TRUE(ring());
-    EXPECT_GT(*ring(), near + 0.3f) << "it walked off, and the ring stood still";
-    standAt(PlayScreen::kStalkerNear + 3);
+    // Each two steps off move it plainly.
+    float before = *ring();
+    for (float off = kNearest + 2; off < PlayScreen::kStalkerNear; off += 2) {
+        standOff(off);
+        play("wait 0.3");
+        ASSERT_TRUE(ring()) << off;
+        EXPECT_GT(*ring(), before + 0.085f) << "two steps off, to " << off << ", and the ring all but still";
+        before = *ring();
+    }
+    standOff(PlayScreen::kStalkerNear + 3);
     float fullest = 0;
-    for (float waited = 0; waited < PlayScreen::kFartherSeconds + 0.5f; waited += 0.1f) {
+    for (float waited = 0; waited < PlayScreen::kFartherSeconds + 0.2f; waited += 0.1f) {
         play("wait 0.1");
         if (const std::optional<float> now = ring()) {
             EXPECT_GE(*now, fullest - 1e-3f) << "the ring went back as it kept off";
             fullest = *now;
         }
     }
-    EXPECT_GT(fullest, 0.95f) << "not full as the line bids the player out";
     ASSERT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
-    EXPECT_FALSE(ring()) << "a ring to wait on, while the line bids the player out";
+    ASSERT_TRUE(ring()) << "gone without a word as the line bids the player out";
+    EXPECT_GT(*ring(), 0.99f) << "not full as the line bids the player out";
+    // Full beside the line for a moment, read as what the line says, and then gone.
+    play(fmt::format("wait {}", PlayScreen::kFullRingSeconds - 0.4f));
+    EXPECT_TRUE(ring()) << "gone before its fullness could be read";
+    play("wait 0.6");
+    EXPECT_FALSE(ring()) << "a ring to wait on, long after the line bids the player out";
+    ASSERT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
 
     play("tap hide; wait 0.3");
     ASSERT_FALSE(player().isInvincible);
