@@ -1869,25 +1869,47 @@ Side PlayScreen::stalkerSideOf(Vec2 way) const {
     // Come out anew since, it is somewhere new: that is said at once.
     const Stalker* stalker = Stalker::instance.get();
     const bool isShownAnew = stalker && stalker->shownFor < sideShownFor_;
+    const float bearing = glm::degrees(std::atan2(way.x, way.y));
+    const auto [right, ahead] = viewAxes();
     if (heldStalkerSide_ && now != *heldStalkerSide_ && danger < kAfterThePlayer && danger <= sideDanger_ &&
         !isShownAnew && Time::sinceStart() - sideSaidAt_ < kSideHoldSeconds) {
-        const float bearing = glm::degrees(std::atan2(way.x, way.y));
-        const float read = *heldStalkerSide_ == Side::Ahead    ? 0.0f
-                           : *heldStalkerSide_ == Side::Behind ? 180.0f
-                           : *heldStalkerSide_ == Side::Left   ? -90.0f
-                                                               : 90.0f;
-        if (std::abs(std::remainder(bearing - read, 360.0f)) <= kSideHoldReach) return *heldStalkerSide_;
+        // What is held is where it stood as its side was said, in the house, not on the screen: the player's own
+        // turn is followed in the frame it is made, and only the stalker's pacing about that place is held, where a
+        // side held on the screen said RIGHT for a second and more as the player turned to face it.
+        const Vec2 heldWay(glm::dot(sideSaidWay_, right), glm::dot(sideSaidWay_, ahead));
+        const float heldBearing = glm::degrees(std::atan2(heldWay.x, heldWay.y));
+        if (std::abs(std::remainder(bearing - heldBearing, 360.0f)) <= kSideHoldReach) {
+            const Side held = sideOf(heldWay, heldStalkerSide_);
+            heldStalkerSide_ = held;
+            return held;
+        }
     }
+    // A side said anew is held to where it stands now; said again, it stays held to where it was first said, as
+    // the ways asked after it include the squared way of its own arrow.
+    const bool isSaidAnew = heldStalkerSide_ != now;
     sayStalkerSide(now, danger);
+    if (isSaidAnew) sideSaidWay_ = right * way.x + ahead * way.y;
     return now;
 }
 
+std::pair<Vec3, Vec3> PlayScreen::viewAxes() {
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!player || !player->eyeCamera) return {Vec3(1, 0, 0), Vec3(0, 0, 1)};
+    return {maths::normalised(maths::flat(player->eyeCamera->right())),
+            maths::normalised(maths::flat(player->eyeCamera->forward()))};
+}
+
 void PlayScreen::sayStalkerSide(Side side, int danger) const {
-    if (heldStalkerSide_ != side) sideSaidAt_ = Time::sinceStart();
+    const bool isSaidAnew = heldStalkerSide_ != side;
+    if (isSaidAnew) sideSaidAt_ = Time::sinceStart();
     heldStalkerSide_ = side;
     sideDanger_ = danger;
     const Stalker* stalker = Stalker::instance.get();
     sideShownFor_ = stalker ? stalker->shownFor : 0;
+    // Where it stands, in the house; a side said of a way to another place says where that lies instead.
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (isSaidAnew && stalker && player)
+        sideSaidWay_ = maths::flat(stalker->object().position() - player->object().position());
 }
 
 int PlayScreen::stalkerDanger() const {

@@ -451,6 +451,10 @@ private:
     /// Whether the stalker was pointed out to the player hidden from it, and has neither vanished nor gone far since.
     mutable bool isPointedOutSinceHidden_ = false;
     mutable double sideSaidAt_ = 0;
+    /// The way in the house, seen from above, to where the stalker stood as its side was last said.
+    mutable Vec3 sideSaidWay_{0, 0, 1};
+    /// The view's right and ahead along the floor, across which a way on the screen is measured.
+    static std::pair<Vec3, Vec3> viewAxes();
     mutable int sideDanger_ = 0;
     /// How long the stalker had been out when its side was said: out for less, it has come out anew since.
     mutable float sideShownFor_ = 0;

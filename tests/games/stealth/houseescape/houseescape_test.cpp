@@ -5020,55 +5020,53 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
     }
 }
 
-// Hidden in a wardrobe, the player turning the view to and fro across the line between RIGHT and BEHIND, while the
-// stalker is foretold and then comes out there: its arrow, once it names a side, keeps it for its while, unless the
-// stalker has been seen meanwhile or has come out; it never names side after side with nothing seen.
-TEST_F(HouseEscape, TheStalkersArrowThroughTheSlatsHoldsItsSide) {
+// Hidden in a wardrobe with the stalker on its rounds out of sight behind it, the stalker's arrow follows the player's
+// own turn in the frame it is made, across the line between RIGHT and BEHIND and back, where it named the side held
+// for a second and more as the player turned; only the stalker's own pacing across that line, the view still, is held
+// for its while, so that it never names side after side with nothing seen.
+TEST_F(HouseEscape, TheStalkersArrowThroughTheSlatsFollowsTheTurnAndHoldsAgainstItsPacing) {
     open();
-    const PlayScreen& screen = playScreen();
     hideInAWardrobe();
     Stalker& stalker = *game().agent;
-    stalker.idleState->idleFor = PlayScreen::kForetellSeconds - 0.2f;
-    const Vec3 place = stalker.showUpPlace();
-    const Vec3 to = place - player().yawPivot->position();
-    const float towards = glm::degrees(std::atan2(to.x, to.z));
-    // The heading at which it stands 120 degrees round to the right, on that line.
-    const auto bearingAt = [&](float yaw) {
-        player().lookAngles.y = yaw;
-        play("wait 0.02");
-        const Vec3 way = maths::flat(place - player().yawPivot->position());
-        return glm::degrees(std::atan2(glm::dot(way, flatRight()), glm::dot(way, flatAhead())));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.patrolState->idleFor = 1000;
+    const float yaw = player().lookAngles.y;
+    const auto headingOf = [&](float bearing) {
+        const float turn = glm::radians(yaw + bearing);
+        return Vec3(std::sin(turn), 0, std::cos(turn));
     };
-    const float onTheLine = std::abs(bearingAt(towards - 120) - 120) < 5 ? towards - 120 : towards + 120;
-    ASSERT_NEAR(bearingAt(onTheLine), 120, 5);
-    std::string said;
-    float saidFor = 0;
-    bool mayChange = false;
-    int changes = 0;
-    const State* state = stalker.currentState;
-    for (int step = 0; step < 120; ++step) {
-        player().lookAngles.y = onTheLine + (step / 6 % 2 == 0 ? 35.0f : -35.0f);
-        play("wait 0.05");
-        saidFor += 0.05f;
-        if (stalker.currentState != state) {
-            state = stalker.currentState;
-            stalker.pathAgent->setEnabled(false);
-            mayChange = true;
-        }
-        if (screen.isStalkerInSight()) mayChange = true;
-        const std::string side = stalkerArrowSide();
-        if (side.empty() || side == said) continue;
-        if (!said.empty()) {
-            ++changes;
-            EXPECT_TRUE(mayChange || saidFor >= PlayScreen::kSideHoldSeconds - 0.06f)
-                << side << " after " << said << ", said for " << saidFor << " s, at step " << step;
-        }
-        said = side;
-        saidFor = 0;
-        mayChange = false;
+    // Behind the wardrobe's back, through its wall, a few steps off.
+    const auto standAt = [&](float bearing) {
+        stalker.object().setPosition(player().object().position() + headingOf(bearing) * 4.0f);
+        stalker.object().setForward(headingOf(bearing));
+    };
+    stalker.showUp(player().object().position() + headingOf(130) * 4.0f);
+    stalker.pathAgent->setEnabled(false);
+    standAt(130);
+    play("wait 0.3");
+    ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
+    ASSERT_FALSE(playScreen().isStalkerInSight());
+    // Turned to and fro, so that it stands at 85 degrees, then 155, and back: named as it stands within two frames.
+    for (int swing = 0; swing < 6; ++swing) {
+        const bool isRight = swing % 2 == 0;
+        player().lookAngles.y = yaw + (isRight ? 45.0f : -25.0f);
+        play("wait 0.03");
+        EXPECT_EQ(stalkerArrowSide(), isRight ? "RIGHT" : "BEHIND") << "swing " << swing;
     }
-    EXPECT_EQ(stalker.currentState, stalker.patrolState.get()) << "it came out meanwhile";
-    EXPECT_GE(changes, 2) << "the view never took it across the line";
+    // The view still, it paces over to BEHIND and back, just after RIGHT is said: held, and named anew only once it
+    // stays.
+    player().lookAngles.y = yaw;
+    standAt(90);
+    play(fmt::format("wait {}", PlayScreen::kSideHoldSeconds));
+    ASSERT_EQ(stalkerArrowSide(), "RIGHT");
+    for (int pace = 0; pace < 4; ++pace) {
+        standAt(pace % 2 == 0 ? 160.0f : 90.0f);
+        play("wait 0.25");
+        EXPECT_EQ(stalkerArrowSide(), "RIGHT") << "pace " << pace;
+    }
+    standAt(160);
+    play(fmt::format("wait {}", PlayScreen::kSideHoldSeconds));
+    EXPECT_EQ(stalkerArrowSide(), "BEHIND") << "it stayed there, and its side is never said";
 }
 
 // Through a chase that the player turns out of, from facing the stalker round till it is behind them and back again,
