@@ -508,6 +508,16 @@ void PlayScreen::placeLine() {
     strip.setAnchoredPosition(lineLow_);
     const Rect line = strip.screenRect();
     if (line.size().y <= 0) return;
+    // The line with all that hangs from it, the turn's gauge and its name under the strip: its rows and the screen's
+    // edges take the whole, where by the strip alone, stood low, the gauge's name ran off the bottom edge.
+    Rect hung = line;
+    const Ref<Object> gauge = turnGauge ? turnGauge->object().parent() : Ref<Object>{};
+    for (const Ref<ui::Box>& part :
+         gauge && gauge->isActiveInTree() ? gauge->getAllInChildren<ui::Box>() : std::vector<Ref<ui::Box>>{}) {
+        if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+        const Rect drawn = part->screenRect();
+        hung = {glm::min(hung.min, drawn.min), glm::max(hung.max, drawn.max)};
+    }
     constexpr float kClear = 24;
     constexpr float kStickGap = 30;
     // First what it never covers, then the thumbs' controls, then what it keeps off where it can.
@@ -559,7 +569,7 @@ void PlayScreen::placeLine() {
     const Vec2 screen = engine::Screen::size();
     const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
     const auto isOnScreen = [&](Vec2 by) {
-        const Rect moved = shifted(by);
+        const Rect moved{hung.min + by, hung.max + by};
         return moved.min.x >= 0 && moved.max.x <= screen.x && moved.min.y >= 0 && moved.max.y <= screen.y;
     };
     const auto isClearOf = [&](Vec2 by, std::size_t from, std::size_t to) {
@@ -573,7 +583,7 @@ void PlayScreen::placeLine() {
     constexpr float kEdgeRoom = 30;
     const float dotTop = screen.y / 2 + kDot / 2 + kClear;
     std::vector<Vec2> places;
-    for (const float row : {0.0f, kEdgeRoom - line.min.y, dotTop - line.min.y}) {
+    for (const float row : {0.0f, kEdgeRoom - hung.min.y, dotTop - hung.min.y}) {
         std::vector<Vec2> along{Vec2(0, row)};
         for (const Rect& other : kept) {
             along.emplace_back(other.max.x + 1 - line.min.x, row);
@@ -599,7 +609,7 @@ void PlayScreen::placeLine() {
     lineSlot_ = *by;
     // Whole on the screen, whatever it stands clear of.
     Vec2 whole = *by;
-    const Rect placed = shifted(whole);
+    const Rect placed{hung.min + whole, hung.max + whole};
     whole.x += std::max(0.0f, -placed.min.x) - std::max(0.0f, placed.max.x - screen.x);
     whole.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
     if (whole == Vec2(0)) return;

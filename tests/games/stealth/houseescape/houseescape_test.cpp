@@ -5614,6 +5614,63 @@ TEST_F(HouseEscape, TheLineOfAChaseKeepsItsPlaceAndCoversNoRingNorSign) {
     EXPECT_LE(heights.size(), 3U) << "the line stands at many heights";
 }
 
+// Facing the stalker in a chase, wherever the thumbs send the line, low near the bottom edge included, the line, its
+// turn's gauge and the gauge's name FULL WHEN IT'S BEHIND YOU stand whole on the screen, on a wide screen and on
+// smaller ones alike: stood low, the gauge's name, hung under the line, ran off the bottom edge.
+class HouseEscapeScreens : public HouseEscape, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(HouseEscapeScreens, TheLineAndTheGaugesNameStandWholeOnTheScreen) {
+    play(fmt::format(R"(device {{"screen":[{},{}]}})", GetParam().x, GetParam().y));
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    const Vec2 size = funfair::Screen::size();
+    int told = 0, low = 0;
+    for (const Vec3& stand : standsAlongTheWalk()) {
+        player().object().setPosition({stand.x, floor, stand.z});
+        play("wait 0.05");
+        stalkerHeldInAChaseAt(flatAhead() * 6.0f + flatRight() * 0.5f);
+        // The key in hand, or lying a few steps ahead, under where the line stands, which it moves off.
+        for (const float ahead : {0.0f, 4.0f, 5.0f, 6.5f, 8.0f}) {
+            if (ahead == 0) player().equip(*house().mainKey);
+            if (ahead > 0) {
+                if (player().heldItem) player().dropItem();
+                house().mainKey->object().setPosition(player().object().position() + flatAhead() * ahead);
+            }
+            for (const Vec2& thumb : {Vec2(300, 200), Vec2(420, 520), Vec2(250, 700), Vec2(520, 380)}) {
+                play(fmt::format("press 2 {} {}", thumb.x, thumb.y));
+                for (int step = 0; step < 4; ++step) {
+                    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+                    play("wait 0.05");
+                    if (!screen.turnGauge->object().isActiveInTree() || !LevelLife::instance->isPlaying()) continue;
+                    ++told;
+                    const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                    if (line.min.y < size.y / 4) ++low;
+                    for (const Ref<ui::Box>& part : screen.warningStrip->getAllInChildren<ui::Box>()) {
+                        const Ref<ui::Label> words = part->object().get<ui::Label>();
+                        if (!words && !part->object().get<ui::Image>()) continue;
+                        if (words && words->text.empty()) continue;
+                        const Rect drawn = part->screenRect();
+                        EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.max.x <= size.x &&
+                                    drawn.max.y <= size.y)
+                            << (words ? words->text : std::string("the gauge")) << " cut, at " << stand.x << ", "
+                            << stand.z << ", thumb at " << thumb.x << ", " << thumb.y << ": " << drawn.min.y;
+                    }
+                }
+                play("release 2; wait 0.05");
+            }
+        }
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 100;
+        play("wait 0.05");
+    }
+    EXPECT_GT(told, 50);
+    EXPECT_GT(low, 0) << "the line never stood low";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HouseEscapeScreens, testing::Values(Vec2(1920, 1080), Vec2(1280, 720), Vec2(960, 540)));
+
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
     open();
     PlayScreen& screen = playScreen();
