@@ -264,9 +264,9 @@ public:
     /// name it: the side said holds until it clearly moves across, so that one pacing by a line does not flip them.
     /// Out of a chase, once said, a side also stands at least `kSideHoldSeconds` against the stalker's own pacing,
     /// while it stays out of sight, has not come out anew and no greater danger comes, and while it stands within
-    /// `kSideHoldReach` degrees of where it stood as the side was said: an arrow through the wardrobe's slats that named
-    /// three sides in a second and a half, with nothing seen, said none. What is held is that place in the house, seen
-    /// from the view as it is, so that the player's own turn is followed at once.
+    /// `kSideHoldReach` degrees of where it stood as the side was said: an arrow through the wardrobe's slats that
+    /// named three sides in a second and a half, with nothing seen, said none. What is held is that place in the house,
+    /// seen from the view as it is, so that the player's own turn is followed at once.
     Side stalkerSideOf(Vec2 way) const;
     static constexpr float kSideHoldSeconds = 1.75f;
     static constexpr float kSideHoldReach = 100;
