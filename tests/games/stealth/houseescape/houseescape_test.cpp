@@ -2580,6 +2580,22 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
 }
 
 // Over the stalker out and about, the guide box steps back from whatever it says, and the line speaks at once.
+// The guide box's longest line, typed whole, keeps a margin inside the box at either end, where shrunk to the width
+// of its box it ran from one rounded end to the other.
+TEST_F(HouseEscape, TheGuideBoxsLongestLineKeepsAMarginAtEitherEnd) {
+    open();
+    PlayScreen& screen = playScreen();
+    const std::string longest = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
+    screen.narrator->showLines(std::vector<std::string>{longest});
+    play(fmt::format("wait {}", Narrator::kLetterSeconds * static_cast<float>(longest.size()) + 0.3f));
+    ui::Label& words = *screen.narrator->lineLabel;
+    ASSERT_EQ(words.text, longest);
+    const Rect box = words.object().parent()->get<ui::Box>()->screenRect();
+    const Rect held = words.object().get<ui::Box>()->screenRect();
+    const float drawn = std::min(words.preferredSize().x, held.size().x);
+    EXPECT_GE((box.size().x - drawn) / 2, 80.0f) << "the words run to the box's ends";
+}
+
 TEST_F(HouseEscape, OverTheStalkerAboutTheGuideBoxStepsBack) {
     open();
     PlayScreen& screen = playScreen();
