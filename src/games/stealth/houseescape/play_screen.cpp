@@ -510,6 +510,16 @@ void PlayScreen::placeLine() {
     strip.setAnchoredPosition(lineLow_);
     const Rect line = strip.screenRect();
     if (line.size().y <= 0) return;
+    // The line with all that hangs from it, the turn's gauge and its name under the strip: its rows and the screen's
+    // edges take the whole, where by the strip alone, stood low, the gauge's name ran off the bottom edge.
+    Rect hung = line;
+    const Ref<Object> gauge = turnGauge ? turnGauge->object().parent() : Ref<Object>{};
+    for (const Ref<ui::Box>& part :
+         gauge && gauge->isActiveInTree() ? gauge->getAllInChildren<ui::Box>() : std::vector<Ref<ui::Box>>{}) {
+        if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+        const Rect drawn = part->screenRect();
+        hung = {glm::min(hung.min, drawn.min), glm::max(hung.max, drawn.max)};
+    }
     constexpr float kClear = 24;
     constexpr float kStickGap = 30;
     // First what it never covers, then the thumbs' controls, then what it keeps off where it can.
@@ -561,7 +571,7 @@ void PlayScreen::placeLine() {
     const Vec2 screen = engine::Screen::size();
     const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
     const auto isOnScreen = [&](Vec2 by) {
-        const Rect moved = shifted(by);
+        const Rect moved{hung.min + by, hung.max + by};
         return moved.min.x >= 0 && moved.max.x <= screen.x && moved.min.y >= 0 && moved.max.y <= screen.y;
     };
     const auto isClearOf = [&](Vec2 by, std::size_t from, std::size_t to) {
@@ -575,7 +585,7 @@ void PlayScreen::placeLine() {
     constexpr float kEdgeRoom = 30;
     const float dotTop = screen.y / 2 + kDot / 2 + kClear;
     std::vector<Vec2> places;
-    for (const float row : {0.0f, kEdgeRoom - line.min.y, dotTop - line.min.y}) {
+    for (const float row : {0.0f, kEdgeRoom - hung.min.y, dotTop - hung.min.y}) {
         std::vector<Vec2> along{Vec2(0, row)};
         for (const Rect& other : kept) {
             along.emplace_back(other.max.x + 1 - line.min.x, row);
@@ -601,7 +611,7 @@ void PlayScreen::placeLine() {
     lineSlot_ = *by;
     // Whole on the screen, whatever it stands clear of.
     Vec2 whole = *by;
-    const Rect placed = shifted(whole);
+    const Rect placed{hung.min + whole, hung.max + whole};
     whole.x += std::max(0.0f, -placed.min.x) - std::max(0.0f, placed.max.x - screen.x);
     whole.y += std::max(0.0f, -placed.min.y) - std::max(0.0f, placed.max.y - screen.y);
     if (whole == Vec2(0)) return;
@@ -1016,6 +1026,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (!player.isInvincible) {
         wasNearWhileHidden_ = false;
         nearWhileHiddenFor_ = 0;
+        nearestWhileHidden_ = kStalkerNear;
     } else {
         // Its going is told to the hidden as they are.
         sinceGone_ = kGoneToldSeconds;
@@ -1024,14 +1035,20 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // On its rounds it never leaves of itself: told for a while to stay hidden, the player is then told what it
         // does instead, staying near with its back turned or facing their way, rather than left waiting for a change
         // that does not come; each change of bidding is its move.
-        // What they wait for is shown: a ring that fills as it walks off, most of it by its distance and the rest
-        // by the while it keeps further off, full as the line bids them out.
+        // What they wait for is shown: a ring that fills as it walks off, most of it by its walk from the nearest
+        // it came to where it is further off, and the rest by the while it keeps so, full as the line bids them out.
+        // Counted from nought at its nearest, each step off moves the ring, where a ring that counted from the
+        // wardrobe stood a third full and all but still while it walked its rounds a few steps off.
         const float distance = glm::distance(stalker->object().position(), player.object().position());
+        if (wasNearWhileHidden_ || isNear) nearestWhileHidden_ = std::min(nearestWhileHidden_, distance);
         const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
             nearWhileHiddenFor_ += Time::delta();
             constexpr float kByDistance = 0.8f;
+            constexpr float kLeastWalk = 1;
+            const float walked =
+                (distance - nearestWhileHidden_) / std::max(kLeastWalk, kStalkerNear - nearestWhileHidden_);
             offShare_ = distance < kStalkerNear
-                            ? kByDistance * distance / kStalkerNear
+                            ? kByDistance * std::clamp(walked, 0.0f, 1.0f)
                             : kByDistance + (1 - kByDistance) * std::min(1.0f, fartherFor_ / kFartherSeconds);
             // Only while stepping out would go unseen: its back to the place before the wardrobe.
             const Ref<HidingPlace> wardrobe =
@@ -1051,6 +1068,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
             // coming near again as it turns on its round.
             fartherFor_ = distance >= kStalkerNear ? fartherFor_ + Time::delta() : 0;
             if (fartherFor_ < kFartherSeconds) return nearLine(0);
+            // Full beside the line that bids them out, for a moment, and then gone.
+            if (fartherFor_ < kFartherSeconds + kFullRingSeconds) offShare_ = 1;
             return {kFartherLine, 0};
         }
         if (wasNearWhileHidden_ && !isComing) return {kGoneLine, 0};
@@ -1796,16 +1815,19 @@ void PlayScreen::showLook(std::string_view line) {
     // Hidden and bid to wait, how far off it has walked, in the same place: from inside, what the dot rests on is the
     // wardrobe's own doors, which the ring does not hide.
     const bool isWaitShown = !chase && offMeter && offShare_ && PlayerManager::instance->isInvincible &&
-                             (line == kHiddenNearLine || line == kFacingTheWardrobeLine);
+                             (line == kHiddenNearLine || line == kFacingTheWardrobeLine || line == kFartherLine);
     lookMeter->object().parent()->setActive((chase != nullptr && !isAiming) || isWaitShown);
     if (offMeter) {
         offMeter->object().setActive(isWaitShown);
         if (isWaitShown) offFill->fillAmount = *offShare_;
     }
-    if (isWaitShown && stalker) {
+    if (isWaitShown) {
+        // In one place all the while, over the dot: from inside, the stalker is seen through the slats as it goes
+        // by, and a ring that slid off it hopped across the top of the view with each of its steps.
         lookMeter->object().setActive(false);
         awayMeter->object().setActive(false);
-        placeRings(*stalker);
+        lookMeter->object().parent()->get<ui::Box>()->setAnchoredPosition(Vec2(0));
+        ringsShift_ = 0;
     }
     // Through the first chase, what the two rings are for, until it has been read: only while the line says to keep
     // the back to it, which the lesson says too, and then in the line's place, so that one thing is told at a time.
@@ -1984,25 +2006,47 @@ Side PlayScreen::stalkerSideOf(Vec2 way) const {
     // Come out anew since, it is somewhere new: that is said at once.
     const Stalker* stalker = Stalker::instance.get();
     const bool isShownAnew = stalker && stalker->shownFor < sideShownFor_;
+    const float bearing = glm::degrees(std::atan2(way.x, way.y));
+    const auto [right, ahead] = viewAxes();
     if (heldStalkerSide_ && now != *heldStalkerSide_ && danger < kAfterThePlayer && danger <= sideDanger_ &&
         !isShownAnew && Time::sinceStart() - sideSaidAt_ < kSideHoldSeconds) {
-        const float bearing = glm::degrees(std::atan2(way.x, way.y));
-        const float read = *heldStalkerSide_ == Side::Ahead    ? 0.0f
-                           : *heldStalkerSide_ == Side::Behind ? 180.0f
-                           : *heldStalkerSide_ == Side::Left   ? -90.0f
-                                                               : 90.0f;
-        if (std::abs(std::remainder(bearing - read, 360.0f)) <= kSideHoldReach) return *heldStalkerSide_;
+        // What is held is where it stood as its side was said, in the house, not on the screen: the player's own
+        // turn is followed in the frame it is made, and only the stalker's pacing about that place is held, where a
+        // side held on the screen said RIGHT for a second and more as the player turned to face it.
+        const Vec2 heldWay(glm::dot(sideSaidWay_, right), glm::dot(sideSaidWay_, ahead));
+        const float heldBearing = glm::degrees(std::atan2(heldWay.x, heldWay.y));
+        if (std::abs(std::remainder(bearing - heldBearing, 360.0f)) <= kSideHoldReach) {
+            const Side held = sideOf(heldWay, heldStalkerSide_);
+            heldStalkerSide_ = held;
+            return held;
+        }
     }
+    // A side said anew is held to where it stands now; said again, it stays held to where it was first said, as
+    // the ways asked after it include the squared way of its own arrow.
+    const bool isSaidAnew = heldStalkerSide_ != now;
     sayStalkerSide(now, danger);
+    if (isSaidAnew) sideSaidWay_ = right * way.x + ahead * way.y;
     return now;
 }
 
+std::pair<Vec3, Vec3> PlayScreen::viewAxes() {
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!player || !player->eyeCamera) return {Vec3(1, 0, 0), Vec3(0, 0, 1)};
+    return {maths::normalised(maths::flat(player->eyeCamera->right())),
+            maths::normalised(maths::flat(player->eyeCamera->forward()))};
+}
+
 void PlayScreen::sayStalkerSide(Side side, int danger) const {
-    if (heldStalkerSide_ != side) sideSaidAt_ = Time::sinceStart();
+    const bool isSaidAnew = heldStalkerSide_ != side;
+    if (isSaidAnew) sideSaidAt_ = Time::sinceStart();
     heldStalkerSide_ = side;
     sideDanger_ = danger;
     const Stalker* stalker = Stalker::instance.get();
     sideShownFor_ = stalker ? stalker->shownFor : 0;
+    // Where it stands, in the house; a side said of a way to another place says where that lies instead.
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (isSaidAnew && stalker && player)
+        sideSaidWay_ = maths::flat(stalker->object().position() - player->object().position());
 }
 
 int PlayScreen::stalkerDanger() const {

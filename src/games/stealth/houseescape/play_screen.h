@@ -284,10 +284,11 @@ public:
     bool hasSightOfStalker() const;
     /// The side the stalker stands on, from the way to it across the view and along it, as its arrow and its line
     /// name it: the side said holds until it clearly moves across, so that one pacing by a line does not flip them.
-    /// Out of a chase, once said, a side also stands at least `kSideHoldSeconds`, while the stalker stays out of
-    /// sight, has not come out anew and no greater danger comes, and while it stands within `kSideHoldReach` degrees of
-    /// that side: an arrow through the wardrobe's slats that named three sides in a second and a half, with nothing
-    /// seen, said none.
+    /// Out of a chase, once said, a side also stands at least `kSideHoldSeconds` against the stalker's own pacing,
+    /// while it stays out of sight, has not come out anew and no greater danger comes, and while it stands within
+    /// `kSideHoldReach` degrees of where it stood as the side was said: an arrow through the wardrobe's slats that
+    /// named three sides in a second and a half, with nothing seen, said none. What is held is that place in the house,
+    /// seen from the view as it is, so that the player's own turn is followed at once.
     Side stalkerSideOf(Vec2 way) const;
     static constexpr float kSideHoldSeconds = 1.75f;
     static constexpr float kSideHoldReach = 100;
@@ -328,6 +329,9 @@ public:
     /// longer pointed out, for this long: the word is not taken back as it turns, nor followed by IT'S HERE as the
     /// player steps out.
     static constexpr float kFartherSeconds = 3;
+    /// Full, the ring over the dot stays this long beside the line that bids the player out, so that its filling is
+    /// seen to be what the line says, before it goes.
+    static constexpr float kFullRingSeconds = 1.5f;
     /// Hidden with the stalker on its rounds near by this long, the player is told that it will not leave of itself.
     static constexpr float kWaitToldSeconds = 10;
     void announceRound(int round);
@@ -451,6 +455,9 @@ private:
     bool wasNearWhileHidden_ = false;
     /// How long, hidden, the stalker has stood further off than it spots from.
     float fartherFor_ = 0;
+    /// The nearest the stalker has come to the hidden player since it came near: the ring counts its walk off from
+    /// there, so that each step it takes away shows.
+    float nearestWhileHidden_ = kStalkerNear;
     std::optional<float> offShare_;
     /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
     /// and after a while they are told so rather than to wait.
@@ -468,6 +475,10 @@ private:
     /// Whether the stalker was pointed out to the player hidden from it, and has neither vanished nor gone far since.
     mutable bool isPointedOutSinceHidden_ = false;
     mutable double sideSaidAt_ = 0;
+    /// The way in the house, seen from above, to where the stalker stood as its side was last said.
+    mutable Vec3 sideSaidWay_{0, 0, 1};
+    /// The view's right and ahead along the floor, across which a way on the screen is measured.
+    static std::pair<Vec3, Vec3> viewAxes();
     mutable int sideDanger_ = 0;
     /// How long the stalker had been out when its side was said: out for less, it has come out anew since.
     mutable float sideShownFor_ = 0;

@@ -2706,6 +2706,22 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
 }
 
 // Over the stalker out and about, the guide box steps back from whatever it says, and the line speaks at once.
+// The guide box's longest line, typed whole, keeps a margin inside the box at either end, where shrunk to the width
+// of its box it ran from one rounded end to the other.
+TEST_F(HouseEscape, TheGuideBoxsLongestLineKeepsAMarginAtEitherEnd) {
+    open();
+    PlayScreen& screen = playScreen();
+    const std::string longest = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
+    screen.narrator->showLines(std::vector<std::string>{longest});
+    play(fmt::format("wait {}", Narrator::kLetterSeconds * static_cast<float>(longest.size()) + 0.3f));
+    ui::Label& words = *screen.narrator->lineLabel;
+    ASSERT_EQ(words.text, longest);
+    const Rect box = words.object().parent()->get<ui::Box>()->screenRect();
+    const Rect held = words.object().get<ui::Box>()->screenRect();
+    const float drawn = std::min(words.preferredSize().x, held.size().x);
+    EXPECT_GE((box.size().x - drawn) / 2, 80.0f) << "the words run to the box's ends";
+}
+
 TEST_F(HouseEscape, OverTheStalkerAboutTheGuideBoxStepsBack) {
     open();
     PlayScreen& screen = playScreen();
@@ -4886,8 +4902,10 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
 }
 
 // Hidden with the stalker near, what the player waits for is shown: a ring over the dot that fills as it walks off,
-// full as the line bids them out. Stepping out with it still further off, the line goes on with the same story, where
-// IT'S HERE! HIDE BEFORE IT SEES YOU read as the game taking its word back, and the way on is signed at once.
+// counted from the nearest it came, so that each few steps off show; in one place all the while, its walk before the
+// slats included; and full beside the line that bids them out for a moment before it goes. Stepping out with it still
+// further off, the line goes on with the same story, where IT'S HERE! HIDE BEFORE IT SEES YOU read as the game taking
+// its word back, and the way on is signed at once.
 TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
     open();
     PlayScreen& screen = playScreen();
@@ -4897,36 +4915,62 @@ TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
     stalker.patrolState->idleFor = 1000;
     const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
     // Facing the wardrobe all the while, so that its back is never turned to the player.
-    const auto standAt = [&](float distance) {
-        stalker.object().setPosition(wardrobe.outsideSpot->position() + across * distance);
-        stalker.object().setForward(-across);
+    const auto standAt = [&](Vec3 at) {
+        stalker.object().setPosition(at);
+        stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - at));
     };
+    const Vec3 eye = player().object().position();
+    const auto standOff = [&](float distance) { standAt(eye + across * distance); };
+    std::optional<Vec2> ringAt;
     const auto ring = [&]() -> std::optional<float> {
         if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
+        const Vec2 at = screen.offFill->object().get<ui::Box>()->screenRect().centre();
+        if (!ringAt) ringAt = at;
+        EXPECT_LT(glm::distance(at, *ringAt), 1.0f) << "the ring moved across the view";
         return screen.offFill->fillAmount;
     };
-    standAt(3);
+    // A few steps off, then nearest, right before the slats, where it is seen under the ring's place, and a few
+    // steps off again.
+    constexpr float kNearest = 3.5f;
+    standOff(kNearest + 3);
     play("wait 0.3");
     ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     ASSERT_TRUE(ring()) << "nothing shows what the player waits for";
-    const float near = *ring();
-    EXPECT_LT(near, 0.5f);
-    standAt(PlayScreen::kStalkerNear - 3);
+    standAt(eye + flatAhead() * kNearest);
+    play("wait 0.3");
+    ASSERT_TRUE(screen.isStalkerInSight()) << "not seen through the slats";
+    ASSERT_TRUE(ring());
+    EXPECT_LT(*ring(), 0.05f) << "at its nearest, the ring already stands part full, and its walk off moves it little";
+    standOff(kNearest);
     play("wait 0.3");
     ASSERT_TRUE(ring());
-    EXPECT_GT(*ring(), near + 0.3f) << "it walked off, and the ring stood still";
-    standAt(PlayScreen::kStalkerNear + 3);
+    // Each two steps off move it plainly.
+    float before = *ring();
+    for (float off = kNearest + 2; off < PlayScreen::kStalkerNear; off += 2) {
+        standOff(off);
+        play("wait 0.3");
+        ASSERT_TRUE(ring()) << off;
+        EXPECT_GT(*ring(), before + 0.085f) << "two steps off, to " << off << ", and the ring all but still";
+        before = *ring();
+    }
+    standOff(PlayScreen::kStalkerNear + 3);
     float fullest = 0;
-    for (float waited = 0; waited < PlayScreen::kFartherSeconds + 0.5f; waited += 0.1f) {
+    for (float waited = 0; waited < PlayScreen::kFartherSeconds + 0.2f; waited += 0.1f) {
         play("wait 0.1");
         if (const std::optional<float> now = ring()) {
             EXPECT_GE(*now, fullest - 1e-3f) << "the ring went back as it kept off";
             fullest = *now;
         }
     }
-    EXPECT_GT(fullest, 0.95f) << "not full as the line bids the player out";
     ASSERT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
-    EXPECT_FALSE(ring()) << "a ring to wait on, while the line bids the player out";
+    ASSERT_TRUE(ring()) << "gone without a word as the line bids the player out";
+    EXPECT_GT(*ring(), 0.99f) << "not full as the line bids the player out";
+    // Full beside the line for a moment, read as what the line says, and then gone.
+    play(fmt::format("wait {}", PlayScreen::kFullRingSeconds - 0.4f));
+    EXPECT_TRUE(ring()) << "gone before its fullness could be read";
+    play("wait 0.6");
+    EXPECT_FALSE(ring()) << "a ring to wait on, long after the line bids the player out";
+    ASSERT_EQ(screen.warning->text, "IT'S FURTHER OFF. SNEAK OUT!");
 
     play("tap hide; wait 0.3");
     ASSERT_FALSE(player().isInvincible);
@@ -5277,55 +5321,53 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
     }
 }
 
-// Hidden in a wardrobe, the player turning the view to and fro across the line between RIGHT and BEHIND, while the
-// stalker is foretold and then comes out there: its arrow, once it names a side, keeps it for its while, unless the
-// stalker has been seen meanwhile or has come out; it never names side after side with nothing seen.
-TEST_F(HouseEscape, TheStalkersArrowThroughTheSlatsHoldsItsSide) {
+// Hidden in a wardrobe with the stalker on its rounds out of sight behind it, the stalker's arrow follows the player's
+// own turn in the frame it is made, across the line between RIGHT and BEHIND and back, where it named the side held
+// for a second and more as the player turned; only the stalker's own pacing across that line, the view still, is held
+// for its while, so that it never names side after side with nothing seen.
+TEST_F(HouseEscape, TheStalkersArrowThroughTheSlatsFollowsTheTurnAndHoldsAgainstItsPacing) {
     open();
-    const PlayScreen& screen = playScreen();
     hideInAWardrobe();
     Stalker& stalker = *game().agent;
-    stalker.idleState->idleFor = PlayScreen::kForetellSeconds - 0.2f;
-    const Vec3 place = stalker.showUpPlace();
-    const Vec3 to = place - player().yawPivot->position();
-    const float towards = glm::degrees(std::atan2(to.x, to.z));
-    // The heading at which it stands 120 degrees round to the right, on that line.
-    const auto bearingAt = [&](float yaw) {
-        player().lookAngles.y = yaw;
-        play("wait 0.02");
-        const Vec3 way = maths::flat(place - player().yawPivot->position());
-        return glm::degrees(std::atan2(glm::dot(way, flatRight()), glm::dot(way, flatAhead())));
+    stalker.switchTo(*stalker.patrolState);
+    stalker.patrolState->idleFor = 1000;
+    const float yaw = player().lookAngles.y;
+    const auto headingOf = [&](float bearing) {
+        const float turn = glm::radians(yaw + bearing);
+        return Vec3(std::sin(turn), 0, std::cos(turn));
     };
-    const float onTheLine = std::abs(bearingAt(towards - 120) - 120) < 5 ? towards - 120 : towards + 120;
-    ASSERT_NEAR(bearingAt(onTheLine), 120, 5);
-    std::string said;
-    float saidFor = 0;
-    bool mayChange = false;
-    int changes = 0;
-    const State* state = stalker.currentState;
-    for (int step = 0; step < 120; ++step) {
-        player().lookAngles.y = onTheLine + (step / 6 % 2 == 0 ? 35.0f : -35.0f);
-        play("wait 0.05");
-        saidFor += 0.05f;
-        if (stalker.currentState != state) {
-            state = stalker.currentState;
-            stalker.pathAgent->setEnabled(false);
-            mayChange = true;
-        }
-        if (screen.isStalkerInSight()) mayChange = true;
-        const std::string side = stalkerArrowSide();
-        if (side.empty() || side == said) continue;
-        if (!said.empty()) {
-            ++changes;
-            EXPECT_TRUE(mayChange || saidFor >= PlayScreen::kSideHoldSeconds - 0.06f)
-                << side << " after " << said << ", said for " << saidFor << " s, at step " << step;
-        }
-        said = side;
-        saidFor = 0;
-        mayChange = false;
+    // Behind the wardrobe's back, through its wall, a few steps off.
+    const auto standAt = [&](float bearing) {
+        stalker.object().setPosition(player().object().position() + headingOf(bearing) * 4.0f);
+        stalker.object().setForward(headingOf(bearing));
+    };
+    stalker.showUp(player().object().position() + headingOf(130) * 4.0f);
+    stalker.pathAgent->setEnabled(false);
+    standAt(130);
+    play("wait 0.3");
+    ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
+    ASSERT_FALSE(playScreen().isStalkerInSight());
+    // Turned to and fro, so that it stands at 85 degrees, then 155, and back: named as it stands within two frames.
+    for (int swing = 0; swing < 6; ++swing) {
+        const bool isRight = swing % 2 == 0;
+        player().lookAngles.y = yaw + (isRight ? 45.0f : -25.0f);
+        play("wait 0.03");
+        EXPECT_EQ(stalkerArrowSide(), isRight ? "RIGHT" : "BEHIND") << "swing " << swing;
     }
-    EXPECT_EQ(stalker.currentState, stalker.patrolState.get()) << "it came out meanwhile";
-    EXPECT_GE(changes, 2) << "the view never took it across the line";
+    // The view still, it paces over to BEHIND and back, just after RIGHT is said: held, and named anew only once it
+    // stays.
+    player().lookAngles.y = yaw;
+    standAt(90);
+    play(fmt::format("wait {}", PlayScreen::kSideHoldSeconds));
+    ASSERT_EQ(stalkerArrowSide(), "RIGHT");
+    for (int pace = 0; pace < 4; ++pace) {
+        standAt(pace % 2 == 0 ? 160.0f : 90.0f);
+        play("wait 0.25");
+        EXPECT_EQ(stalkerArrowSide(), "RIGHT") << "pace " << pace;
+    }
+    standAt(160);
+    play(fmt::format("wait {}", PlayScreen::kSideHoldSeconds));
+    EXPECT_EQ(stalkerArrowSide(), "BEHIND") << "it stayed there, and its side is never said";
 }
 
 // Through a chase that the player turns out of, from facing the stalker round till it is behind them and back again,
@@ -5872,6 +5914,63 @@ TEST_F(HouseEscape, TheLineOfAChaseKeepsItsPlaceAndCoversNoRingNorSign) {
     EXPECT_LT(moves * 10, frames) << "the line moves about";
     EXPECT_LE(heights.size(), 3U) << "the line stands at many heights";
 }
+
+// Facing the stalker in a chase, wherever the thumbs send the line, low near the bottom edge included, the line, its
+// turn's gauge and the gauge's name FULL WHEN IT'S BEHIND YOU stand whole on the screen, on a wide screen and on
+// smaller ones alike: stood low, the gauge's name, hung under the line, ran off the bottom edge.
+class HouseEscapeScreens : public HouseEscape, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(HouseEscapeScreens, TheLineAndTheGaugesNameStandWholeOnTheScreen) {
+    play(fmt::format(R"(device {{"screen":[{},{}]}})", GetParam().x, GetParam().y));
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    const Vec2 size = funfair::Screen::size();
+    int told = 0, low = 0;
+    for (const Vec3& stand : standsAlongTheWalk()) {
+        player().object().setPosition({stand.x, floor, stand.z});
+        play("wait 0.05");
+        stalkerHeldInAChaseAt(flatAhead() * 6.0f + flatRight() * 0.5f);
+        // The key in hand, or lying a few steps ahead, under where the line stands, which it moves off.
+        for (const float ahead : {0.0f, 4.0f, 5.0f, 6.5f, 8.0f}) {
+            if (ahead == 0) player().equip(*house().mainKey);
+            if (ahead > 0) {
+                if (player().heldItem) player().dropItem();
+                house().mainKey->object().setPosition(player().object().position() + flatAhead() * ahead);
+            }
+            for (const Vec2& thumb : {Vec2(300, 200), Vec2(420, 520), Vec2(250, 700), Vec2(520, 380)}) {
+                play(fmt::format("press 2 {} {}", thumb.x, thumb.y));
+                for (int step = 0; step < 4; ++step) {
+                    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+                    play("wait 0.05");
+                    if (!screen.turnGauge->object().isActiveInTree() || !LevelLife::instance->isPlaying()) continue;
+                    ++told;
+                    const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                    if (line.min.y < size.y / 4) ++low;
+                    for (const Ref<ui::Box>& part : screen.warningStrip->getAllInChildren<ui::Box>()) {
+                        const Ref<ui::Label> words = part->object().get<ui::Label>();
+                        if (!words && !part->object().get<ui::Image>()) continue;
+                        if (words && words->text.empty()) continue;
+                        const Rect drawn = part->screenRect();
+                        EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.max.x <= size.x &&
+                                    drawn.max.y <= size.y)
+                            << (words ? words->text : std::string("the gauge")) << " cut, at " << stand.x << ", "
+                            << stand.z << ", thumb at " << thumb.x << ", " << thumb.y << ": " << drawn.min.y;
+                    }
+                }
+                play("release 2; wait 0.05");
+            }
+        }
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 100;
+        play("wait 0.05");
+    }
+    EXPECT_GT(told, 50);
+    EXPECT_GT(low, 0) << "the line never stood low";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HouseEscapeScreens, testing::Values(Vec2(1920, 1080), Vec2(1280, 720), Vec2(960, 540)));
 
 TEST_F(HouseEscape, AChasingStalkerOutOfViewIsPointedOutAndTheLineSaysWhatSaves) {
     open();

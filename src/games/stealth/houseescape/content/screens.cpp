@@ -320,6 +320,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // High at the top edge, clear of the middle of the view, where an EXIT sign over a door is seen when near.
     auto& guide = kit::plate(box, "", ui::top({0, -110}, {1200, 110}), palette::violet);
     guide.style.size = 50;
+    // Its words keep a margin at either end, as a card's do: a long line, shrunk to the width of its box, ran from one
+    // rounded end of the box to the other.
+    constexpr float kGuideWordsInset = 60;
+    ui::Place words = guide.object().get<ui::Box>()->place();
+    words.size.x -= 2 * kGuideWordsInset;
+    guide.object().get<ui::Box>()->setPlace(words);
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
     screen.narrator = narrator;
