@@ -65,7 +65,7 @@ void Hud::initialize(GameManager& game, LevelManager& level) {
 std::string goalLine(int boxes) {
     return fmt::format(
         "YOUR TEAM: ALL <color=#ff9f3d>{}</color> BOXES TO THE GREEN AREA IN TIME. FRIENDS' BOXES COUNT "
-        "TOO.\nIF THE BOSS CATCHES YOU, YOU LOSE: KEEP OUT OF ITS RED PATCH, HIDE IN A WARDROBE OR BOX.",
+        "TOO.\nAT 0 THE BOSS WAKES: IF IT CATCHES YOU, YOU LOSE. HIDE IN A WARDROBE OR BOX.",
         boxes);
 }
 
@@ -362,7 +362,8 @@ void Hud::countDown() {
         countdownHint->text = std::string(countdownLeft < 1                ? kHuntNowLine
                                           : isOnTheWakingPatch()           ? kOffTheRedLine
                                           : countdownLeft <= kCountdownRed ? kMoveNowLine
-                                                                           : kCaughtLosesLine);
+                                          : countdownLeft <= kSafeNowUntil ? kCaughtLosesLine
+                                                                           : kSafeNowLine);
         countdownHint->object().setLocalScale(Vec3(countdownLeft < 1 ? kHuntNowSwell : 1));
     }
     Object& figures = countdownText->object();

@@ -2529,12 +2529,15 @@ TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
 TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaughtIsTooLate) {
     open(2, false);
     sendBotsAway();
-    // In the countdown's red seconds, the line under its figures.
-    play("wait 7");
-    const std::vector<std::string> shown = texts();
-    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
-        return text.find("RED PATCH IS SAFE UNTIL THE HUNT") != std::string::npos;
-    })) << "the countdown";
+    // The line under its figures: first that nothing hurts yet, then, in its red seconds, that the patch sees at 0.
+    const auto isShown = [&](std::string_view words) {
+        return std::ranges::any_of(texts(),
+                                   [&](const std::string& text) { return text.find(words) != std::string::npos; });
+    };
+    play("wait 1");
+    EXPECT_TRUE(isShown("NOTHING HURTS YET")) << "the countdown's start";
+    play("wait 6");
+    EXPECT_TRUE(isShown(Hud::kMoveNowLine)) << "the countdown's red seconds";
     EXPECT_EQ(newsSaying("RED PATCH"), 0) << "before the hunt";
     play("wait 3.5");
     ASSERT_TRUE(game().isStartGame);
@@ -2800,8 +2803,8 @@ TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
 // The countdown's figure reads 0 through its last second, and a newcomer, seeing bots carry boxes under it, took the
 // strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, larger,
 // the figures' line is drawn faint, as over, and at the hunt the strip goes. Under its figures it says one thing at a
-// time, where three lines in three colours were too much to read at once: first that being caught loses, then, in its
-// red seconds, to move while the patch is harmless.
+// time, where three lines in three colours were too much to read at once: first that nothing hurts yet, then that
+// being caught loses, then, in its red seconds, where the patch will see.
 TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStartsAndAtTheHuntTheStripGoes) {
     open(2, false);
     const auto lines = [&] {
@@ -2811,9 +2814,12 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
         }
         return shown;
     };
-    play("wait 5");
-    EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
+    play("wait 1.5");
+    EXPECT_EQ(hud().countdownHint->text, Hud::kSafeNowLine);
     EXPECT_EQ(lines(), 2) << "the figures' line and one under it";
+    play("wait 3.5");
+    EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
+    EXPECT_EQ(lines(), 2);
     EXPECT_FLOAT_EQ(hud().countdownTextAlpha(), 1) << "the figures' line, while it counts";
     EXPECT_FLOAT_EQ(hud().countdownHint->object().localScale().x, 1);
     play("wait 2");
@@ -2830,6 +2836,37 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
     play("wait 0.6");
     ASSERT_TRUE(game().isStartGame);
     EXPECT_FALSE(hud().countdownGroup->isActiveInTree());
+}
+
+// A newcomer walked up to a box in the countdown while the friends' news told of their finds, and took the box's
+// standing behind their figure for a touch that the countdown ignored: its first line says that boxes may be taken
+// now, and a box walked into in the countdown is taken there and then, as at the hunt.
+TEST_F(BoxRace, TheCountdownSaysThatBoxesMayBeTakenNowAndABoxWalkedIntoThenIsTaken) {
+    open(1, false);
+    sendBotsAway();
+    play("wait 0.5");
+    EXPECT_NE(hud().countdownHint->text.find("TAKE BOXES NOW"), std::string::npos) << hud().countdownHint->text;
+    Player& player = *game().player;
+    const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
+    const Vec3 lying = box->object().position();
+    bool isTried = false;
+    for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
+        const Vec3 at = lying + way * 3.0f;
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        play("wait 0.05");
+        if (maths::flatDistance(player.object().position(), at) > 0.05f) continue;
+        isTried = true;
+        for (int frame = 0; frame < 40 && !box->isTaken; ++frame) {
+            player.characterController->move(-way * 0.05f);
+            play("wait 0.02");
+        }
+        break;
+    }
+    ASSERT_TRUE(isTried) << "no open side";
+    ASSERT_FALSE(game().isStartGame) << "the countdown ran out first";
+    EXPECT_TRUE(box->isTaken);
+    EXPECT_EQ(game().carriedCount, 1);
+    EXPECT_EQ(newsSaying("You found a mystery box"), 1);
 }
 
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
@@ -6026,10 +6063,11 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
         return std::ranges::any_of(texts(),
                                    [&](const std::string& text) { return text.find(words) != std::string::npos; });
     };
-    EXPECT_NE(hud().goalText->text.find("IF THE BOSS CATCHES YOU, YOU LOSE"), std::string::npos) << "the opening";
-    play("wait 2");
-    EXPECT_TRUE(isShown("IF THE BOSS CATCHES YOU, YOU LOSE")) << "the countdown";
-    play("wait 8.5");
+    EXPECT_NE(hud().goalText->text.find("AT 0 THE BOSS WAKES: IF IT CATCHES YOU, YOU LOSE"), std::string::npos)
+        << "the opening";
+    play("wait 4");
+    EXPECT_TRUE(isShown("AT 0 THE BOSS WAKES: IF IT CATCHES YOU, YOU LOSE")) << "the countdown, in the same words";
+    play("wait 6.5");
     ASSERT_GE(level().livingBots.size(), 2u);
     level().livingBots[0]->die();
     play("wait 0.6");
