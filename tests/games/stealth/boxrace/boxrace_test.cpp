@@ -3174,9 +3174,9 @@ TEST_F(BoxRace, AMatMarksEachWardrobesOpenSideAndWalkingInFromItHides) {
     }
 }
 
-// In a wardrobe the player is hidden, and the button says plainly that it would put the box on too; walking out, not
-// the button, is the way out of a wardrobe.
-TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysThatItPutsTheBoxOn) {
+// In a wardrobe the player is hidden, and the button says that they are safe there, where its words for putting the
+// box on too were read as an order; walking out, not the button, is the way out of a wardrobe.
+TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonThatTheyAreSafeThere) {
     const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Stays);
     ASSERT_TRUE(wardrobe);
     Player& player = *game().player;
@@ -3185,14 +3185,14 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysTh
     play("wait 1");
     ASSERT_TRUE(player.isHidden);
     EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
-    EXPECT_EQ(hud().hideCaption->text, "WEAR BOX");
+    EXPECT_EQ(hud().hideCaption->text, "SAFE HERE");
     EXPECT_FALSE(player.isDisguised()) << "walking in hides without the box";
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isDisguised());
     EXPECT_EQ(hud().hideCaption->text, "COME OUT");
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isHidden) << "out of the box, still in the wardrobe";
-    EXPECT_EQ(hud().hideCaption->text, "WEAR BOX");
+    EXPECT_EQ(hud().hideCaption->text, "SAFE HERE");
     player.object().setPosition(Player::kStart);
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
