@@ -3870,6 +3870,58 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
 
+// The way's marks ran along a wardrobe's open side, and a walker who kept to them stepped in and was hidden by
+// accident: on every map, from every waypoint to every goal, the way passes a wardrobe a step further off its open
+// side than the body's reach into it.
+TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesAStepOffTheirOpenSide) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    const float reach = game().player->characterController->radius();
+    constexpr float kStepOff = 0.5f;
+    constexpr float kBoxTakenFrom = 1.3f;
+    // How far a point on the floor before a wardrobe's open side, within the body's reach of its breadth, stands out
+    // from its hiding volume; none elsewhere, beside or behind its walls.
+    const auto offTheVolume = [reach](const HidingPlace& place, Vec3 at) -> std::optional<float> {
+        const Ref<BoxCollider> volume = place.object().get<BoxCollider>();
+        const Object& frame = place.object();
+        const Vec3 middle = frame.position() + frame.rotation() * volume->centre();
+        const Vec3 apart = maths::flat(at - middle);
+        const float half = volume->size().x / 2, deep = volume->size().z / 2;
+        const float aside = std::abs(glm::dot(apart, maths::flat(frame.right())));
+        const float out = glm::dot(apart, maths::flat(frame.forward())) - deep;
+        if (aside > half + reach || out < -2 * deep) return std::nullopt;
+        return out;
+    };
+    const std::vector<Ref<HidingPlace>> wardrobes = level().currentMap->object().getAllInChildren<HidingPlace>();
+    ASSERT_FALSE(wardrobes.empty());
+    std::vector<Vec3> goals{kGreenAreaPoint};
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) goals.push_back(maths::flat(box->object().position()));
+    int near = 0;
+    for (const Ref<Object>& place : level().currentMap->waypoints) {
+        for (const Vec3& goal : goals) {
+            const std::vector<Vec3> way = WayTrail::instance->walk(place->position(), goal);
+            for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+                const float length = maths::flatDistance(way[leg], way[leg + 1]);
+                // A box that lies before a wardrobe is reached all the same; it is taken a step off.
+                const float end = leg + 2 == way.size() ? length - kBoxTakenFrom : length;
+                for (float along = 0; along <= end; along += 0.1f) {
+                    const Vec3 at = glm::mix(way[leg], way[leg + 1], length > 0 ? along / length : 0);
+                    for (const Ref<HidingPlace>& wardrobe : wardrobes) {
+                        const std::optional<float> off = offTheVolume(*wardrobe, at);
+                        if (!off) continue;
+                        if (*off < reach + 2) ++near;
+                        EXPECT_GE(*off, reach + kStepOff) << "level " << GetParam() << " from " << place->position().x
+                                                         << ", " << place->position().z << " at " << at.x << ", "
+                                                         << at.z;
+                    }
+                }
+            }
+        }
+    }
+    // The ways do pass wardrobes.
+    EXPECT_GT(near, 0);
+}
+
 // Newcomers with empty hands saw boxes past walls and no way to them: on every map the marks lead, door by door, to
 // the box that the shortest walk reaches, and once one is in hand, to the green area.
 TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxThenToTheGreenArea) {
