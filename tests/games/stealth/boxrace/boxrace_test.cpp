@@ -3910,9 +3910,9 @@ TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesAStepOffTheirOpenSide) {
                         const std::optional<float> off = offTheVolume(*wardrobe, at);
                         if (!off) continue;
                         if (*off < reach + 2) ++near;
-                        EXPECT_GE(*off, reach + kStepOff) << "level " << GetParam() << " from " << place->position().x
-                                                         << ", " << place->position().z << " at " << at.x << ", "
-                                                         << at.z;
+                        EXPECT_GE(*off, reach + kStepOff)
+                            << "level " << GetParam() << " from " << place->position().x << ", " << place->position().z
+                            << " at " << at.x << ", " << at.z;
                     }
                 }
             }
