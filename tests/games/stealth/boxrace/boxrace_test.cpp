@@ -67,6 +67,30 @@ protected:
         play("wait 0.2");
     }
 
+    /// Walks the player at the box from an open side of it, a step a frame, until it is taken or shakes: how far the
+    /// body's edge stood from the box's side when it was taken, or nothing if it never was.
+    std::optional<float> walkInto(const MysteryBox& box) {
+        Player& player = *game().player;
+        // Where it lies: once taken, it is carried.
+        const Vec3 lying = box.object().position();
+        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
+            const Vec3 at = lying + way * 3.0f;
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            play("wait 0.05");
+            if (box.isTaken || maths::flatDistance(player.object().position(), at) > 0.05f) continue;
+            for (int frame = 0; frame < 40 && !box.isTaken && !box.refusal.isRunning(); ++frame) {
+                player.characterController->move(-way * 0.05f);
+                play("wait 0.02");
+            }
+            const float gap = maths::flatDistance(player.object().position(), lying) - kBoxSide / 2 -
+                              player.characterController->radius();
+            if (box.isTaken) return gap;
+            return std::nullopt;
+        }
+        ADD_FAILURE() << "no open side";
+        return std::nullopt;
+    }
+
     /// Runs the clock down to the time-out panel.
     void runOutOfTime() {
         hud().secondsLeft = 0.2f;
@@ -2846,23 +2870,8 @@ TEST_F(BoxRace, TheCountdownSaysThatBoxesMayBeTakenNowAndABoxWalkedIntoThenIsTak
     sendBotsAway();
     play("wait 0.5");
     EXPECT_NE(hud().countdownHint->text.find("TAKE BOXES NOW"), std::string::npos) << hud().countdownHint->text;
-    Player& player = *game().player;
     const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
-    const Vec3 lying = box->object().position();
-    bool isTried = false;
-    for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
-        const Vec3 at = lying + way * 3.0f;
-        player.object().setPosition({at.x, player.walkHeight, at.z});
-        play("wait 0.05");
-        if (maths::flatDistance(player.object().position(), at) > 0.05f) continue;
-        isTried = true;
-        for (int frame = 0; frame < 40 && !box->isTaken; ++frame) {
-            player.characterController->move(-way * 0.05f);
-            play("wait 0.02");
-        }
-        break;
-    }
-    ASSERT_TRUE(isTried) << "no open side";
+    EXPECT_TRUE(walkInto(*box));
     ASSERT_FALSE(game().isStartGame) << "the countdown ran out first";
     EXPECT_TRUE(box->isTaken);
     EXPECT_EQ(game().carriedCount, 1);
@@ -4651,30 +4660,7 @@ TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
     open();
     sendBotsAway();
     Player& player = *game().player;
-    const float body = player.characterController->radius();
-    const float side = 0.6f;
     const auto refusals = [] { return newsSaying("YOU CARRY ONE ALREADY") + newsSaying("COME OUT TO TAKE"); };
-    // Walked at the box from the open side of it, a step a frame: how far the body's edge stood from the box's side
-    // when it was taken, or nothing if it never was.
-    const auto walkInto = [&](const MysteryBox& box) -> std::optional<float> {
-        // Where it lies: once taken, it is carried.
-        const Vec3 lying = box.object().position();
-        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
-            const Vec3 at = lying + way * 3.0f;
-            player.object().setPosition({at.x, player.walkHeight, at.z});
-            play("wait 0.05");
-            if (box.isTaken || maths::flatDistance(player.object().position(), at) > 0.05f) continue;
-            for (int frame = 0; frame < 40 && !box.isTaken && !box.refusal.isRunning(); ++frame) {
-                player.characterController->move(-way * 0.05f);
-                play("wait 0.02");
-            }
-            const float gap = maths::flatDistance(player.object().position(), lying) - side - body;
-            if (box.isTaken) return gap;
-            return std::nullopt;
-        }
-        ADD_FAILURE() << "no open side";
-        return std::nullopt;
-    };
     const Ref<MysteryBox> first = level().currentMap->boxes.at(0);
     const Ref<MysteryBox> second = level().currentMap->boxes.at(1);
     const std::optional<float> taken = walkInto(*first);
