@@ -504,9 +504,8 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
             // call, where a filled round of this size would take calls of its own.
             for (const float across : kGlowRings) {
                 const float radius = size * across / 2;
-                ui::panel(
-                    glow, ui::centre({0, 0}, Vec2(radius * 2)), colours::clear,
-                    {.radius = radius, .outline = radius, .outlineColour = palette::coral.withAlpha(kGlowRingAlpha)});
+                ui::panel(glow, ui::centre({0, 0}, Vec2(radius * 2)), colours::clear,
+                          {.radius = radius, .outline = radius, .outlineColour = glowColour.withAlpha(kGlowRingAlpha)});
             }
             auto& fades = glow.object().add<ui::Group>();
             fades.takesTouches = false;

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/build.h"
+#include "kit/palette.h"
 #include "prelude/prelude.h"
 
 namespace funfair::kit {
@@ -78,6 +79,8 @@ public:
     /// comes to `bearingFrom` within this distance on the ground: a foe behind a player's back reddens the bottom of
     /// the screen. It takes no touches.
     float glowReach = 0;
+    /// The glow's colour: red, unless a game keeps its red for something else, such as where its foe sees.
+    Colour glowColour = palette::coral;
     /// When given, a box over the whole screen that is drawn before the controls: the glows are laid in it, each where
     /// it would stand round its arrow, rather than in the arrow, so that every control drawn after it stands above
     /// the red. Without one, a glow is drawn with its arrow, over whatever was drawn before.

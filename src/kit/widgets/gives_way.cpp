@@ -24,9 +24,14 @@ bool GivesWay::isOverAPlace() const {
     return false;
 }
 
+float GivesWay::wantedAlpha() const {
+    if (!isOverAPlace()) return 1.0f;
+    return isNeeded && isNeeded() ? std::max(fadedAlpha, neededAlpha) : fadedAlpha;
+}
+
 void GivesWay::onLateFrame() {
     if (!group) return;
-    const float wanted = isOverAPlace() ? fadedAlpha : 1.0f;
+    const float wanted = wantedAlpha();
     group->alpha += (wanted - group->alpha) * std::min(rate * Time::unscaledDelta(), 1.0f);
 }
 

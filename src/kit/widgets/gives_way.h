@@ -21,11 +21,18 @@ public:
     std::function<std::vector<Rect>()> outlines;
     Ref<ui::Group> group;
     float fadedAlpha = 0.2f;
+    /// While this answers yes, the piece is what the player needs now, such as the button that saves them: it may dim,
+    /// but never below `neededAlpha`, so that it still reads over what it gives way to. Faded to `fadedAlpha`, a
+    /// button that was wanted just as the foe came under it all but vanished.
+    std::function<bool()> isNeeded;
+    float neededAlpha = 0.8f;
     /// Of the way to the alpha wanted, each second.
     float rate = 10;
 
     /// Whether one of the places, or of the outlines, shows under one of the boxes shown below its object now.
     bool isOverAPlace() const;
+    /// The alpha that it comes to now: whole, faded, or dimmed no further than it may be while needed.
+    float wantedAlpha() const;
 
 private:
     void onLateFrame() override;

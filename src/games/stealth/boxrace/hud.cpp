@@ -229,7 +229,12 @@ void Hud::tellOfTheBoss() {
     // said BOSS NEAR and then STAY HIDDEN as it walked off down its own corridor.
     const float walkLeft = gap <= 0 ? 0 : bossWalk() - boss->sightReach(breadth);
     const float nearWalk = Boss::kPatrolSpeed * kNearWalkSeconds;
-    const bool isCloseNow = isHunted || (gap < kPatchNearGap && walkLeft <= nearWalk) || isComing;
+    // Within the patch's sweep the boss has only to turn to see the player, as it does at every wall and waypoint,
+    // its patch then crossing them within half a second: warned only once the patch swung, the player had half a
+    // second before the catch. They are warned as they stand there.
+    const float apart = maths::flatDistance(boss->object().position(), player.object().position());
+    const bool isInSweep = apart <= boss->sightReach(breadth) + kSweepMargin && walkLeft <= nearWalk;
+    const bool isCloseNow = isHunted || (gap < kPatchNearGap && walkLeft <= nearWalk) || isComing || isInSweep;
     const bool isStillNear =
         isCloseNow || (walkLeft <= nearWalk + kGoneMargin &&
                        (gap <= kPatchNearGap + kGoneMargin ||
@@ -308,6 +313,14 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
             : 1;
     hideButton->setLocalScale(Vec3(pulse));
     dangerMark->setLocalScale(Vec3(pulse));
+}
+
+bool Hud::isHideNeeded() const {
+    const Player* player = Player::instance.get();
+    const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
+    if (!player || !gameManager || gameManager->isOver()) return false;
+    if (player->isHidden || (dangerMark && dangerMark->isActive())) return true;
+    return boss && maths::flatDistance(boss->object().position(), player->object().position()) < kRingedReach;
 }
 
 bool Hud::isWalkBackLong() const {

@@ -147,6 +147,9 @@ public:
     /// before it. A boss a corridor away that walks its own way, its patch well clear, is not near.
     static constexpr float kPatchNearGap = 3;
     static constexpr float kPatchLeadSeconds = 2.0f;
+    /// The player is warned too while the boss stands within this beyond the reach of its patch's sweep: a turn on the
+    /// spot, the boss's patch turning with it, would bring it over them before a person could act.
+    static constexpr float kSweepMargin = 1;
     /// How long the patch's coming on is averaged over, so that a step or a frame's jitter does not set it off.
     static constexpr float kClosingSeconds = 0.2f;
     /// Within this a boss out of view is pointed at from the screen's edge.
@@ -174,6 +177,9 @@ public:
     bool isTurnExplained = false;
     std::optional<float> headingAtStart;
     bool isBossNear = false;
+    /// HIDE, or COME OUT, is what the player wants now: the boss is within the reach where it is ringed, the warning
+    /// stands, or the player hides. The button then only dims over what it gives way to, and never vanishes.
+    bool isHideNeeded() const;
     /// The warning stands: from when the boss comes near while its patch stays at hand, comes on, could sweep over the
     /// player with a turn on the spot, or the boss hunts them. A boss that had come near and then lingered a room or
     /// more off, its patch well clear, kept BOSS NEAR up until the news could say that it had gone, and a newcomer

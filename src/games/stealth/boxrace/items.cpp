@@ -97,6 +97,8 @@ void GreenArea::prepare(int boxes) {
 void GreenArea::stackBox(Ref<MysteryBox> cube, std::string_view carrier) {
     if (!cube || nextSlot >= slotCount()) return;
     if (carrier == kYou) ++byPlayer;
+    // Stacked, it is no longer there to be taken, however it came here.
+    cube->isTaken = true;
     Object& box = cube->object();
     box.setActive(true);
     box.setParent(slotPoints[nextSlot]);

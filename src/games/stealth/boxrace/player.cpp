@@ -221,6 +221,14 @@ void Player::onTriggerEnter(Collider& other) {
     if (other.object().get<GreenArea>()) deliverAll();
 }
 
+void Player::onTriggerStay(Collider& other) {
+    // Taken at the touch alone, one who came out of the box or stepped off a wardrobe's mat beside a box had to walk
+    // off it and back on: the box they stood at seemed to dodge them.
+    if (gameManager->isOver() || isFull || isHidden) return;
+    const Ref<MysteryBox> box = other.object().get<MysteryBox>();
+    if (box && &other == box->collider.get() && !box->isTaken) take(*box);
+}
+
 void Player::onTriggerExit(Collider& other) {
     if (const Ref<Door> door = other.object().get<Door>(); door && !door->isExit)
         doorwaysIn = std::max(0, doorwaysIn - 1);

@@ -123,6 +123,9 @@ public:
     bool isInDoorway() const { return doorwaysIn > 0; }
 
     void onTriggerEnter(Collider& other) override;
+    /// A box within reach that was left while the player hid or carried all they may is taken once they may, where
+    /// they stand.
+    void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
 private:

@@ -133,8 +133,9 @@ constexpr std::string_view kTooCloseLine = "IT'S TOO CLOSE!";
 /// How long a turn away from it takes at the least: closer than it comes in this time, looking away is too late.
 constexpr float kTurnAwaySeconds = 0.5f;
 /// Told in the guide box as it first comes in a play, before it can catch anyone: what it does and the two ways out,
-/// which the catch's card tells again, so that nobody learns them first from it.
-constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
+/// which the catch's card tells again, so that nobody learns them first from it. Both its catches, as the card names
+/// them: by its look on a face turned to it, and by its grab within reach.
+constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE";
 /// On its rounds, what hurts is its seeing the player, which starts the chase.
 constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
 /// On its rounds further off, while its arrow shows where.
@@ -1044,8 +1045,10 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (wasNearWhileHidden_ && !isComing) return {kGoneLine, 0};
         return {kHiddenLine, isComing ? kComingEdge : 0};
     }
-    // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe.
-    if ((isComing || isNear) && isExitAsNearAsAWardrobe())
+    // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe; but
+    // not where the walk out passes where it stands or will show, into its arms: there hiding is what saves.
+    const Vec3 itsPlace = isComing ? stalker->showUpPlace() : stalker->object().position();
+    if ((isComing || isNear) && isExitAsNearAsAWardrobe() && !isWayOutPast(itsPlace))
         return {isComing ? kComingRunForExitLine : kRunForExitLine, isComing ? kComingEdge : kNearEdge};
     if (isComing) {
         // Sent to a wardrobe while none is within reach, the hide button showing only there; and pointed to it only
@@ -1309,6 +1312,36 @@ std::optional<Vec3> PlayScreen::stalkerToPointOut() const {
     return at + Vec3(0, 1, 0);
 }
 
+std::optional<Vec3> PlayScreen::stalkerToShow() const {
+    if (const std::optional<Vec3> warned = stalkerToPointOut()) return warned;
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying() ||
+        stalker->currentState != stalker->patrolState.get())
+        return {};
+    return stalker->object().position() + Vec3(0, 1, 0);
+}
+
+std::string PlayScreen::stalkerArrowAside() const {
+    const Stalker* stalker = Stalker::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!stalker || !player) return {};
+    if (foretoldPlace()) return "IT COMES";
+    if (stalker->currentState != stalker->patrolState.get()) return {};
+    // Bid to sneak behind its back, or to stay hidden as it faces this way, the player is shown which way it faces.
+    const std::string_view line = warningStrip && warningStrip->isActive() ? std::string_view(warning->text) : "";
+    if (line == kWalksItsRoundsLine || line == kSneakLine || line == kInTheWayLine || line == kFacingTheWardrobeLine) {
+        const Ref<HidingPlace> wardrobe =
+            player->hidingIn ? player->hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
+        const Vec3 from =
+            wardrobe && wardrobe->outsideSpot ? wardrobe->outsideSpot->position() : player->object().position();
+        return stalker->hasBackTo(from) ? "FACING AWAY" : "FACING YOU";
+    }
+    const float distance = glm::distance(stalker->object().position(), player->object().position());
+    if (distance >= kStalkerNear) return "FAR OFF";
+    if (distance < Stalker::kSpotReach) return "NEAR";
+    return {};
+}
+
 std::optional<Vec3> PlayScreen::foretoldPlace() const {
     const Stalker* stalker = Stalker::instance.get();
     if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying() ||
@@ -1460,7 +1493,7 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         if (seen.z <= 0) return {};
         middle = Vec2(seen);
     } else {
-        if (!stalker->stalkerModel->model->isActiveInTree() || !stalkerToPointOut() || isStalkerInSight()) return {};
+        if (!stalker->stalkerModel->model->isActiveInTree() || !stalkerToShow() || isStalkerInSight()) return {};
         const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
         if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return {};
         middle = drawn->centre();
@@ -1580,6 +1613,35 @@ bool PlayScreen::isExitAsNearAsAWardrobe() const {
     const navigation::Path toWardrobe =
         navigation::findPath(player->object().position(), place->outsideSpot->position());
     return toWardrobe.corners.empty() || toExit.length() <= toWardrobe.length() + kExitOverWardrobe;
+}
+
+bool PlayScreen::isWayOutPast(Vec3 place) const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!player || !trail) return false;
+    const Vec3 from = player->object().position();
+    const navigation::Path toExit = navigation::findPath(from, trail->goalPoint());
+    if (toExit.corners.empty()) return false;
+    // At the door, a step from escaping, there is no walk to pass it on.
+    if (toExit.length() < kWayPastStalker) return false;
+    const Vec3 walk = maths::flat(firstTurnTowards(trail->goalPoint()) - from);
+    const Vec3 toIt = maths::flat(place - from);
+    if (glm::length(walk) > 0 && glm::length(toIt) > 0 && maths::angleBetween(walk, toIt) < kStalkersWayDegrees)
+        return true;
+    // Passing close by it, and closer than the player stands now: a walk that leads away from beside it is no passing.
+    const float now = glm::length(toIt);
+    constexpr float kCloser = 0.5f;
+    constexpr float kStep = 0.25f;
+    Vec3 last = from;
+    for (const Vec3& corner : toExit.corners) {
+        const float length = glm::distance(last, corner);
+        for (float along = 0; along <= length; along += kStep) {
+            const float off = flatDistance(glm::mix(last, corner, length > 0 ? along / length : 1.0f), place);
+            if (off < kWayPastStalker && off < now - kCloser) return true;
+        }
+        last = corner;
+    }
+    return false;
 }
 
 Ref<Object> PlayScreen::nearestWardrobe() const {

@@ -185,6 +185,11 @@ public:
     /// take `kExitOverWardrobe`: then the lines of danger send the player out, not into hiding.
     bool isExitAsNearAsAWardrobe() const;
     static constexpr float kExitOverWardrobe = 1.5f;
+    /// Whether the walk to the way out passes `place`, where the stalker stands or will show: it comes within
+    /// `kWayPastStalker` of it, or sets off towards it. Then running out is running into it, and the player is sent to
+    /// hide instead.
+    bool isWayOutPast(Vec3 place) const;
+    static constexpr float kWayPastStalker = 3;
     /// Within this of the way to where the stalker will show, the walk to a wardrobe leads towards it.
     static constexpr float kStalkersWayDegrees = 60;
     /// The wardrobe nearest the player along the walk, if any.
@@ -194,6 +199,14 @@ public:
     /// within `kStalkerNear`, or while the player hides from it and after they step out, until it vanishes or is
     /// beyond `kStalkerFar`. A player who waits still sees where it is before it is at them.
     std::optional<Vec3> stalkerToPointOut() const;
+    /// Where the stalker's arrow, or the ring in the picture, shows it: where it is pointed out, and besides wherever
+    /// it walks its rounds in the house, however far off, so that from its coming it is never about unseen. Shown
+    /// only so, far off, it is no warning: the way's sign and the calm lines go on beside it.
+    std::optional<Vec3> stalkerToShow() const;
+    /// What the stalker's arrow says of it besides its side, outside a chase: that it comes there; which way it faces,
+    /// FACING AWAY or FACING YOU, while a line speaks of its back or its facing; else how near it is, FAR OFF or NEAR;
+    /// else nothing.
+    std::string stalkerArrowAside() const;
     /// Whether the player sees the stalker now: a good part of it in the picture, with no wall or door between its
     /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
     /// same.
@@ -239,8 +252,9 @@ public:
     Ref<ui::Box> stalkerMark;
     Ref<ui::Label> stalkerMarkWords;
     /// In the last seconds before the stalker comes, where it will show: the waypoint nearest the player, pointed out
-    /// by its arrow and, in the picture, by the ring, so that its coming is not a surprise at one's elbow.
-    static constexpr float kForetellSeconds = 3;
+    /// by its arrow and, in the picture, by the ring, so that its coming is not a surprise at one's elbow. As long as
+    /// the line warns of its coming: told it comes, the player is shown where, from the first word.
+    static constexpr float kForetellSeconds = kWarnSeconds;
     std::optional<Vec3> foretoldPlace() const;
     /// The side that a chase tells the player to turn to, while it tells a turn to one side: the line, and the
     /// stalker's arrow, which then points that way rather than at it, both say it.

@@ -185,6 +185,18 @@ protected:
         sendBotsAway();
         return stillBoss();
     }
+    /// Level 2 with the player alone, `apart` in front of where the boss starts, the boss turned `yaw` degrees about
+    /// the upright (180 faces the player): gives the boss.
+    Boss& openApartFromTheBoss(float apart, float yaw) {
+        open(2);
+        sendBotsAway();
+        Player& player = *game().player;
+        Boss& boss = *level().currentBoss;
+        const Vec3 bossAt = boss.object().position();
+        player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - apart});
+        boss.object().setEuler({0, yaw, 0});
+        return boss;
+    }
     /// Puts the boss so that the edge of its red patch stands `gap` from the player's side, along `way` from the
     /// player, the boss facing the player and its patch between them.
     static void bossWithPatchGap(Object& boss, float gap, Vec3 way = Vec3(1, 0, 0)) {
@@ -220,6 +232,12 @@ protected:
     static void expectGivenWay(const kit::GivesWay& part, std::string_view what = "") {
         EXPECT_TRUE(part.isOverAPlace()) << what;
         EXPECT_LT(part.group->alpha, 0.5f) << what;
+    }
+    /// Something shows under the part, which the player needs now: it has dimmed, yet no further than it reads.
+    static void expectDimmed(const kit::GivesWay& part, std::string_view what = "") {
+        EXPECT_TRUE(part.isOverAPlace()) << what;
+        EXPECT_LT(part.group->alpha, 0.9f) << what;
+        EXPECT_GE(part.group->alpha, part.neededAlpha - 0.02f) << what;
     }
     /// Nothing shows under the part, and it stands whole.
     static void expectWhole(const kit::GivesWay& part, std::string_view what = "") {
@@ -498,8 +516,8 @@ void inDrawOrder(const Object& root, std::vector<const Object*>& order) {
     for (const Ref<Object>& child : root.children()) inDrawOrder(*child, order);
 }
 
-// The boss behind the player on the right reddens the corner where HIDE, LOOK and FIND A BOX stand: they stand above
-// the red, drawn after it, as do the stick and the rest of the HUD.
+// The boss behind the player on the right lights the corner where HIDE, LOOK and FIND A BOX stand: they stand above
+// the glow, drawn after it, as do the stick and the rest of the HUD.
 TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
     open(2, true, GetParam());
     sendBotsAway();
@@ -529,6 +547,16 @@ TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
         EXPECT_GT(place(control->object()), place(glow->object())) << control->object().name << ", " << GetParam();
     }
     EXPECT_GE(reddened, 2) << "the red spreads over the corner, " << GetParam();
+    // Not in red, which is where the boss sees, its patch on the floor: a red glow over the floor at the screen's
+    // edge read as a second patch. Its green is half its red and more, where the patch's is a sixth and the boss's
+    // coral a third.
+    int rings = 0;
+    for (const Ref<ui::Image>& ring : glow->object().getAllInChildren<ui::Image>()) {
+        const Colour colour = ring->shape.outlineColour;
+        EXPECT_GE(colour.g, 0.5f * colour.r) << GetParam();
+        ++rings;
+    }
+    EXPECT_GT(rings, 0);
     // The arrow itself is drawn above the HUD, which it keeps clear of.
     EXPECT_GT(place(markers.arrows.front()->object()), place(hud().findBoxButton->object()));
 }
@@ -876,7 +904,9 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
 
 // HIDE and LOOK stand under the thumb and cannot move: where the boss walks up under them they give way, as what is
 // carried does, where they stood whole over it; the boss gone from under them, they stand whole again.
-TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
+// HIDE, with the boss near, is what the player wants: over the boss it dims and still reads, where LOOK and what is
+// carried fade further; hidden, COME OUT and the HIDDEN chip over it do the same.
+TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimming) {
     Object& boss = openAloneWithAStillBoss();
     hud().showCarried(1);
     const Camera& camera = roomCamera();
@@ -893,11 +923,26 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
     const std::vector<Object*> pieces{&*hud().hideButton, &*hud().lookSign, &*hud().icon->object().parent()};
     for (Object* piece : pieces) {
         standUnder(*piece);
-        expectGivenWay(*piece->get<kit::GivesWay>(), piece->name);
+        if (piece == &*hud().hideButton) {
+            expectDimmed(*piece->get<kit::GivesWay>(), piece->name);
+        } else {
+            expectGivenWay(*piece->get<kit::GivesWay>(), piece->name);
+        }
         boss.setPosition(away);
         play("wait 0.6");
         expectWhole(*piece->get<kit::GivesWay>(), piece->name);
     }
+    // Under the box, COME OUT and the HIDDEN chip over it dim alike over the boss.
+    play("tap hide");
+    ASSERT_TRUE(game().player->isDisguised());
+    ASSERT_EQ(hud().hideCaption->text, "COME OUT");
+    for (Object* piece : {&*hud().hideButton, &*hud().hiddenMark}) {
+        standUnder(*piece);
+        expectDimmed(*piece->get<kit::GivesWay>(), piece->name);
+    }
+    boss.setPosition(away);
+    play("tap hide; wait 0.6");
+    ASSERT_FALSE(game().player->isHidden);
     // Its body just off HIDE's left edge and its hand reaching in under it: HIDE stood whole over the boss's arm.
     const Rect hide = hud().hideButton->get<ui::Box>()->screenRect();
     float leftmost = hide.min.x;
@@ -914,7 +959,7 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThem) {
     const Vec3 beside = atTheEdge + left * 1.1f;
     boss.setPosition({beside.x, away.y, beside.z});
     play("wait 0.6");
-    expectGivenWay(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
+    expectDimmed(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
@@ -1066,6 +1111,73 @@ TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
         EXPECT_LT(at.max.y, size.y * 0.3f) << piece->object().name << ", " << GetParam();
         EXPECT_GT(at.min.x, size.x * 0.7f) << piece->object().name << ", " << GetParam();
     }
+}
+
+/// On a screen as large as the virtual one, and on a smaller one.
+class BoxRaceOnLandscape : public BoxRace, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoxRaceOnLandscape,
+                         testing::Values(R"({"screen": [1920, 1080]})", R"({"screen": [1280, 720]})"));
+
+/// How far apart two rectangles stand: 0 or less where they touch or overlap.
+float gapBetween(const Rect& a, const Rect& b) {
+    return std::max({a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
+}
+
+/// The rectangle round all that a piece of the HUD draws, its own box and its parts.
+Rect drawnRect(const Object& piece) {
+    std::vector<Ref<ui::Box>> parts{piece.get<ui::Box>()};
+    for (const Ref<ui::Box>& part : piece.getAllInChildren<ui::Box>()) parts.push_back(part);
+    const std::vector<Rect> shown = kit::shownRects(parts);
+    Rect all = shown.front();
+    for (const Rect& part : shown) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
+    return all;
+}
+
+// The low right corner crowded: HIDDEN sat on COME OUT's lit ring, and BOXES HERE came up against CARRYING, HIDDEN and
+// LOOK. Hidden under the box with a box in hand, each piece there stands with room between it and the others, and the
+// green area's sign keeps a berth of them all.
+TEST_P(BoxRaceOnLandscape, TheLowRightCornersPiecesEachStandWithRoomBetween) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    hud().showCarried(1);
+    play("tap hide; wait 0.5");
+    ASSERT_TRUE(game().player->isDisguised());
+    ASSERT_TRUE(hud().hiddenMark->isActiveInTree());
+    const float pixel = Screen::size().y / 1080;
+    const std::pair<std::string_view, Rect> pieces[] = {
+        {"COME OUT, lit", drawnRect(*hud().hideButton)},
+        {"HIDDEN", drawnRect(*hud().hiddenMark)},
+        {"LOOK", drawnRect(*hud().lookSign)},
+        {"the well carried, with CARRYING under it", [] {
+             const Rect well = drawnRect(*hud().icon->object().parent());
+             const Rect caption = drawnRect(*hud().carryingCaption);
+             return Rect{glm::min(well.min, caption.min), glm::max(well.max, caption.max)};
+         }()}};
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        for (std::size_t j = i + 1; j < std::size(pieces); ++j) {
+            EXPECT_GE(gapBetween(pieces[i].second, pieces[j].second), 16 * pixel)
+                << pieces[i].first << " and " << pieces[j].first << ", " << GetParam();
+        }
+    }
+    // The sign seen just beside each, over it and to its left, where it steps off or hides.
+    kit::ScreenTag& sign = *tagSaying("BOXES HERE");
+    int shown = 0;
+    for (const auto& [name, rect] : pieces) {
+        for (const Vec2& off : {Vec2(0, 1), Vec2(-1, 0), Vec2(-1, 1)}) {
+            const Vec2 at = rect.centre() + off * (rect.size() / 2.0f + Vec2(60, 30) * pixel);
+            const Vec3 beside = sign.camera->screenToWorld({at.x, at.y, 12});
+            sign.where = [beside] { return std::optional<Vec3>(beside); };
+            play("wait 0.1");
+            if (!sign.tag->object().isActive()) continue;
+            ++shown;
+            for (const auto& [other, near] : pieces) {
+                EXPECT_GE(gapBetween(sign.tag->screenRect(), near), 16 * pixel)
+                    << "beside " << name << ": " << other << ", " << GetParam();
+            }
+        }
+    }
+    EXPECT_GT(shown, 3) << GetParam();
 }
 
 // Two lines of news, with the banner, the counts and the clock, were too much to read at once over the rooms: the
@@ -1420,10 +1532,10 @@ float shownAlpha(const Object& object) {
 }
 
 // Near, the boss walked under the HUD, and the HUD faded just when it was read most: the warning, the clock, the
-// counts and the minimap. Now each stands whole over the boss near, while HIDE, LOOK and what is carried, which cannot
-// move and stood over the boss as it walked up, give way, their words still read; a boss under the warning, the clock,
-// the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no ring round
-// it crosses them.
+// counts and the minimap. Now each stands whole over the boss near, while LOOK and what is carried, which cannot move
+// and stood over the boss as it walked up, give way, their words still read, and HIDE dims; a boss under the warning,
+// the clock, the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no
+// ring round it crosses them.
 TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnderTheTopOfTheHud) {
     open(2, true, GetParam());
     sendBotsAway();
@@ -1471,11 +1583,14 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
         ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
         ++tried;
         EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
-        // HIDE, LOOK and what is carried, which cannot move, give way over the boss as it walks up; the rest is read
-        // most just then, and stands whole.
-        const bool givesWay =
-            piece.object == ui.hideButton || piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
-        if (givesWay) {
+        // LOOK and what is carried, which cannot move, give way over the boss as it walks up, and HIDE, wanted just
+        // then, dims and still reads; the rest is read most just then, and stands whole.
+        const bool givesWay = piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
+        if (piece.object == ui.hideButton) {
+            const float needed = ui.hideButton->get<kit::GivesWay>()->neededAlpha;
+            EXPECT_LT(shownAlpha(*piece.object), 0.9f) << "HIDE stood whole over the boss";
+            EXPECT_GE(shownAlpha(*piece.object), needed - 0.02f) << "HIDE faded past reading over the boss";
+        } else if (givesWay) {
             EXPECT_LT(shownAlpha(*piece.object), 0.6f) << piece.object->name << " stood whole over the boss";
         } else {
             EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
@@ -1634,12 +1749,15 @@ TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead)
     };
     const Ref<kit::Figure> figure = hunter.animator->object().get<kit::Figure>();
     ASSERT_TRUE(figure);
-    const std::pair<std::string, Object*> pieces[] = {{"CARRYING", &*hud().carryingCaption},
-                                                      {"the well carried", &*hud().icon->object().parent()},
-                                                      {"HIDDEN", &*hud().hiddenMark},
-                                                      {"COME OUT", &*hud().hideButton},
-                                                      {"LOOK", &*hud().lookSign}};
-    for (const auto& [name, piece] : pieces) {
+    // HIDDEN and COME OUT, which the hidden player needs, only dim.
+    const std::tuple<std::string, Object*, bool> pieces[] = {
+        {"CARRYING", &*hud().carryingCaption, false},
+        {"the well carried", &*hud().icon->object().parent(), false},
+        {"HIDDEN", &*hud().hiddenMark, true},
+        {"COME OUT", &*hud().hideButton, true},
+        {"LOOK", &*hud().lookSign, false}};
+    for (const auto& [name, piece, isNeeded] : pieces) {
+        const auto expectFaded = isNeeded ? expectDimmed : expectGivenWay;
         const kit::GivesWay& fades = *piece->get<kit::GivesWay>();
         // What it draws, which may lie within its own box.
         std::vector<Ref<ui::Box>> parts;
@@ -1651,11 +1769,11 @@ TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead)
             shown = {glm::min(shown.min, part.min), glm::max(shown.max, part.max)};
         // Its feet just within the piece's top edge, the rest of it above.
         showAt({shown.centre().x, shown.max.y - 6}, 0);
-        expectGivenWay(fades, name + " over the boss's feet");
+        expectFaded(fades, name + " over the boss's feet");
         // The top of its head just within the piece's bottom edge, the rest of it below.
         const float crown = figure->crown().position().y - boss.position().y;
         showAt({shown.centre().x, shown.min.y + 6}, crown);
-        expectGivenWay(fades, name + " over the top of the boss's head");
+        expectFaded(fades, name + " over the top of the boss's head");
         boss.setPosition(away);
         play("wait 0.6");
         expectWhole(fades, name);
@@ -2408,13 +2526,8 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     constexpr float kReaction = 0.4f;
     constexpr float kFrame = 1.0f / 60;
     const Sighting& way = GetParam();
-    open(2);
-    sendBotsAway();
+    Boss& boss = openApartFromTheBoss(way.apart, way.looksAside ? 90.0f : 180.0f);
     Player& player = *game().player;
-    Boss& boss = *level().currentBoss;
-    const Vec3 bossAt = boss.object().position();
-    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - way.apart});
-    boss.object().setEuler({0, way.looksAside ? 90.0f : 180.0f, 0});
     boss.state = way.comes ? BossState::AutoMove : BossState::Idle;
     boss.destination = player.object().position();
     boss.waited = 0;
@@ -2463,6 +2576,61 @@ TEST_P(BoxRaceSighting, AHidePressedAReactionAfterAWarningThatSaysHideSavesThePl
     EXPECT_TRUE(player.isHidden) << said;
     EXPECT_FALSE(player.isCaught) << said << " at " << *warned << " s";
     EXPECT_NE(boss.target().get(), &player.object());
+}
+
+/// Where the boss stands to the player before it turns to them: behind it or beside it, within its patch's sweep; and
+/// how long it waits before it turns.
+struct Turn {
+    std::string_view name;
+    float degrees;
+    float wait;
+};
+
+class BoxRaceTurn : public BoxRace, public testing::WithParamInterface<Turn> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, BoxRaceTurn,
+                         testing::Values(Turn{"Behind", 180, 1.5f}, Turn{"Beside", 90, 1.5f},
+                                         Turn{"HalfBehind", 135, 1}),
+                         [](const testing::TestParamInfo<Turn>& info) { return std::string(info.param.name); });
+
+// IT SEES YOU! HIDE NOW! came half a second before a catch: a boss with its back to a newcomer turned, its patch
+// swept over them, and its charge came at once. Within its patch's sweep the player is warned as they stand there, a
+// reaction's time and more before the catch. Where the rules leave no such time, as when the boss turns the moment
+// the player steps into its sweep, or the player walks on into the patch, the warning that came first was the one to
+// heed (AHidePressedAReactionAfterAWarningThatSaysHideSavesThePlayer).
+TEST_P(BoxRaceTurn, WithinThePatchsSweepTheWarningComesAReactionAndMoreBeforeTheCatch) {
+    constexpr float kReactionAndMore = 1;
+    constexpr float kFrame = 1.0f / 60;
+    const Turn& way = GetParam();
+    // Facing straight at the player is 180 degrees round.
+    Boss& boss = openApartFromTheBoss(20, 180.0f - way.degrees);
+    Player& player = *game().player;
+    // Just inside the sweep's reach, and beyond the patch's near gap.
+    const Vec3 bossAt = boss.object().position();
+    const float apart = boss.sightReach(player.characterController->radius()) - 0.5f;
+    player.object().setPosition({bossAt.x, player.walkHeight, bossAt.z - apart});
+    boss.state = BossState::Idle;
+    boss.waited = 0;
+    boss.idleFor = 100;
+    ASSERT_GT(hud().patchGap(), Hud::kPatchNearGap);
+    // Set down at a leap, which is no walk: the patch did not come on.
+    hud().lastPatchGap.reset();
+    hud().patchClosing = 0;
+    std::optional<float> warned;
+    float t = 0;
+    bool isTurned = false;
+    for (; t < 6 && !player.isCaught; t += kFrame) {
+        if (!warned && hud().dangerMark->isActive()) warned = t;
+        if (!isTurned && t >= way.wait) {
+            isTurned = true;
+            boss.state = BossState::AutoMove;
+            boss.destination = player.object().position();
+        }
+        play(fmt::format("wait {}", kFrame));
+    }
+    ASSERT_TRUE(player.isCaught) << "the boss turned and came, and the player stood";
+    ASSERT_TRUE(warned);
+    EXPECT_GE(t - *warned, kReactionAndMore) << "warned at " << *warned << " s, caught at " << t << " s";
 }
 
 /// Where a newcomer's view seemed to turn by itself: through a doorway, out of a wardrobe, onto a box.
@@ -2756,38 +2924,58 @@ TEST_F(BoxRace, UnderTheBoxThePlayersFigureIsHiddenWholeAndShowsAgainOutOfIt) {
     EXPECT_GT(shownParts(), 0);
 }
 
-// A newcomer read HIDDEN standing beside a wardrobe: the body reaches into the hiding volume a little before its
-// middle does. A strip on the mat marks that reach: on it the player is hidden, just beyond it not.
-TEST_F(BoxRace, AStripOnAWardrobesMatMarksWhereThePlayerIsHidden) {
+// A newcomer stood on a wardrobe's mat, under its chevrons, and was not hidden: the hiding volume ended at the
+// wardrobe's foot, and a strip there that marked it was not read. The mat is where standing hides: walked in from
+// beyond it, the player is hidden once its middle stands on the mat, over its sides as over its middle, and the mat
+// lights up while they are, and goes out once they step off it.
+TEST_F(BoxRace, StandingOnAWardrobesMatHidesAndLightsItAndSteppingOffItEndsTheHiding) {
     const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Goes);
     ASSERT_TRUE(wardrobe);
     Player& player = *game().player;
-    const Vec3 at = maths::flat(wardrobe->object().position());
-    Ref<Object> strip;
-    for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
-        const Vec3 mark = maths::flat(drawn->object().position());
-        if (drawn->object().name == "HidingEdge" &&
-            (!strip || glm::distance(mark, at) < glm::distance(maths::flat(strip->position()), at))) {
-            strip = drawn->object();
+    const Object& place = wardrobe->object();
+    const Ref<MeshRenderer> mat = [&] {
+        Ref<MeshRenderer> nearest;
+        for (const Ref<MeshRenderer>& drawn : level().currentMap->object().getAllInChildren<MeshRenderer>()) {
+            if (drawn->object().name == "Mat" &&
+                (!nearest || maths::flatDistance(drawn->object().position(), place.position()) <
+                                 maths::flatDistance(nearest->object().position(), place.position()))) {
+                nearest = drawn;
+            }
         }
-    }
-    ASSERT_TRUE(strip);
-    const Vec3 out = maths::normalised(maths::flat(strip->position()) - at);
-    const float outerEdge = glm::distance(maths::flat(strip->position()), at) + kPlayerRadius / 2;
-    const auto isHiddenAt = [&](float from) {
-        const Vec3 stand = at + out * from;
-        player.object().setPosition({stand.x, player.walkHeight, stand.z});
+        return nearest;
+    }();
+    ASSERT_TRUE(mat);
+    const Bounds drawn = mat->mesh->bounds();
+    const Vec3 out = maths::normalised(maths::flat(place.forward()));
+    const Vec3 across = maths::normalised(maths::flat(place.right()));
+    const Vec3 middle = maths::flat(mat->object().position());
+    const float outerEdge = drawn.size().z / 2, side = drawn.size().x / 2;
+    const auto isLit = [&] { return mat->tint.r > 1.2f; };
+    for (const float aside : {0.0f, side - 0.15f, -(side - 0.15f)}) {
+        const std::string where = fmt::format("{} across the mat", aside);
+        const Vec3 beyond = middle + across * aside + out * (outerEdge + 1.5f);
+        player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
         play("wait 0.3");
-        return player.isHidden;
-    };
-    const auto stripAlpha = [&] { return strip->get<MeshRenderer>()->tint.a; };
-    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "beyond the strip";
-    EXPECT_LT(stripAlpha(), 0.7f) << "unlit beside the wardrobe";
-    EXPECT_TRUE(isHiddenAt(outerEdge - 0.15f)) << "on the strip";
-    // Lit while the player counts as inside, where HIDDEN alone, beside the wardrobe, was not understood.
-    EXPECT_GT(stripAlpha(), 0.95f) << "lit once in";
-    EXPECT_FALSE(isHiddenAt(outerEdge + 0.15f)) << "off it again";
-    EXPECT_LT(stripAlpha(), 0.7f) << "unlit once out";
+        ASSERT_FALSE(player.isHidden) << where << ": beyond the mat";
+        EXPECT_FALSE(isLit()) << where;
+        // Walked in, a short step a frame, until hidden.
+        for (int frame = 0; frame < 80 && !player.isHidden; ++frame) {
+            player.characterController->move(-out * 0.05f);
+            play("wait 0.02");
+        }
+        ASSERT_TRUE(player.isHidden) << where;
+        const float onMat = glm::dot(maths::flat(player.object().position()) - middle, out);
+        EXPECT_LT(onMat, outerEdge + 0.05f) << where << ": hidden before the middle stood on the mat";
+        EXPECT_GT(onMat, outerEdge - 0.3f) << where << ": on the mat's rim and not yet hidden";
+        play("wait 0.3");
+        EXPECT_TRUE(isLit()) << where << ": the mat lit once in";
+        EXPECT_TRUE(hud().hiddenMark->isActive()) << where;
+        const Vec3 off = middle + across * aside + out * (outerEdge + 0.2f);
+        player.object().setPosition({off.x, player.walkHeight, off.z});
+        play("wait 0.3");
+        EXPECT_FALSE(player.isHidden) << where << ": stepped off the mat";
+        EXPECT_FALSE(isLit()) << where << ": unlit once off";
+    }
 }
 
 // Near a wardrobe, in the open, the player is told that walking in hides; inside it, the sign is gone.
@@ -3113,7 +3301,8 @@ TEST_F(BoxRace, AWardrobeFadesWhileThePlayerHidesInItSoThatThePlayerStillShows) 
 // A newcomer who stood beyond the boxes stacked on the green area vanished behind them: a stack between the camera and
 // the player fades, and comes back once the player walks on.
 TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraAndThePlayer) {
-    open(1);
+    // Enough boxes for a second layer, which stands higher than the player's middle.
+    open(2);
     leaveThePlayerAlone();
     stackAll();
     Player& player = *game().player;
@@ -3122,10 +3311,24 @@ TEST_F(BoxRace, TheBoxesStackedOnTheGreenAreaFadeWhileTheyStandBetweenTheCameraA
     const Vec3 beyond = green.position() + maths::flat(view.object().forward()) * 4.0f;
     player.object().setPosition({beyond.x, player.walkHeight, beyond.z});
     play("wait 1");
+    // Stood where the topmost box lies on the line from the camera to the player's middle.
+    Vec3 top(0);
+    for (const Ref<MysteryBox>& box : green.getAllInChildren<MysteryBox>()) {
+        const Vec3 at = box->meshCollider->object().position() + Vec3(0, kBoxSide / 2, 0);
+        if (at.y > top.y) top = at;
+    }
+    const Vec3 toEye = view.mainCamera->position() - (player.object().position() + view.middle);
+    ASSERT_GT(top.y, player.walkHeight + view.middle.y) << "no box over the player's middle";
+    const Vec3 stand = top - toEye * ((top.y - player.walkHeight - view.middle.y) / toEye.y) - view.middle;
+    player.object().setPosition({stand.x, player.walkHeight, stand.z});
+    play("wait 1");
     const Vec3 eye = view.mainCamera->position();
     const Vec3 middle = player.object().position() + view.middle;
     int between = 0;
-    for (const RayHit& hit : physics::raycastAll({eye, glm::normalize(middle - eye)}, glm::distance(eye, middle))) {
+    // The boxes' bodies as drawn, not the reach round them within which they are taken.
+    const QueryFilter bodies = QueryFilter().solidOnly();
+    for (const RayHit& hit :
+         physics::raycastAll({eye, glm::normalize(middle - eye)}, glm::distance(eye, middle), bodies)) {
         if (!hit.object().getInParents<MysteryBox>()) continue;
         ++between;
         const Ref<SeeThrough> fades = hit.object().getInParents<SeeThrough>();
@@ -3168,9 +3371,11 @@ TEST_F(BoxRace, AMatMarksEachWardrobesOpenSideAndWalkingInFromItHides) {
         const std::string where = fmt::format("a wardrobe at {}, {}", inside.x, inside.z);
         // On the side that it opens to, out of it.
         EXPECT_GT(glm::dot(maths::flat(*mat - place->object().position()), place->object().forward()), 1.0f) << where;
-        player.object().setPosition({mat->x, player.walkHeight, mat->z});
+        // From beyond the mat, in front of it: standing on the mat hides.
+        const Vec3 before = *mat + maths::normalised(maths::flat(place->object().forward())) * 2.5f;
+        player.object().setPosition({before.x, player.walkHeight, before.z});
         play("wait 0.2");
-        ASSERT_FALSE(player.isHidden) << "hidden on the mat of " << where;
+        ASSERT_FALSE(player.isHidden) << "hidden before the mat of " << where;
         for (int frame = 0; frame < 60 && !player.isHidden; ++frame) {
             player.characterController->move(maths::normalised(maths::flat(inside - player.object().position())) *
                                              0.1f);
@@ -3228,8 +3433,9 @@ TEST_F(BoxRace, PassingBeforeAWardrobeLeavesThePlayerInSightAndOneStepOutOfItEnd
     const Object& place = wardrobe->object();
     const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
     const Vec3 front = (wardrobe->leftDoor->position() + wardrobe->rightDoor->position()) * 0.5f;
-    // Just before its curtains, the player's body clear of it.
-    const Vec3 before = front + ahead * 0.8f;
+    // Just beyond its mat, which reaches this far out from its curtains, the player's middle off it.
+    constexpr float kMatReach = 1.6f;
+    const Vec3 before = front + ahead * (kMatReach + 0.2f);
     player.object().setPosition({before.x, player.walkHeight, before.z});
     play("wait 0.3");
     EXPECT_FALSE(player.isHidden) << "passing before it";
@@ -4685,6 +4891,72 @@ TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
     EXPECT_EQ(newsSaying("COME OUT TO TAKE"), 1);
 }
 
+// Seen from above at a slant, a "?" on a box's lid stood over the "?" on its side in sight, and one box carried over
+// the head, or stacked in the green area, read as two: the marks are on its sides alone, and nothing stands on its lid.
+TEST_F(BoxRace, AMysteryBoxsMarksStandOnItsSidesAloneSoThatOneBoxReadsAsOne) {
+    open(1, false);
+    const MeshData& drawn = level().currentMap->boxes.at(0)->meshRenderer->mesh->data();
+    ASSERT_FALSE(drawn.vertices.empty());
+    int onSides = 0;
+    for (const Vertex& vertex : drawn.vertices) {
+        EXPECT_LE(vertex.position.y, kBoxSide + 0.001f) << "over the lid";
+        const bool isMark = vertex.colour.r < 0.5f && vertex.colour.g < 0.5f;
+        if (isMark) {
+            EXPECT_LT(vertex.position.y, kBoxSide - 0.05f) << "a mark on the lid";
+            ++onSides;
+        }
+    }
+    EXPECT_GT(onSides, 0);
+}
+
+// Newcomers walked up to a box against a wall, along the wall or from the room, and went on without it; and one who
+// came out of the box beside a box had to walk off it and back on to take it. A box stood against a wall is taken
+// walked into from each of its open sides, and one left while the player hid is taken, where they stand, once they
+// come out.
+TEST_F(BoxRace, ABoxAgainstAWallIsTakenFromEachOpenSideAndOneLeftIsTakenOnceThePlayerMay) {
+    // Before the friends have carried any off.
+    open(1, false);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    // By the middle room's west wall, clear of its doorway and its furniture.
+    const Vec3 inRoom(-4, kBoxSide / 2, -9);
+    const auto wall = physics::raycast({inRoom, axis::left}, 30, solid);
+    ASSERT_TRUE(wall);
+    const Vec3 against = wall->point + axis::right * (kBoxSide / 2 + 0.01f);
+    const std::vector<Ref<MysteryBox>> boxes = level().currentMap->boxes;
+    ASSERT_GE(boxes.size(), 4u);
+    int next = 0;
+    for (const Vec3& from : {axis::right, axis::forward, axis::back}) {
+        const std::string side = fmt::format("from {}, {}", from.x, from.z);
+        const Ref<MysteryBox> box = boxes[next++];
+        box->object().setPosition(against);
+        const Vec3 start = against + from * 3.5f;
+        player.object().setPosition({start.x, player.walkHeight, start.z});
+        play("wait 0.1");
+        ASSERT_LT(maths::flatDistance(player.object().position(), start), 0.1f) << side;
+        for (int frame = 0; frame < 100 && !box->isTaken; ++frame) {
+            player.characterController->move(maths::normalised(maths::flat(against - player.object().position())) *
+                                             0.05f);
+            play("wait 0.02");
+        }
+        EXPECT_TRUE(box->isTaken) << side;
+        standThePlayerAt(kGreenAreaPoint);
+        ASSERT_EQ(game().carriedCount, 0) << side;
+    }
+
+    const Ref<MysteryBox> box = boxes[next];
+    box->object().setPosition(against);
+    game().inputHandle->toggleDisguise();
+    ASSERT_TRUE(player.isHidden);
+    // Within its reach, clear of its body.
+    standThePlayerAt(against + axis::right * 1.4f);
+    EXPECT_FALSE(box->isTaken) << "taken in the disguise";
+    game().inputHandle->toggleDisguise();
+    play("wait 0.1");
+    EXPECT_TRUE(box->isTaken) << "left where the player stands, come out";
+}
+
 // A level won by friends while the player hid felt flat: the news of the win says who brought the last box, and how
 // many the player brought.
 TEST_F(BoxRace, TheWinSaysWhoBroughtTheLastBoxAndHowManyThePlayerBrought) {
@@ -4723,6 +4995,37 @@ TEST_F(BoxRace, TheWinSaysWhoBroughtTheLastBoxAndHowManyThePlayerBrought) {
 class BoxRaceLevel : public BoxRace, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceLevel, testing::Values(1, 2, 3));
+
+// Under the box between a sofa and the wall behind it, the worn box stood in the sofa: the gap let the body through
+// but not the box, which is wider. Between each piece of furniture and the wall beside it, the gap is either too
+// narrow for the body or as wide as the worn box and a little.
+TEST_P(BoxRaceLevel, NoPieceOfFurnitureLeavesAGapByAWallThatTheBodyPassesAndTheWornBoxCannot) {
+    // The worn box's side, and the body's width.
+    constexpr float kWornBox = 2.52f + 0.1f;
+    constexpr float kBody = 2 * kPlayerRadius;
+    open(GetParam(), false);
+    const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
+    const Map& map = *level().currentMap;
+    int pieces = 0;
+    for (const Ref<MeshRenderer>& drawn : map.object().getAllInChildren<MeshRenderer>()) {
+        const std::string& name = drawn->object().name;
+        if (name != "Sofa" && name != "Table" && name != "Drum" && name != "Potted plant") continue;
+        const Bounds at = drawn->bounds();
+        // Within the map's walls, not the room's dressing round it.
+        if (glm::any(glm::greaterThan(glm::abs(Vec2(at.centre().x, at.centre().z)), map.highest))) continue;
+        ++pieces;
+        const Vec3 middle = at.centre();
+        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
+            const float edge = glm::dot(at.max - middle, glm::abs(way));
+            const auto wall = physics::raycast({Vec3(middle.x, 0.7f, middle.z), way}, edge + kWornBox + 1, walls);
+            if (!wall) continue;
+            const float gap = wall->distance - edge;
+            EXPECT_TRUE(gap < kBody || gap > kWornBox) << name << " at " << middle.x << ", " << middle.z
+                                                       << ": a gap of " << gap << " towards " << way.x << ", " << way.z;
+        }
+    }
+    EXPECT_GE(pieces, 2);
+}
 
 // Newcomers following a wall stuck against a wardrobe's back or side, or hid by brushing it: walked along either, a
 // little into it, the player slides past its end rather than stall, and is not hidden, on every level.
@@ -5362,7 +5665,8 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
 // to stand on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
 TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
     open(2);
-    sendBotsAway();
+    // The boss out of play too: where its walk took it, it caught the player on the way, and nothing was delivered.
+    leaveThePlayerAlone();
     Player& player = *game().player;
     GreenArea& green = *level().currentMap->greenArea;
     const auto renderer = [](const Object& in, std::string_view name) {
@@ -6266,12 +6570,14 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
     }
     ASSERT_TRUE(hud().dangerMark->isActive()) << "coming";
     EXPECT_EQ(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "coming from afar";
-    // Whole on its plate, as the longest of its other words.
+    // Whole on its plate, as the longest of its other words, and larger than the news and the counts, so that it is
+    // read at a glance: at the size of the news it was not seen until the boss was upon the player.
     ui::Label& words = *hud().dangerText;
     for (const std::string_view said : {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!"}) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }
+    EXPECT_GE(words.style.size, 44);
 }
 
 // A newcomer was told BOSS NEAR: HIDE! with the boss across the map, rooms away by its walk, its patch closing on them

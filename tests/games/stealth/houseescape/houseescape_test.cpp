@@ -93,6 +93,14 @@ protected:
     }
     /// The stalker's first coming of the play told, in the guide box, while which the line waits, and the stalker
     /// sent back into hiding before it shows, with the lamps up again: its comings from then on are told by the line.
+    /// Opened, with the stalker's first coming told in the guide box (the line tells the later ones) and the key in
+    /// hand: where its warnings may send the player out.
+    void holdTheKeyAfterTheStalkersLesson() {
+        open();
+        hearTheStalkersLesson();
+        player().equip(*house().mainKey);
+        play("wait 0.1");
+    }
     void hearTheStalkersLesson() {
         Stalker& stalker = *game().agent;
         stalker.switchTo(*stalker.idleState);
@@ -2538,7 +2546,8 @@ TEST_F(HouseEscape, ItsFirstComingTellsWhatItDoesAndTheWaysOutInTheGuideBox) {
     open();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    constexpr std::string_view kLesson = "IT GETS WHO FACES IT: TURN AWAY, OR HIDE IN A WARDROBE";
+    // Both ways it takes the player, as the loss's card names them: by its look on their face and by its reach.
+    constexpr std::string_view kLesson = "IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE";
     const auto isLessonShown = [&] {
         return screen.narrator->object().isActiveInTree() && screen.narrator->lineLabel->text == kLesson;
     };
@@ -3558,6 +3567,8 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
             if (words->object().isActiveInTree()) signs.push_back(words->text);
         }
     }
+    // Beside it only where it will show, told from the line's first word: no sign of the way on.
+    std::erase_if(signs, [](const std::string& words) { return words.ends_with(": IT COMES"); });
     EXPECT_EQ(signs, std::vector<std::string>{"WARDROBE BEHIND"});
     // Behind, its arrow points down, as the stalker's for BEHIND does, and its words keep their full size.
     for (const Ref<kit::EdgeMarkers>& markers : screen.object().getAllInChildren<kit::EdgeMarkers>()) {
@@ -3719,6 +3730,13 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     const kit::EdgeMarkers& markers = stalkerArrows();
     player().object().setPosition(house().startSpot->position());
     const char* const kFrame = "wait 0.017";
+    // From the first word of its warning, where it will come is shown, before it is there to reach anyone.
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 0.1f;
+    play(kFrame);
+    ASSERT_NE(screen.warning->text.find("COMING"), std::string::npos) << screen.warning->text;
+    EXPECT_TRUE(screen.foretoldPlace());
+    EXPECT_TRUE((markers.isPointing() && stalkerArrowWords().ends_with(": IT COMES")) || screen.stalkerMarkAt())
+        << "told it comes, and not shown where";
     stalker.idleState->idleFor = 0.05f;
     for (int frame = 0; frame < 10 && stalker.currentState == stalker.idleState.get(); ++frame) play(kFrame);
     ASSERT_NE(stalker.currentState, stalker.idleState.get());
@@ -3733,8 +3751,8 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     EXPECT_TRUE(screen.warningStrip->isActiveInTree() || screen.ringsLesson->object().isActiveInTree());
     EXPECT_TRUE(screen.isWarning());
 
-    // Shown up far off and on its rounds, as when it loses the player at once: pointed out for a while, then, still
-    // far off, no longer.
+    // Shown up far off and on its rounds, as when it loses the player at once: warned of for a while, then, still far
+    // off, only shown, and said to be far off, with the house quiet about it.
     const Vec3 ahead = flatAhead();
     stalker.switchTo(*stalker.patrolState);
     stalker.showUp(player().object().position() - ahead * (PlayScreen::kStalkerNear + 5));
@@ -3742,8 +3760,10 @@ TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {
     play(kFrame);
     EXPECT_TRUE(markers.isPointing());
     EXPECT_EQ(screen.warning->text, "IT'S HERE! HIDE BEFORE IT SEES YOU");
+    EXPECT_EQ(stalkerArrowWords(), "🧸 BEHIND: FAR OFF");
     play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
-    EXPECT_FALSE(markers.isPointing());
+    EXPECT_TRUE(markers.isPointing()) << "about in the house, and not shown";
+    EXPECT_EQ(stalkerArrowWords(), "🧸 BEHIND: FAR OFF");
     EXPECT_FALSE(screen.isWarning());
 }
 
@@ -4258,9 +4278,9 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
         // Looking down at the floor, it is out of the picture, ahead.
         player().lookAngles = facing + Vec3(80, 0, 0);
         play("wait 0.05");
-        if (markers.isPointing() && stalkerArrowWords().starts_with("AHEAD")) {
+        if (markers.isPointing() && stalkerArrowWords().starts_with("🧸 AHEAD")) {
             ++beyondAWall;
-            EXPECT_EQ(stalkerArrowWords(), "AHEAD, BEYOND A WALL");
+            EXPECT_EQ(stalkerArrowWords(), "🧸 AHEAD, BEYOND A WALL");
         }
     });
     EXPECT_GT(underDrop, 0);
@@ -4270,13 +4290,9 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
 // Key in hand by the way out, the coming stalker sends the player out, not to a wardrobe further off; with a wardrobe
 // nearer than the way out, to the wardrobe still.
 TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
-    open();
-    // Its first coming is told in the guide box; the line tells the later ones.
-    hearTheStalkersLesson();
+    holdTheKeyAfterTheStalkersLesson();
     PlayScreen& screen = playScreen();
     Stalker& stalker = *game().agent;
-    player().equip(*house().mainKey);
-    play("wait 0.1");
     const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
     for (const bool isByTheExit : {true, false}) {
@@ -4294,6 +4310,65 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
             EXPECT_NE(line.find("WARDROBE"), std::string::npos) << line;
         }
     }
+}
+
+// Key in hand, the coming stalker sends the player out only where the walk out keeps clear of where it will show: a
+// RUN FOR THE EXIT whose way ran past the place ringed IT COMES HERE sent the player into its arms, and there the line
+// bids them hide instead.
+TEST_F(HouseEscape, TheWarningSendsThePlayerOutOnlyWhereTheWalkOutKeepsClearOfIt) {
+    holdTheKeyAfterTheStalkersLesson();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const float floor = house().startSpot->position().y;
+    const Vec3 out = WayTrail::instance->goalPoint();
+    // Along the walk out from each place the key may lie, and a step to either side of it.
+    std::vector<Vec3> stands;
+    for (const Ref<Object>& spot : house().keySpots) {
+        const navigation::Path walk = navigation::findPath(spot->position(), out);
+        for (std::size_t corner = 0; corner + 1 < walk.corners.size(); ++corner) {
+            const Vec3 from = walk.corners[corner], to = walk.corners[corner + 1];
+            const Vec3 across = maths::normalised(glm::cross(Vec3(0, 1, 0), maths::flat(to - from)));
+            for (const float along : {0.0f, 0.25f, 0.5f, 0.75f}) {
+                for (const float aside : {0.0f, -1.0f, 1.0f})
+                    stands.push_back(glm::mix(from, to, along) + across * aside);
+            }
+        }
+    }
+    int sentOut = 0, keptBack = 0;
+    for (const Vec3& at : stands) {
+        player().object().setPosition({at.x, floor, at.z});
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+        play("wait 0.1");
+        if (!screen.isExitAsNearAsAWardrobe()) continue;
+        const Vec3 comesAt = stalker.showUpPlace();
+        const Vec3 feet = player().object().position();
+        // How near the walk out comes to where it will show, nearer than the player stands now.
+        const navigation::Path walkOut = navigation::findPath(feet, out);
+        float closest = std::numeric_limits<float>::max();
+        Vec3 last = feet;
+        for (const Vec3& corner : walkOut.corners) {
+            for (float along = 0; along <= 1; along += 0.05f) {
+                const Vec3 point = glm::mix(last, corner, along);
+                closest = std::min(closest, glm::length(maths::flat(point - comesAt)));
+            }
+            last = corner;
+        }
+        const float now = glm::length(maths::flat(feet - comesAt));
+        const bool isPastIt =
+            walkOut.length() > PlayScreen::kWayPastStalker && closest < Stalker::kGrabReach + 1 && closest < now - 0.5f;
+        const std::string line = screen.warning->text;
+        if (line == "IT'S COMING! RUN FOR THE EXIT!") {
+            ++sentOut;
+            EXPECT_FALSE(isPastIt) << "sent out past where it comes, " << closest << " off it, at " << at.x << ", "
+                                   << at.z;
+        } else if (isPastIt) {
+            ++keptBack;
+            EXPECT_NE(line.find("HIDE"), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(sentOut, 0);
+    EXPECT_GT(keptBack, 0) << "no stand where the walk out passes it";
 }
 
 // Walked into from behind on its rounds, the stalker is a body that stops the player, not a ghost walked through.
@@ -4540,10 +4615,11 @@ TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGon
     EXPECT_EQ(stalkerArrowSide(), "BEHIND") << "out of the wardrobe, its sign went";
     play("wait 3");
     EXPECT_EQ(stalkerArrowSide(), "BEHIND") << "still about, its sign went";
-    // Clear across the house, it is no longer pointed out.
+    // Clear across the house, it is no longer warned of, only shown far off.
     stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerFar + 1));
     play("wait 0.3");
-    EXPECT_EQ(stalkerArrowSide(), "");
+    EXPECT_FALSE(playScreen().stalkerToPointOut());
+    EXPECT_EQ(stalkerArrowWords(), "🧸 BEHIND: FAR OFF");
     // Vanished and come back far off, the player never hidden from it since, it is not pointed out either.
     stepOutFromIt(PlayScreen::kStalkerNear + 2);
     ASSERT_EQ(stalkerArrowSide(), "BEHIND");
@@ -4553,7 +4629,8 @@ TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGon
     stalker.switchTo(*stalker.patrolState);
     stalker.pathAgent->setEnabled(false);
     play(fmt::format("wait {}", PlayScreen::kShownUpSeconds + 0.5f));
-    EXPECT_EQ(stalkerArrowSide(), "") << "pointed out still, though the player stepped out before it vanished";
+    EXPECT_FALSE(playScreen().stalkerToPointOut())
+        << "warned of still, though the player stepped out before it vanished";
 }
 
 TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
@@ -4676,7 +4753,7 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
     ASSERT_TRUE(player().isInvincible);
     Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
-    int sneaks = 0;
+    int sneaks = 0, backsShown = 0;
     for (int step = 0; step < 200; ++step) {
         play("wait 0.3");
         ASSERT_TRUE(player().isInvincible);
@@ -4688,6 +4765,16 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
             ++sneaks;
             EXPECT_TRUE(isBackTurned) << at << " s";
         }
+        // Its arrow shows which way it faces, as the line speaks of it: its back, or its face.
+        if (stalkerArrows().isPointing()) {
+            if (screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK") {
+                ++backsShown;
+                EXPECT_TRUE(stalkerArrowWords().ends_with("FACING AWAY")) << at << " s: " << stalkerArrowWords();
+            }
+            if (screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN") {
+                EXPECT_TRUE(stalkerArrowWords().ends_with("FACING YOU")) << at << " s: " << stalkerArrowWords();
+            }
+        }
         if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
             EXPECT_TRUE(screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK" ||
                         screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!" ||
@@ -4696,6 +4783,7 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
         }
     }
     EXPECT_GT(sneaks, 0);
+    EXPECT_GT(backsShown, 0);
 }
 
 // The stalker's side, once said, holds while it stands a little past the line into another, and gives way once it is
@@ -4972,7 +5060,7 @@ TEST_F(HouseEscape, TheStalkersSideHoldsThroughSmallTurns) {
         player().lookAngles.y = yaw + sway;
         play("wait 0.1");
         ASSERT_EQ(stalker.currentState, stalker.patrolState.get());
-        EXPECT_EQ(stalkerArrowWords(), "BEHIND") << "on its rounds, turned by " << sway;
+        EXPECT_EQ(stalkerArrowWords(), "🧸 FACING AWAY") << "on its rounds, turned by " << sway;
     }
     // After the player, turned a little towards it: a few degrees either side of where its look starts to count.
     stalkerHeldInAChaseAt(away);
@@ -5871,7 +5959,8 @@ TEST_F(HouseEscape, TheStalkersArrowPointsAsItsWordSaysFromTheEdgeItNames) {
             if (label->object().isActiveInTree() && !label->text.empty()) words = label;
         }
         ASSERT_TRUE(words) << one.word;
-        EXPECT_EQ(words->text, one.word);
+        // Walking away, it faces away, as the line says; the arrow says the side.
+        EXPECT_EQ(words->text, "🧸 FACING AWAY") << one.word;
         // On a dark backing, so that they read over a lit wall or a pale toy.
         const Rect said = words->object().get<ui::Box>()->screenRect();
         EXPECT_TRUE(std::ranges::any_of(markers.captionBackings(),

@@ -618,7 +618,8 @@ Object& addMapMark(Object& parent, Colour colour, float size) {
 }
 
 /// Read at a glance as the thing to fetch, and apart from the presents that dress the rooms: no ribbon or bow, a soft
-/// glow, and a large "?" on every side and on top, seen from the follow camera across a room.
+/// glow, and a large "?" on every side, seen from the follow camera across a room. Its lid is plain: seen from above
+/// at a slant, a "?" on the lid stood over the one on the side in sight, and a box, carried or stacked, read as two.
 const kit::Prop kMysteryBox{
     "Mystery box", palette::white, kit::Body::Box, [](kit::Model& m, Colour colour) {
         m.box(Vec3(kBoxSide), colour, 0.06f).at(0, kBoxSide / 2, 0).dyed().glowing(0.25f);
@@ -626,8 +627,6 @@ const kit::Prop kMysteryBox{
             const float yaw = 90.0f * static_cast<float>(side);
             boxMark(m, maths::yawDirection(yaw) * (kBoxSide / 2) + Vec3(0, kBoxSide / 2, 0), {0, yaw, 0});
         }
-        // On the lid, read from the camera behind: its top away from the camera.
-        boxMark(m, {0, kBoxSide, 0}, {-90, 180, 0});
     }};
 
 MeshPtr mysteryBoxMesh() {

@@ -56,6 +56,8 @@ const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 constexpr float kWardrobeMatDepth = 1.6f;
 /// Between a wardrobe's back and the wall behind it: room for a runner to walk through.
 constexpr float kWardrobeOffWall = 1.5f;
+/// How far a sofa stands off the middle of its cell, towards the wall above it, whose face it then all but meets.
+constexpr float kSofaToWall = 1.9f;
 constexpr float kLampReach = 15;
 constexpr float kShadowReach = 30;
 /// Round the map, above anything that a camera could look over.
@@ -191,7 +193,7 @@ const Layout kLayouts[] = {
         #g.....#.............#......#
         #......d.............#......#
         #..w...d.............#...w..#
-        #......#.c....b......#......#
+        #......#..c...b......#......#
         #......#.....c......E#.....k#
         #......#........c....#......#
         #...b..#W............#..b...#
@@ -371,28 +373,31 @@ MeshPtr wardrobeMat(Colour colour) {
     });
 }
 
-/// Across a wardrobe, its hiding volume: inside its side walls.
-const float kHidingWidth = kWardrobe.x - 0.4f;
-/// Across a wardrobe's front, the floor from which the player's body reaches into its hiding volume.
-MeshPtr hidingEdge() {
-    return kit::model("boxrace wardrobe hiding edge", [](kit::Model& m) {
-        m.block({kHidingWidth + 2 * kPlayerRadius, 0.02f, kPlayerRadius}, palette::violet, 0.01f);
-    });
-}
+/// The hiding volume reaches out over the mat, and stands in from the mat's rim by the player's body, which it meets:
+/// the player hides once its middle stands on the mat, as the mat says, where a volume that ended at the wardrobe's
+/// foot left a newcomer who stood on the mat in sight, and a strip at the foot to mark it was not read. It reaches back
+/// to the inside of the wardrobe's back.
+const float kHidingWidth = kWardrobe.x - 2 * kPlayerRadius;
+const float kHidingBack = -kWardrobe.z / 2 + 0.2f;
+const float kHidingFront = kWardrobe.z / 2 + kWardrobeMatDepth - kPlayerRadius;
 
-/// The strip where the player counts as inside a wardrobe lights up while they are: HIDDEN read beside a wardrobe,
-/// with nothing at the wardrobe to say that the player was already in it.
-class HidingEdgeLit : public Component {
+/// The mat lights up while the player stands on it, hidden: HIDDEN read beside a wardrobe, with nothing at the
+/// wardrobe to say that the player was already in it.
+class MatLitWhileHidden : public Component {
 public:
-    static constexpr float kUnlit = 0.55f;
-    Ref<MeshRenderer> edge;
+    static constexpr float kLit = 1.45f;
+    static constexpr float kPerSecond = 8;
+    Ref<MeshRenderer> mat;
     Ref<HidingPlace> place;
 
 private:
+    float lit_ = 0;
+
     void onLateFrame() override {
         const Player* player = Player::instance.get();
         const bool isIn = player && place && player->hidingPlace == place;
-        if (edge) edge->tint = palette::white.withAlpha(isIn ? 1.0f : kUnlit);
+        lit_ = maths::moveTowards(lit_, isIn ? 1.0f : 0.0f, kPerSecond * Time::delta());
+        if (mat) mat->tint = Colour(1, 1, 1).mixed(Colour(kLit, kLit, kLit), lit_);
     }
 };
 
@@ -400,20 +405,13 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     // Stood off the wall at its back by more than a runner is wide: one who follows the wall walks on behind it, where
     // against the wall it stopped them in a dead end beside it, or turned them round its front and into it.
     const Vec3 at = wallAt + maths::euler({0, yaw, 0}) * Vec3(0, 0, kWardrobeOffWall);
-    // Beside the wardrobe rather than in it, so that standing on it is not taken for being inside.
     Object& entrance = parent.addChild("WardrobeEntrance", {.at = at, .turn = {0, yaw, 0}});
-    kit::place(entrance, "Mat", wardrobeMat(colour), {.at = {0, 0.02f, kWardrobe.z / 2 + kWardrobeMatDepth / 2}});
-    // Where the player already counts as inside, on the mat's inner edge, in the violet of the HUD's HIDDEN: the body
-    // reaches into the hiding volume a little before its middle does, and a newcomer read HIDDEN standing beside the
-    // wardrobe, not yet understood.
-    Object& edge =
-        kit::place(entrance, "HidingEdge", hidingEdge(), {.at = {0, 0.075f, kWardrobe.z / 2 + kPlayerRadius / 2}},
-                   palette::white.withAlpha(HidingEdgeLit::kUnlit));
-    edge.get<MeshRenderer>()->castsShadow = false;
+    Object& mat =
+        kit::place(entrance, "Mat", wardrobeMat(colour), {.at = {0, 0.02f, kWardrobe.z / 2 + kWardrobeMatDepth / 2}});
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<HidingPlace>();
-    auto& lit = edge.add<HidingEdgeLit>();
-    lit.edge = edge.get<MeshRenderer>();
+    auto& lit = mat.add<MatLitWhileHidden>();
+    lit.mat = mat.get<MeshRenderer>();
     lit.place = hide;
     // Taller than a runner: one behind it, or hidden in it from a camera that looks on from behind and above, shows
     // through its body and its curtains.
@@ -428,8 +426,10 @@ void addWardrobe(Object& parent, Vec3 wallAt, float yaw, Colour colour) {
     for (const float side : {-1.0f, 1.0f}) {
         walls.add<BoxCollider>({.size = {0.2f, s.y, s.z}, .centre = {side * (s.x / 2 - 0.1f), s.y / 2, 0}});
     }
-    // Inside its body alone: one who passes before it, or steps out of it, is in sight of the boss at once.
-    place.add<BoxCollider>({.size = {kHidingWidth, s.y, s.z}, .centre = {0, s.y / 2, 0}, .trigger = true});
+    // Within it and over its mat: one who passes before the mat, or steps off it, is in sight of the boss at once.
+    place.add<BoxCollider>({.size = {kHidingWidth, s.y, kHidingFront - kHidingBack},
+                            .centre = {0, s.y / 2, (kHidingFront + kHidingBack) / 2},
+                            .trigger = true});
     hide.hidingPoint = place.addChild("Inside", {.at = {0, 2.5f, -0.2f}, .turn = {0, 180, 0}});
     hide.hasDoors = true;
     const MeshPtr folds = curtain(palette::cream.mixed(colour, 0.25f));
@@ -809,7 +809,8 @@ void buildMap(Object& root, int number, bool withRules) {
          })},
         {'g', custom([&](Vec3 at, Vec2) { addGifts(things, at); })},
         {'t', furniture(props::table, {.scale = 1.5f, .colour = palette::sky, .solid = true})},
-        {'s', furniture(props::sofa, {.yaw = 180, .scale = 1.5f, .solid = true})},
+        // Its back against the wall: a gap behind it let the body through but not the worn box, which stood in it.
+        {'s', furniture(props::sofa, {.at = {0, 0, kSofaToWall}, .yaw = 180, .scale = 1.5f, .solid = true})},
         {'k', furniture(props::pottedPlant, {.scale = 1.5f, .solid = true})},
         {'c',
          furniture(props::drum, {.scale = 1.6f, .colour = palette::sky, .solid = true, .layer = Layer(kGroundLayer)})},

@@ -93,6 +93,8 @@ const Vec2 kStickAreaTop(1, 0.75f);
 const Vec2 kLookPadAt(-400, 195);
 constexpr float kLookPadDiameter = 200;
 constexpr float kLookCaption = 50;
+/// The middle of the HIDDEN chip over HIDE, from the screen's bottom.
+constexpr float kHiddenMarkHeight = 356;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
@@ -622,9 +624,17 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     }
     // The tags keep a wider berth of the minimap and the buttons, whose rims they seemed to run under when they came
     // up to them, and of the player's figure.
+    // So do they of the HIDDEN chip and of what is carried with its caption, which stand in the corner beside the
+    // buttons: BOXES HERE up against CARRYING, HIDDEN and LOOK read as one crowded heap.
     const std::vector<Ref<ui::Box>> wideBerthOf{minimap.playerDot->parent()->get<ui::Box>(),
-                                                game.inputHandle->hideButton->box(), screens.hideCaption->box(),
-                                                screens.findBoxButton->box(), screens.lookSign->get<ui::Box>()};
+                                                game.inputHandle->hideButton->box(),
+                                                screens.hideCaption->box(),
+                                                screens.findBoxButton->box(),
+                                                screens.lookSign->get<ui::Box>(),
+                                                screens.hiddenMark->get<ui::Box>(),
+                                                screens.icon->object().parent()->get<ui::Box>(),
+                                                screens.secondSlot->get<ui::Box>(),
+                                                screens.carryingCaption->get<ui::Box>()};
     const auto keptClear = [playerShows, wideBerthOf] {
         std::vector<Rect> rects = kit::shownRects(wideBerthOf, kTagBerth);
         for (const Rect& figure : playerShows()) rects.push_back(figure);
@@ -707,6 +717,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         game.player->object(), arrowKeepsClearOf);
     // The screen reddens on the boss's side as it comes: behind the player's back, its bottom.
     arrows.glowReach = kBossWarningReach;
+    // In orange: red is where the boss sees, its patch on the floor, and a red glow spreading over the floor at the
+    // screen's edge was read as a second patch, a danger of its own, where it only says which way the boss is.
+    arrows.glowColour = palette::orange;
     arrows.glowsUnder = glows;
     // An arrow with a shaft rather than a triangle, whose narrow tip could be taken for its tail.
     arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
@@ -888,10 +901,11 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     const auto underTheButtons = [playerAndGreen] { return playerAndGreen(1); };
     // Each gives way to the boss's outline as well, as the stick and the news do.
     const auto givesWayToo = [&camera, &bossFigure](Object& piece, std::function<std::vector<Vec3>()> places,
-                                                    float alpha) {
+                                                    float alpha) -> kit::GivesWay& {
         kit::GivesWay& way = kit::givesWay(piece, camera, std::move(places));
         way.outlines = bossFigure;
         way.fadedAlpha = alpha;
+        return way;
     };
     givesWayToo(
         *screens.lookSign,
@@ -904,14 +918,20 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         kStickGivesWayAlpha);
     // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
     // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
+    // And while the boss is near, or the player hides, HIDE with COME OUT and the HIDDEN chip over it only dim: faded
+    // as far as over the green area, HIDE all but vanished as the boss walked up under it, just when it was wanted.
+    const auto isHideNeeded = [game = Ref<GameManager>(game)] {
+        return game && game->hud && game->hud->isHideNeeded();
+    };
     givesWayToo(
         *screens.hideButton,
         [underTheButtons, game = Ref<GameManager>(game)] {
             const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
             return isWarned ? std::vector<Vec3>{} : underTheButtons();
         },
-        kButtonGivesWayAlpha);
-    givesWayToo(*screens.hiddenMark, underTheButtons, kButtonGivesWayAlpha);
+        kButtonGivesWayAlpha)
+        .isNeeded = isHideNeeded;
+    givesWayToo(*screens.hiddenMark, underTheButtons, kButtonGivesWayAlpha).isNeeded = isHideNeeded;
     // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
     // over the area it named, and over the boss and the player, where they stood whole over the boss as it came.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
@@ -1171,14 +1191,18 @@ Hud& addScreens(GameManager& game) {
     // none, and the player under the box tapped twice to come out.
     screens.hideCaption->box().blocksTouches = true;
     backCaption(*screens.hideCaption);
-    // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so.
+    // Over the HIDE button, where the eyes go to hide: in a wardrobe or under the box, nothing else would say so. With
+    // room between it and the button's lit ring, where touching it the two read as one crowded piece.
     screens.hiddenMark =
-        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-130, 326}, {250, 76}), palette::violet).object().parent();
+        kit::plate(hud, "🙈 HIDDEN", ui::bottomRight({-130, kHiddenMarkHeight}, {250, 76}), palette::violet)
+            .object()
+            .parent();
     screens.hiddenMark->setActive(false);
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end, and low
-    // enough to clear the captions under the counts, which it hid once moved left.
-    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -204}, {680, 84}), palette::coral);
+    // enough to clear the captions under the counts, which it hid once moved left. Large enough to be read in the
+    // glance that a newcomer spares from the player and the boss.
+    screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -210}, {800, 96}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
     screens.hideButton = input.hideButton->object();

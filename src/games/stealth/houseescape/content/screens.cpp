@@ -52,6 +52,8 @@ constexpr float kWaitTrack = 44;
 
 /// How dark the backing behind a sign's words is.
 constexpr float kSignBacking = 0.5f;
+/// What the stalker is, before its arrow's words: the bear that comes, in a picture read at a glance.
+constexpr std::string_view kStalkerIcon = "🧸 ";
 /// How far the calm signs and their words keep from the buttons, the key's place and the route card, in virtual pixels.
 constexpr float kSignsRoomFromControls = 72;
 
@@ -342,7 +344,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     auto& stalkerArrow = kit::warningMarkers(
         box, player.eyeCamera->get<Camera>(),
         [shown = Ref<PlayScreen>(screen)] {
-            const std::optional<Vec3> at = shown ? shown->stalkerToPointOut() : std::nullopt;
+            const std::optional<Vec3> at = shown ? shown->stalkerToShow() : std::nullopt;
             return at ? std::vector<Vec3>{*at} : std::vector<Vec3>{};
         },
         player.yawPivot, stalkerKeepsClearOf);
@@ -392,11 +394,18 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         // turn to the other side read as a second turn.
         if (const std::optional<Side> after = shown ? shown->chaseSide() : std::nullopt)
             return std::string(*after == Side::Behind ? "IT'S BEHIND YOU" : "IT'S HERE");
+        // Named by its picture, the bear that it is, so that what comes is known before it is ever met.
+        const std::string icon(kStalkerIcon);
         const std::string side(sideWord(sideFor(shown.get(), way)));
-        if (shown && shown->foretoldPlace()) return side + ": IT COMES";
-        // Ahead behind a wall, it is not ahead in the view, where the player would look for it.
-        if (side == "AHEAD" && shown && !shown->hasSightOfStalker()) return std::string("AHEAD, BEYOND A WALL");
-        return side;
+        const std::string aside = shown ? shown->stalkerArrowAside() : std::string();
+        // Ahead behind a wall, it is not ahead in the view, where the player would look for it: that is said before
+        // how near it is or which way it faces, for which the words have no room left.
+        if (side == "AHEAD" && aside != "IT COMES" && shown && !shown->hasSightOfStalker())
+            return icon + "AHEAD, BEYOND A WALL";
+        // Which way it faces, in the side's place: the arrow, on the edge it names and pointing so, says the side, and
+        // the words keep their size.
+        if (aside == "FACING AWAY" || aside == "FACING YOU") return icon + aside;
+        return icon + side + (aside.empty() ? "" : ": " + aside);
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
