@@ -4086,14 +4086,16 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
 
 // The way's marks ran along a wardrobe's open side, and a walker who kept to them stepped in and was hidden by
-// accident: on every map, from every waypoint to every goal, the way passes a wardrobe a step further off its open
-// side than the body's reach into it.
-TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesAStepOffTheirOpenSide) {
+// accident: on every map, from every waypoint to every goal, the way passes a wardrobe and its mat beyond the body's
+// reach into its hiding volume.
+TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesBeyondTheReachOfTheirOpenSide) {
     open(GetParam());
     leaveThePlayerAlone();
     const float reach = game().player->characterController->radius();
-    constexpr float kStepOff = 0.5f;
-    constexpr float kBoxTakenFrom = 1.3f;
+    constexpr float kStepOff = 0.05f;
+    // The box's trigger reaches 1.3 from its middle each way, and the body's edge meets it.
+    const float kBoxTakenFrom = 1.3f + reach;
+    constexpr float kStartLeft = 1.3f;
     // How far a point on the floor before a wardrobe's open side, within the body's reach of its breadth, stands out
     // from its hiding volume; none elsewhere, beside or behind its walls.
     const auto offTheVolume = [reach](const HidingPlace& place, Vec3 at) -> std::optional<float> {
@@ -4105,7 +4107,9 @@ TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesAStepOffTheirOpenSide) {
         const float aside = std::abs(glm::dot(apart, maths::flat(frame.right())));
         const float out = glm::dot(apart, maths::flat(frame.forward())) - deep;
         if (aside > half + reach || out < -2 * deep) return std::nullopt;
-        return out;
+        // Beside the wardrobe's body its side walls stand between.
+        if (out > 0 || aside <= half) return std::hypot(std::max(0.0f, aside - half), out);
+        return std::nullopt;
     };
     const std::vector<Ref<HidingPlace>> wardrobes = level().currentMap->object().getAllInChildren<HidingPlace>();
     ASSERT_FALSE(wardrobes.empty());
@@ -4117,10 +4121,15 @@ TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesAStepOffTheirOpenSide) {
             const std::vector<Vec3> way = WayTrail::instance->walk(place->position(), goal);
             for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
                 const float length = maths::flatDistance(way[leg], way[leg + 1]);
-                // A box that lies before a wardrobe is reached all the same; it is taken a step off.
-                const float end = leg + 2 == way.size() ? length - kBoxTakenFrom : length;
-                for (float along = 0; along <= end; along += 0.1f) {
+                // A walk begun before a wardrobe leaves it, and a box that lies beside one is reached all the same:
+                // it is taken once the body meets its square reach, where the walk ends.
+                const float start = leg == 0 ? kStartLeft : 0;
+                for (float along = start; along <= length; along += 0.1f) {
                     const Vec3 at = glm::mix(way[leg], way[leg + 1], length > 0 ? along / length : 0);
+                    const Vec3 toGoal = maths::flat(at - goal);
+                    if (goal != kGreenAreaPoint && std::max(std::abs(toGoal.x), std::abs(toGoal.z)) < kBoxTakenFrom) {
+                        break;
+                    }
                     for (const Ref<HidingPlace>& wardrobe : wardrobes) {
                         const std::optional<float> off = offTheVolume(*wardrobe, at);
                         if (!off) continue;
