@@ -65,7 +65,7 @@ void Hud::initialize(GameManager& game, LevelManager& level) {
 std::string goalLine(int boxes) {
     return fmt::format(
         "YOUR TEAM: ALL <color=#ff9f3d>{}</color> BOXES TO THE GREEN AREA IN TIME. FRIENDS' BOXES COUNT "
-        "TOO.\nIF THE BOSS CATCHES YOU, YOU LOSE: KEEP OUT OF ITS RED PATCH, HIDE IN A WARDROBE OR BOX.",
+        "TOO.\nAT 0 THE BOSS WAKES: IF IT CATCHES YOU, YOU LOSE. HIDE IN A WARDROBE OR BOX.",
         boxes);
 }
 
@@ -129,15 +129,15 @@ void Hud::showHiding() {
     const Player* player = Player::instance.get();
     const bool isPlaying = gameManager && !gameManager->isOver() && player;
     if (hiddenMark) hiddenMark->setActive(isPlaying && player->isHidden);
-    // In a wardrobe the player is hidden already, and a tap would put the box on as well: it says so, in the words of
-    // what a tap does, rather than offer to hide one who is hidden; two short words that read on their own under the
-    // box, where PUT ON BOX beside HIDDEN was read as an order that made no sense in a wardrobe.
+    // In a wardrobe the player is hidden already: the button says that they are safe there, rather than offer to hide
+    // one who is hidden. The words of what a tap would do there, put the box on as well (PUT ON BOX, then WEAR BOX),
+    // were read as orders that made no sense in a wardrobe.
     // It follows the player after the level's end too, while the button still shows lit: under the end panel a lit
     // button over HIDE said that the box was off.
     if (hideCaption) {
         const bool isDisguised = player && player->isDisguised();
         const bool isInWardrobe = player && player->isHidden && !isDisguised;
-        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "WEAR BOX" : "HIDE";
+        hideCaption->text = isDisguised ? "COME OUT" : isInWardrobe ? "SAFE HERE" : "HIDE";
     }
     if (isPlaying && gameManager->isStartGame) tellOfTheBoss();
     showDanger(isPlaying, isPlaying && gameManager->isStartGame);
@@ -375,7 +375,8 @@ void Hud::countDown() {
         countdownHint->text = std::string(countdownLeft < 1                ? kHuntNowLine
                                           : isOnTheWakingPatch()           ? kOffTheRedLine
                                           : countdownLeft <= kCountdownRed ? kMoveNowLine
-                                                                           : kCaughtLosesLine);
+                                          : countdownLeft <= kSafeNowUntil ? kCaughtLosesLine
+                                                                           : kSafeNowLine);
         countdownHint->object().setLocalScale(Vec3(countdownLeft < 1 ? kHuntNowSwell : 1));
     }
     Object& figures = countdownText->object();

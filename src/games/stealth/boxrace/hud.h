@@ -50,10 +50,17 @@ public:
 
     /// The countdown's figures turn red from here on.
     static constexpr float kCountdownRed = 4;
-    /// The countdown's line under its figures until they turn red: what being caught means.
-    static constexpr std::string_view kCaughtLosesLine = "IF THE BOSS CATCHES YOU, YOU LOSE: HIDE IN A WARDROBE OR BOX";
-    /// Its line from then on while the hunt is still more than a second off.
-    static constexpr std::string_view kMoveNowLine = "🏃 MOVE NOW: THE RED PATCH IS SAFE UNTIL THE HUNT AT 0";
+    /// Under its figures the countdown tells one story, a line at a time: what is safe now, what hurts at 0, and where
+    /// not to stand then. The opening said to keep out of the red patch, the countdown that it was safe, and a
+    /// newcomer who walked over it unharmed, and whose friends carried boxes off meanwhile, no longer knew which
+    /// held, nor that their own boxes counted yet. First: the boss sleeps, and boxes may be taken now.
+    static constexpr std::string_view kSafeNowLine = "THE BOSS SLEEPS UNTIL 0: NOTHING HURTS YET, TAKE BOXES NOW";
+    /// Until this many seconds are left.
+    static constexpr float kSafeNowUntil = 7;
+    /// Then, until the figures turn red: what being caught means, in the opening's words.
+    static constexpr std::string_view kCaughtLosesLine = "AT 0 THE BOSS WAKES: IF IT CATCHES YOU, YOU LOSE";
+    /// Its line from then on while the hunt is still more than a second off: where the boss will see.
+    static constexpr std::string_view kMoveNowLine = "🏃 AT 0 ITS RED PATCH SEES YOU: KEEP OUT OF IT";
     /// Its line instead while the warning tells a player on the patch or at it to get off: under GET OFF THE RED!, a
     /// line that called the patch safe read as the other half of the screen saying the opposite.
     static constexpr std::string_view kOffTheRedLine = "🏃 MOVE NOW: AT 0 THE RED PATCH SEES YOU";

@@ -26,11 +26,14 @@ constexpr float kCheckStep = 0.3f;
 constexpr float kOnTheFloor = 0.05f;
 
 /// How far the floor is free from `at` along `way`, up to kLookAcross: walkers, doors, which swing open to them, and
-/// triggers do not count.
+/// triggers do not count, but for a wardrobe's hiding volume, which stands in the way as its walls do. Through its open
+/// side the floor within read as free, so that a way that passed it was pulled towards the opening, or ran along it
+/// within a step, and a walker who kept to the way stepped in and was hidden by accident.
 float freeAlong(Vec3 at, Vec3 way, LayerMask layers) {
     const Vec3 from(at.x, kLookHeight, at.z);
-    const QueryFilter filter = QueryFilter(layers).solidOnly();
-    for (const RayHit& hit : physics::raycastAll({from, way}, kLookAcross, filter)) {
+    for (const RayHit& hit : physics::raycastAll({from, way}, kLookAcross, QueryFilter(layers))) {
+        const bool isHidingVolume = hit.object().get<HidingPlace>() != nullptr;
+        if (hit.collider->isTrigger() && !isHidingVolume) continue;
         if (!Door::isWalker(*hit.collider) && !hit.object().hasTag("Player")) return hit.distance;
     }
     return kLookAcross;

@@ -67,6 +67,30 @@ protected:
         play("wait 0.2");
     }
 
+    /// Walks the player at the box from an open side of it, a step a frame, until it is taken or shakes: how far the
+    /// body's edge stood from the box's side when it was taken, or nothing if it never was.
+    std::optional<float> walkInto(const MysteryBox& box) {
+        Player& player = *game().player;
+        // Where it lies: once taken, it is carried.
+        const Vec3 lying = box.object().position();
+        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
+            const Vec3 at = lying + way * 3.0f;
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            play("wait 0.05");
+            if (box.isTaken || maths::flatDistance(player.object().position(), at) > 0.05f) continue;
+            for (int frame = 0; frame < 40 && !box.isTaken && !box.refusal.isRunning(); ++frame) {
+                player.characterController->move(-way * 0.05f);
+                play("wait 0.02");
+            }
+            const float gap = maths::flatDistance(player.object().position(), lying) - kBoxSide / 2 -
+                              player.characterController->radius();
+            if (box.isTaken) return gap;
+            return std::nullopt;
+        }
+        ADD_FAILURE() << "no open side";
+        return std::nullopt;
+    }
+
     /// Runs the clock down to the time-out panel.
     void runOutOfTime() {
         hud().secondsLeft = 0.2f;
@@ -2697,12 +2721,15 @@ TEST_P(BoxRaceRoute, AHeldStickWalksOnTheSameWayAndTheViewKeepsItsHeading) {
 TEST_F(BoxRace, TheNewsSaysWhatTheRedPatchIsWhenItIsSafeAgainAndWhyAHideOnceCaughtIsTooLate) {
     open(2, false);
     sendBotsAway();
-    // In the countdown's red seconds, the line under its figures.
-    play("wait 7");
-    const std::vector<std::string> shown = texts();
-    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
-        return text.find("RED PATCH IS SAFE UNTIL THE HUNT") != std::string::npos;
-    })) << "the countdown";
+    // The line under its figures: first that nothing hurts yet, then, in its red seconds, that the patch sees at 0.
+    const auto isShown = [&](std::string_view words) {
+        return std::ranges::any_of(texts(),
+                                   [&](const std::string& text) { return text.find(words) != std::string::npos; });
+    };
+    play("wait 1");
+    EXPECT_TRUE(isShown("NOTHING HURTS YET")) << "the countdown's start";
+    play("wait 6");
+    EXPECT_TRUE(isShown(Hud::kMoveNowLine)) << "the countdown's red seconds";
     EXPECT_EQ(newsSaying("RED PATCH"), 0) << "before the hunt";
     play("wait 3.5");
     ASSERT_TRUE(game().isStartGame);
@@ -2988,8 +3015,8 @@ TEST_F(BoxRace, TheLevelsTitleStandsOnlyWhileThePlayerCannotYetWalk) {
 // The countdown's figure reads 0 through its last second, and a newcomer, seeing bots carry boxes under it, took the
 // strip for one that had stayed on past the hunt's start: in that second its line says that the hunt starts, larger,
 // the figures' line is drawn faint, as over, and at the hunt the strip goes. Under its figures it says one thing at a
-// time, where three lines in three colours were too much to read at once: first that being caught loses, then, in its
-// red seconds, to move while the patch is harmless.
+// time, where three lines in three colours were too much to read at once: first that nothing hurts yet, then that
+// being caught loses, then, in its red seconds, where the patch will see.
 TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStartsAndAtTheHuntTheStripGoes) {
     open(2, false);
     const auto lines = [&] {
@@ -2999,9 +3026,12 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
         }
         return shown;
     };
-    play("wait 5");
-    EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
+    play("wait 1.5");
+    EXPECT_EQ(hud().countdownHint->text, Hud::kSafeNowLine);
     EXPECT_EQ(lines(), 2) << "the figures' line and one under it";
+    play("wait 3.5");
+    EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
+    EXPECT_EQ(lines(), 2);
     EXPECT_FLOAT_EQ(hud().countdownTextAlpha(), 1) << "the figures' line, while it counts";
     EXPECT_FLOAT_EQ(hud().countdownHint->object().localScale().x, 1);
     play("wait 2");
@@ -3018,6 +3048,22 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
     play("wait 0.6");
     ASSERT_TRUE(game().isStartGame);
     EXPECT_FALSE(hud().countdownGroup->isActiveInTree());
+}
+
+// A newcomer walked up to a box in the countdown while the friends' news told of their finds, and took the box's
+// standing behind their figure for a touch that the countdown ignored: its first line says that boxes may be taken
+// now, and a box walked into in the countdown is taken there and then, as at the hunt.
+TEST_F(BoxRace, TheCountdownSaysThatBoxesMayBeTakenNowAndABoxWalkedIntoThenIsTaken) {
+    open(1, false);
+    sendBotsAway();
+    play("wait 0.5");
+    EXPECT_NE(hud().countdownHint->text.find("TAKE BOXES NOW"), std::string::npos) << hud().countdownHint->text;
+    const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
+    EXPECT_TRUE(walkInto(*box));
+    ASSERT_FALSE(game().isStartGame) << "the countdown ran out first";
+    EXPECT_TRUE(box->isTaken);
+    EXPECT_EQ(game().carriedCount, 1);
+    EXPECT_EQ(newsSaying("You found a mystery box"), 1);
 }
 
 TEST_F(BoxRace, AThumbThatSlidesOffTheStickOverThePadWalksOnAndLeavesTheViewStill) {
@@ -3342,9 +3388,9 @@ TEST_F(BoxRace, AMatMarksEachWardrobesOpenSideAndWalkingInFromItHides) {
     }
 }
 
-// In a wardrobe the player is hidden, and the button says plainly that it would put the box on too; walking out, not
-// the button, is the way out of a wardrobe.
-TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysThatItPutsTheBoxOn) {
+// In a wardrobe the player is hidden, and the button says that they are safe there, where its words for putting the
+// box on too were read as an order; walking out, not the button, is the way out of a wardrobe.
+TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonThatTheyAreSafeThere) {
     const Ref<HidingPlace> wardrobe = openByTheFirstWardrobe(TheBoss::Stays);
     ASSERT_TRUE(wardrobe);
     Player& player = *game().player;
@@ -3353,14 +3399,14 @@ TEST_F(BoxRace, InAWardrobeTheHudSaysThatThePlayerIsHiddenAndTheHideButtonSaysTh
     play("wait 1");
     ASSERT_TRUE(player.isHidden);
     EXPECT_TRUE(hud().hiddenMark->isActiveInTree());
-    EXPECT_EQ(hud().hideCaption->text, "WEAR BOX");
+    EXPECT_EQ(hud().hideCaption->text, "SAFE HERE");
     EXPECT_FALSE(player.isDisguised()) << "walking in hides without the box";
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isDisguised());
     EXPECT_EQ(hud().hideCaption->text, "COME OUT");
     play("tap hide; wait 0.2");
     EXPECT_TRUE(player.isHidden) << "out of the box, still in the wardrobe";
-    EXPECT_EQ(hud().hideCaption->text, "WEAR BOX");
+    EXPECT_EQ(hud().hideCaption->text, "SAFE HERE");
     player.object().setPosition(Player::kStart);
     play("wait 1");
     EXPECT_FALSE(hud().hiddenMark->isActiveInTree());
@@ -4038,6 +4084,67 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
     EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
+
+// The way's marks ran along a wardrobe's open side, and a walker who kept to them stepped in and was hidden by
+// accident: on every map, from every waypoint to every goal, the way passes a wardrobe and its mat beyond the body's
+// reach into its hiding volume.
+TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesBeyondTheReachOfTheirOpenSide) {
+    open(GetParam());
+    leaveThePlayerAlone();
+    const float reach = game().player->characterController->radius();
+    constexpr float kStepOff = 0.05f;
+    // The box's trigger reaches 1.3 from its middle each way, and the body's edge meets it.
+    const float kBoxTakenFrom = 1.3f + reach;
+    constexpr float kStartLeft = 1.3f;
+    // How far a point on the floor before a wardrobe's open side, within the body's reach of its breadth, stands out
+    // from its hiding volume; none elsewhere, beside or behind its walls.
+    const auto offTheVolume = [reach](const HidingPlace& place, Vec3 at) -> std::optional<float> {
+        const Ref<BoxCollider> volume = place.object().get<BoxCollider>();
+        const Object& frame = place.object();
+        const Vec3 middle = frame.position() + frame.rotation() * volume->centre();
+        const Vec3 apart = maths::flat(at - middle);
+        const float half = volume->size().x / 2, deep = volume->size().z / 2;
+        const float aside = std::abs(glm::dot(apart, maths::flat(frame.right())));
+        const float out = glm::dot(apart, maths::flat(frame.forward())) - deep;
+        if (aside > half + reach || out < -2 * deep) return std::nullopt;
+        // Beside the wardrobe's body its side walls stand between.
+        if (out > 0 || aside <= half) return std::hypot(std::max(0.0f, aside - half), out);
+        return std::nullopt;
+    };
+    const std::vector<Ref<HidingPlace>> wardrobes = level().currentMap->object().getAllInChildren<HidingPlace>();
+    ASSERT_FALSE(wardrobes.empty());
+    std::vector<Vec3> goals{kGreenAreaPoint};
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) goals.push_back(maths::flat(box->object().position()));
+    int near = 0;
+    for (const Ref<Object>& place : level().currentMap->waypoints) {
+        for (const Vec3& goal : goals) {
+            const std::vector<Vec3> way = WayTrail::instance->walk(place->position(), goal);
+            for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+                const float length = maths::flatDistance(way[leg], way[leg + 1]);
+                // A walk begun before a wardrobe leaves it, and a box that lies beside one is reached all the same:
+                // it is taken once the body meets its square reach, where the walk ends.
+                const float start = leg == 0 ? kStartLeft : 0;
+                for (float along = start; along <= length; along += 0.1f) {
+                    const Vec3 at = glm::mix(way[leg], way[leg + 1], length > 0 ? along / length : 0);
+                    const Vec3 toGoal = maths::flat(at - goal);
+                    if (goal != kGreenAreaPoint && std::max(std::abs(toGoal.x), std::abs(toGoal.z)) < kBoxTakenFrom) {
+                        break;
+                    }
+                    for (const Ref<HidingPlace>& wardrobe : wardrobes) {
+                        const std::optional<float> off = offTheVolume(*wardrobe, at);
+                        if (!off) continue;
+                        if (*off < reach + 2) ++near;
+                        EXPECT_GE(*off, reach + kStepOff)
+                            << "level " << GetParam() << " from " << place->position().x << ", " << place->position().z
+                            << " at " << at.x << ", " << at.z;
+                    }
+                }
+            }
+        }
+    }
+    // The ways do pass wardrobes.
+    EXPECT_GT(near, 0);
+}
 
 // Newcomers with empty hands saw boxes past walls and no way to them: on every map the marks lead, door by door, to
 // the box that the shortest walk reaches, and once one is in hand, to the green area.
@@ -4768,30 +4875,7 @@ TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
     open();
     sendBotsAway();
     Player& player = *game().player;
-    const float body = player.characterController->radius();
-    const float side = 0.6f;
     const auto refusals = [] { return newsSaying("YOU CARRY ONE ALREADY") + newsSaying("COME OUT TO TAKE"); };
-    // Walked at the box from the open side of it, a step a frame: how far the body's edge stood from the box's side
-    // when it was taken, or nothing if it never was.
-    const auto walkInto = [&](const MysteryBox& box) -> std::optional<float> {
-        // Where it lies: once taken, it is carried.
-        const Vec3 lying = box.object().position();
-        for (const Vec3& way : {axis::right, axis::left, axis::forward, axis::back}) {
-            const Vec3 at = lying + way * 3.0f;
-            player.object().setPosition({at.x, player.walkHeight, at.z});
-            play("wait 0.05");
-            if (box.isTaken || maths::flatDistance(player.object().position(), at) > 0.05f) continue;
-            for (int frame = 0; frame < 40 && !box.isTaken && !box.refusal.isRunning(); ++frame) {
-                player.characterController->move(-way * 0.05f);
-                play("wait 0.02");
-            }
-            const float gap = maths::flatDistance(player.object().position(), lying) - side - body;
-            if (box.isTaken) return gap;
-            return std::nullopt;
-        }
-        ADD_FAILURE() << "no open side";
-        return std::nullopt;
-    };
     const Ref<MysteryBox> first = level().currentMap->boxes.at(0);
     const Ref<MysteryBox> second = level().currentMap->boxes.at(1);
     const std::optional<float> taken = walkInto(*first);
@@ -6330,10 +6414,11 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
         return std::ranges::any_of(texts(),
                                    [&](const std::string& text) { return text.find(words) != std::string::npos; });
     };
-    EXPECT_NE(hud().goalText->text.find("IF THE BOSS CATCHES YOU, YOU LOSE"), std::string::npos) << "the opening";
-    play("wait 2");
-    EXPECT_TRUE(isShown("IF THE BOSS CATCHES YOU, YOU LOSE")) << "the countdown";
-    play("wait 8.5");
+    EXPECT_NE(hud().goalText->text.find("AT 0 THE BOSS WAKES: IF IT CATCHES YOU, YOU LOSE"), std::string::npos)
+        << "the opening";
+    play("wait 4");
+    EXPECT_TRUE(isShown("AT 0 THE BOSS WAKES: IF IT CATCHES YOU, YOU LOSE")) << "the countdown, in the same words";
+    play("wait 6.5");
     ASSERT_GE(level().livingBots.size(), 2u);
     level().livingBots[0]->die();
     play("wait 0.6");

@@ -1166,10 +1166,10 @@ Hud& addScreens(GameManager& game) {
                   palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
     screens.countdownText = kit::text(countdown, "", ui::top({0, -20}, {kCountdownWidth - 20, 56}), 44);
     // One line under it at a time, in one colour, where three lines in three colours were too much to read at once:
-    // first what the hunt means, that a friend caught is out and the race goes on while the player caught loses the
+    // first that nothing hurts yet and boxes may be taken; then what the hunt means, that the player caught loses the
     // level at once (a newcomer who had seen friends fall without harm took the boss for no more than that); then,
-    // in the countdown's red seconds, to move while the red patch is still harmless, and at last that the hunt starts.
-    screens.countdownHint = kit::text(countdown, std::string(Hud::kCaughtLosesLine),
+    // in the countdown's red seconds, where the boss will see, and at last that the hunt starts.
+    screens.countdownHint = kit::text(countdown, std::string(Hud::kSafeNowLine),
                                       ui::bottom({0, 20}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     screens.warning = addWarning(hud);
