@@ -553,11 +553,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // With the controls, which show once the waking is over: hands that move while a drag does nothing would teach
     // that the stick is dead.
     screen.tutorial = addTutorial(controls, screen);
-    // Just under the dot, once the lesson on the thumbs and the round's number have gone: what the dot is for, as it
-    // is: a door answers the dot laid on it, and the key is offered as it is walked up to, wherever the dot is.
-    screen.dotLesson = kit::text(controls, "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY",
-                                 ui::centre({0, -80}, {1400, 60}), 44)
-                           .object();
+    // Once the lesson on the thumbs and the round's number have gone: what the dot is for, as it is: a door answers
+    // the dot laid on it, and the key is offered as it is walked up to, wherever the dot is. Low in the view, under
+    // the stick's reach and between it and the buttons, on a dark strip that reads over any floor: across the middle
+    // it stood over what the dot was put on, and the stick's knob crossed it.
+    screen.dotLesson = kit::style::strip(controls, "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY",
+                                         ui::bottom({0, PlayScreen::kHintRow}), 40, kLineWidth)
+                           .object()
+                           .parent();
     screen.dotLesson->setActive(false);
     way.keepClearOf.push_back(screen.dotLesson->get<ui::Box>());
     // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
