@@ -7010,6 +7010,40 @@ TEST_F(HouseEscape, EveryDragOfOneLengthTurnsTheViewAlike) {
         }
     }
     EXPECT_GT(std::abs(*first), 15) << "a drag turns the view";
+    // On a device whose touches come in bunches, a drag may come down, move and lift within one frame, or move many
+    // times in one: it turns as far all the same.
+    const Vec2 from(1200, 500);
+    const Vec2 to = from + Vec2(kLength, 0);
+    const std::vector<std::pair<std::string, std::function<void()>>> bunched{
+        {"down, moved and lifted in one frame",
+         [&] {
+             input_feed::press(1, from);
+             input_feed::move(1, to);
+             input_feed::release(1);
+         }},
+        {"down and moved in one frame",
+         [&] {
+             input_feed::press(1, from);
+             input_feed::move(1, to);
+             play("wait 0.05; release 1");
+         }},
+        {"moved and lifted in one frame",
+         [&] {
+             play(fmt::format("press 1 {} {}", from.x, from.y));
+             input_feed::move(1, to);
+             input_feed::release(1);
+         }},
+        {"moved many times in one frame", [&] {
+             play(fmt::format("press 1 {} {}", from.x, from.y));
+             for (float x = from.x; x <= to.x; x += 10) input_feed::move(1, Vec2(x, from.y));
+             play("wait 0.02; release 1");
+         }}};
+    for (const auto& [how, drag] : bunched) {
+        const float before = player().lookAngles.y;
+        drag();
+        play("wait 0.2");
+        EXPECT_NEAR(player().lookAngles.y - before, *first, 0.01f) << how;
+    }
 }
 
 // Walked square into a wall, the player slides off along it rather than stand pressed against it, and a knock and a
