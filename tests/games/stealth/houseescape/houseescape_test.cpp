@@ -995,10 +995,14 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
 // view, where TURN BACK stood beside the door that was the way; turned from it, the sign shows.
 TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     open(2);
+    // In the middle of the view across, and off its top and bottom edges, where a sign at the edge stands over a
+    // mark: one moving along the floor at the view's very foot is not the way seen.
     const auto isOnScreen = [](Vec3 point) {
-        const float x = player().eyeCamera->get<Camera>()->worldToScreen(point).x;
-        const float width = funfair::Screen::size().x;
-        return isInClearView(point, 0.3f) && std::abs(x - width / 2) < width * 0.3f;
+        const Vec3 seen = player().eyeCamera->get<Camera>()->worldToScreen(point);
+        const Vec2 size = funfair::Screen::size();
+        constexpr float kEdge = 60;
+        return isInClearView(point, 0.3f) && std::abs(seen.x - size.x / 2) < size.x * 0.3f && seen.y > kEdge &&
+               seen.y < size.y - kEdge;
     };
     game().agent->idleState->idleFor = 1000;
     int signs = 0;
