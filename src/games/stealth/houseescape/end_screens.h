@@ -66,6 +66,8 @@ public:
     /// Why it was won, as it was.
     Ref<ui::Label> whyLine;
     Ref<ui::Label> nextRoundLine;
+    /// Under the words, the balloon that the round escaped ties by the teddy, +1, while there are balloons to tie.
+    Ref<Object> balloonWon;
     /// In the next button's place while the card comes up, before the button shows: a slim bar that fills up to the
     /// moment it does, under words that count the seconds down, so that the wait reads as one and not as a card with
     /// nothing to press.
