@@ -6,7 +6,6 @@
 #include "engine/ui/tweens.h"
 #include "foundation/settings/game_resources.h"
 #include "games/stealth/houseescape/game.h"
-#include "games/stealth/houseescape/house.h"
 #include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/ui_manager.h"
@@ -137,13 +136,6 @@ void WinScreen::appear() {
     const Stalker* stalker = Stalker::instance.get();
     whyLine->text = std::string(stalker && stalker->hasComeThisRound ? kEscapedItLine : kKeyLetOutLine);
     nextRoundLine->text = fmt::format("NEXT: ROUND {}", GameManager::currentLevel());
-    // What the round won: one more balloon by the teddy, while there are balloons left to tie.
-    if (balloonWon) {
-        const GameManager* game = GameManager::instance.get();
-        const Ref<RoundKeepsakes> keepsakes =
-            game ? game->object().getInChildren<RoundKeepsakes>(Search::IncludeInactive) : Ref<RoundKeepsakes>{};
-        balloonWon->setActive(keepsakes && GameManager::currentLevel() - 1 <= std::ssize(keepsakes->tokens));
-    }
     fading_ = run(fade());
 }
 

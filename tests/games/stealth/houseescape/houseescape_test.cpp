@@ -8700,19 +8700,18 @@ TEST_F(HouseEscape, TheDotsLessonStandsLowAndGoesOnceTheKeyIsTaken) {
     EXPECT_FALSE(screen.dotLesson->isActiveInTree()) << "gone with the key in hand";
 }
 
-// The win's card shows what the round won, as every game's card shows its prize: the balloon tied by the teddy for it,
-// +1, beside the key's badge and apart from it, and only while a balloon is left to tie.
-TEST_F(HouseEscape, TheWinsCardShowsTheBalloonWonWhileOneIsLeftToTie) {
+// The win's card shows what the round won, as every game's card shows its prize: the balloon that it adds to those by
+// the teddy, +1, beside the key's badge and apart from it, on the first win as on a later one.
+TEST_F(HouseEscape, TheWinsCardShowsTheBalloonWon) {
     open(1);
     WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
-    // The first round escaped ties the first balloon; the seventh finds every balloon tied.
-    for (const auto& [round, isTied] : {std::pair{1, true}, std::pair{7, false}}) {
+    for (const int round : {1, 7}) {
         play(fmt::format("set level_ax int {}", round));
         if (round > 1) screen.goNext();
         play("wait 0.5");
         ASSERT_EQ(play("pilot 120")["result"].asText(), "win") << "round " << round;
         play("wait 6");
-        EXPECT_EQ(screen.balloonWon->isActiveInTree(), isTied) << "round " << round;
+        EXPECT_TRUE(screen.balloonWon->isActiveInTree()) << "round " << round;
         EXPECT_FALSE(screen.cardKey->parent()->get<ui::Box>()->screenRect().overlaps(
             screen.balloonWon->get<ui::Box>()->screenRect()));
     }
