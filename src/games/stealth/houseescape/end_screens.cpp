@@ -129,6 +129,7 @@ void WinScreen::appear() {
         if (!lightKeyAt_) lightKeyAt_ = lightKey->object().get<ui::Box>()->anchoredPosition();
         lightKey->object().get<ui::Box>()->setAnchoredPosition(*lightKeyAt_);
     }
+    if (lightKeyBadge) lightKeyBadge->alpha = 1;
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
     // What the player did: with the stalker come after them this round, they got away from it too.
@@ -151,9 +152,11 @@ Routine WinScreen::fade() {
     // The key goes down to its place at the trophy's foot as the card comes up round it, and is gone into it.
     if (lightKey && cardKey) {
         ui::Box& box = *lightKey->object().get<ui::Box>();
-        const ui::Box& to = *cardKey->get<ui::Box>();
+        // To the key on its badge, as placed on the card.
+        const ui::Box& to = *cardKey->parent()->get<ui::Box>();
         tween::anchoredPosition(box, to.anchoredPosition(), kCardSeconds).ease(Ease::InOutQuad);
         tween::scale(box.object(), to.size().x / box.size().x, kCardSeconds).ease(Ease::InOutQuad);
+        if (lightKeyBadge) tween::alpha(*lightKeyBadge, 0, kCardSeconds * kBadgeGoes);
         tween::alpha(*lightKey, 0, kCardSeconds).ease(Ease::InQuad);
     }
     // The card comes up, ribbon, title and all, as the white starts to go dark, and reads whole well before the next

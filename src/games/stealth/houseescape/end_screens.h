@@ -55,6 +55,10 @@ public:
     /// In the light's middle, the key that opened the way, which grows in as the white comes up and, as the card
     /// comes, flies down to its place on it, `cardKey`.
     Ref<ui::Group> lightKey;
+    /// The light's key's badge and sparks, which go quickly as the key leaves the light.
+    Ref<ui::Group> lightKeyBadge;
+    /// Of the key's flight, the share over which its badge goes.
+    static constexpr float kBadgeGoes = 0.25f;
     Ref<Object> cardKey;
     /// What the escape earned, on a card whose ribbon comes up with it: the round done and the one to come.
     Ref<ui::Group> reward;
@@ -62,6 +66,8 @@ public:
     /// Why it was won, as it was.
     Ref<ui::Label> whyLine;
     Ref<ui::Label> nextRoundLine;
+    /// Under the words, the balloon that the round escaped adds to those by the teddy, +1.
+    Ref<Object> balloonWon;
     /// In the next button's place while the card comes up, before the button shows: a slim bar that fills up to the
     /// moment it does, under words that count the seconds down, so that the wait reads as one and not as a card with
     /// nothing to press.

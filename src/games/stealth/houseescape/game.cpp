@@ -57,6 +57,9 @@ Routine GameManager::intro() {
     audioManager->playOneShot(startBell, 1, 0);
     PlayScreen& screen = *uiManager->showScreen<PlayScreen>(ScreenName::InGame);
     screen.setHudShown(false);
+    // The round and the key's room over the waking itself, so that the first seconds say where the player is and
+    // what to do, where they showed a tilted ceiling alone.
+    screen.announceRound(currentLevel());
     playerManager->playIntro(houseScene->wakeSpot->position());
     co_await seconds(kIntroSeconds);
     playerManager->resetPlayer(houseScene->startSpot->position());
@@ -68,7 +71,6 @@ Routine GameManager::intro() {
         lines.push_back({"HINT:YOU NEED TO FIND THE KEY!", [this] { return !isKeyFound(); }});
     }
     screen.narrator->showLines(lines);
-    screen.announceRound(currentLevel());
     audioManager->play(backgroundMusic, true);
     agent->activate();
     LevelLife::instance->start();

@@ -356,28 +356,27 @@ void PlayScreen::placeDotLesson() {
         const auto* shaped = dynamic_cast<const Key*>(game->houseScene->mainKey.get());
         key = screenRectOf(shaped && shaped->shape ? *shaped->shape : game->houseScene->mainKey->object(), *eye, true);
     }
-    // The words as set, not their whole wide box.
-    const auto wordsAt = [&](Vec2 at) {
+    const auto stripAt = [&](Vec2 at) {
         lesson.setAnchoredPosition(at);
-        const Ref<ui::Label> words = dotLesson->get<ui::Label>();
-        const Rect box = lesson.screenRect();
-        if (!words) return box;
-        const Rect local = lesson.rect();
-        const Vec2 scale = box.size() / glm::max(local.size(), Vec2(1e-3f));
-        const Rect set = words->textRect();
-        return Rect{box.min + (set.min - local.min) * scale, box.min + (set.max - local.min) * scale};
+        return lesson.screenRect();
     };
-    // Under the dot, else the same way over it, else further under or over: the first where it covers neither the
-    // key it asks the dot to be put on nor a door's plaque.
+    // In its row low in the view, else a row or a few higher, still under the dot, else just over the dot: the first
+    // where it covers neither the key that it bids be walked up to nor a door's plaque.
     constexpr float kClear = 16;
-    const Vec2 under = *dotLessonAt_;
-    constexpr float kFurther = 2.5f;
-    for (const Vec2& at :
-         {under, Vec2(under.x, -under.y), Vec2(under.x, under.y * kFurther), Vec2(under.x, -under.y * kFurther)}) {
-        const Rect words = wordsAt(at).grown(kClear);
+    const Vec2 low = *dotLessonAt_;
+    const Rect home = stripAt(low);
+    if (home.size().y <= 0) return;
+    const float perPixel = lesson.rect().size().y / home.size().y;
+    const float rowStep = lesson.rect().size().y + kClear * 2;
+    const float middle = engine::Screen::size().y / 2 * perPixel;
+    std::vector<Vec2> places;
+    for (float row = low.y; row + rowStep / 2 < middle - kDot; row += rowStep) places.emplace_back(low.x, row);
+    places.emplace_back(low.x, middle + kDot + rowStep / 2);
+    for (const Vec2& at : places) {
+        const Rect words = stripAt(at).grown(kClear);
         if ((!key || !key->overlaps(words)) && !isOverAPlaque(words)) return;
     }
-    wordsAt(under);
+    stripAt(low);
 }
 
 std::optional<Rect> PlayScreen::aimedRect() const {
@@ -800,28 +799,43 @@ std::string PlayScreen::keyRoomWords() const {
     return "THE KEY IS IN THE " + engine::strings::upper(*keyIn);
 }
 
+bool PlayScreen::isDotLessonDone() const {
+    const GameManager* game = GameManager::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
+    if (!game || !game->houseScene || !player) return false;
+    if (player->holds(game->houseScene->mainKey.get())) return true;
+    return std::ranges::any_of(game->houseScene->usables, [](const Ref<Usable>& usable) {
+        const auto* door = dynamic_cast<const Door*>(usable.get());
+        return door && door->isOpen;
+    });
+}
+
 Routine PlayScreen::showRoundTitle() {
     // A round begun from a button that also asks for an advertisement: the number shows once the advertisement has
     // closed, rather than come and go under it.
     co_await nextFrame();
     while (AdsHelper::instance && AdsHelper::instance->showingCount() > 0) co_await nextFrame();
-    // On the first play, after the lesson on the thumbs, one thing at a time.
-    while (tutorial->isActive()) co_await nextFrame();
+    // At once, over the waking too, where the view is still the player's own eyes opening: there it stays for the
+    // waking and is gone as the controls show, so that on the first play the lesson on the thumbs comes alone.
     roundTitle->object().setActive(true);
     roundTitle->alpha = 1;
-    co_await seconds(kRoundTitleSeconds);
+    const bool isWaking = !hud->isActive();
+    constexpr float kFrameRoom = 0.2f;
+    co_await seconds(isWaking ? GameManager::kIntroSeconds + GameManager::kWakeSeconds - kRoundTitleFade - kFrameRoom
+                              : kRoundTitleSeconds);
     for (float faded = 0; faded < kRoundTitleFade; faded += Time::delta()) {
         roundTitle->alpha = 1 - faded / kRoundTitleFade;
         co_await nextFrame();
     }
     roundTitle->object().setActive(false);
-    const GameManager* game = GameManager::instance.get();
-    const PlayerManager* player = PlayerManager::instance.get();
-    const bool isKeyHeld = game && game->houseScene && player && player->holds(game->houseScene->mainKey.get());
-    if (isDotLessonDue_ && !isKeyHeld) {
+    // On the first play, after the lesson on the thumbs, one thing at a time.
+    while (tutorial->isActive()) co_await nextFrame();
+    if (isDotLessonDue_ && !isDotLessonDone()) {
         isDotLessonDue_ = false;
         dotLesson->setActive(true);
-        co_await seconds(kDotLessonSeconds);
+        // Until what it teaches is done: the key in hand, or a door opened.
+        for (float shown = 0; shown < kDotLessonSeconds && !isDotLessonDone(); shown += Time::delta())
+            co_await nextFrame();
         dotLesson->setActive(false);
     }
     isOpening_ = false;

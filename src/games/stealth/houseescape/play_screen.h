@@ -86,10 +86,15 @@ public:
     Ref<Object> lookHand;
     Ref<ui::Box> lookHandRoom;
     static constexpr float kWalkHandSeconds = 2;
+    /// How high the first play's hint stands over the bottom edge: under the stick's ring at rest, between it and the
+    /// buttons, out of the middle of the view.
+    static constexpr float kHintRow = 95;
     /// Under the dot, on the first play, once the lesson on the thumbs and then the round's number have gone: what
     /// the dot is for, alone.
     Ref<Object> dotLesson;
     static constexpr float kDotLessonSeconds = 3.5f;
+    /// Whether what the dot's lesson teaches is done: the key in hand, or a door opened. It goes then, or never comes.
+    bool isDotLessonDone() const;
     /// Whether the lesson on the thumbs shows now: the round's number waits for it.
     bool isThumbsLessonShown() const { return tutorial && tutorial->isActiveInTree(); }
     /// Whether the round is still opening: on the first play the lesson on the thumbs, then the round's number with
@@ -337,7 +342,8 @@ public:
     void announceRound(int round);
     /// The round's number and the key's room, over the dot or else under it, where they stand over no door's plaque.
     void placeRoundTitle();
-    /// What the dot is for, under the dot or else over it or lower, where it stands over neither the key nor a plaque.
+    /// What the dot is for, low in the view or else a row or two higher, where it stands over neither the key nor a
+    /// plaque.
     void placeDotLesson();
     /// Puts the line low in the view, in the one place where every line is looked for, unless that would cover what
     /// matters more there: then at the nearest place clear of it, whole on the screen.

@@ -1003,10 +1003,14 @@ TEST_F(HouseEscape, TheWayOnLeadsToTheKeyAndOnceItIsHeldToTheWayOut) {
 // view, where TURN BACK stood beside the door that was the way; turned from it, the sign shows.
 TEST_F(HouseEscape, NoTurnSignShowsWhileTheWayOnIsInView) {
     open(2);
+    // In the middle of the view across, and off its top and bottom edges, where a sign at the edge stands over a
+    // mark: one moving along the floor at the view's very foot is not the way seen.
     const auto isOnScreen = [](Vec3 point) {
-        const float x = player().eyeCamera->get<Camera>()->worldToScreen(point).x;
-        const float width = funfair::Screen::size().x;
-        return isInClearView(point, 0.3f) && std::abs(x - width / 2) < width * 0.3f;
+        const Vec3 seen = player().eyeCamera->get<Camera>()->worldToScreen(point);
+        const Vec2 size = funfair::Screen::size();
+        constexpr float kEdge = 60;
+        return isInClearView(point, 0.3f) && std::abs(seen.x - size.x / 2) < size.x * 0.3f && seen.y > kEdge &&
+               seen.y < size.y - kEdge;
     };
     game().agent->idleState->idleFor = 1000;
     int signs = 0;
@@ -7395,6 +7399,40 @@ TEST_F(HouseEscape, EveryDragOfOneLengthTurnsTheViewAlike) {
         }
     }
     EXPECT_GT(std::abs(*first), 15) << "a drag turns the view";
+    // On a device whose touches come in bunches, a drag may come down, move and lift within one frame, or move many
+    // times in one: it turns as far all the same.
+    const Vec2 from(1200, 500);
+    const Vec2 to = from + Vec2(kLength, 0);
+    const std::vector<std::pair<std::string, std::function<void()>>> bunched{
+        {"down, moved and lifted in one frame",
+         [&] {
+             input_feed::press(1, from);
+             input_feed::move(1, to);
+             input_feed::release(1);
+         }},
+        {"down and moved in one frame",
+         [&] {
+             input_feed::press(1, from);
+             input_feed::move(1, to);
+             play("wait 0.05; release 1");
+         }},
+        {"moved and lifted in one frame",
+         [&] {
+             play(fmt::format("press 1 {} {}", from.x, from.y));
+             input_feed::move(1, to);
+             input_feed::release(1);
+         }},
+        {"moved many times in one frame", [&] {
+             play(fmt::format("press 1 {} {}", from.x, from.y));
+             for (float x = from.x; x <= to.x; x += 10) input_feed::move(1, Vec2(x, from.y));
+             play("wait 0.02; release 1");
+         }}};
+    for (const auto& [how, drag] : bunched) {
+        const float before = player().lookAngles.y;
+        drag();
+        play("wait 0.2");
+        EXPECT_NEAR(player().lookAngles.y - before, *first, 0.01f) << how;
+    }
 }
 
 // Walked square into a wall, the player slides off along it rather than stand pressed against it, and a knock and a
@@ -8434,11 +8472,11 @@ std::optional<Rect> shownRectOf(const Object& thing) {
 
 // On the first play the ribbon of the round, the lessons and the signs come one after another: from the first frame
 // of play on, no two of them stand over each other, one hand shows at a time, and none lies over the key's card.
-// Beside the guide box, whose lines keep their own times, the screen says one thing at a time, in this order: what the
-// thumbs do, the round and the key's room, what the dot is for, and only then the way, by its card, its sign or a
-// line pointing out the key.
+// Beside the guide box, whose lines keep their own times, the screen says one thing at a time, in this order: the
+// round and the key's room, over the waking, then what the thumbs do, what the dot is for, and only then the way, by
+// its card, its sign or a line pointing out the key.
 TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
-    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 5.9");
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 0.4");
     PlayScreen& screen = playScreen();
     std::set<std::string> seen;
     const std::map<std::string, std::string> voiceOf{{"the thumbs' line", "thumbs"},
@@ -8451,7 +8489,7 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
                                                      {"a sign", "way"},
                                                      {"the line", "way"}};
     std::vector<std::string> voices;
-    for (float waited = 0; waited < 14; waited += 0.1f) {
+    for (float waited = 0; waited < 19; waited += 0.1f) {
         play("wait 0.1");
         std::vector<std::pair<std::string, Rect>> shown;
         const auto add = [&](const std::string& name, const Object* thing) {
@@ -8465,10 +8503,7 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
         add("the round's ribbon", screen.roundLine->object().parent().get());
         add("the key's room", &screen.keyRoomLine->object());
         add("the thumbs' line", &screen.tutorial->getInChildren<ui::Label>()->object());
-        for (const Ref<ui::Label>& words : screen.object().getAllInChildren<ui::Label>(Search::IncludeInactive)) {
-            if (words->text == "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY")
-                add("the dot's line", &words->object());
-        }
+        add("the dot's line", screen.dotLesson.get());
         // The stick's hand, and the look's.
         int hand = 0;
         for (const Ref<ui::Box>& part : screen.tutorial->getAllInChildren<ui::Box>(Search::IncludeInactive)) {
@@ -8513,7 +8548,7 @@ TEST_F(HouseEscape, TheFirstPlaysLessonsComeOneAtATime) {
     for (const char* name : {"the guide box", "the round's ribbon", "the key's room", "the thumbs' line",
                              "the dot's line", "the walking hand", "the looking hand", "the key's card", "a sign"})
         EXPECT_TRUE(seen.contains(name)) << name << " never showed";
-    EXPECT_EQ(voices, (std::vector<std::string>{"thumbs", "round", "dot", "way"}));
+    EXPECT_EQ(voices, (std::vector<std::string>{"round", "thumbs", "dot", "way"}));
 }
 
 // Walked up onto the key with the view level, the key stays in the view for as long as PICK UP offers it: the eye
@@ -8852,7 +8887,7 @@ TEST_F(HouseEscape, ARoundsFirstWordsKeepOffThePlaquesAndTheKey) {
         ASSERT_TRUE(shaped && shaped->shape);
         const std::optional<Rect> drawn = screenRectOf(*shaped->shape, *Camera::main(), true);
         ASSERT_TRUE(drawn);
-        EXPECT_FALSE(wordsOf(*screen.dotLesson->get<ui::Label>()).overlaps(*drawn))
+        EXPECT_FALSE(screen.dotLesson->get<ui::Box>()->screenRect().overlaps(*drawn))
             << "the dot's lesson on the key, looking down " << down;
     }
     EXPECT_GT(lessons, 5);
@@ -9060,6 +9095,54 @@ TEST_F(HouseEscape, NoSignOfTheWayStandsOverTheKeyInThePicture) {
         }
     });
     EXPECT_GT(seen, 4);
+}
+
+// The first play says at once where the player is and what the round asks: the round's number and the key's room
+// stand over the waking itself, before the controls show, where a tilted ceiling showed alone for seconds.
+TEST_F(HouseEscape, TheRoundAndTheKeysRoomShowOverTheWaking) {
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 1");
+    PlayScreen& screen = playScreen();
+    EXPECT_FALSE(screen.hud->isActiveInTree()) << "still waking";
+    EXPECT_TRUE(screen.roundTitle->object().isActiveInTree());
+    EXPECT_GT(screen.roundTitle->alpha, 0.5f);
+    EXPECT_EQ(screen.keyRoomLine->text, "THE KEY IS IN THIS ROOM");
+    // It goes as the controls come, so that the lesson on the thumbs then speaks alone.
+    play("wait 6");
+    EXPECT_TRUE(screen.hud->isActiveInTree());
+    EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
+}
+
+// The first play's lesson on the dot stands low in the view, under the stick's ring and out of the middle, and goes
+// once what it teaches is done: with the key taken, it stayed over the view for its full time.
+TEST_F(HouseEscape, TheDotsLessonStandsLowAndGoesOnceTheKeyIsTaken) {
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape; wait 7");
+    PlayScreen& screen = playScreen();
+    for (int step = 0; step < 200 && !screen.dotLesson->isActiveInTree(); ++step) play("wait 0.1");
+    ASSERT_TRUE(screen.dotLesson->isActiveInTree());
+    const Rect lesson = screen.dotLesson->get<ui::Box>()->screenRect();
+    const Rect ring = screen.joystick->background->screenRect();
+    EXPECT_LT(lesson.max.y, ring.min.y) << "under the stick's ring";
+    EXPECT_LT(lesson.max.y, funfair::Screen::size().y / 4) << "out of the middle of the view";
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    EXPECT_FALSE(screen.dotLesson->isActiveInTree()) << "gone with the key in hand";
+}
+
+// The win's card shows what the round won, as every game's card shows its prize: the balloon that it adds to those by
+// the teddy, +1, beside the key's badge and apart from it, on the first win as on a later one.
+TEST_F(HouseEscape, TheWinsCardShowsTheBalloonWon) {
+    open(1);
+    WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    for (const int round : {1, 7}) {
+        play(fmt::format("set level_ax int {}", round));
+        if (round > 1) screen.goNext();
+        play("wait 0.5");
+        ASSERT_EQ(play("pilot 120")["result"].asText(), "win") << "round " << round;
+        play("wait 6");
+        EXPECT_TRUE(screen.balloonWon->isActiveInTree()) << "round " << round;
+        EXPECT_FALSE(screen.cardKey->parent()->get<ui::Box>()->screenRect().overlaps(
+            screen.balloonWon->get<ui::Box>()->screenRect()));
+    }
 }
 
 }  // namespace

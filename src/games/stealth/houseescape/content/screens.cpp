@@ -46,6 +46,8 @@ constexpr float kStickOverKey = 0.3f;
 constexpr float kWinCardAt = 330;
 /// The key's badge in the middle of the win's light.
 constexpr float kLightKeySize = 380;
+/// The key's badge on the win card.
+constexpr float kCardKeySize = 130;
 const Vec2 kNextButton(600, 180);
 /// The height of the bar that fills in the next button's place: slim, so that it reads as a wait and not a button.
 constexpr float kWaitTrack = 44;
@@ -576,11 +578,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // With the controls, which show once the waking is over: hands that move while a drag does nothing would teach
     // that the stick is dead.
     screen.tutorial = addTutorial(controls, screen);
-    // Just under the dot, once the lesson on the thumbs and the round's number have gone: what the dot is for, as it
-    // is: a door answers the dot laid on it, and the key is offered as it is walked up to, wherever the dot is.
-    screen.dotLesson = kit::text(controls, "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY",
-                                 ui::centre({0, -80}, {1400, 60}), 44)
-                           .object();
+    // Once the lesson on the thumbs and the round's number have gone: what the dot is for, as it is: a door answers
+    // the dot laid on it, and the key is offered as it is walked up to, wherever the dot is. Low in the view, under
+    // the stick's reach and between it and the buttons, on a dark strip that reads over any floor: across the middle
+    // it stood over what the dot was put on, and the stick's knob crossed it.
+    screen.dotLesson = kit::style::strip(controls, "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY",
+                                         ui::bottom({0, PlayScreen::kHintRow}), 40, kLineWidth)
+                           .object()
+                           .parent();
     screen.dotLesson->setActive(false);
     way.keepClearOf.push_back(screen.dotLesson->get<ui::Box>());
     // Nor does the way's arrow cover the first play's line on the thumbs, under which it points behind.
@@ -732,10 +737,15 @@ WinScreen& addWin(ui::Parent hud) {
     ui::panel(reward, ui::centre({card, 40}, {1060, 740}), palette::violet.withAlpha(0.92f),
               {.radius = 96, .shading = 0.25f, .outline = 8, .outlineColour = palette::sun});
     kit::panel(reward, ui::centre({card, 30}, {920, 600}), palette::cream);
-    kit::sunburst(reward, ui::centre({card - 220, 10}, {420, 420}));
-    kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 220, 20}, {230, 230})), 0.04f);
-    // The key that did it lies at the trophy's foot, clear of the words beside it.
-    screen.cardKey = kit::icon(reward, "🔑", ui::centre({card - 150, -110}, {100, 100})).object();
+    kit::sunburst(reward, ui::centre({card - 200, 10}, {420, 420}));
+    kit::pulse(kit::icon(reward, "🏆", ui::centre({card - 200, 20}, {230, 230})), 0.04f);
+    // The key that did it, on a small badge of its own like the one it flew in on, beside the trophy's foot and below
+    // it, off the trophy and clear of the words beside it: it lands there straight down from the light, passing the
+    // trophy by, where it crossed the trophy's stem on its way to the foot.
+    auto& keyBadge = ui::box(reward, "KeyBadge", ui::centre({card - 330, -165}, {kCardKeySize, kCardKeySize}));
+    ui::panel(keyBadge, ui::fill(), palette::ink.mixed(palette::violet, 0.35f),
+              {.radius = kCardKeySize / 2, .shading = 0.3f, .outline = 6, .outlineColour = palette::sun});
+    screen.cardKey = kit::icon(keyBadge, "🔑", ui::centre({}, {kCardKeySize * 0.66f, kCardKeySize * 0.66f})).object();
     // The round won, why (the key that was found opened the way out), and the round to come, in a column that keeps
     // a margin inside the card: at the card's edge the longer line ran into its rim.
     constexpr float kColumn = 150;
@@ -744,6 +754,9 @@ WinScreen& addWin(ui::Parent hud) {
     screen.whyLine = kit::inkText(reward, "", ui::centre({card + kColumn, 45}, {kColumnWidth, 120}), 44);
     screen.whyLine->style.wraps = true;
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + kColumn, -60}, {kColumnWidth, 80}), 56);
+    // Under them, level with the key's badge, what the round won as every game's card shows its prize: the balloon
+    // that it adds to those by the teddy, which the next round begins beside.
+    screen.balloonWon = kit::pill(reward, "🎈", "+1", ui::centre({card + kColumn, -165}, {220, 90})).object().parent();
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
     // Where the next button will stand, as the card comes up with it: a slim bar that fills in the gold of the
@@ -762,12 +775,15 @@ WinScreen& addWin(ui::Parent hud) {
     // ringed in gold and glittering: the white is never a blank screen, and it says what won before the card does.
     // Over the card, which it goes down into.
     auto& key = ui::box(box, "LightKey", ui::centre({0, 40}, {kLightKeySize, kLightKeySize}));
-    ui::panel(key, ui::fill(), palette::ink.mixed(palette::violet, 0.35f),
+    // Its badge and sparks go as it leaves the light, so that only the key itself goes down past the trophy.
+    auto& badge = ui::box(key, "Badge", ui::fill());
+    ui::panel(badge, ui::fill(), palette::ink.mixed(palette::violet, 0.35f),
               {.radius = kLightKeySize / 2, .shading = 0.3f, .outline = 14, .outlineColour = palette::sun});
-    kit::icon(key, "🔑", ui::centre({}, {kLightKeySize * 0.66f, kLightKeySize * 0.66f}));
     for (const Vec2& spark : {Vec2(-230, 170), Vec2(250, 120), Vec2(-190, -200), Vec2(210, -180), Vec2(0, 270)}) {
-        kit::pulse(kit::icon(key, "✨", ui::centre(spark, {90, 90})), 0.15f);
+        kit::pulse(kit::icon(badge, "✨", ui::centre(spark, {90, 90})), 0.15f);
     }
+    screen.lightKeyBadge = badge.object().add<ui::Group>();
+    kit::icon(key, "🔑", ui::centre({}, {kLightKeySize * 0.66f, kLightKeySize * 0.66f}));
     screen.lightKey = key.object().add<ui::Group>();
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, kNextButton));
