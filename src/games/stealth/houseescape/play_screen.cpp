@@ -1326,9 +1326,17 @@ bool PlayScreen::isWardrobeTheStalkersWay() const {
     // round that side they lie.
     if (foretoldPlace() && heldStalkerSide_ && player.eyeCamera) {
         constexpr float kWardrobeMiddle = 1;
-        const bool isLeft = glm::dot(walk, maths::flat(player.eyeCamera->right())) < 0;
+        const auto [right, ahead] = viewAxes();
+        const Vec2 way(glm::dot(walk, right), glm::dot(walk, ahead));
         const bool isBehind = isSignedBehind && isSignedBehind(wardrobe->position() + Vec3(0, kWardrobeMiddle, 0));
-        if (*heldStalkerSide_ == (isBehind ? Side::Behind : isLeft ? Side::Left : Side::Right)) return true;
+        // In sight, it has its mark in the picture and no sign at an edge, and its side is named as the arrow names
+        // one: straight ahead is ahead, where a wardrobe a hair right of the middle counted as on the right, and went
+        // unmarked under the line that bids the player hide, its mark coming and going as the view swayed by a degree.
+        const Side side = isWardrobeInSight(*wardrobe) ? sideOf(way)
+                          : isBehind                   ? Side::Behind
+                          : way.x < 0                  ? Side::Left
+                                                       : Side::Right;
+        if (*heldStalkerSide_ == side) return true;
     }
     return maths::angleBetween(walk, toIt) < kStalkersWayDegrees;
 }

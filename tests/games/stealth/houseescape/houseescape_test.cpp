@@ -2553,6 +2553,39 @@ TEST_F(HouseEscape, TheHideHereMarkIsWholeFromEitherSide) {
     EXPECT_GE(views, 3);
 }
 
+// Told that it comes and to hide, with a wardrobe in plain sight straight ahead and the stalker due well to one side,
+// the player is sent to that wardrobe, and its HIDE HERE stays as the view sways by a few degrees, where a walk a hair
+// to the side of the middle counted as on the side the stalker's arrow names and the mark came and went.
+TEST_F(HouseEscape, AWardrobeStraightAheadIsSentToWithTheStalkerDueToOneSide) {
+    open();
+    Stalker& stalker = *game().agent;
+    HidingPlace& wardrobe = *all<HidingPlace>().front();
+    const Object& place = wardrobe.object();
+    const Vec3 ahead = maths::normalised(maths::flat(place.forward()));
+    const Vec3 across = maths::normalised(maths::flat(place.right()));
+    // Three steps out, well round to its right, clear of its reach.
+    const float round = glm::radians(70.0f);
+    const Vec3 stand = place.position() + (ahead * std::cos(round) + across * std::sin(round)) * 3.0f;
+    player().object().setPosition({stand.x, player().object().position().y, stand.z});
+    const Vec3 mark = wardrobe.targetMark->position();
+    for (const float sway : {0.0f, -3.0f, 3.0f, -1.0f, 1.0f, 0.0f}) {
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+        face(mark);
+        const Vec3 to = mark - player().eyeCamera->position();
+        player().lookAngles.x = glm::degrees(std::atan2(-to.y, glm::length(maths::flat(to))));
+        player().lookAngles.y += sway;
+        play("wait 0.2");
+        // The set-up stands for what it asks: it is to come well to one side, not ahead nor behind.
+        const Vec3 toIt = maths::flat(stalker.showUpPlace() - player().object().position());
+        const Vec3 view = maths::normalised(maths::flat(player().eyeCamera->forward()));
+        const Side due = sideOf(Vec2(glm::dot(toIt, flatRight()), glm::dot(toIt, view)));
+        ASSERT_TRUE(due == Side::Left || due == Side::Right) << "sway " << sway;
+        EXPECT_EQ(playScreen().warning->text, "IT'S COMING... HIDE IN A WARDROBE! 🙈") << "sway " << sway;
+        EXPECT_TRUE(playScreen().isSendingToWardrobe()) << "sway " << sway << ": not sent to the wardrobe ahead";
+        EXPECT_TRUE(wardrobe.targetMark->isActiveInTree()) << "sway " << sway << ": no HIDE HERE on it";
+    }
+}
+
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
     // Its first coming is told in the guide box; the line tells the later ones.
