@@ -9145,6 +9145,37 @@ TEST_F(HouseEscape, TheWinsCardShowsTheBalloonWon) {
     }
 }
 
+// The guide box's lesson speaks of "it" before it has been seen: from its first word the stalker's face and name stand
+// beside it, whole on the screen and clear of the box's words, so that it is known on sight and the sleeping cat is
+// not taken for it. It goes with the lesson.
+TEST_F(HouseEscape, TheStalkersLessonShowsItsFaceFromItsFirstWord) {
+    open();
+    waitOutTheOpening();
+    const Ref<Object> face = playScreen().stalkerFace;
+    ASSERT_TRUE(face);
+    EXPECT_FALSE(face->isActiveInTree()) << "nothing yet speaks of it";
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.idleState);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
+    const Narrator& box = *playScreen().narrator;
+    for (int step = 0; step < 400 && !box.lineLabel->text.starts_with("IT"); ++step) play("wait 0.02");
+    ASSERT_TRUE(box.lineLabel->text.starts_with("IT")) << box.lineLabel->text;
+    ASSERT_LT(box.lineLabel->text.size(), 4U) << "caught at its first word";
+    EXPECT_TRUE(face->isActiveInTree()) << "its first word shows its face";
+    const auto labels = face->getAllInChildren<ui::Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<ui::Label>& label) {
+        return label->text.find("ORANGE BEAR") != std::string::npos;
+    })) << "named, so that nothing else in the house is taken for it";
+    const Rect screen{Vec2(0), engine::Screen::size()};
+    const Rect faceRect = face->get<ui::Box>()->screenRect();
+    EXPECT_TRUE(screen.contains(faceRect.min) && screen.contains(faceRect.max));
+    EXPECT_TRUE(faceRect.intersection(box.object().get<ui::Box>()->screenRect()).isEmpty())
+        << "beside the box, not over its words";
+    stalker.idleState->idleFor = 1000;
+    for (int step = 0; step < 200 && box.isSpeaking(); ++step) play("wait 0.1");
+    play("wait 0.1");
+    EXPECT_FALSE(face->isActiveInTree()) << "it goes with the lesson";
+}
 }  // namespace
 
 }  // namespace funfair::houseescape
