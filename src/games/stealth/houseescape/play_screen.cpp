@@ -914,6 +914,7 @@ void PlayScreen::onFrame() {
     const std::string_view toSay = line;
     isStalkerSpokenOf_ = (!toSay.empty() && !isPointingOut(toSay) && toSay != kOpenExitLine) || stalkerToPointOut();
     if (isLessonSpoken() && !isBoxGivingWay) line = {};
+    if (stalkerFace) stalkerFace->setActive(isStalkerLessonSpoken() && !narrator->lineLabel->text.empty());
     if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
         easeFade(fade->alpha, isBoxGivingWay ? 0 : cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     // While the line bids the player stay put, hidden or waiting, the room to go through next waits on the card, as it

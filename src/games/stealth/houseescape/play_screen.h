@@ -74,6 +74,9 @@ public:
     Ref<ui::Group> keyPlaceFade;
     Ref<ui::Image> vignette;
     Ref<Narrator> narrator;
+    /// The stalker's face and name beside the guide box's lesson on it, from its first word: the lesson speaks of "it"
+    /// before it has been seen, and a player who does not know it on sight takes a sleeping pet for it.
+    Ref<Object> stalkerFace;
     Ref<Object> hud;
     /// The dot in the middle, where the eye's ray goes; only while the player steers the view.
     Ref<ui::Image> dot;

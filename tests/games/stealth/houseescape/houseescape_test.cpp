@@ -9178,6 +9178,82 @@ TEST_F(HouseEscape, TheWinsCardShowsTheBalloonWon) {
     }
 }
 
+// The guide box's lesson speaks of "it" before it has been seen: from its first word the stalker's face and name stand
+// beside it, whole on the screen and clear of the box's words, so that it is known on sight and the sleeping cat is
+// not taken for it. It goes with the lesson.
+TEST_F(HouseEscape, TheStalkersLessonShowsItsFaceFromItsFirstWord) {
+    open();
+    waitOutTheOpening();
+    const Ref<Object> face = playScreen().stalkerFace;
+    ASSERT_TRUE(face);
+    EXPECT_FALSE(face->isActiveInTree()) << "nothing yet speaks of it";
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.idleState);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
+    const Narrator& box = *playScreen().narrator;
+    for (int step = 0; step < 400 && !box.lineLabel->text.starts_with("IT"); ++step) play("wait 0.02");
+    ASSERT_TRUE(box.lineLabel->text.starts_with("IT")) << box.lineLabel->text;
+    ASSERT_LT(box.lineLabel->text.size(), 4U) << "caught at its first word";
+    EXPECT_TRUE(face->isActiveInTree()) << "its first word shows its face";
+    const auto labels = face->getAllInChildren<ui::Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<ui::Label>& label) {
+        return label->text.find("ORANGE BEAR") != std::string::npos;
+    })) << "named, so that nothing else in the house is taken for it";
+    const Rect screen{Vec2(0), engine::Screen::size()};
+    const Rect faceRect = face->get<ui::Box>()->screenRect();
+    EXPECT_TRUE(screen.contains(faceRect.min) && screen.contains(faceRect.max));
+    EXPECT_TRUE(faceRect.intersection(box.object().get<ui::Box>()->screenRect()).isEmpty())
+        << "beside the box, not over its words";
+    stalker.idleState->idleFor = 1000;
+    for (int step = 0; step < 200 && box.isSpeaking(); ++step) play("wait 0.1");
+    play("wait 0.1");
+    EXPECT_FALSE(face->isActiveInTree()) << "it goes with the lesson";
+}
+
+// Let go, the stick's knob is home, its ring gone and the walk stopped, however it was let go: the walk keys lifted, a
+// drag let go over a button or beyond the window, or the keys lifted during a catch and the round played on.
+TEST_F(HouseEscape, LetGoTheStickIsHomeAndTheWalkStops) {
+    open();
+    waitOutTheOpening();
+    game().agent->idleState->idleFor = 1000;
+    const auto isAtRest = [&](std::string_view how) {
+        const Joystick& stick = *player().joystick;
+        EXPECT_LT(glm::length(stick.direction()), 0.01f) << how;
+        EXPECT_LT(glm::length(stick.knob->anchoredPosition()), 0.5f) << how << ": the knob is home";
+        EXPECT_FALSE(stick.background->object().isActiveInTree()) << how << ": the ring is gone";
+        const Vec3 at = player().object().position();
+        play("wait 0.5");
+        EXPECT_LT(glm::distance(at, player().object().position()), 0.05f) << how << ": the walk stops";
+    };
+    const Vec3 start = player().object().position();
+    input_feed::key("w", true);
+    play("wait 1");
+    ASSERT_GT(glm::distance(start, player().object().position()), 1) << "the keys walk";
+    input_feed::key("w", false);
+    play("wait 0.1");
+    isAtRest("the walk key lifted");
+
+    // The key in hand, so that DROP shows.
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    const Vec2 thumb = player().joystick->restMark->screenRect().centre();
+    const Vec2 button = playScreen().pickUpButton->box().screenRect().centre();
+    for (const auto& [how, to] :
+         {std::pair{"let go over DROP", button}, {"let go beyond the window", Vec2(-50, 3000)}}) {
+        play(
+            fmt::format("press 0 {} {}; wait 0.05; move 0 {} {}; wait 0.3; move 0 {} {}; wait 0.1; release 0; wait 0.1",
+                        thumb.x, thumb.y, thumb.x, thumb.y + 140, to.x, to.y));
+        isAtRest(how);
+    }
+
+    input_feed::key("w", true);
+    play("wait 0.5");
+    game().agent->catchPlayer(Catch::ByReach);
+    play("wait 0.5");
+    input_feed::key("w", false);
+    play("wait 6; pilot 30; wait 3");
+    isAtRest("the walk key lifted during a catch");
+}
 }  // namespace
 
 }  // namespace funfair::houseescape

@@ -333,6 +333,17 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.narrator = narrator;
     // It gives way whole over the stalker in sight, as the corner pieces do.
     guide.object().parent()->add<ui::Group>().takesTouches = false;
+    // Under the guide box's left end, while it teaches what the stalker does: its face on a disc of its fur, and its
+    // name, so that it is known on sight and not taken for the cat asleep in the hall.
+    auto& faceBox = ui::box(box, "StalkerFace", ui::top({-250, -232}, {640, 128}));
+    auto& nameGround = ui::panel(faceBox, ui::right({-285, 0}, {570, 84}), kit::style::kSmoke,
+                                 {.radius = ui::kRound, .outline = 3, .outlineColour = kStalkerFur});
+    ui::label(nameGround, "THIS IS IT: THE ORANGE BEAR", ui::inset(70, 4, 24, 4), {.size = 40});
+    auto& face = kit::badge(faceBox, "", ui::left({60, 0}, {128, 128}), kStalkerFur);
+    kit::icon(*face.object().parent(), "🧸", ui::fill(12));
+    screen.stalkerFace = faceBox.object();
+    screen.stalkerFace->add<ui::Group>().takesTouches = false;
+    screen.stalkerFace->setActive(false);
 
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
     // the key in the hand and the home button.
