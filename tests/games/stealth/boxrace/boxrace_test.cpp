@@ -4350,10 +4350,7 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
-// A fallen friend's dropped box seemed not to be taken at once when walked over: a box that a friend let fall is taken
-// at a touch, by one who stands where it falls and by one who walks onto it after.
-// A newcomer walked up to the first box, beside the way from the start, stood at it and walked round it through the
-// countdown, and it stayed: a box is taken whenever the player stands within its reach and may take it, whether they
+// The first box, beside the way from the start, seemed to stay where it lay as the player walked up to it and round it: a box is taken whenever the player stands within its reach and may take it, whether they
 // walked in, stood still in it or started there. No level starts the player within a box's reach.
 class BoxRaceStart : public BoxRace, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceStart, testing::Range(1, static_cast<int>(levels().size()) + 1));
@@ -4387,6 +4384,8 @@ TEST_P(BoxRaceStart, TheBoxBesideTheWayFromTheStartIsTakenWalkedUpToStoodAtOrSta
     EXPECT_TRUE(box->isTaken) << "started beside it and stood still";
 }
 
+// A fallen friend's dropped box seemed not to be taken at once when walked over: a box that a friend let fall is taken
+// at a touch, by one who stands where it falls and by one who walks onto it after.
 TEST_F(BoxRace, AFallenFriendsDroppedBoxIsTakenAtATouch) {
     open(1);
     leaveThePlayerAlone();
