@@ -4350,8 +4350,9 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
-// The first box, beside the way from the start, seemed to stay where it lay as the player walked up to it and round it: a box is taken whenever the player stands within its reach and may take it, whether they
-// walked in, stood still in it or started there. No level starts the player within a box's reach.
+// The first box, beside the way from the start, seemed to stay where it lay as the player walked up to it and round
+// it: a box is taken whenever the player stands within its reach and may take it, whether they walked in, stood still
+// in it or started there. No level starts the player within a box's reach.
 class BoxRaceStart : public BoxRace, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceStart, testing::Range(1, static_cast<int>(levels().size()) + 1));
 
