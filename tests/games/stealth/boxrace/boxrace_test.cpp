@@ -4350,6 +4350,41 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
 }
 
+// The first box, beside the way from the start, seemed to stay where it lay as the player walked up to it and round
+// it: a box is taken whenever the player stands within its reach and may take it, whether they walked in, stood still
+// in it or started there. No level starts the player within a box's reach.
+class BoxRaceStart : public BoxRace, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceStart, testing::Range(1, static_cast<int>(levels().size()) + 1));
+
+TEST_P(BoxRaceStart, TheBoxBesideTheWayFromTheStartIsTakenWalkedUpToStoodAtOrStartedBeside) {
+    open(GetParam(), false);
+    Player& player = *game().player;
+    const Vec3 start = player.object().position();
+    const std::vector<Ref<MysteryBox>> boxes = level().currentMap->boxes;
+    const auto nearest = std::ranges::min_element(
+        boxes, {}, [&](const Ref<MysteryBox>& box) { return maths::flatDistance(box->object().position(), start); });
+    ASSERT_NE(nearest, boxes.end());
+    const Ref<MysteryBox> box = *nearest;
+    // Its reach, a cube round it, and the body's breadth.
+    const float reach = kBoxReach / 2 + player.characterController->radius();
+    EXPECT_GT(maths::flatDistance(box->object().position(), start), reach) << "a box within reach at the start";
+
+    // Walked up to on the stick in the countdown, from the start straight at it.
+    const Vec3 at = box->object().position();
+    if (GetParam() == 1) {
+        play("press 0 330 340; move 0 330 380; move 0 330 420; move 0 330 460");
+        for (int frame = 0; frame < 60 && !box->isTaken; ++frame) play("wait 0.05");
+        play("release 0; wait 0.1");
+        EXPECT_TRUE(box->isTaken) << "walked up to from the start";
+        EXPECT_LT(maths::flatDistance(player.object().position(), start), maths::flatDistance(at, start));
+        return;
+    }
+    // Set down where it stands within reach of the player, who stays still: the player started beside it.
+    box->object().setPosition({start.x + 1.4f, at.y, start.z + 0.4f});
+    play("wait 0.1");
+    EXPECT_TRUE(box->isTaken) << "started beside it and stood still";
+}
+
 // A fallen friend's dropped box seemed not to be taken at once when walked over: a box that a friend let fall is taken
 // at a touch, by one who stands where it falls and by one who walks onto it after.
 TEST_F(BoxRace, AFallenFriendsDroppedBoxIsTakenAtATouch) {

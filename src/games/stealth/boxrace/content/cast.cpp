@@ -23,8 +23,6 @@ namespace {
 namespace clips = kit::clips;
 namespace effects = kit::effects;
 
-/// The box's trigger reaches a little beyond it, so that it is picked up before it is bumped into.
-constexpr float kBoxReach = 2.6f;
 /// The box that the player is shown holding over its head: above the player's position, and its size.
 constexpr float kHeldOver = 0.2f;
 constexpr float kHeldScale = 0.6f;

@@ -15,6 +15,9 @@ namespace funfair::boxrace {
 
 /// The side of a mystery box.
 inline constexpr float kBoxSide = 1.2f;
+/// The side of the cube round a box within which a touch takes it: a little beyond the box, so that it is picked up
+/// before it is bumped into.
+inline constexpr float kBoxReach = 2.6f;
 /// How far the player's body reaches out from its middle, across the floor.
 inline constexpr float kPlayerRadius = 0.55f;
 /// The walls, which the boss turns at and the camera keeps in front of.
