@@ -7259,8 +7259,8 @@ INSTANTIATE_TEST_SUITE_P(HouseEscape, HouseEscapeTapAfterALook,
                                          TapAfterALook{std::nullopt, true}),
                          [](const testing::TestParamInfo<TapAfterALook>& info) {
                              const std::string when =
-                                 info.param.frames ? fmt::format("After{}Frames", *info.param.frames) : "Paused";
-                             return when + (info.param.beginsOnOpen ? "OfADragFromOpen" : "OfALook");
+                                 info.param.frames ? fmt::format("{}Frames", *info.param.frames) : "APause";
+                             return (info.param.beginsOnOpen ? "DragFromOpenThen" : "LookThen") + when;
                          });
 
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
