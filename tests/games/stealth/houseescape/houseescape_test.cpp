@@ -7200,6 +7200,69 @@ TEST_F(HouseEscape, APressDoesWhatItsButtonShowedAndNoOtherButtonComesUpUnderThe
     EXPECT_TRUE(dropAt.intersection(openAt).isEmpty());
 }
 
+// A tap on OPEN that follows a look round counts, at once, however soon after the drag it comes and though the game was
+// paused between, and whether the drag began clear of the buttons or on OPEN itself: with a mouse, the drag and the tap
+// are the one pointer, lifted and put down again, and what the drag left behind must neither turn the view at the tap
+// nor spend it.
+struct TapAfterALook {
+    /// Frames between the drag's end and the tap; none with the game paused there instead.
+    std::optional<int> frames;
+    bool beginsOnOpen = false;
+};
+
+class HouseEscapeTapAfterALook : public HouseEscape, public testing::WithParamInterface<TapAfterALook> {};
+
+TEST_P(HouseEscapeTapAfterALook, OpensTheExitOnTheFirstTap) {
+    open();
+    game().agent->idleState->idleFor = 100;
+    player().equip(*house().mainKey);
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    const Vec3 at = exit.object().position();
+    player().object().setPosition(at - maths::flat(exit.object().forward()) * 1.3f);
+    face(at + Vec3(0, 1.2f, 0));
+    play("wait 0.3");
+    const CaptionedButton& use = *player().useControl;
+    ASSERT_TRUE(use.object().isActiveInTree());
+    ASSERT_EQ(use.text->text, "OPEN");
+    const Vec2 open = use.box().screenRect().centre();
+
+    // A look a little aside and back over some 0.4 s, on the right half.
+    constexpr int kMouse = 0;
+    const Vec2 from = GetParam().beginsOnOpen ? open : Vec2(1250, 640);
+    const float way = GetParam().beginsOnOpen ? -1.0f : 1.0f;
+    play(fmt::format("press {} {} {}", kMouse, from.x, from.y));
+    for (int step = 1; step <= 24; ++step) {
+        const float across = 6.0f * static_cast<float>(step <= 12 ? step : 24 - step);
+        play(fmt::format("move {} {} {}", kMouse, from.x + way * across, from.y));
+    }
+    play(fmt::format("release {}", kMouse));
+    if (!GetParam().frames) {
+        play("pause; wait 2; resume");
+    } else if (*GetParam().frames > 0) {
+        play(fmt::format("wait {}", static_cast<float>(*GetParam().frames) * Time::kFrameSeconds));
+    }
+    ASSERT_FALSE(exit.isOpen) << "the look opened the exit";
+    ASSERT_TRUE(use.object().isActiveInTree()) << "the look took the dot off the exit";
+    ASSERT_EQ(use.text->text, "OPEN");
+
+    const Vec3 looked = player().lookAngles;
+    play(fmt::format("press {} {} {}; wait 0.2", kMouse, open.x, open.y));
+    EXPECT_LT(glm::distance(player().lookAngles, looked), 0.01f) << "the tap turned the view";
+    play(fmt::format("release {}; wait 0.1", kMouse));
+    EXPECT_TRUE(exit.isOpen) << "the first tap on OPEN was ignored";
+    EXPECT_TRUE(LevelLife::instance->isDecided());
+}
+
+INSTANTIATE_TEST_SUITE_P(HouseEscape, HouseEscapeTapAfterALook,
+                         testing::Values(TapAfterALook{0}, TapAfterALook{1}, TapAfterALook{5}, TapAfterALook{},
+                                         TapAfterALook{0, true}, TapAfterALook{1, true}, TapAfterALook{5, true},
+                                         TapAfterALook{std::nullopt, true}),
+                         [](const testing::TestParamInfo<TapAfterALook>& info) {
+                             const std::string when =
+                                 info.param.frames ? fmt::format("{}Frames", *info.param.frames) : "APause";
+                             return (info.param.beginsOnOpen ? "DragFromOpenThen" : "LookThen") + when;
+                         });
+
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = playScreen();
