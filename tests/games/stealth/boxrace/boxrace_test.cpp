@@ -4015,7 +4015,28 @@ TEST_F(BoxRace, TheWayOnLeadsWithABoxInHandToTheGreenAreaAndToTheMarkedBox) {
 
 // A newcomer who kept to the marks stood for seconds against a wall's end: the player's body, steered along the way
 // on from rooms all over every map, walks it to the green area and never stands still on it.
-class BoxRaceOnEveryMap : public BoxRace, public testing::WithParamInterface<int> {};
+class BoxRaceOnEveryMap : public BoxRace, public testing::WithParamInterface<int> {
+protected:
+    /// One way the marks lead: from a waypoint to the green area or to a box, as the way walks it.
+    struct WayOnTheMap {
+        Vec3 from;
+        Vec3 goal;
+        std::vector<Vec3> points;
+    };
+
+    /// Every way of the open map: from each waypoint to the green area and to each box.
+    std::vector<WayOnTheMap> everyWayOnTheMap() {
+        std::vector<Vec3> goals{kGreenAreaPoint};
+        for (const Ref<MysteryBox>& box : level().currentMap->boxes)
+            goals.push_back(maths::flat(box->object().position()));
+        std::vector<WayOnTheMap> ways;
+        for (const Ref<Object>& place : level().currentMap->waypoints) {
+            for (const Vec3& goal : goals)
+                ways.push_back({place->position(), goal, WayTrail::instance->walk(place->position(), goal)});
+        }
+        return ways;
+    }
+};
 
 TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWithoutStalling) {
     constexpr float kStep = Player::kWalkSpeed / 50;
@@ -4113,31 +4134,25 @@ TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesBeyondTheReachOfTheirOpenSide) {
     };
     const std::vector<Ref<HidingPlace>> wardrobes = level().currentMap->object().getAllInChildren<HidingPlace>();
     ASSERT_FALSE(wardrobes.empty());
-    std::vector<Vec3> goals{kGreenAreaPoint};
-    for (const Ref<MysteryBox>& box : level().currentMap->boxes) goals.push_back(maths::flat(box->object().position()));
     int near = 0;
-    for (const Ref<Object>& place : level().currentMap->waypoints) {
-        for (const Vec3& goal : goals) {
-            const std::vector<Vec3> way = WayTrail::instance->walk(place->position(), goal);
-            for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
-                const float length = maths::flatDistance(way[leg], way[leg + 1]);
-                // A walk begun before a wardrobe leaves it, and a box that lies beside one is reached all the same:
-                // it is taken once the body meets its square reach, where the walk ends.
-                const float start = leg == 0 ? kStartLeft : 0;
-                for (float along = start; along <= length; along += 0.1f) {
-                    const Vec3 at = glm::mix(way[leg], way[leg + 1], length > 0 ? along / length : 0);
-                    const Vec3 toGoal = maths::flat(at - goal);
-                    if (goal != kGreenAreaPoint && std::max(std::abs(toGoal.x), std::abs(toGoal.z)) < kBoxTakenFrom) {
-                        break;
-                    }
-                    for (const Ref<HidingPlace>& wardrobe : wardrobes) {
-                        const std::optional<float> off = offTheVolume(*wardrobe, at);
-                        if (!off) continue;
-                        if (*off < reach + 2) ++near;
-                        EXPECT_GE(*off, reach + kStepOff)
-                            << "level " << GetParam() << " from " << place->position().x << ", " << place->position().z
-                            << " at " << at.x << ", " << at.z;
-                    }
+    for (const auto& [from, goal, way] : everyWayOnTheMap()) {
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+            const float length = maths::flatDistance(way[leg], way[leg + 1]);
+            // A walk begun before a wardrobe leaves it, and a box that lies beside one is reached all the same:
+            // it is taken once the body meets its square reach, where the walk ends.
+            const float start = leg == 0 ? kStartLeft : 0;
+            for (float along = start; along <= length; along += 0.1f) {
+                const Vec3 at = glm::mix(way[leg], way[leg + 1], length > 0 ? along / length : 0);
+                const Vec3 toGoal = maths::flat(at - goal);
+                if (goal != kGreenAreaPoint && std::max(std::abs(toGoal.x), std::abs(toGoal.z)) < kBoxTakenFrom) {
+                    break;
+                }
+                for (const Ref<HidingPlace>& wardrobe : wardrobes) {
+                    const std::optional<float> off = offTheVolume(*wardrobe, at);
+                    if (!off) continue;
+                    if (*off < reach + 2) ++near;
+                    EXPECT_GE(*off, reach + kStepOff) << "level " << GetParam() << " from " << from.x << ", " << from.z
+                                                      << " at " << at.x << ", " << at.z;
                 }
             }
         }
@@ -4216,26 +4231,21 @@ TEST_P(BoxRaceOnEveryMap, TheWayKeepsClearOfTheFurnitureThatItPasses) {
         }
         return 10.0f;
     };
-    std::vector<Vec3> goals{kGreenAreaPoint};
-    for (const Ref<MysteryBox>& box : level().currentMap->boxes) goals.push_back(maths::flat(box->object().position()));
     int legs = 0;
-    for (const Ref<Object>& place : level().currentMap->waypoints) {
-        for (const Vec3& goal : goals) {
-            const std::vector<Vec3> way = WayTrail::instance->walk(place->position(), goal);
-            for (size_t leg = 0; leg + 1 < way.size(); ++leg, ++legs) {
-                // Its ends, the walker's feet and the goal, stand where they stand.
-                const float length = maths::flatDistance(way[leg], way[leg + 1]);
-                const Vec3 across = glm::normalize(glm::cross(axis::up, maths::flat(way[leg + 1] - way[leg])));
-                for (float along = 0.5f; along < length - 0.5f; along += 0.25f) {
-                    const Vec3 at = glm::mix(way[leg], way[leg + 1], along / length);
-                    const float near = nearestPiece(at);
-                    // Between a piece and a wall, the middle of what room there is.
-                    const float room = roomAcross(at, across) + roomAcross(at, -across);
-                    const float wanted = std::min(kClear, room / 2 - 0.2f);
-                    EXPECT_GE(near, wanted) << "level " << number << " from " << place->position().x << ", "
-                                            << place->position().z << " at " << at.x << ", " << at.z;
-                    if (near < wanted) break;
-                }
+    for (const auto& [from, goal, way] : everyWayOnTheMap()) {
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg, ++legs) {
+            // Its ends, the walker's feet and the goal, stand where they stand.
+            const float length = maths::flatDistance(way[leg], way[leg + 1]);
+            const Vec3 across = glm::normalize(glm::cross(axis::up, maths::flat(way[leg + 1] - way[leg])));
+            for (float along = 0.5f; along < length - 0.5f; along += 0.25f) {
+                const Vec3 at = glm::mix(way[leg], way[leg + 1], along / length);
+                const float near = nearestPiece(at);
+                // Between a piece and a wall, the middle of what room there is.
+                const float room = roomAcross(at, across) + roomAcross(at, -across);
+                const float wanted = std::min(kClear, room / 2 - 0.2f);
+                EXPECT_GE(near, wanted) << "level " << number << " from " << from.x << ", " << from.z << " at " << at.x
+                                        << ", " << at.z;
+                if (near < wanted) break;
             }
         }
     }

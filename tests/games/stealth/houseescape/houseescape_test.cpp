@@ -101,6 +101,16 @@ protected:
         player().equip(*house().mainKey);
         play("wait 0.1");
     }
+    /// Stands the player on the floor at `at`, with the stalker a second short of its coming, and lets the warning
+    /// that it comes show.
+    void standWithItAboutToCome(Vec3 at, float seconds) {
+        const float floor = house().startSpot->position().y;
+        player().object().setPosition({at.x, floor, at.z});
+        Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+        play(fmt::format("wait {}", seconds));
+    }
     void hearTheStalkersLesson() {
         Stalker& stalker = *game().agent;
         stalker.switchTo(*stalker.idleState);
@@ -4462,15 +4472,9 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
 TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
     holdTheKeyAfterTheStalkersLesson();
     PlayScreen& screen = playScreen();
-    Stalker& stalker = *game().agent;
-    const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
     for (const bool isByTheExit : {true, false}) {
-        const Vec3 at = isByTheExit ? out : house().startSpot->position();
-        player().object().setPosition({at.x, floor, at.z});
-        stalker.switchTo(*stalker.idleState);
-        stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
-        play("wait 0.2");
+        standWithItAboutToCome(isByTheExit ? out : house().startSpot->position(), 0.2f);
         ASSERT_TRUE(screen.warningStrip->isActiveInTree());
         const std::string line = screen.warning->text;
         EXPECT_EQ(line == "IT'S COMING! RUN FOR THE EXIT!", isByTheExit) << line;
@@ -4488,8 +4492,7 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
 TEST_F(HouseEscape, TheWarningSendsThePlayerOutOnlyWhereTheWalkOutKeepsClearOfIt) {
     holdTheKeyAfterTheStalkersLesson();
     PlayScreen& screen = playScreen();
-    Stalker& stalker = *game().agent;
-    const float floor = house().startSpot->position().y;
+    const Stalker& stalker = *game().agent;
     const Vec3 out = WayTrail::instance->goalPoint();
     // Along the walk out from each place the key may lie, and a step to either side of it.
     std::vector<Vec3> stands;
@@ -4506,10 +4509,7 @@ TEST_F(HouseEscape, TheWarningSendsThePlayerOutOnlyWhereTheWalkOutKeepsClearOfIt
     }
     int sentOut = 0, keptBack = 0;
     for (const Vec3& at : stands) {
-        player().object().setPosition({at.x, floor, at.z});
-        stalker.switchTo(*stalker.idleState);
-        stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
-        play("wait 0.1");
+        standWithItAboutToCome(at, 0.1f);
         if (!screen.isExitAsNearAsAWardrobe()) continue;
         const Vec3 comesAt = stalker.showUpPlace();
         const Vec3 feet = player().object().position();
