@@ -23,6 +23,7 @@
 #include "games/stealth/houseescape/ui_manager.h"
 #include "games/stealth/houseescape/way.h"
 #include "journey_support/journey.h"
+#include "kit/places/props.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
 #include "shell/level/level_life.h"
@@ -1448,7 +1449,27 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT!");
 }
 
-// Each round begins in a night of its own, and with one more balloon tied by the teddy for each round escaped before
+// The stalker is the one bear in the house: a teddy holding the rounds' balloons in the bedroom, stood in view under
+// the first words that name the orange bear, was taken for it. The balloons stand by a toy of another kind.
+TEST_F(HouseEscape, NoFigureInTheHouseButTheStalkerIsABear) {
+    open();
+    std::vector<std::string> bears;
+    const std::function<void(const Object&)> look = [&](const Object& object) {
+        if (object.name == kit::props::teddy.name && !object.isWithin(game().agent->object())) {
+            bears.push_back(object.path());
+        }
+        for (const Object* child : object.childView()) look(*child);
+    };
+    look(game().object());
+    EXPECT_TRUE(bears.empty()) << fmt::format("{}", fmt::join(bears, ", "));
+    // The bunch still stands by its holder in the bedroom's corner.
+    const RoundKeepsakes& keepsakes = *game().object().getAllInChildren<RoundKeepsakes>().front();
+    const Ref<Object> drum = game().houseScene->object().findBelow(kit::props::drum.name);
+    ASSERT_TRUE(drum);
+    EXPECT_LT(glm::distance(maths::flat(drum->position()), maths::flat(keepsakes.tokens.front()->position())), 1.5f);
+}
+
+// Each round begins in a night of its own, and with one more balloon tied by the drum for each round escaped before
 // it; won, the ending keeps the night and the balloons of the round escaped, and the next round brings its own, where
 // every round looked the same walk.
 TEST_F(HouseEscape, EachRoundBeginsInANightOfItsOwnAndWithABalloonForEveryRoundEscaped) {

@@ -766,7 +766,7 @@ WinScreen& addWin(ui::Parent hud) {
     screen.whyLine->style.wraps = true;
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + kColumn, -60}, {kColumnWidth, 80}), 56);
     // Under them, level with the key's badge, what the round won as every game's card shows its prize: the balloon
-    // that it adds to those by the teddy, which the next round begins beside.
+    // that it adds to those by the drum, which the next round begins beside.
     screen.balloonWon = kit::pill(reward, "🎈", "+1", ui::centre({card + kColumn, -165}, {220, 90})).object().parent();
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
