@@ -3922,6 +3922,31 @@ TEST_F(HouseEscape, TheWardrobesSignHoldsItsSideWhileThePlayerTurnsALittleAboutI
     EXPECT_GT(sweeps, 0) << "no wardrobe stood behind a wall ahead";
 }
 
+// Its arrow bears its face on its fur, upright whichever way the arrow points, as the guide box shows it under THIS
+// IS IT: THE ORANGE BEAR: a plain red arrow said that something was there, not that it was the bear to look for.
+TEST_F(HouseEscape, TheStalkersArrowBearsItsFaceUpright) {
+    open();
+    PlayScreen& screen = playScreen();
+    kit::EdgeMarkers& markers = stalkerArrows();
+    player().object().setPosition(house().startSpot->position());
+    game().agent->idleState->idleFor = PlayScreen::kWarnSeconds - 0.1f;
+    std::set<int> turns;
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        player().lookAngles = {0, heading, 0};
+        play("wait 0.1");
+        ASSERT_NE(screen.warning->text.find("COMING"), std::string::npos) << screen.warning->text;
+        const auto shown = std::ranges::find_if(
+            markers.arrows, [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+        if (shown == markers.arrows.end()) continue;
+        const Ref<ui::Image>& face = markers.faces()[static_cast<std::size_t>(shown - markers.arrows.begin())];
+        ASSERT_TRUE(face && face->object().isActiveInTree()) << "heading " << heading;
+        EXPECT_NEAR(std::remainder(face->object().euler().z, 360.0f), 0, 0.5f) << "heading " << heading;
+        turns.insert(static_cast<int>(std::lround(std::remainder((*shown)->object().euler().z, 360.0f))));
+    }
+    // Seen from more than one side, the arrow turned while its face did not.
+    EXPECT_GE(turns.size(), 2U);
+}
+
 // A player who waits still sees where the stalker is from the moment it comes: its arrow and a line on it show
 // within a frame of its chase's start, and stay while it stands near enough to reach them soon.
 TEST_F(HouseEscape, TheStalkersWarningShowsWithinAFrameOfItsComing) {

@@ -439,6 +439,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Its words read on a soft dark backing, as the way's do: over a lit wall, a pale toy or a lamp a walker passes,
     // the white words alone were lost, and with them where it comes from.
     stalkerArrow.captionBacking = palette::ink.withAlpha(kSignBacking);
+    // On the arrow, its face on its fur, upright, as the guide box first showed it: a plain red arrow said that
+    // something was there, not that it was the orange bear to turn and look for.
+    stalkerArrow.face = "🧸";
+    stalkerArrow.faceGround = kStalkerFur;
     stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen), sideFor](Vec2 way) {
         const std::string_view side = sideWord(sideFor(shown.get(), way));
         if (side == "BEHIND") return Vec2(0, -1);
