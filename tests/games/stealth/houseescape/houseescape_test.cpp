@@ -2070,6 +2070,14 @@ TEST_F(HouseEscape, TheStickLetsTheKeyUnderItShowThrough) {
     key.setPosition(under);
     play("wait 0.5");
     EXPECT_LT(group->alpha, 0.5f) << "the ring hides the key";
+    // With its middle just beside the ring and its length under it, it shows through too.
+    const Vec2 beside(ring.screenRect().max.x + 12, ring.screenRect().centre().y);
+    const Ray besideRay = eye.screenPointToRay(beside);
+    key.setPosition(besideRay.origin +
+                    besideRay.direction * ((floor + 0.06f - besideRay.origin.y) / besideRay.direction.y));
+    play("wait 0.5");
+    ASSERT_FALSE(ring.screenRect().contains(Vec2(eye.worldToScreen(key.position()))));
+    EXPECT_LT(group->alpha, 0.5f) << "the ring hides the key's length";
     key.setPosition(under + player().eyeCamera->right() * 3.0f);
     play("wait 0.5");
     EXPECT_GT(group->alpha, 0.95f);

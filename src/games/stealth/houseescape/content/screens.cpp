@@ -207,13 +207,23 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // A drag keeps the role it began with: one that turns the view and strays over the stick's half turns it still,
     // rather than walk the player off on its own.
     screen.joystick->takesStrayFingers = false;
-    // Over the key lying on the floor, the ring and its knob let it show through, where they hid it under the thumb.
-    kit::givesWay(stick.background->object(), player.eyeCamera->get<Camera>(), [] {
+    // Over the key lying on the floor, the ring and its knob let it show through, where they hid it under the thumb:
+    // wherever any of it is drawn under them, as its length lay half under the ring with its middle beside it.
+    const auto lyingKey = [] {
         const GameManager* game = GameManager::instance.get();
         const Ref<Item> key = game && game->houseScene ? game->houseScene->mainKey : Ref<Item>{};
-        if (!key || key->isHeld() || !key->object().isActiveInTree()) return std::vector<Vec3>{};
-        return std::vector<Vec3>{key->object().position()};
-    }).fadedAlpha = kStickOverKey;
+        return key && !key->isHeld() && key->object().isActiveInTree() ? key : Ref<Item>{};
+    };
+    auto& overKey = kit::givesWay(stick.background->object(), player.eyeCamera->get<Camera>(), [lyingKey] {
+        const Ref<Item> key = lyingKey();
+        return key ? std::vector<Vec3>{key->object().position()} : std::vector<Vec3>{};
+    });
+    overKey.outlines = [lyingKey, eye = player.eyeCamera->get<Camera>()] {
+        const Ref<Item> key = lyingKey();
+        const std::optional<Rect> drawn = key && eye ? screenRectOf(key->object(), *eye) : std::nullopt;
+        return drawn ? std::vector<Rect>{*drawn} : std::vector<Rect>{};
+    };
+    overKey.fadedAlpha = kStickOverKey;
     // A dot in the middle, where the eye's ray goes: a white ring edged dark on both sides, which reads over a lit wall
     // and a dark one alike, and leaves what it points at to show through its middle.
     screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), colours::clear);
