@@ -26,6 +26,9 @@ constexpr float kLeastOutward = 0.5f;
 constexpr float kLoudSize = 200;
 constexpr float kLoudSwell = 0.12f;
 const Vec3 kLoudGlyph(0.7f, 1.2f, 1);
+/// With a face, how far in from the arrow's box its round stands, and how wide its head is, as shares of its size.
+constexpr float kFaceInset = 0.2f;
+constexpr float kFaceHead = 0.36f;
 /// An arrow round a figure comes no nearer to it than this share of its distance, so as not to cover it.
 constexpr float kAroundLeast = 0.8f;
 /// A way whose first turn is this near its place, in world units, runs straight to it.
@@ -513,14 +516,19 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         } else {
             glows_.emplace_back();
         }
+        const bool hasFace = isLoud && face;
         if (isLoud) {
-            ui::panel(made, ui::fill(size * 0.12f), palette::cream,
+            // With a face, the round is smaller, leaving room on its rim for the head that points.
+            ui::panel(made, ui::fill(size * (hasFace ? kFaceInset : 0.12f)), hasFace ? faceGround : palette::cream,
                       {.radius = size / 2, .outline = 8, .outlineColour = palette::coral});
             pulse(made, kLoudSwell);
         }
+        faces_.emplace_back();
+        if (hasFace) faces_.back() = icon(made, *face, ui::fill(size * (kFaceInset + 0.06f)));
         // The emoji points up; the box turns it. Loud, it is narrowed, so that its tip reads at a glance.
-        ui::Image& shown = picture ? ui::picture(made, *picture, ui::fill(isLoud ? size * 0.2f : 0))
-                                   : icon(made, glyph, ui::fill(isLoud ? size * 0.2f : 0));
+        const ui::Place headPlace = hasFace ? ui::centre({0, size * (0.5f - kFaceHead / 2)}, Vec2(size * kFaceHead))
+                                            : ui::fill(isLoud ? size * 0.2f : 0);
+        ui::Image& shown = picture ? ui::picture(made, *picture, headPlace) : icon(made, glyph, headPlace);
         if (isLoud) shown.object().setLocalScale((picture ? Vec3(1) : kLoudGlyph) * headScale);
         turnSprite_ = shown.sprite;
         turnScale_ = shown.object().localScale();
@@ -692,6 +700,8 @@ void EdgeMarkers::onLateFrame() {
                 }
             } else {
                 shape.object().setLocalEuler({0, 0, turn});
+                // The face keeps upright as its arrow turns round it.
+                if (const Ref<ui::Image>& upright = faces_[shown - 1]) upright->object().setLocalEuler({0, 0, -turn});
             }
             shape.object().setActive(true);
             // A sign that has just come holds nothing: only a change of what a shown sign says is held.

@@ -99,6 +99,11 @@ public:
     std::string glyph = "🔺";
     /// When given, drawn instead of the glyph, pointing up: a shape whose head reads at a glance at any turn.
     std::optional<Sprite> picture;
+    /// When given, a loud arrow shows this emoji upright in its middle, on a round of `faceGround`, and its head
+    /// rides on the round's rim, pointing out: the face of the foe that it points to, so that the arrow reads at a
+    /// glance as that one, and the eye turns to look for the face it knows. None unless a game asks.
+    std::optional<std::string> face;
+    Colour faceGround = palette::orange;
     /// With `isByBearing`, each arrow is a plain sign to turn: it stands on the left or the right edge, halfway up,
     /// pointing straight that way, and its words, if any, tell whether the place is behind. An arrow that points down
     /// and to one side read as "below", not as "behind you".
@@ -206,6 +211,8 @@ public:
     const std::vector<Ref<ui::Image>>& captionBackings() const { return captionBackings_; }
     /// Each arrow's head, the emoji or picture that points, in the order of `arrows`.
     const std::vector<Ref<ui::Image>>& heads() const { return glyphs_; }
+    /// Each arrow's upright face, in the order of `arrows`; none where there is no `face`.
+    const std::vector<Ref<ui::Image>>& faces() const { return faces_; }
     /// Each arrow's glow, in the order of `arrows`; none where there is no `glowReach`.
     const std::vector<Ref<ui::Group>>& glows() const { return glows_; }
     /// Each arrow's picture of its place, in the order of `arrows`; none where there is no `pictureFor`.
@@ -238,6 +245,7 @@ private:
     std::optional<Rect> figureOnScreen(Vec3 place) const;
     /// Each arrow's emoji.
     std::vector<Ref<ui::Image>> glyphs_;
+    std::vector<Ref<ui::Image>> faces_;
     /// Each arrow's own glyph, and its scale, for when it is not the one for behind.
     Sprite turnSprite_;
     Vec3 turnScale_{1};

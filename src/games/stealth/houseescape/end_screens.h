@@ -66,7 +66,7 @@ public:
     /// Why it was won, as it was.
     Ref<ui::Label> whyLine;
     Ref<ui::Label> nextRoundLine;
-    /// Under the words, the balloon that the round escaped adds to those by the teddy, +1.
+    /// Under the words, the balloon that the round escaped adds to those by the drum, +1.
     Ref<Object> balloonWon;
     /// In the next button's place while the card comes up, before the button shows: a slim bar that fills up to the
     /// moment it does, under words that count the seconds down, so that the wait reads as one and not as a card with

@@ -23,6 +23,7 @@
 #include "games/stealth/houseescape/ui_manager.h"
 #include "games/stealth/houseescape/way.h"
 #include "journey_support/journey.h"
+#include "kit/places/props.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
 #include "shell/level/level_life.h"
@@ -1448,7 +1449,27 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT!");
 }
 
-// Each round begins in a night of its own, and with one more balloon tied by the teddy for each round escaped before
+// The stalker is the one bear in the house: a teddy holding the rounds' balloons in the bedroom, stood in view under
+// the first words that name the orange bear, was taken for it. The balloons stand by a toy of another kind.
+TEST_F(HouseEscape, NoFigureInTheHouseButTheStalkerIsABear) {
+    open();
+    std::vector<std::string> bears;
+    const std::function<void(const Object&)> look = [&](const Object& object) {
+        if (object.name == kit::props::teddy.name && !object.isWithin(game().agent->object())) {
+            bears.push_back(object.path());
+        }
+        for (const Object* child : object.childView()) look(*child);
+    };
+    look(game().object());
+    EXPECT_TRUE(bears.empty()) << fmt::format("{}", fmt::join(bears, ", "));
+    // The bunch still stands by its holder in the bedroom's corner.
+    const RoundKeepsakes& keepsakes = *game().object().getAllInChildren<RoundKeepsakes>().front();
+    const Ref<Object> drum = game().houseScene->object().findBelow(kit::props::drum.name);
+    ASSERT_TRUE(drum);
+    EXPECT_LT(glm::distance(maths::flat(drum->position()), maths::flat(keepsakes.tokens.front()->position())), 1.5f);
+}
+
+// Each round begins in a night of its own, and with one more balloon tied by the drum for each round escaped before
 // it; won, the ending keeps the night and the balloons of the round escaped, and the next round brings its own, where
 // every round looked the same walk.
 TEST_F(HouseEscape, EachRoundBeginsInANightOfItsOwnAndWithABalloonForEveryRoundEscaped) {
@@ -2049,6 +2070,14 @@ TEST_F(HouseEscape, TheStickLetsTheKeyUnderItShowThrough) {
     key.setPosition(under);
     play("wait 0.5");
     EXPECT_LT(group->alpha, 0.5f) << "the ring hides the key";
+    // With its middle just beside the ring and its length under it, it shows through too.
+    const Vec2 beside(ring.screenRect().max.x + 12, ring.screenRect().centre().y);
+    const Ray besideRay = eye.screenPointToRay(beside);
+    key.setPosition(besideRay.origin +
+                    besideRay.direction * ((floor + 0.06f - besideRay.origin.y) / besideRay.direction.y));
+    play("wait 0.5");
+    ASSERT_FALSE(ring.screenRect().contains(Vec2(eye.worldToScreen(key.position()))));
+    EXPECT_LT(group->alpha, 0.5f) << "the ring hides the key's length";
     key.setPosition(under + player().eyeCamera->right() * 3.0f);
     play("wait 0.5");
     EXPECT_GT(group->alpha, 0.95f);
@@ -3899,6 +3928,31 @@ TEST_F(HouseEscape, TheWardrobesSignHoldsItsSideWhileThePlayerTurnsALittleAboutI
             << "stand at " << stand.x << ", " << stand.z << ": the sign changed side";
     }
     EXPECT_GT(sweeps, 0) << "no wardrobe stood behind a wall ahead";
+}
+
+// Its arrow bears its face on its fur, upright whichever way the arrow points, as the guide box shows it under THIS
+// IS IT: THE ORANGE BEAR: a plain red arrow said that something was there, not that it was the bear to look for.
+TEST_F(HouseEscape, TheStalkersArrowBearsItsFaceUpright) {
+    open();
+    PlayScreen& screen = playScreen();
+    kit::EdgeMarkers& markers = stalkerArrows();
+    player().object().setPosition(house().startSpot->position());
+    game().agent->idleState->idleFor = PlayScreen::kWarnSeconds - 0.1f;
+    std::set<int> turns;
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        player().lookAngles = {0, heading, 0};
+        play("wait 0.1");
+        ASSERT_NE(screen.warning->text.find("COMING"), std::string::npos) << screen.warning->text;
+        const auto shown = std::ranges::find_if(
+            markers.arrows, [](const Ref<ui::Box>& arrow) { return arrow->object().isActiveInTree(); });
+        if (shown == markers.arrows.end()) continue;
+        const Ref<ui::Image>& face = markers.faces()[static_cast<std::size_t>(shown - markers.arrows.begin())];
+        ASSERT_TRUE(face && face->object().isActiveInTree()) << "heading " << heading;
+        EXPECT_NEAR(std::remainder(face->object().euler().z, 360.0f), 0, 0.5f) << "heading " << heading;
+        turns.insert(static_cast<int>(std::lround(std::remainder((*shown)->object().euler().z, 360.0f))));
+    }
+    // Seen from more than one side, the arrow turned while its face did not.
+    EXPECT_GE(turns.size(), 2U);
 }
 
 // A player who waits still sees where the stalker is from the moment it comes: its arrow and a line on it show

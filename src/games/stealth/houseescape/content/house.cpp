@@ -667,10 +667,12 @@ constexpr float kPictureHeight = 1.7f;
 /// picture, a living room with its television and an armchair, a hall of pictures, a kitchen's counter.
 /// A picture's back, or a piece's back, is against the wall that `shift` points to.
 const std::array kPieces{
-    // The bedroom: a picture over the head of the waking place, drawers by the door, a teddy in the corner.
+    // The bedroom: a picture over the head of the waking place, drawers by the door, a drum in the corner that holds
+    // the rounds' balloons. Not a teddy: a bear in the room where the stalker is first told of, brown as it was, was
+    // taken for the orange bear itself.
     Piece{&props::picture, 1, 3, {-1, 0}, kPictureHeight, 90, 1, palette::pink, false},
     Piece{&props::drawers, 4, 4, {0.3f, -0.64f}, 0, 0, 0.8f, Colour::hex(0xb48ae0), true},
-    Piece{&props::teddy, 1, 4, {-0.55f, -0.55f}, 0, 45, 1.1f, Colour::hex(0xd9a066), false},
+    Piece{&props::drum, 1, 4, {-0.55f, -0.55f}, 0, 45, 1.1f, palette::leaf, false},
     Piece{&props::toyBox, 4, 2, {0.6f, 0}, 0, 270, 0.8f, palette::sky, true},
     // A shelf of things on the wall beside the waking place, clear of the window; a clock over the drawers.
     Piece{&kShelf, 1, 2, {-1, 0}, 1.75f, 90, 1.1f, palette::pink, false},
@@ -716,18 +718,18 @@ const std::array kPieces{
     Piece{&props::ball, 2, 6, {-0.3f, 0.62f}, 0, 0, 0.8f, palette::pink, false},
 };
 
-/// A balloon tied to the teddy in the bedroom's corner for every round escaped, in the fair's colours, fanned out
+/// A balloon tied to the drum in the bedroom's corner for every round escaped, in the fair's colours, fanned out
 /// over its head: the first thing that a round's start looks at, so that each round begins in a room that shows how
 /// far the player has come.
 constexpr float kRoundTagHeight = 2.0f;
 void tieRoundBalloons(Object& house, const kit::TextMap& map) {
     Object& bunch = kit::scenery(house, "RoundBalloons");
     auto& keepsakes = bunch.add<RoundKeepsakes>();
-    // Tied either side of the teddy along the two walls of its corner, off every way walked, the later ones further
+    // Tied either side of the drum along the two walls of its corner, off every way walked, the later ones further
     // out and taller, each leaning a little away from the corner: a bunch of one knot hid all but the nearest.
-    constexpr Vec2 kTeddyCell{1, 4};
-    const Vec3 teddy((kTeddyCell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (kTeddyCell.y + 0.5f) * kCell);
-    const Vec3 corner = teddy + Vec3(-0.55f, 0, -0.55f) * (kCell / 2) + Vec3(0.2f, 0, 0.2f);
+    constexpr Vec2 kDrumCell{1, 4};
+    const Vec3 drum((kDrumCell.x + 0.5f) * kCell - map.size.x / 2, 0, map.size.y / 2 - (kDrumCell.y + 0.5f) * kCell);
+    const Vec3 corner = drum + Vec3(-0.55f, 0, -0.55f) * (kCell / 2) + Vec3(0.2f, 0, 0.2f);
     const std::array colours{palette::coral, palette::sun,  palette::sky,
                              palette::grass, palette::pink, palette::violet};
     for (std::size_t i = 0; i < colours.size(); ++i) {

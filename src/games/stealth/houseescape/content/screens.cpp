@@ -207,13 +207,23 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // A drag keeps the role it began with: one that turns the view and strays over the stick's half turns it still,
     // rather than walk the player off on its own.
     screen.joystick->takesStrayFingers = false;
-    // Over the key lying on the floor, the ring and its knob let it show through, where they hid it under the thumb.
-    kit::givesWay(stick.background->object(), player.eyeCamera->get<Camera>(), [] {
+    // Over the key lying on the floor, the ring and its knob let it show through, where they hid it under the thumb:
+    // wherever any of it is drawn under them, as its length lay half under the ring with its middle beside it.
+    const auto lyingKey = [] {
         const GameManager* game = GameManager::instance.get();
         const Ref<Item> key = game && game->houseScene ? game->houseScene->mainKey : Ref<Item>{};
-        if (!key || key->isHeld() || !key->object().isActiveInTree()) return std::vector<Vec3>{};
-        return std::vector<Vec3>{key->object().position()};
-    }).fadedAlpha = kStickOverKey;
+        return key && !key->isHeld() && key->object().isActiveInTree() ? key : Ref<Item>{};
+    };
+    auto& overKey = kit::givesWay(stick.background->object(), player.eyeCamera->get<Camera>(), [lyingKey] {
+        const Ref<Item> key = lyingKey();
+        return key ? std::vector<Vec3>{key->object().position()} : std::vector<Vec3>{};
+    });
+    overKey.outlines = [lyingKey, eye = player.eyeCamera->get<Camera>()] {
+        const Ref<Item> key = lyingKey();
+        const std::optional<Rect> drawn = key && eye ? screenRectOf(key->object(), *eye) : std::nullopt;
+        return drawn ? std::vector<Rect>{*drawn} : std::vector<Rect>{};
+    };
+    overKey.fadedAlpha = kStickOverKey;
     // A dot in the middle, where the eye's ray goes: a white ring edged dark on both sides, which reads over a lit wall
     // and a dark one alike, and leaves what it points at to show through its middle.
     screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), colours::clear);
@@ -439,6 +449,10 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // Its words read on a soft dark backing, as the way's do: over a lit wall, a pale toy or a lamp a walker passes,
     // the white words alone were lost, and with them where it comes from.
     stalkerArrow.captionBacking = palette::ink.withAlpha(kSignBacking);
+    // On the arrow, its face on its fur, upright, as the guide box first showed it: a plain red arrow said that
+    // something was there, not that it was the orange bear to turn and look for.
+    stalkerArrow.face = "🧸";
+    stalkerArrow.faceGround = kStalkerFur;
     stalkerArrow.squaredWay = [shown = Ref<PlayScreen>(screen), sideFor](Vec2 way) {
         const std::string_view side = sideWord(sideFor(shown.get(), way));
         if (side == "BEHIND") return Vec2(0, -1);
@@ -766,7 +780,7 @@ WinScreen& addWin(ui::Parent hud) {
     screen.whyLine->style.wraps = true;
     screen.nextRoundLine = kit::inkText(reward, "", ui::centre({card + kColumn, -60}, {kColumnWidth, 80}), 56);
     // Under them, level with the key's badge, what the round won as every game's card shows its prize: the balloon
-    // that it adds to those by the teddy, which the next round begins beside.
+    // that it adds to those by the drum, which the next round begins beside.
     screen.balloonWon = kit::pill(reward, "🎈", "+1", ui::centre({card + kColumn, -165}, {220, 90})).object().parent();
     // The one heading: the title, on the card's ribbon, which comes up whole with the card; its words follow.
     screen.endTitle = kit::ribbon(reward, "YOU ESCAPED!", ui::centre({card, 300}, {860, 160}), palette::leaf);
