@@ -4896,7 +4896,7 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
     // Just beyond spotting the player and back, as it turns on its round, it is near all along: further off is not
-    // said and then taken back.
+    // said and then taken back, and come back, it is said at once to be staying near.
     stalker.pathAgent->setEnabled(false);
     const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
     stalker.object().setPosition(player().object().position() + across * (Stalker::kSpotReach + 1));
@@ -4907,7 +4907,7 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     }
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
     play("wait 0.2");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    EXPECT_TRUE(screen.warning->text.starts_with("IT'S STAYING NEAR")) << screen.warning->text;
     // Beyond spotting yet still near enough to be pointed out, it is not further off: told to sneak out then, the
     // player would be told that it is here as they stepped out.
     stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerNear - 2));
@@ -5022,6 +5022,66 @@ TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
     EXPECT_GT(pointed, 2) << "out of the wardrobe, the way on is not signed";
 }
 
+// Hidden with the stalker pacing a few steps to and fro before the wardrobe, the ring never goes back: it holds the
+// furthest it got, and once the stalker comes back short of that, the line says at once that it is staying near, with
+// no ring left to wait on, where a ring that filled, emptied and filled again was read as the wait starting over.
+TEST_F(HouseEscape, HiddenTheStalkerPacingNearHoldsTheRingAndSaysAtOnceThatItStaysNear) {
+    open();
+    PlayScreen& screen = playScreen();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
+    const Vec3 eye = player().object().position();
+    // Facing the wardrobe all the while, so that the line never bids the player out.
+    const auto standOff = [&](float distance) {
+        const Vec3 at = eye + across * distance;
+        stalker.object().setPosition(at);
+        stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - at));
+    };
+    const auto ring = [&]() -> std::optional<float> {
+        if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
+        return screen.offFill->fillAmount;
+    };
+    standOff(4);
+    play("wait 0.3");
+    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    ASSERT_TRUE(ring());
+    float shown = *ring();
+    // Walking off, step by step: the ring fills.
+    for (float off = 5; off <= 10; off += 1) {
+        standOff(off);
+        play("wait 0.3");
+        ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF") << off;
+        ASSERT_TRUE(ring()) << off;
+        EXPECT_GE(*ring(), shown) << "the ring went back as it walked off, at " << off;
+        shown = *ring();
+    }
+    // Pacing back and to and fro, well short of where it got: told at once, long before the wait is told to be over.
+    for (int pace = 0; pace < 6; ++pace) {
+        for (const float off : {9.0f, 7.0f, 5.0f, 7.0f}) {
+            standOff(off);
+            play("wait 0.3");
+            if (const std::optional<float> now = ring()) {
+                EXPECT_GE(*now, shown - 1e-4f) << "the ring went back as it paced, at " << off;
+                shown = *now;
+            }
+            if (off <= 7) {
+                EXPECT_EQ(screen.warning->text, "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN")
+                    << "pace " << pace << ", " << off << " off";
+                EXPECT_FALSE(ring()) << "a ring to wait on while it paces near";
+            }
+        }
+    }
+    // Walked off beyond where it got, the wait is on again, the ring going on from where it stood.
+    standOff(14);
+    play("wait 0.3");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    ASSERT_TRUE(ring());
+    EXPECT_GT(*ring(), shown);
+}
+
 // Hidden a long while with the stalker on its rounds near by, which it walks until it sees the player and never
 // leaves of itself: after a while the line says so and keeps saying it.
 TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
@@ -5049,14 +5109,14 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
                 ++backsShown;
                 EXPECT_TRUE(stalkerArrowWords().ends_with("FACING AWAY")) << at << " s: " << stalkerArrowWords();
             }
-            if (screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN") {
+            if (screen.warning->text == "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN") {
                 EXPECT_TRUE(stalkerArrowWords().ends_with("FACING YOU")) << at << " s: " << stalkerArrowWords();
             }
         }
         if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
             EXPECT_TRUE(screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK" ||
                         screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!" ||
-                        (!isBackTurned && screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN"))
+                        (!isBackTurned && screen.warning->text == "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN"))
                 << at << " s: " << screen.warning->text;
         }
     }
@@ -7403,7 +7463,7 @@ TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + 1));
     stalker.object().setForward(-wardrobe.object().forward());
     play("wait 0.05");
-    EXPECT_EQ(screen.warning->text, "IT'S FACING YOUR WAY. STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN");
     // Its back turned: to sneak out, once the bidding to stay has stood its while, and once out, to sneak away.
     stalker.object().setForward(wardrobe.object().forward());
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));

@@ -148,7 +148,7 @@ LookMeter addLookMeter(ui::Parent parent) {
     auto& offRing = kit::ringBar(off, ui::centre({0, 240}, {170, 170}), palette::sky);
     offRing.fillAmount = 0;
     kit::icon(offRing, "👣", ui::centre({}, {96, 96}));
-    kit::text(off, "FURTHER OFF", ui::centre({0, 125}, {300, 46}), 34);
+    kit::text(off, "FULL WHEN IT'S FURTHER OFF", ui::centre({0, 125}, {560, 46}), 34);
     auto& offGroup = off.object().add<ui::Group>();
     offGroup.takesTouches = false;
     off.object().setActive(false);
