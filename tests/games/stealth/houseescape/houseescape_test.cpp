@@ -1355,6 +1355,36 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
+// Won, what was won is said over the white from its first frame, the escape and the round, where a medallion stood
+// alone on it for three seconds; and it gives way to the card that says it again.
+TEST_F(HouseEscape, TheWinsWhiteSaysWhatWasWonFromItsFirstFrame) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    ASSERT_TRUE(screen.lightWords);
+    int whiteSteps = 0;
+    for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.05f) {
+        play("wait 0.05");
+        if (!screen.object().isActiveInTree() || screen.reward->alpha > 0) continue;
+        ++whiteSteps;
+        ASSERT_TRUE(screen.lightWords->object().isActiveInTree()) << waited << " s into the win";
+        EXPECT_GT(screen.lightWords->alpha, 0.99f) << waited << " s into the win";
+        EXPECT_THAT(texts(), testing::Contains("YOU ESCAPED!")) << waited << " s into the win";
+        EXPECT_THAT(texts(), testing::Contains("ROUND 1 DONE")) << waited << " s into the win";
+        // Whole on the screen, and off the key's badge in the light's middle.
+        const Rect view = screen.object().get<ui::Box>()->screenRect();
+        const Rect key = screen.lightKey->object().get<ui::Box>()->screenRect();
+        for (const Ref<ui::Label>& line : screen.lightWords->object().getAllInChildren<ui::Label>()) {
+            const Rect at = line->object().get<ui::Box>()->screenRect();
+            EXPECT_TRUE(view.contains(at.min) && view.contains(at.max)) << line->text;
+            EXPECT_TRUE(at.intersection(key).isEmpty()) << line->text;
+        }
+    }
+    EXPECT_GT(whiteSteps, 40) << "the white was not seen";
+    ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
+    EXPECT_FALSE(screen.lightWords->object().isActiveInTree()) << "said twice over the card";
+}
+
 // Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
 // up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
 // solid, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off. It is slim, under
