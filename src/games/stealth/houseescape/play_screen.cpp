@@ -1901,6 +1901,8 @@ std::vector<Rect> PlayScreen::cornersShown(bool withRouteCard) const {
 void PlayScreen::placeWayPlaque() {
     if (!wayPlaque) return;
     wayPlaque->object().setActive(false);
+    if (plaqueShownAgain_) plaqueShownAgain_->alpha = 1;
+    plaqueShownAgain_ = {};
     const GameManager* game = GameManager::instance.get();
     const WayTrail* trail = WayTrail::instance.get();
     const Ref<Camera> eye = Camera::main();
@@ -1947,6 +1949,12 @@ void PlayScreen::placeWayPlaque() {
             wayPlaque->setAnchors(at / size, at / size);
             wayPlaque->setAnchoredPosition(Vec2(0));
             wayPlaque->object().setActive(true);
+            // The plaque itself goes while its name shows again: what of it peeked out past the corner piece stood
+            // a second name over the copy's.
+            if (const Ref<ui::Group> drawn = plaque->get<ui::Group>()) {
+                drawn->alpha = 0;
+                plaqueShownAgain_ = drawn;
+            }
             return;
         }
     }

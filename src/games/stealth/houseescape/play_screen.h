@@ -423,6 +423,8 @@ private:
         std::vector<Rect> drawn;
     };
     mutable PlaquesSeen plaquesSeen_;
+    /// The door's plaque whose name `wayPlaque` shows again, faded away meanwhile.
+    Ref<ui::Group> plaqueShownAgain_;
     /// What in the house is narrower across than `kLeastHider`, found once, for `isHiddenByWhatIsDrawnAt`.
     mutable std::vector<Ref<Collider>> smallThings_;
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.

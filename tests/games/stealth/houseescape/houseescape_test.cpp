@@ -1591,9 +1591,30 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     const Rect copy = screen.wayPlaque->screenRect();
     EXPECT_EQ(whole.intersection(copy), copy) << "the copy cut by the screen's edge";
     for (const Rect& corner : corners()) EXPECT_FALSE(corner.overlaps(copy)) << "the copy under a corner piece";
+    // Read once: the plaque itself, whose ends peeked out past the corner piece over the copy, is not drawn meanwhile,
+    // and the door's other plaques are.
+    const auto plaqueAlpha = [&](bool isReadHere) {
+        const Vec3 eye = player().eyeCamera->position();
+        constexpr float kByTheDoor = 3;
+        for (const Ref<ui::Canvas>& plaque : house().object().getAllInChildren<ui::Canvas>()) {
+            const Object& board = plaque->object();
+            if (board.name != "RoomPlaque" || glm::distance(board.position(), at) > kByTheDoor) continue;
+            const bool isHere = board.parent()->toLocal(eye).z * board.localPosition().z > 0;
+            if (isHere != isReadHere) continue;
+            float alpha = -1;
+            ui::walkBoxes(*plaque, [&](ui::Box& box, const ui::Inherited& state) {
+                if (box.object().get<ui::Label>()) alpha = state.alpha;
+            });
+            return alpha;
+        }
+        return -2.0f;
+    };
+    ASSERT_GE(plaqueAlpha(true), 0) << "no plaque over the door";
+    EXPECT_LT(plaqueAlpha(true), 0.01f) << "the plaque drawn beside its copy";
     // Squarely before it, a few steps off, the plaque is read in the open.
     standAndLook(3.5f, 0);
     EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque read in the open";
+    EXPECT_GT(plaqueAlpha(true), 0.99f) << "the plaque gone, read in the open";
     // Without the key, in the first round, the key lies in this room: the door is not the way.
     player().dropItem();
     house().mainKey->object().setPosition(house().keySpots.front()->position());
