@@ -9330,6 +9330,13 @@ TEST_F(HouseEscape, TheDotsLessonStandsLowAndGoesOnceTheKeyIsTaken) {
     const Rect ring = screen.joystick->background->screenRect();
     EXPECT_LT(lesson.max.y, ring.min.y) << "under the stick's ring";
     EXPECT_LT(lesson.max.y, funfair::Screen::size().y / 4) << "out of the middle of the view";
+    EXPECT_GE(lesson.min.x, 0);
+    EXPECT_LE(lesson.max.x, funfair::Screen::size().x);
+    // It says what the game does: the dot shows a door's button and the key's is shown by walking up to it, and each
+    // is done by a press of the button, named as it shows.
+    const std::string said = screen.dotLesson->getInChildren<ui::Label>()->text;
+    EXPECT_THAT(said, testing::HasSubstr("PRESS OPEN"));
+    EXPECT_THAT(said, testing::HasSubstr("PRESS PICK UP"));
     player().equip(*house().mainKey);
     play("wait 0.1");
     EXPECT_FALSE(screen.dotLesson->isActiveInTree()) << "gone with the key in hand";

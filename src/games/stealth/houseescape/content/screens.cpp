@@ -590,10 +590,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // that the stick is dead.
     screen.tutorial = addTutorial(controls, screen);
     // Once the lesson on the thumbs and the round's number have gone: what the dot is for, as it is: a door answers
-    // the dot laid on it, and the key is offered as it is walked up to, wherever the dot is. Low in the view, under
+    // the dot laid on it, and the key is offered as it is walked up to, wherever the dot is, each then taken by its
+    // button, named as it shows: the key said only to be walked up to was walked over and left. Low in the view, under
     // the stick's reach and between it and the buttons, on a dark strip that reads over any floor: across the middle
     // it stood over what the dot was put on, and the stick's knob crossed it.
-    screen.dotLesson = kit::style::strip(controls, "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY",
+    screen.dotLesson = kit::style::strip(controls, "PUT THE DOT ON A DOOR AND PRESS OPEN; AT THE KEY, PRESS PICK UP",
                                          ui::bottom({0, PlayScreen::kHintRow}), 40, kLineWidth)
                            .object()
                            .parent();
