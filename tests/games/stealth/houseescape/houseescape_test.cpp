@@ -315,6 +315,27 @@ protected:
         return stalker;
     }
 
+    /// The player hidden in the first wardrobe, with the stalker on its rounds by it held still wherever it is put,
+    /// facing the wardrobe so that its back is never turned to the player.
+    struct StalkerHeldByTheWardrobe {
+        Stalker& stalker;
+        HidingPlace& wardrobe;
+        /// Along the floor, from the wardrobe's front out to where the stalker first came.
+        Vec3 across;
+        void standAt(Vec3 at) const {
+            stalker.object().setPosition(at);
+            stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - at));
+        }
+    };
+    StalkerHeldByTheWardrobe hideWithTheStalkerHeldBy() {
+        HidingPlace& wardrobe = hideInAWardrobe();
+        Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
+        stalker.pathAgent->setEnabled(false);
+        stalker.patrolState->idleFor = 1000;
+        return {stalker, wardrobe,
+                maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()))};
+    }
+
     /// Each two stops of the stalker's rounds in turn: it stands still at the first, on its rounds and just shown,
     /// and the player stands at the second looking at where it stands; then `each` is called.
     template <typename Each>
@@ -4997,18 +5018,10 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
 TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
     open();
     PlayScreen& screen = playScreen();
-    HidingPlace& wardrobe = hideInAWardrobe();
-    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
-    stalker.pathAgent->setEnabled(false);
-    stalker.patrolState->idleFor = 1000;
-    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
-    // Facing the wardrobe all the while, so that its back is never turned to the player.
-    const auto standAt = [&](Vec3 at) {
-        stalker.object().setPosition(at);
-        stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - at));
-    };
+    const StalkerHeldByTheWardrobe held = hideWithTheStalkerHeldBy();
+    const auto standAt = [&](Vec3 at) { held.standAt(at); };
     const Vec3 eye = player().object().position();
-    const auto standOff = [&](float distance) { standAt(eye + across * distance); };
+    const auto standOff = [&](float distance) { standAt(eye + held.across * distance); };
     std::optional<Vec2> ringAt;
     const auto ring = [&]() -> std::optional<float> {
         if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
@@ -5079,18 +5092,10 @@ TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
 TEST_F(HouseEscape, HiddenTheStalkerPacingNearHoldsTheRingAndSaysAtOnceThatItStaysNear) {
     open();
     PlayScreen& screen = playScreen();
-    HidingPlace& wardrobe = hideInAWardrobe();
-    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
-    stalker.pathAgent->setEnabled(false);
-    stalker.patrolState->idleFor = 1000;
-    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
-    const Vec3 eye = player().object().position();
     // Facing the wardrobe all the while, so that the line never bids the player out.
-    const auto standOff = [&](float distance) {
-        const Vec3 at = eye + across * distance;
-        stalker.object().setPosition(at);
-        stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - at));
-    };
+    const StalkerHeldByTheWardrobe held = hideWithTheStalkerHeldBy();
+    const Vec3 eye = player().object().position();
+    const auto standOff = [&](float distance) { held.standAt(eye + held.across * distance); };
     const auto ring = [&]() -> std::optional<float> {
         if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
         return screen.offFill->fillAmount;
