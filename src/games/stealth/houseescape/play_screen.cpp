@@ -1056,6 +1056,12 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // Counted from nought at its nearest, each step off moves the ring, where a ring that counted from the
         // wardrobe stood a third full and all but still while it walked its rounds a few steps off.
         const float distance = glm::distance(stalker->object().position(), player.object().position());
+        // Vanished, it is waited for afresh when it comes again.
+        if (isAway) {
+            nearestWhileHidden_ = kStalkerNear;
+            nearWhileHiddenFor_ = 0;
+            offHeldShare_ = 0;
+        }
         if (wasNearWhileHidden_ || isNear) nearestWhileHidden_ = std::min(nearestWhileHidden_, distance);
         const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
             nearWhileHiddenFor_ += Time::delta();

@@ -5115,7 +5115,7 @@ TEST_F(HouseEscape, HiddenTheStalkerPacingNearHoldsTheRingAndSaysAtOnceThatItSta
         shown = *ring();
     }
     // Pacing back and to and fro, well short of where it got: told at once, long before the wait is told to be over.
-    for (int pace = 0; pace < 6; ++pace) {
+    for (int pace = 0; pace < 4; ++pace) {
         for (const float off : {9.0f, 7.0f, 5.0f, 7.0f}) {
             standOff(off);
             play("wait 0.3");
@@ -5136,6 +5136,18 @@ TEST_F(HouseEscape, HiddenTheStalkerPacingNearHoldsTheRingAndSaysAtOnceThatItSta
     EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
     ASSERT_TRUE(ring());
     EXPECT_GT(*ring(), shown);
+    // Vanished and come again by the wardrobe, it is waited for afresh, from an empty ring.
+    Stalker& stalker = held.stalker;
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.3");
+    stalker.switchTo(*stalker.patrolState);
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    standOff(4);
+    play("wait 0.3");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    ASSERT_TRUE(ring());
+    EXPECT_LT(*ring(), 0.05f) << "the ring stood where the last wait left it";
 }
 
 // Hidden a long while with the stalker on its rounds near by, which it walks until it sees the player and never

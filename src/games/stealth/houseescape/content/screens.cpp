@@ -797,8 +797,8 @@ WinScreen& addWin(ui::Parent hud) {
     screen.lightKeyBadge = badge.object().add<ui::Group>();
     kit::icon(key, "🔑", ui::centre({}, {kLightKeySize * 0.66f, kLightKeySize * 0.66f}));
     screen.lightKey = key.object().add<ui::Group>();
-    // Round it from the white's first frame, what was won, on a ribbon as the card's title is and the round under it
-    // on the HUD's own pill: a medallion alone on the white said nothing for three seconds.
+    // Round the key from the white's first frame, what was won: the escape on a ribbon, as the card's title is, and
+    // the round under it on a pill like the HUD's own: a medallion alone on the white said nothing for three seconds.
     auto& words = ui::box(box, "LightWords", ui::fill());
     kit::ribbon(words, "YOU ESCAPED!", ui::centre({0, 370}, {860, 160}), palette::leaf);
     screen.lightRoundLine = kit::pill(words, "🌙", "", ui::centre({0, -275}, {520, 110}));
