@@ -800,8 +800,12 @@ WinScreen& addWin(ui::Parent hud) {
     // Round the key from the white's first frame, what was won: the escape on a ribbon, as the card's title is, and
     // the round under it on a pill like the HUD's own: a medallion alone on the white said nothing for three seconds.
     auto& words = ui::box(box, "LightWords", ui::fill());
-    kit::ribbon(words, "YOU ESCAPED!", ui::centre({0, 370}, {860, 160}), palette::leaf);
-    screen.lightRoundLine = kit::pill(words, "🌙", "", ui::centre({0, -275}, {520, 110}));
+    kit::ribbon(words, "YOU ESCAPED!", ui::centre({0, 410}, {860, 160}), palette::leaf);
+    // On the key's own badge colours, which read on the white as a pill of the HUD's see-through dark does not.
+    const ui::Place roundPlace = ui::centre({0, -275}, {520, 110});
+    ui::panel(words, roundPlace, palette::ink.mixed(palette::violet, 0.35f),
+              {.radius = 55, .shading = 0.3f, .outline = 6, .outlineColour = palette::sun});
+    screen.lightRoundLine = kit::text(words, "", roundPlace, 50);
     screen.lightWords = words.object().add<ui::Group>();
     screen.lightWords->takesTouches = false;
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
