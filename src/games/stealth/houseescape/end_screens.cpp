@@ -132,6 +132,11 @@ void WinScreen::appear() {
     if (lightKeyBadge) lightKeyBadge->alpha = 1;
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
+    if (lightWords) {
+        lightWords->object().setActive(true);
+        lightWords->alpha = 1;
+    }
+    if (lightRoundLine) lightRoundLine->text = rewardLine->text;
     // What the player did: with the stalker come after them this round, they got away from it too.
     const Stalker* stalker = Stalker::instance.get();
     whyLine->text = std::string(stalker && stalker->hasComeThisRound ? kEscapedItLine : kKeyLetOutLine);
@@ -159,6 +164,8 @@ Routine WinScreen::fade() {
         if (lightKeyBadge) tween::alpha(*lightKeyBadge, 0, kCardSeconds * kBadgeGoes);
         tween::alpha(*lightKey, 0, kCardSeconds).ease(Ease::InQuad);
     }
+    // The card says it again: the white's words give way to it as it comes.
+    if (lightWords) tween::alpha(*lightWords, 0, kCardSeconds * kBadgeGoes);
     // The card comes up, ribbon, title and all, as the white starts to go dark, and reads whole well before the next
     // button shows: one that took the whole of the dark to come up sat washed out while its count stood still. A
     // title that followed left the ribbon empty for a moment.
@@ -171,6 +178,7 @@ Routine WinScreen::fade() {
     const float counted = kBlackSeconds - kCardSeconds;
     if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(counted)));
     co_await seconds(kCardSeconds);
+    if (lightWords) lightWords->object().setActive(false);
     for (float left = counted; left > 0; left -= Time::delta()) {
         if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(left)));
         co_await nextFrame();

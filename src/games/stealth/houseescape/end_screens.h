@@ -57,6 +57,10 @@ public:
     Ref<ui::Group> lightKey;
     /// The light's key's badge and sparks, which go quickly as the key leaves the light.
     Ref<ui::Group> lightKeyBadge;
+    /// Over the white from its first frame, what was won: YOU ESCAPED! over the key and the round under it, which go
+    /// as the card that says it again comes up.
+    Ref<ui::Group> lightWords;
+    Ref<ui::Label> lightRoundLine;
     /// Of the key's flight, the share over which its badge goes.
     static constexpr float kBadgeGoes = 0.25f;
     Ref<Object> cardKey;

@@ -68,7 +68,7 @@ constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
 /// Each line says what it does now, so that a change of bidding reads as its move: it stays near with its back turned,
 /// or it faces the wardrobe.
 constexpr std::string_view kWalksItsRoundsLine = "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK";
-constexpr std::string_view kFacingTheWardrobeLine = "IT'S FACING YOUR WAY. STAY HIDDEN";
+constexpr std::string_view kFacingTheWardrobeLine = "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN";
 /// Out in the open with it on its rounds near by and its back to the player: slipping off is what saves them, and
 /// what one just told to sneak out of a wardrobe goes on being told.
 constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
@@ -1042,6 +1042,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         wasNearWhileHidden_ = false;
         nearWhileHiddenFor_ = 0;
         nearestWhileHidden_ = kStalkerNear;
+        offHeldShare_ = 0;
     } else {
         // Its going is told to the hidden as they are.
         sinceGone_ = kGoneToldSeconds;
@@ -1055,6 +1056,12 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // Counted from nought at its nearest, each step off moves the ring, where a ring that counted from the
         // wardrobe stood a third full and all but still while it walked its rounds a few steps off.
         const float distance = glm::distance(stalker->object().position(), player.object().position());
+        // Vanished, it is waited for afresh when it comes again.
+        if (isAway) {
+            nearestWhileHidden_ = kStalkerNear;
+            nearWhileHiddenFor_ = 0;
+            offHeldShare_ = 0;
+        }
         if (wasNearWhileHidden_ || isNear) nearestWhileHidden_ = std::min(nearestWhileHidden_, distance);
         const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
             nearWhileHiddenFor_ += Time::delta();
@@ -1062,15 +1069,22 @@ std::pair<std::string_view, float> PlayScreen::threat() {
             constexpr float kLeastWalk = 1;
             const float walked =
                 (distance - nearestWhileHidden_) / std::max(kLeastWalk, kStalkerNear - nearestWhileHidden_);
-            offShare_ = distance < kStalkerNear
-                            ? kByDistance * std::clamp(walked, 0.0f, 1.0f)
-                            : kByDistance + (1 - kByDistance) * std::min(1.0f, fartherFor_ / kFartherSeconds);
+            const float share = distance < kStalkerNear
+                                    ? kByDistance * std::clamp(walked, 0.0f, 1.0f)
+                                    : kByDistance + (1 - kByDistance) * std::min(1.0f, fartherFor_ / kFartherSeconds);
+            // The ring holds the furthest it has got and never goes back: what the player waits for only comes
+            // nearer. Come back well short of it, the stalker is pacing near and cannot be waited out, which is said
+            // at once, where a ring that emptied and filled again as it paced was read as the wait starting over.
+            offHeldShare_ = std::max(offHeldShare_, share);
+            offShare_ = offHeldShare_;
+            const bool isStayingNear =
+                nearWhileHiddenFor_ >= kWaitToldSeconds || offHeldShare_ - share > kTurnedBackShare;
             // Only while stepping out would go unseen: its back to the place before the wardrobe.
             const Ref<HidingPlace> wardrobe =
                 player.hidingIn ? player.hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
             const bool isSneakSafe =
                 wardrobe && wardrobe->outsideSpot && stalker->hasBackTo(wardrobe->outsideSpot->position());
-            if (nearWhileHiddenFor_ < kWaitToldSeconds) return {kHiddenNearLine, edge};
+            if (!isStayingNear) return {kHiddenNearLine, edge};
             return isSneakSafe ? std::pair{kWalksItsRoundsLine, 0.0f} : std::pair{kFacingTheWardrobeLine, edge};
         };
         if (isNear) {
@@ -1084,6 +1098,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
             fartherFor_ = distance >= kStalkerNear ? fartherFor_ + Time::delta() : 0;
             if (fartherFor_ < kFartherSeconds) return nearLine(0);
             // Full beside the line that bids them out, for a moment, and then gone.
+            offHeldShare_ = 1;
             if (fartherFor_ < kFartherSeconds + kFullRingSeconds) offShare_ = 1;
             return {kFartherLine, 0};
         }
@@ -1838,7 +1853,7 @@ void PlayScreen::showLook(std::string_view line) {
     // Hidden and bid to wait, how far off it has walked, in the same place: from inside, what the dot rests on is the
     // wardrobe's own doors, which the ring does not hide.
     const bool isWaitShown = !chase && offMeter && offShare_ && PlayerManager::instance->isInvincible &&
-                             (line == kHiddenNearLine || line == kFacingTheWardrobeLine || line == kFartherLine);
+                             (line == kHiddenNearLine || line == kFartherLine);
     lookMeter->object().parent()->setActive((chase != nullptr && !isAiming) || isWaitShown);
     if (offMeter) {
         offMeter->object().setActive(isWaitShown);
@@ -1892,6 +1907,8 @@ std::vector<Rect> PlayScreen::cornersShown(bool withRouteCard) const {
 void PlayScreen::placeWayPlaque() {
     if (!wayPlaque) return;
     wayPlaque->object().setActive(false);
+    if (plaqueShownAgain_) plaqueShownAgain_->alpha = 1;
+    plaqueShownAgain_ = {};
     const GameManager* game = GameManager::instance.get();
     const WayTrail* trail = WayTrail::instance.get();
     const Ref<Camera> eye = Camera::main();
@@ -1938,6 +1955,12 @@ void PlayScreen::placeWayPlaque() {
             wayPlaque->setAnchors(at / size, at / size);
             wayPlaque->setAnchoredPosition(Vec2(0));
             wayPlaque->object().setActive(true);
+            // The plaque itself goes while its name shows again: what of it peeked out past the corner piece stood
+            // a second name over the copy's.
+            if (const Ref<ui::Group> drawn = plaque->get<ui::Group>()) {
+                drawn->alpha = 0;
+                plaqueShownAgain_ = drawn;
+            }
             return;
         }
     }

@@ -342,6 +342,9 @@ public:
     static constexpr float kFullRingSeconds = 1.5f;
     /// Hidden with the stalker on its rounds near by this long, the player is told that it will not leave of itself.
     static constexpr float kWaitToldSeconds = 10;
+    /// Come back nearer by this share of the ring than the furthest it got, the stalker is pacing near, not walking
+    /// off: a couple of steps.
+    static constexpr float kTurnedBackShare = 0.12f;
     void announceRound(int round);
     /// The round's number and the key's room, over the dot or else under it, where they stand over no door's plaque.
     void placeRoundTitle();
@@ -420,6 +423,8 @@ private:
         std::vector<Rect> drawn;
     };
     mutable PlaquesSeen plaquesSeen_;
+    /// The door's plaque whose name `wayPlaque` shows again, faded away meanwhile.
+    Ref<ui::Group> plaqueShownAgain_;
     /// What in the house is narrower across than `kLeastHider`, found once, for `isHiddenByWhatIsDrawnAt`.
     mutable std::vector<Ref<Collider>> smallThings_;
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
@@ -468,6 +473,8 @@ private:
     /// there, so that each step it takes away shows.
     float nearestWhileHidden_ = kStalkerNear;
     std::optional<float> offShare_;
+    /// The furthest the ring has got in this hide: it shows no less.
+    float offHeldShare_ = 0;
     /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
     /// and after a while they are told so rather than to wait.
     float nearWhileHiddenFor_ = 0;

@@ -316,6 +316,27 @@ protected:
         return stalker;
     }
 
+    /// The player hidden in the first wardrobe, with the stalker on its rounds by it held still wherever it is put,
+    /// facing the wardrobe so that its back is never turned to the player.
+    struct StalkerHeldByTheWardrobe {
+        Stalker& stalker;
+        HidingPlace& wardrobe;
+        /// Along the floor, from the wardrobe's front out to where the stalker first came.
+        Vec3 across;
+        void standAt(Vec3 at) const {
+            stalker.object().setPosition(at);
+            stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - at));
+        }
+    };
+    StalkerHeldByTheWardrobe hideWithTheStalkerHeldBy() {
+        HidingPlace& wardrobe = hideInAWardrobe();
+        Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
+        stalker.pathAgent->setEnabled(false);
+        stalker.patrolState->idleFor = 1000;
+        return {stalker, wardrobe,
+                maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()))};
+    }
+
     /// Each two stops of the stalker's rounds in turn: it stands still at the first, on its rounds and just shown,
     /// and the player stands at the second looking at where it stands; then `each` is called.
     template <typename Each>
@@ -1356,6 +1377,36 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
         EXPECT_TRUE(line->object().get<ui::Box>()->screenRect().intersection(button).isEmpty()) << line->text;
 }
 
+// Won, what was won is said over the white from its first frame, the escape and the round, where a medallion stood
+// alone on it for three seconds; and it gives way to the card that says it again.
+TEST_F(HouseEscape, TheWinsWhiteSaysWhatWasWonFromItsFirstFrame) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    ASSERT_TRUE(screen.lightWords);
+    int whiteSteps = 0;
+    for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.05f) {
+        play("wait 0.05");
+        if (!screen.object().isActiveInTree() || screen.reward->alpha > 0) continue;
+        ++whiteSteps;
+        ASSERT_TRUE(screen.lightWords->object().isActiveInTree()) << waited << " s into the win";
+        EXPECT_GT(screen.lightWords->alpha, 0.99f) << waited << " s into the win";
+        EXPECT_THAT(texts(), testing::Contains("YOU ESCAPED!")) << waited << " s into the win";
+        EXPECT_THAT(texts(), testing::Contains("ROUND 1 DONE")) << waited << " s into the win";
+        // Whole on the screen, and off the key's badge in the light's middle.
+        const Rect view = screen.object().get<ui::Box>()->screenRect();
+        const Rect key = screen.lightKey->object().get<ui::Box>()->screenRect();
+        for (const Ref<ui::Label>& line : screen.lightWords->object().getAllInChildren<ui::Label>()) {
+            const Rect at = line->object().get<ui::Box>()->screenRect();
+            EXPECT_TRUE(view.contains(at.min) && view.contains(at.max)) << line->text;
+            EXPECT_TRUE(at.intersection(key).isEmpty()) << line->text;
+        }
+    }
+    EXPECT_GT(whiteSteps, 40) << "the white was not seen";
+    ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
+    EXPECT_FALSE(screen.lightWords->object().isActiveInTree()) << "said twice over the card";
+}
+
 // Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
 // up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
 // solid, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off. It is slim, under
@@ -1582,9 +1633,30 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     const Rect copy = screen.wayPlaque->screenRect();
     EXPECT_EQ(whole.intersection(copy), copy) << "the copy cut by the screen's edge";
     for (const Rect& corner : corners()) EXPECT_FALSE(corner.overlaps(copy)) << "the copy under a corner piece";
+    // Read once: the plaque itself, whose ends peeked out past the corner piece over the copy, is not drawn meanwhile,
+    // and the door's other plaques are.
+    const auto plaqueAlpha = [&](bool isReadHere) {
+        const Vec3 eye = player().eyeCamera->position();
+        constexpr float kByTheDoor = 3;
+        for (const Ref<ui::Canvas>& plaque : house().object().getAllInChildren<ui::Canvas>()) {
+            const Object& board = plaque->object();
+            if (board.name != "RoomPlaque" || glm::distance(board.position(), at) > kByTheDoor) continue;
+            const bool isHere = board.parent()->toLocal(eye).z * board.localPosition().z > 0;
+            if (isHere != isReadHere) continue;
+            float alpha = -1;
+            ui::walkBoxes(*plaque, [&](ui::Box& box, const ui::Inherited& state) {
+                if (box.object().get<ui::Label>()) alpha = state.alpha;
+            });
+            return alpha;
+        }
+        return -2.0f;
+    };
+    ASSERT_GE(plaqueAlpha(true), 0) << "no plaque over the door";
+    EXPECT_LT(plaqueAlpha(true), 0.01f) << "the plaque drawn beside its copy";
     // Squarely before it, a few steps off, the plaque is read in the open.
     standAndLook(3.5f, 0);
     EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque read in the open";
+    EXPECT_GT(plaqueAlpha(true), 0.99f) << "the plaque gone, read in the open";
     // Without the key, in the first round, the key lies in this room: the door is not the way.
     player().dropItem();
     house().mainKey->object().setPosition(house().keySpots.front()->position());
@@ -4950,7 +5022,7 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     EXPECT_TRUE(player().isInvincible) << "it passes the wardrobe by";
 
     // Just beyond spotting the player and back, as it turns on its round, it is near all along: further off is not
-    // said and then taken back.
+    // said and then taken back, and come back, it is said at once to be staying near.
     stalker.pathAgent->setEnabled(false);
     const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
     stalker.object().setPosition(player().object().position() + across * (Stalker::kSpotReach + 1));
@@ -4961,7 +5033,7 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
     }
     stalker.object().setPosition(wardrobe.outsideSpot->position() + Vec3(0, 0, -3));
     play("wait 0.2");
-    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    EXPECT_TRUE(screen.warning->text.starts_with("IT'S STAYING NEAR")) << screen.warning->text;
     // Beyond spotting yet still near enough to be pointed out, it is not further off: told to sneak out then, the
     // player would be told that it is here as they stepped out.
     stalker.object().setPosition(player().object().position() + across * (PlayScreen::kStalkerNear - 2));
@@ -5000,18 +5072,10 @@ TEST_F(HouseEscape, AHiddenPlayerIsToldWhileTheStalkerIsNearAndWhenItHasGone) {
 TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
     open();
     PlayScreen& screen = playScreen();
-    HidingPlace& wardrobe = hideInAWardrobe();
-    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
-    stalker.pathAgent->setEnabled(false);
-    stalker.patrolState->idleFor = 1000;
-    const Vec3 across = maths::normalised(maths::flat(stalker.object().position() - wardrobe.outsideSpot->position()));
-    // Facing the wardrobe all the while, so that its back is never turned to the player.
-    const auto standAt = [&](Vec3 at) {
-        stalker.object().setPosition(at);
-        stalker.object().setForward(maths::flat(wardrobe.outsideSpot->position() - at));
-    };
+    const StalkerHeldByTheWardrobe held = hideWithTheStalkerHeldBy();
+    const auto standAt = [&](Vec3 at) { held.standAt(at); };
     const Vec3 eye = player().object().position();
-    const auto standOff = [&](float distance) { standAt(eye + across * distance); };
+    const auto standOff = [&](float distance) { standAt(eye + held.across * distance); };
     std::optional<Vec2> ringAt;
     const auto ring = [&]() -> std::optional<float> {
         if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
@@ -5076,6 +5140,70 @@ TEST_F(HouseEscape, HiddenTheStalkerWalkingOffFillsARingAndOutTheStoryGoesOn) {
     EXPECT_GT(pointed, 2) << "out of the wardrobe, the way on is not signed";
 }
 
+// Hidden with the stalker pacing a few steps to and fro before the wardrobe, the ring never goes back: it holds the
+// furthest it got, and once the stalker comes back short of that, the line says at once that it is staying near, with
+// no ring left to wait on, where a ring that filled, emptied and filled again was read as the wait starting over.
+TEST_F(HouseEscape, HiddenTheStalkerPacingNearHoldsTheRingAndSaysAtOnceThatItStaysNear) {
+    open();
+    PlayScreen& screen = playScreen();
+    // Facing the wardrobe all the while, so that the line never bids the player out.
+    const StalkerHeldByTheWardrobe held = hideWithTheStalkerHeldBy();
+    const Vec3 eye = player().object().position();
+    const auto standOff = [&](float distance) { held.standAt(eye + held.across * distance); };
+    const auto ring = [&]() -> std::optional<float> {
+        if (!screen.offMeter->object().isActiveInTree()) return std::nullopt;
+        return screen.offFill->fillAmount;
+    };
+    standOff(4);
+    play("wait 0.3");
+    ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    ASSERT_TRUE(ring());
+    float shown = *ring();
+    // Walking off, step by step: the ring fills.
+    for (float off = 5; off <= 10; off += 1) {
+        standOff(off);
+        play("wait 0.3");
+        ASSERT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF") << off;
+        ASSERT_TRUE(ring()) << off;
+        EXPECT_GE(*ring(), shown) << "the ring went back as it walked off, at " << off;
+        shown = *ring();
+    }
+    // Pacing back and to and fro, well short of where it got: told at once, long before the wait is told to be over.
+    for (int pace = 0; pace < 4; ++pace) {
+        for (const float off : {9.0f, 7.0f, 5.0f, 7.0f}) {
+            standOff(off);
+            play("wait 0.3");
+            if (const std::optional<float> now = ring()) {
+                EXPECT_GE(*now, shown - 1e-4f) << "the ring went back as it paced, at " << off;
+                shown = *now;
+            }
+            if (off <= 7) {
+                EXPECT_EQ(screen.warning->text, "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN")
+                    << "pace " << pace << ", " << off << " off";
+                EXPECT_FALSE(ring()) << "a ring to wait on while it paces near";
+            }
+        }
+    }
+    // Walked off beyond where it got, the wait is on again, the ring going on from where it stood.
+    standOff(14);
+    play("wait 0.3");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    ASSERT_TRUE(ring());
+    EXPECT_GT(*ring(), shown);
+    // Vanished and come again by the wardrobe, it is waited for afresh, from an empty ring.
+    Stalker& stalker = held.stalker;
+    stalker.switchTo(*stalker.idleState);
+    play("wait 0.3");
+    stalker.switchTo(*stalker.patrolState);
+    stalker.pathAgent->setEnabled(false);
+    stalker.patrolState->idleFor = 1000;
+    standOff(4);
+    play("wait 0.3");
+    EXPECT_EQ(screen.warning->text, "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF");
+    ASSERT_TRUE(ring());
+    EXPECT_LT(*ring(), 0.05f) << "the ring stood where the last wait left it";
+}
+
 // Hidden a long while with the stalker on its rounds near by, which it walks until it sees the player and never
 // leaves of itself: after a while the line says so and keeps saying it.
 TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
@@ -5103,14 +5231,14 @@ TEST_F(HouseEscape, ALongHideWithTheStalkerOnItsRoundsSaysItWillNotLeave) {
                 ++backsShown;
                 EXPECT_TRUE(stalkerArrowWords().ends_with("FACING AWAY")) << at << " s: " << stalkerArrowWords();
             }
-            if (screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN") {
+            if (screen.warning->text == "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN") {
                 EXPECT_TRUE(stalkerArrowWords().ends_with("FACING YOU")) << at << " s: " << stalkerArrowWords();
             }
         }
         if (at > PlayScreen::kWaitToldSeconds + 0.5f) {
             EXPECT_TRUE(screen.warning->text == "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK" ||
                         screen.warning->text == "IT'S FURTHER OFF. SNEAK OUT!" ||
-                        (!isBackTurned && screen.warning->text == "IT'S FACING YOUR WAY. STAY HIDDEN"))
+                        (!isBackTurned && screen.warning->text == "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN"))
                 << at << " s: " << screen.warning->text;
         }
     }
@@ -7457,7 +7585,7 @@ TEST_F(HouseEscape, TheCuesSpeakWithOneVoice) {
     play(fmt::format("wait {}", PlayScreen::kWaitToldSeconds + 1));
     stalker.object().setForward(-wardrobe.object().forward());
     play("wait 0.05");
-    EXPECT_EQ(screen.warning->text, "IT'S FACING YOUR WAY. STAY HIDDEN");
+    EXPECT_EQ(screen.warning->text, "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN");
     // Its back turned: to sneak out, once the bidding to stay has stood its while, and once out, to sneak away.
     stalker.object().setForward(wardrobe.object().forward());
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
@@ -9273,6 +9401,13 @@ TEST_F(HouseEscape, TheDotsLessonStandsLowAndGoesOnceTheKeyIsTaken) {
     const Rect ring = screen.joystick->background->screenRect();
     EXPECT_LT(lesson.max.y, ring.min.y) << "under the stick's ring";
     EXPECT_LT(lesson.max.y, funfair::Screen::size().y / 4) << "out of the middle of the view";
+    EXPECT_GE(lesson.min.x, 0);
+    EXPECT_LE(lesson.max.x, funfair::Screen::size().x);
+    // It says what the game does: the dot shows a door's button and the key's is shown by walking up to it, and each
+    // is done by a press of the button, named as it shows.
+    const std::string said = screen.dotLesson->getInChildren<ui::Label>()->text;
+    EXPECT_THAT(said, testing::HasSubstr("PRESS OPEN"));
+    EXPECT_THAT(said, testing::HasSubstr("PRESS PICK UP"));
     player().equip(*house().mainKey);
     play("wait 0.1");
     EXPECT_FALSE(screen.dotLesson->isActiveInTree()) << "gone with the key in hand";

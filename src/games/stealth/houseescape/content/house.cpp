@@ -181,6 +181,8 @@ void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
         ui::panel(plaque.box(), ui::fill(), beyond->paper,
                   {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.85f)});
         kit::inkText(plaque.box(), engine::strings::upper(beyond->name), ui::fill(4), 26);
+        // Faded away while its name is shown again on the screen, so that it is read once.
+        plaque.object().add<ui::Group>().takesTouches = false;
         // In the paper of the room it hangs in, so that seen from behind it reads as the wall over the doorway.
         const std::optional<Room> here = roomAt(at + across * (side * kBeyond));
         const MeshPtr board = kit::model("House escape plaque back", [](kit::Model& m) {

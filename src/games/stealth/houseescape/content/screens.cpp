@@ -148,7 +148,7 @@ LookMeter addLookMeter(ui::Parent parent) {
     auto& offRing = kit::ringBar(off, ui::centre({0, 240}, {170, 170}), palette::sky);
     offRing.fillAmount = 0;
     kit::icon(offRing, "👣", ui::centre({}, {96, 96}));
-    kit::text(off, "FURTHER OFF", ui::centre({0, 125}, {300, 46}), 34);
+    kit::text(off, "FULL WHEN IT'S FURTHER OFF", ui::centre({0, 125}, {560, 46}), 34);
     auto& offGroup = off.object().add<ui::Group>();
     offGroup.takesTouches = false;
     off.object().setActive(false);
@@ -604,10 +604,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // that the stick is dead.
     screen.tutorial = addTutorial(controls, screen);
     // Once the lesson on the thumbs and the round's number have gone: what the dot is for, as it is: a door answers
-    // the dot laid on it, and the key is offered as it is walked up to, wherever the dot is. Low in the view, under
+    // the dot laid on it, and the key is offered as it is walked up to, wherever the dot is, each then taken by its
+    // button, named as it shows: the key said only to be walked up to was walked over and left. Low in the view, under
     // the stick's reach and between it and the buttons, on a dark strip that reads over any floor: across the middle
     // it stood over what the dot was put on, and the stick's knob crossed it.
-    screen.dotLesson = kit::style::strip(controls, "PUT THE DOT ON A DOOR TO OPEN IT, OR WALK UP TO THE KEY",
+    screen.dotLesson = kit::style::strip(controls, "PUT THE DOT ON A DOOR AND PRESS OPEN; AT THE KEY, PRESS PICK UP",
                                          ui::bottom({0, PlayScreen::kHintRow}), 40, kLineWidth)
                            .object()
                            .parent();
@@ -810,6 +811,17 @@ WinScreen& addWin(ui::Parent hud) {
     screen.lightKeyBadge = badge.object().add<ui::Group>();
     kit::icon(key, "🔑", ui::centre({}, {kLightKeySize * 0.66f, kLightKeySize * 0.66f}));
     screen.lightKey = key.object().add<ui::Group>();
+    // Round the key from the white's first frame, what was won: the escape on a ribbon, as the card's title is, and
+    // the round under it on a pill like the HUD's own: a medallion alone on the white said nothing for three seconds.
+    auto& words = ui::box(box, "LightWords", ui::fill());
+    kit::ribbon(words, "YOU ESCAPED!", ui::centre({0, 410}, {860, 160}), palette::leaf);
+    // On the key's own badge colours, which read on the white as a pill of the HUD's see-through dark does not.
+    const ui::Place roundPlace = ui::centre({0, -275}, {520, 110});
+    ui::panel(words, roundPlace, palette::ink.mixed(palette::violet, 0.35f),
+              {.radius = 55, .shading = 0.3f, .outline = 6, .outlineColour = palette::sun});
+    screen.lightRoundLine = kit::text(words, "", roundPlace, 50);
+    screen.lightWords = words.object().add<ui::Group>();
+    screen.lightWords->takesTouches = false;
     // The one thing to do next, larger than a plain button and beating, alone on the dark.
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({kWinCardAt, 115}, kNextButton));
     kit::pulse(*screen.nextButton, 0.05f);
