@@ -891,6 +891,35 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(wardrobe.used);
 }
 
+// Out of a wardrobe the player faces as they did going in, however they looked about from inside, where the view faces
+// the room: kept, it left them turned round from the house they had walked. The way on shows the moment they are out.
+TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesAsOnGoingInAndIsShownTheWay) {
+    open();
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    HidingPlace& wardrobe = standBeforeAWardrobe();
+    play("wait 0.1");
+    const Vec3 goingIn = maths::normalised(maths::flat(player().yawPivot->forward()));
+    play("tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    EXPECT_LT(glm::dot(maths::flat(player().yawPivot->forward()), goingIn), -0.9f) << "inside, it faces the room";
+    for (const float lookedAbout : {0.0f, 70.0f, -130.0f}) {
+        player().lookAngles += Vec3(-20, lookedAbout, 0);
+        play("wait 0.3; tap hide");
+        ASSERT_FALSE(player().isInvincible);
+        const Vec3 out = maths::flat(player().yawPivot->forward());
+        EXPECT_GT(glm::dot(out, goingIn), 0.99f) << "looked " << lookedAbout << " about inside";
+        EXPECT_NEAR(player().lookAngles.x, 0, 0.01f) << "level";
+        play("wait 0.05");
+        EXPECT_GE(WayTrail::instance->walk().size(), 2U);
+        EXPECT_TRUE(wayArrows().isPointing() ||
+                    WayTrail::instance->isInView(*player().eyeCamera->get<Camera>(), LayerMask::all()));
+        EXPECT_TRUE(playScreen().route->isActiveInTree());
+        play("wait 0.3; tap hide; wait 0.2");
+        ASSERT_TRUE(player().isInvincible);
+        ASSERT_EQ(player().hidingIn.get(), &wardrobe);
+    }
+}
+
 // Every wardrobe in the house takes in one who stands before it looking at it, key in hand or not, wherever on its
 // doors the dot rests: low on them, the ray fell on the floor at its feet, and the warning had sent the player there.
 TEST_F(HouseEscape, EveryWardrobeOffersToHideOneWhoStandsBeforeItLookingAtIt) {
