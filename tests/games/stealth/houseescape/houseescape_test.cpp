@@ -549,6 +549,8 @@ protected:
                                              "IT'S COMING... HIDE IN A WARDROBE! 🙈",
                                              "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK",
                                              "ITS BACK IS TURNED. SNEAK AWAY!",
+                                             "ITS BACK IS TURNED: SNEAK PAST IT TO THE EXIT",
+                                             "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL ITS BACK IS TURNED",
                                              "THE KEY IS RIGHT BY YOU! LOOK ROUND",
                                              "THE KEY IS AT YOUR FEET! LOOK DOWN",
                                              "IT'S NEAR! HIDE BEFORE IT SEES YOU",
@@ -4868,6 +4870,44 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
     EXPECT_NE(screen.warning->text, "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON");
+}
+
+// Key in hand, with the walk out passing beside the stalker: its back turned, the line says to sneak past it to the
+// exit, where SNEAK AWAY sent the player from the way the exit's arrow pointed; turned their way, to hide or wait.
+// Behind them, off the way out, it is still to be sneaked away from.
+TEST_F(HouseEscape, WithTheWayOutPastTheStalkerTheLineSaysHowToPassIt) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const WayTrail& way = *WayTrail::instance;
+    const Vec3 start = house().startSpot->position();
+    player().object().setPosition(start);
+    player().equip(*house().mainKey);
+    play("wait 0.2");
+    ASSERT_GE(way.walk().size(), 2u);
+    const Vec3 ahead = maths::normalised(maths::flat(way.walk()[1] - way.walk()[0]));
+    const Vec3 side = glm::cross(ahead, Vec3(0, 1, 0));
+    face(start + ahead * 5.0f + Vec3(0, 1, 0));
+    // Standing still at `at`, turned `offPlayer` degrees from facing the player.
+    const auto standAt = [&](Vec3 at, float offPlayer, float seconds) {
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(at);
+        stalker.pathAgent->setEnabled(false);
+        const Vec3 toPlayer = maths::flat(player().object().position() - at);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(toPlayer.x, toPlayer.z)) + offPlayer, 0});
+        play(fmt::format("wait {}", seconds));
+        EXPECT_EQ(stalker.currentState, stalker.patrolState.get()) << "it saw the player";
+        EXPECT_FALSE(way.blockedAt()) << "it stands in the way, not beside it";
+    };
+    const Vec3 besideTheWay = start + ahead * 2.2f + side * 1.6f;
+    standAt(besideTheWay, 180, 0.3f);
+    EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED: SNEAK PAST IT TO THE EXIT");
+    // Turned just short of seeing the player: its back is not to them.
+    standAt(besideTheWay, 100, 0.3f);
+    ASSERT_FALSE(stalker.hasBackTo(player().object().position()));
+    EXPECT_EQ(screen.warning->text, "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL ITS BACK IS TURNED");
+    standAt(start - ahead * 2.2f + side * 1.6f, 180, PlayScreen::kLineHoldSeconds + 0.3f);
+    EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
 }
 
 // Pointed out to the hidden, the stalker stays pointed out once they step out, where its sign went as the door
