@@ -80,7 +80,7 @@ constexpr std::string_view kInTheWayLine = "IT'S WHERE YOU'RE GOING! WAIT TILL I
 /// Key in hand, with the walk out passing it: its back turned, the way out is past it, which SNEAK AWAY sent the
 /// player from while the exit's arrow pointed there; facing them, they hide or wait for it to turn.
 constexpr std::string_view kSneakPastToExitLine = "ITS BACK IS TURNED: SNEAK PAST IT TO THE EXIT";
-constexpr std::string_view kOnTheWayOutLine = "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL ITS BACK IS TURNED";
+constexpr std::string_view kOnTheWayOutLine = "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL IT TURNS";
 /// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
 constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";

@@ -550,7 +550,7 @@ protected:
                                              "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK",
                                              "ITS BACK IS TURNED. SNEAK AWAY!",
                                              "ITS BACK IS TURNED: SNEAK PAST IT TO THE EXIT",
-                                             "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL ITS BACK IS TURNED",
+                                             "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL IT TURNS",
                                              "THE KEY IS RIGHT BY YOU! LOOK ROUND",
                                              "THE KEY IS AT YOUR FEET! LOOK DOWN",
                                              "IT'S NEAR! HIDE BEFORE IT SEES YOU",
@@ -4905,7 +4905,7 @@ TEST_F(HouseEscape, WithTheWayOutPastTheStalkerTheLineSaysHowToPassIt) {
     // Turned just short of seeing the player: its back is not to them.
     standAt(besideTheWay, 100, 0.3f);
     ASSERT_FALSE(stalker.hasBackTo(player().object().position()));
-    EXPECT_EQ(screen.warning->text, "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL ITS BACK IS TURNED");
+    EXPECT_EQ(screen.warning->text, "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL IT TURNS");
     standAt(start - ahead * 2.2f + side * 1.6f, 180, PlayScreen::kLineHoldSeconds + 0.3f);
     EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
 }
