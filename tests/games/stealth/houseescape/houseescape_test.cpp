@@ -298,6 +298,18 @@ protected:
         return wardrobe;
     }
 
+    /// The player at the round's start, a moment on: the heading of the way's first stretch from there.
+    Vec3 wayOnFromTheStart() {
+        player().object().setPosition(house().startSpot->position());
+        play("wait 0.2");
+        const std::vector<Vec3>& walk = WayTrail::instance->walk();
+        if (walk.size() < 2) {
+            ADD_FAILURE() << "no way on from the start";
+            return Vec3(0, 0, 1);
+        }
+        return maths::normalised(maths::flat(walk[1] - walk[0]));
+    }
+
     /// The player hidden in the first wardrobe.
     HidingPlace& hideInAWardrobe() {
         HidingPlace& wardrobe = standBeforeAWardrobe();
@@ -4826,10 +4838,7 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     Stalker& stalker = *game().agent;
     const WayTrail& way = *WayTrail::instance;
     const Vec3 start = house().startSpot->position();
-    player().object().setPosition(start);
-    play("wait 0.2");
-    ASSERT_GE(way.walk().size(), 2u);
-    const Vec3 ahead = maths::normalised(maths::flat(way.walk()[1] - way.walk()[0]));
+    const Vec3 ahead = wayOnFromTheStart();
     const float toTurn = maths::flatDistance(way.walk()[0], way.walk()[1]);
     ASSERT_GT(toTurn, 3.5f) << "the first stretch is too short to stand it in";
     face(start + ahead * 5.0f + Vec3(0, 1, 0));
@@ -4881,11 +4890,8 @@ TEST_F(HouseEscape, WithTheWayOutPastTheStalkerTheLineSaysHowToPassIt) {
     Stalker& stalker = *game().agent;
     const WayTrail& way = *WayTrail::instance;
     const Vec3 start = house().startSpot->position();
-    player().object().setPosition(start);
     player().equip(*house().mainKey);
-    play("wait 0.2");
-    ASSERT_GE(way.walk().size(), 2u);
-    const Vec3 ahead = maths::normalised(maths::flat(way.walk()[1] - way.walk()[0]));
+    const Vec3 ahead = wayOnFromTheStart();
     const Vec3 side = glm::cross(ahead, Vec3(0, 1, 0));
     face(start + ahead * 5.0f + Vec3(0, 1, 0));
     // Standing still at `at`, turned `offPlayer` degrees from facing the player.
