@@ -576,7 +576,6 @@ void PlayerManager::hide(Vec3 position) {
     controller->setEnabled(false);
     isMovementBlocked = true;
     isInvincible = true;
-    yawGoingIn = lookAngles.y;
     moveTo(position);
 }
 
@@ -584,9 +583,6 @@ void PlayerManager::getOut(Vec3 position) {
     isMovementBlocked = false;
     isInvincible = false;
     moveTo(position);
-    lookAngles = {0, yawGoingIn, 0};
-    eyeTip = 0;
-    yawPivot->setEuler(lookAngles);
     controller->setEnabled(true);
 }
 

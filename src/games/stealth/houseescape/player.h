@@ -116,9 +116,6 @@ public:
     void resetPlayer(Vec3 position);
     void playEnding(Vec3 position);
     void hide(Vec3 position);
-    /// Steps out to `position` facing as the player did on going in, whatever way they looked from inside: the view
-    /// from inside faces the room, and kept on stepping out it left the player turned round from the house they had
-    /// walked, the way they came behind them unawares.
     void getOut(Vec3 position);
     /// Turns the view level along `direction`, as on stepping into a hiding place that faces the room.
     void faceAlong(Vec3 direction);
@@ -182,8 +179,6 @@ public:
     /// towards it as it nears, enough to keep it in sight, and rises again once it is not ahead or the player looks
     /// down at it themselves.
     float eyeTip = 0;
-    /// The heading, in degrees of yaw, that the player had on going into hiding.
-    float yawGoingIn = 0;
     /// From how far the eye begins to tip towards a thing ahead, how far under the middle of the view it keeps it,
     /// how far at most it tips, how fast, and how far the player may have looked up or down and still be led. At the
     /// most it tips far enough that the key stepped onto still shows while its button offers it.

@@ -905,9 +905,9 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(wardrobe.used);
 }
 
-// Out of a wardrobe the player faces as they did going in, however they looked about from inside, where the view faces
-// the room: kept, it left them turned round from the house they had walked. The way on shows the moment they are out.
-TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesAsOnGoingInAndIsShownTheWay) {
+// Out of a wardrobe the player faces the room, level, however they looked about through the slats: kept, a look about
+// left them facing a wall or the way they came, and lost. The way on shows the moment they are out.
+TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesTheRoomWhereverTheyLookedAndIsShownTheWay) {
     open();
     ASSERT_TRUE(LevelLife::instance->isPlaying());
     HidingPlace& wardrobe = standBeforeAWardrobe();
@@ -921,13 +921,15 @@ TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesAsOnGoingInAndIsShownTheWay) {
         play("wait 0.3; tap hide");
         ASSERT_FALSE(player().isInvincible);
         const Vec3 out = maths::flat(player().yawPivot->forward());
-        EXPECT_GT(glm::dot(out, goingIn), 0.99f) << "looked " << lookedAbout << " about inside";
+        EXPECT_LT(glm::dot(out, goingIn), -0.99f) << "looked " << lookedAbout << " about inside";
         EXPECT_NEAR(player().lookAngles.x, 0, 0.01f) << "level";
         play("wait 0.05");
         EXPECT_GE(WayTrail::instance->walk().size(), 2U);
         EXPECT_TRUE(wayArrows().isPointing() ||
                     WayTrail::instance->isInView(*player().eyeCamera->get<Camera>(), LayerMask::all()));
         EXPECT_TRUE(playScreen().route->isActiveInTree());
+        // Back to face its doors, it takes the player in again.
+        player().faceAlong(goingIn);
         play("wait 0.3; tap hide; wait 0.2");
         ASSERT_TRUE(player().isInvincible);
         ASSERT_EQ(player().hidingIn.get(), &wardrobe);
