@@ -173,8 +173,10 @@ void HidingPlace::useBy(PlayerManager* player) {
         player->getOut(outsideSpot->position());
     } else {
         player->hide(insideSpot->position());
-        player->faceAlong(object().forward());
     }
+    // Facing the room, level, in hiding as on stepping out, whatever way the player looked through the slats: kept on
+    // stepping out, a look about left them facing a wall or the way they came, and lost.
+    player->faceAlong(object().forward());
 }
 
 void RoundKeepsakes::onFrame() {

@@ -77,6 +77,10 @@ constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
 /// Said as where the player is going, which its arrow's AHEAD, BEYOND A WALL agrees with, where IN YOUR WAY beside
 /// it read as two places.
 constexpr std::string_view kInTheWayLine = "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON";
+/// Key in hand, with the walk out passing it: its back turned, the way out is past it, which SNEAK AWAY sent the
+/// player from while the exit's arrow pointed there; facing them, they hide or wait for it to turn.
+constexpr std::string_view kSneakPastToExitLine = "ITS BACK IS TURNED: SNEAK PAST IT TO THE EXIT";
+constexpr std::string_view kOnTheWayOutLine = "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL IT TURNS";
 /// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
 constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
@@ -171,10 +175,12 @@ constexpr std::array kLineMeanings{
     // Hidden, the danger is greater while the red edge tells that it threatens: see `dangerRank`.
     LineMeaning{kHiddenLine, 10, Bidding::Stay},
     LineMeaning{kSneakLine, 20, Bidding::Go},
+    LineMeaning{kSneakPastToExitLine, 20, Bidding::Go},
     LineMeaning{kWalksItsRoundsLine, 20, Bidding::Go},
     LineMeaning{kInTheWayLine, 25, Bidding::Stay},
     LineMeaning{kNearLine, 30, Bidding::Stay},
     LineMeaning{kAboutLine, 30, Bidding::Stay},
+    LineMeaning{kOnTheWayOutLine, 30, Bidding::Stay},
     LineMeaning{kHiddenNearLine, 30, Bidding::Stay},
     LineMeaning{kFacingTheWardrobeLine, 30, Bidding::Stay},
     LineMeaning{kComingLine, 30, Bidding::Stay},
@@ -1123,9 +1129,17 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     // to hide, with the nearest wardrobe pointed to while none is within reach.
     const WayTrail* way = WayTrail::instance.get();
     const bool isInTheWay = way && way->blockedAt() && stalker->currentState == stalker->patrolState.get();
-    const auto backTurnedLine = [&] { return isInTheWay ? kInTheWayLine : kSneakLine; };
+    const auto isExitPastIt = [&] {
+        return stalker->currentState == stalker->patrolState.get() && player.holds(game->houseScene->mainKey.get()) &&
+               isWayOutPast(stalker->object().position());
+    };
+    const auto backTurnedLine = [&] {
+        if (isInTheWay) return kInTheWayLine;
+        return isExitPastIt() ? kSneakPastToExitLine : kSneakLine;
+    };
+    const auto facingLine = [&] { return isExitPastIt() ? kOnTheWayOutLine : kNearLine; };
     if (isNear && !isItsBackTurned && isInTheWay) isSendingToWardrobe_ = !player.hideControl->object().isActive();
-    if (isNear) return {isItsBackTurned ? backTurnedLine() : kNearLine, kNearEdge};
+    if (isNear) return {isItsBackTurned ? backTurnedLine() : facingLine(), kNearEdge};
     // Once it has vanished again, its going is told for a while.
     if (isAway && sinceGone_ < kGoneToldSeconds) {
         sinceGone_ = std::max(sinceGone_, 0.0f) + Time::delta();
@@ -1146,7 +1160,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (eye && stalker->currentState == stalker->patrolState.get() &&
         isInSight(*stalker->stalkerModel->model, stalker->object().position() + Vec3(0, 1, 0), kStalkerSeenReach,
                   player, *eye)) {
-        return {isItsBackTurned ? backTurnedLine() : kNearLine, 0};
+        return {isItsBackTurned ? backTurnedLine() : facingLine(), 0};
     }
     if (stalkerToPointOut()) {
         if (isItsBackTurned) return {backTurnedLine(), 0};
@@ -1155,7 +1169,8 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         const bool isStillFurtherOff =
             isPointedOutSinceHidden_ && stalker->currentState == stalker->patrolState.get() &&
             glm::distance(stalker->object().position(), player.object().position()) >= kStalkerNear;
-        return {isStillFurtherOff ? kFartherOutLine : kAboutLine, 0};
+        if (isStillFurtherOff) return {kFartherOutLine, 0};
+        return {isExitPastIt() ? kOnTheWayOutLine : kAboutLine, 0};
     }
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
@@ -1397,7 +1412,8 @@ std::string PlayScreen::stalkerArrowAside() const {
     if (stalker->currentState != stalker->patrolState.get()) return {};
     // Bid to sneak behind its back, or to stay hidden as it faces this way, the player is shown which way it faces.
     const std::string_view line = warningStrip && warningStrip->isActive() ? std::string_view(warning->text) : "";
-    if (line == kWalksItsRoundsLine || line == kSneakLine || line == kInTheWayLine || line == kFacingTheWardrobeLine) {
+    if (line == kWalksItsRoundsLine || line == kSneakLine || line == kInTheWayLine || line == kFacingTheWardrobeLine ||
+        line == kSneakPastToExitLine || line == kOnTheWayOutLine) {
         const Ref<HidingPlace> wardrobe =
             player->hidingIn ? player->hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
         const Vec3 from =

@@ -299,6 +299,18 @@ protected:
         return wardrobe;
     }
 
+    /// The player at the round's start, a moment on: the heading of the way's first stretch from there.
+    Vec3 wayOnFromTheStart() {
+        player().object().setPosition(house().startSpot->position());
+        play("wait 0.2");
+        const std::vector<Vec3>& walk = WayTrail::instance->walk();
+        if (walk.size() < 2) {
+            ADD_FAILURE() << "no way on from the start";
+            return Vec3(0, 0, 1);
+        }
+        return maths::normalised(maths::flat(walk[1] - walk[0]));
+    }
+
     /// The player hidden in the first wardrobe.
     HidingPlace& hideInAWardrobe() {
         HidingPlace& wardrobe = standBeforeAWardrobe();
@@ -571,6 +583,8 @@ protected:
                                              "IT'S COMING... HIDE IN A WARDROBE! 🙈",
                                              "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK",
                                              "ITS BACK IS TURNED. SNEAK AWAY!",
+                                             "ITS BACK IS TURNED: SNEAK PAST IT TO THE EXIT",
+                                             "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL IT TURNS",
                                              "THE KEY IS RIGHT BY YOU! LOOK ROUND",
                                              "THE KEY IS AT YOUR FEET! LOOK DOWN",
                                              "IT'S NEAR! HIDE BEFORE IT SEES YOU",
@@ -911,6 +925,37 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(player().isInvincible);
     EXPECT_FALSE(player().hidingIn);
     EXPECT_FALSE(wardrobe.used);
+}
+
+// Out of a wardrobe the player faces the room, level, however they looked about through the slats: kept, a look about
+// left them facing a wall or the way they came, and lost. The way on shows the moment they are out.
+TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesTheRoomWhereverTheyLookedAndIsShownTheWay) {
+    open();
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
+    HidingPlace& wardrobe = standBeforeAWardrobe();
+    play("wait 0.1");
+    const Vec3 goingIn = maths::normalised(maths::flat(player().yawPivot->forward()));
+    play("tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    EXPECT_LT(glm::dot(maths::flat(player().yawPivot->forward()), goingIn), -0.9f) << "inside, it faces the room";
+    for (const float lookedAbout : {0.0f, 70.0f, -130.0f}) {
+        player().lookAngles += Vec3(-20, lookedAbout, 0);
+        play("wait 0.3; tap hide");
+        ASSERT_FALSE(player().isInvincible);
+        const Vec3 out = maths::flat(player().yawPivot->forward());
+        EXPECT_LT(glm::dot(out, goingIn), -0.99f) << "looked " << lookedAbout << " about inside";
+        EXPECT_NEAR(player().lookAngles.x, 0, 0.01f) << "level";
+        play("wait 0.05");
+        EXPECT_GE(WayTrail::instance->walk().size(), 2U);
+        EXPECT_TRUE(wayArrows().isPointing() ||
+                    WayTrail::instance->isInView(*player().eyeCamera->get<Camera>(), LayerMask::all()));
+        EXPECT_TRUE(playScreen().route->isActiveInTree());
+        // Back to face its doors, it takes the player in again.
+        player().faceAlong(goingIn);
+        play("wait 0.3; tap hide; wait 0.2");
+        ASSERT_TRUE(player().isInvincible);
+        ASSERT_EQ(player().hidingIn.get(), &wardrobe);
+    }
 }
 
 // Every wardrobe in the house takes in one who stands before it looking at it, key in hand or not, wherever on its
@@ -4921,10 +4966,7 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     Stalker& stalker = *game().agent;
     const WayTrail& way = *WayTrail::instance;
     const Vec3 start = house().startSpot->position();
-    player().object().setPosition(start);
-    play("wait 0.2");
-    ASSERT_GE(way.walk().size(), 2u);
-    const Vec3 ahead = maths::normalised(maths::flat(way.walk()[1] - way.walk()[0]));
+    const Vec3 ahead = wayOnFromTheStart();
     const float toTurn = maths::flatDistance(way.walk()[0], way.walk()[1]);
     ASSERT_GT(toTurn, 3.5f) << "the first stretch is too short to stand it in";
     face(start + ahead * 5.0f + Vec3(0, 1, 0));
@@ -4965,6 +5007,41 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds));
     EXPECT_FALSE(way.blockedAt()) << "off the way, it is not in it";
     EXPECT_NE(screen.warning->text, "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON");
+}
+
+// Key in hand, with the walk out passing beside the stalker: its back turned, the line says to sneak past it to the
+// exit, where SNEAK AWAY sent the player from the way the exit's arrow pointed; turned their way, to hide or wait.
+// Behind them, off the way out, it is still to be sneaked away from.
+TEST_F(HouseEscape, WithTheWayOutPastTheStalkerTheLineSaysHowToPassIt) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const WayTrail& way = *WayTrail::instance;
+    const Vec3 start = house().startSpot->position();
+    player().equip(*house().mainKey);
+    const Vec3 ahead = wayOnFromTheStart();
+    const Vec3 side = glm::cross(ahead, Vec3(0, 1, 0));
+    face(start + ahead * 5.0f + Vec3(0, 1, 0));
+    // Standing still at `at`, turned `offPlayer` degrees from facing the player.
+    const auto standAt = [&](Vec3 at, float offPlayer, float seconds) {
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(at);
+        stalker.pathAgent->setEnabled(false);
+        const Vec3 toPlayer = maths::flat(player().object().position() - at);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(toPlayer.x, toPlayer.z)) + offPlayer, 0});
+        play(fmt::format("wait {}", seconds));
+        EXPECT_EQ(stalker.currentState, stalker.patrolState.get()) << "it saw the player";
+        EXPECT_FALSE(way.blockedAt()) << "it stands in the way, not beside it";
+    };
+    const Vec3 besideTheWay = start + ahead * 2.2f + side * 1.6f;
+    standAt(besideTheWay, 180, 0.3f);
+    EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED: SNEAK PAST IT TO THE EXIT");
+    // Turned just short of seeing the player: its back is not to them.
+    standAt(besideTheWay, 100, 0.3f);
+    ASSERT_FALSE(stalker.hasBackTo(player().object().position()));
+    EXPECT_EQ(screen.warning->text, "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL IT TURNS");
+    standAt(start - ahead * 2.2f + side * 1.6f, 180, PlayScreen::kLineHoldSeconds + 0.3f);
+    EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
 }
 
 // Pointed out to the hidden, the stalker stays pointed out once they step out, where its sign went as the door
