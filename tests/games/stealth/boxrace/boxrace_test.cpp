@@ -2211,6 +2211,34 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kPointedReach + 6), std::pair(false, false)) << "gone";
 }
 
+// Under the box in a doorway, a newcomer had the boss stand beside them a long while, told only that it was near: while
+// it stands by them, where a turn would bring its patch over them, the warning says that it is searching and that
+// staying hidden is right, on its one line; walking off it is near again, and once it has gone the news says so.
+TEST_F(BoxRace, HiddenWithTheBossStandingByTheWarningSaysThatItSearches) {
+    Object& boss = openAloneWithAStillBoss();
+    const Vec3 beside = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
+    const auto says = [&](float gap) {
+        bossWithPatchGap(boss, gap, beside);
+        play("wait 0.1");
+        return hud().dangerMark->isActive() ? hud().dangerText->text : std::string();
+    };
+    play("tap hide");
+    ASSERT_TRUE(game().player->isHidden);
+    EXPECT_EQ(says(-1), "⚠ STAY HIDDEN: IT'S SEARCHING") << "its patch over the player";
+    boss.setForward(maths::normalised(maths::flat(boss.position() - game().player->object().position())));
+    play("wait 0.1");
+    EXPECT_EQ(hud().dangerText->text, "⚠ STAY HIDDEN: IT'S SEARCHING") << "turned away, a turn from seeing them";
+    EXPECT_EQ(says(Hud::kPatchNearGap - 1), "⚠ BOSS NEAR: STAY HIDDEN") << "walking off";
+    says(Hud::kPointedReach + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
+    EXPECT_FALSE(hud().dangerMark->isActive());
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE: SAFE TO COME OUT"), 1);
+    // Out from under the box, beside the boss, the warning says to hide as before.
+    play("tap hide");
+    ASSERT_FALSE(game().player->isHidden);
+    EXPECT_NE(says(-1).find("HIDE"), std::string::npos);
+}
+
 // A newcomer under the box read that the boss had gone, and come out, while its red patch still lay over them: a boss
 // that stands close by with its patch turned away has not gone, for a turn brings the patch back. It has gone once it
 // stands out of reach of that too.
