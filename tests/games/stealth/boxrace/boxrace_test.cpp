@@ -5269,6 +5269,48 @@ TEST_P(BoxRaceLevel, TheBossPatchsEdgeStandsOutOnTheFloorWhileItHuntsAndWhileItC
     EXPECT_GE(far->tint.a, farAlpha * 0.95f) << "charging, from across a room";
 }
 
+// The orange glow at the screen's edge on the boss's side lay over its red patch, which read as a faint pink-orange
+// wash with no edge, found only when the warning said to step off it: where the patch shows under the glow the glow
+// gives way, on every level's floor, and where it does not, as when the boss turns its patch away, the glow is strong.
+TEST_P(BoxRaceLevel, TheGlowAtTheScreensEdgeGivesWayOverTheBossPatch) {
+    open(GetParam());
+    sendBotsAway();
+    Boss& hunter = *level().currentBoss;
+    Object& boss = hunter.object();
+    hunter.setEnabled(false);
+    boss.get<NavAgent>()->stop();
+    const Camera& camera = roomCamera();
+    const Vec3 down = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const Vec3 right = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
+    const kit::EdgeMarkers& markers = bossArrows();
+    // How strong the glow is, and how much of the patch's edge shows on the screen.
+    const auto glowWith = [&](float gap, Vec3 way, bool isTurnedAway) {
+        bossWithPatchGap(boss, gap, way);
+        if (isTurnedAway) boss.setForward(way);
+        play("wait 0.1");
+        const Ref<ui::Group> glow = markers.glows().empty() ? Ref<ui::Group>() : markers.glows().front();
+        const float alpha = glow && glow->object().isActiveInTree() ? glow->alpha : 0;
+        const SphereCollider& view = *hunter.sight->object().get<SphereCollider>();
+        const Rect screen{Vec2(0), Screen::size()};
+        int shown = 0;
+        for (int step = 0; step < 36; ++step) {
+            const float turn = glm::radians(10.0f * static_cast<float>(step));
+            const Vec3 at = camera.worldToScreen(view.object().position() +
+                                                 Vec3(std::cos(turn), 0, std::sin(turn)) * view.radius());
+            if (at.z > 0 && screen.contains(Vec2(at))) ++shown;
+        }
+        return std::pair{alpha, shown};
+    };
+    for (const auto& [way, name] : {std::pair{down, "just below the screen"}, std::pair{right, "beside the player"}}) {
+        const auto [alpha, shown] = glowWith(1, way, false);
+        ASSERT_GT(shown, 2) << name << ": its near edge shows, level " << GetParam();
+        EXPECT_LT(alpha, 0.3f) << name << ", level " << GetParam();
+    }
+    const auto [alpha, shown] = glowWith(1, down, true);
+    ASSERT_EQ(shown, 0) << "turned away, level " << GetParam();
+    EXPECT_GT(alpha, 0.5f) << "turned away, level " << GetParam();
+}
+
 TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {
     constexpr float kDoorHalf = 2;
     constexpr float kAside = 0.25f;
