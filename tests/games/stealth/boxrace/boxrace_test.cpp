@@ -5198,7 +5198,8 @@ TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
 
 // From across a room the boss's patch read as a faint glow on the pink floor, its coral dashes all but the floor's own
 // light: on every level's floor its red dashes, near and from afar, are plainly darker than the floor, and from afar a
-// broad dark band lies outside them.
+// broad dark band lies outside them. Near, with the boss just off the screen's bottom, the arc of a thin tape that
+// showed there read as no edge at all: the tape is broad, near as from afar.
 TEST_P(BoxRaceLevel, TheBossPatchsRedDashesAndItsFarBandStandOutOnTheFloor) {
     open(GetParam());
     const float floor = floorLight();
@@ -5208,10 +5209,15 @@ TEST_P(BoxRaceLevel, TheBossPatchsRedDashesAndItsFarBandStandOutOnTheFloor) {
     for (const char* name : {"Patch", "FarEdge"}) {
         float lightestRed = 0;
         float innerDark = 1e9f, outerDark = 0;
+        float innerRed = 1e9f, outerRed = 0;
         for (const Vertex& vertex : boss.findBelow(name)->get<MeshRenderer>()->mesh->data().vertices) {
             const Colour c = vertex.colour;
             const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
-            if (c.r > 0.6f && c.g < 0.4f) lightestRed = std::max(lightestRed, luminance(c));
+            if (c.r > 0.6f && c.g < 0.4f) {
+                lightestRed = std::max(lightestRed, luminance(c));
+                innerRed = std::min(innerRed, out);
+                outerRed = std::max(outerRed, out);
+            }
             if (luminance(c) < 0.2f && out > radius + 0.1f) {
                 innerDark = std::min(innerDark, out);
                 outerDark = std::max(outerDark, out);
@@ -5220,6 +5226,7 @@ TEST_P(BoxRaceLevel, TheBossPatchsRedDashesAndItsFarBandStandOutOnTheFloor) {
         ASSERT_GT(lightestRed, 0) << name << ": red dashes";
         EXPECT_GE((floor + 0.05f) / (lightestRed + 0.05f), 1.8f) << name << ", floor " << floor;
         EXPECT_GE(outerDark - innerDark, std::string_view(name) == "FarEdge" ? 0.7f : 0.3f) << name << ": dark band";
+        EXPECT_GE(outerRed - innerRed, 0.6f) << name << ": the tape's breadth";
     }
 }
 

@@ -563,10 +563,11 @@ void buildBoss(Object& root, float viewRadius) {
         // A solid red ring round a red disc, lying still while the boss waited, read as a rug laid in the room: the
         // dashes say that it is a warning, rimmed in ink on both sides so that they read on a light floor or a dark
         // one. The outer rim is broad: thin, on the pale pink floor and through a faded wall the patch read as a
-        // faint wash with no edge.
-        m.torus(viewRadius, 0.22f, kPatchRed).striped(palette::white, 24).fineness(kPatchFineness);
-        m.torus(viewRadius + 0.36f, 0.18f, palette::ink).fineness(kPatchFineness);
-        m.torus(viewRadius - 0.32f, 0.09f, palette::ink).fineness(kPatchFineness);
+        // faint wash with no edge. The tape is broad too, stronger than the wash within it, so that the arc of it that
+        // shows at the screen's bottom, the boss just off it, reads as the patch's edge.
+        m.torus(viewRadius, 0.32f, kPatchRed).striped(palette::white, 24).fineness(kPatchFineness);
+        m.torus(viewRadius + 0.52f, 0.2f, palette::ink).fineness(kPatchFineness);
+        m.torus(viewRadius - 0.42f, 0.1f, palette::ink).fineness(kPatchFineness);
     });
     // Within the edge the floor shows through a red wash, stronger towards the edge: a cast light rather than a rug.
     // A deep red, plainly darker than every floor: a light one over the pink floor read as more of the pink, and the
