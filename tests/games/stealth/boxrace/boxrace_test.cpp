@@ -5243,6 +5243,24 @@ TEST_P(BoxRaceLevel, TheBossPatchsWashIsPlainlyDarkerThanTheFloor) {
     EXPECT_GE((floor + 0.05f) / (drawn + 0.05f), 1.4f) << "floor " << floor << ", wash " << drawn;
 }
 
+// Laid on the floor, the patch's red wash lay under the green area's pad and the mats, which stand a little off it:
+// over the green area the patch showed its taped edge round plain green. The wash lies over them all.
+TEST_P(BoxRaceLevel, TheBossPatchsWashLiesOverTheGreenAreaAndTheMats) {
+    open(GetParam(), false);
+    const float wash = level().currentBoss->object().findBelow("Wash")->position().y;
+    float highest = std::numeric_limits<float>::lowest();
+    int mats = 0;
+    for (const Ref<MeshRenderer>& part :
+         level().currentMap->object().getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        const std::string& name = part->object().name;
+        if (name != "DoorMat" && name != "Mat" && name != "Pad") continue;
+        highest = std::max(highest, part->bounds().max.y);
+        ++mats;
+    }
+    ASSERT_GT(mats, 2);
+    EXPECT_GT(wash, highest) << "level " << GetParam();
+}
+
 // While the boss ran at the player, its view shut, its patch's edge was drawn faint, and on the pink and violet floors
 // the patch read as a pale disc at the player's feet: its taped edge and dark rim stand out on every level's floor as
 // strongly while it charges as while it hunts, near and from across a room.

@@ -430,6 +430,9 @@ private:
 constexpr Colour kWashMiddle = Colour::hex(0xcc3040);
 constexpr Colour kWashEdge = Colour::hex(0xa82234);
 constexpr float kWashStrength = 0.72f;
+/// The wash lies over the green area's pad and the mats, which stand a little off the floor: laid on the floor, under
+/// them, the patch over the green area showed its taped edge round plain green.
+constexpr float kWashHeight = 0.12f;
 /// The red of the patch's taped edge: deeper than the coral, which on the pink floor, and on the lilac one at night,
 /// was all but the floor's own light, and the patch read from across a room as a faint glow with no edge.
 constexpr Colour kPatchRed = Colour::hex(0xc8203a);
@@ -595,7 +598,8 @@ void buildBoss(Object& root, float viewRadius) {
     waking.get<MeshRenderer>()->castsShadow = false;
     waking.setActive(false);
     showsSight.wakingEdge = waking.get<MeshRenderer>();
-    Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(kWashStrength));
+    Object& washed =
+        kit::place(reach, "Wash", wash, {.at = {0, kWashHeight, 0}}, palette::white.withAlpha(kWashStrength));
     washed.get<MeshRenderer>()->castsShadow = false;
     showsSight.wash = washed;
     // And on the minimap, under the boss's mark and over the walls, which it reaches through: a warning of a boss a
