@@ -709,7 +709,6 @@ void EdgeMarkers::onLateFrame() {
                 heldSides_[i] != sideBefore || heldStraightOn_[i] != straightBefore || heldBehind_[i] != behindBefore;
             if ((sideBefore != 0 || remembers) && isChanged) readSince_[i] = now;
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
-                glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
                 // Round a figure, the glow stays at the edge of the screen that the arrow points to, out along its
                 // line, rather than redden the figure.
                 float out = 0;
@@ -722,6 +721,8 @@ void EdgeMarkers::onLateFrame() {
                         out = std::min(out, (edge - placed[axis]) / way);
                     }
                 }
+                glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
+                if (glowKept) glow->alpha *= glowKept(placed + mark->second * out, size * kGlowRings[0] / 2);
                 if (glowsUnder) {
                     // Apart from the arrow, it does not turn with it: it stands out along the arrow's way.
                     const Vec2 at = (placed + mark->second * out) / Screen::size();

@@ -85,6 +85,10 @@ public:
     /// it would stand round its arrow, rather than in the arrow, so that every control drawn after it stands above
     /// the red. Without one, a glow is drawn with its arrow, over whatever was drawn before.
     Ref<Object> glowsUnder;
+    /// When given, the share of a glow kept where it stands, from its middle on the screen and the reach of its red
+    /// round that: a game whose own mark of the danger lies there, such as where its foe sees on the floor, keeps the
+    /// glow from washing that mark out.
+    std::function<float(Vec2 at, float reach)> glowKept;
     /// Above 0, a place counts as in view, and gets no arrow, while any point this far from it across or up and down
     /// the view shows: a figure half on the screen is seen, and needs none.
     float placeExtent = 0;

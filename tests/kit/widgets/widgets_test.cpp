@@ -186,6 +186,19 @@ TEST_F(WidgetsTest, AWarningsGlowDeepensAsItsFoeComesAndNeverStopsATouch) {
     }
     EXPECT_EQ(markers.glowFor(40), 0);
     EXPECT_EQ(last, 1);
+    // A game's own mark of the danger where the glow stands keeps the glow from washing it out: told where the glow
+    // stands, round its arrow, and how far it reaches, the game gives the share kept.
+    std::optional<std::pair<Vec2, float>> asked;
+    markers.glowKept = [&](Vec2 at, float reach) {
+        asked = {at, reach};
+        return 0.25f;
+    };
+    runFrames(1);
+    const Ref<ui::Group> glow = markers.arrows.front()->object().getInChildren<ui::Group>();
+    EXPECT_FLOAT_EQ(glow->alpha, 0.25f);
+    ASSERT_TRUE(asked);
+    EXPECT_LT(glm::distance(asked->first, markers.arrows.front()->screenRect().centre()), 1.0f) << "round its arrow";
+    EXPECT_GT(asked->second, markers.size);
 }
 
 TEST_F(WidgetsTest, EdgeArrowsPointAtWhatTheCameraDoesNotShow) {

@@ -298,8 +298,10 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
         // behind the wall beside the player, while the minimap showed it rooms away.
         const bool isPatchAtHand = lastPatchGap && *lastPatchGap < kPatchNearGap + kGoneMargin;
         const bool isWalled = isInTime && !isHunted && isPatchAtHand && isBossBehindAWall();
+        const char* stayHidden =
+            isSearchingByThePlayer() ? "⚠ STAY HIDDEN: IT'S SEARCHING" : "⚠ BOSS NEAR: STAY HIDDEN";
         dangerText->text = isOnRed ? (patchGap() < kOnRedGap ? "⚠ GET OFF THE RED!" : "⚠ STEP AWAY FROM THE RED!")
-                           : isHidden ? "⚠ BOSS NEAR: STAY HIDDEN"
+                           : isHidden ? stayHidden
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
                            : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"
                                       : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
@@ -321,6 +323,16 @@ bool Hud::isHideNeeded() const {
     if (!player || !gameManager || gameManager->isOver()) return false;
     if (player->isHidden || (dangerMark && dangerMark->isActive())) return true;
     return boss && maths::flatDistance(boss->object().position(), player->object().position()) < kRingedReach;
+}
+
+bool Hud::isSearchingByThePlayer() const {
+    const Player* player = Player::instance.get();
+    const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
+    if (!player || !boss || !player->isHidden) return false;
+    // A boss held up by the box stood beside a newcomer for a long while, told only that it was near: what it does
+    // there, and that staying put is right, is said plainly.
+    const float breadth = player->characterController ? player->characterController->radius() : 0;
+    return maths::flatDistance(boss->object().position(), player->object().position()) <= boss->sightReach(breadth);
 }
 
 bool Hud::isWalkBackLong() const {

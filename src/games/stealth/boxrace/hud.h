@@ -305,6 +305,9 @@ private:
     bool isBossBehindAWall() const;
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;
+    /// The boss stands by the hidden player, near enough that a turn on the spot would bring its patch over them: it
+    /// is searching there, and may stand a while.
+    bool isSearchingByThePlayer() const;
     /// The news says that the boss has gone, safe again, once it has.
     void tellOfTheBoss();
     /// The news says how to turn the view, the first time the player walks a while towards the camera.

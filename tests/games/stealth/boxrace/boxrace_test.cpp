@@ -2211,6 +2211,34 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kPointedReach + 6), std::pair(false, false)) << "gone";
 }
 
+// Under the box in a doorway, a newcomer had the boss stand beside them a long while, told only that it was near: while
+// it stands by them, where a turn would bring its patch over them, the warning says that it is searching and that
+// staying hidden is right, on its one line; walking off it is near again, and once it has gone the news says so.
+TEST_F(BoxRace, HiddenWithTheBossStandingByTheWarningSaysThatItSearches) {
+    Object& boss = openAloneWithAStillBoss();
+    const Vec3 beside = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
+    const auto says = [&](float gap) {
+        bossWithPatchGap(boss, gap, beside);
+        play("wait 0.1");
+        return hud().dangerMark->isActive() ? hud().dangerText->text : std::string();
+    };
+    play("tap hide");
+    ASSERT_TRUE(game().player->isHidden);
+    EXPECT_EQ(says(-1), "⚠ STAY HIDDEN: IT'S SEARCHING") << "its patch over the player";
+    boss.setForward(maths::normalised(maths::flat(boss.position() - game().player->object().position())));
+    play("wait 0.1");
+    EXPECT_EQ(hud().dangerText->text, "⚠ STAY HIDDEN: IT'S SEARCHING") << "turned away, a turn from seeing them";
+    EXPECT_EQ(says(Hud::kPatchNearGap - 1), "⚠ BOSS NEAR: STAY HIDDEN") << "walking off";
+    says(Hud::kPointedReach + 6);
+    play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
+    EXPECT_FALSE(hud().dangerMark->isActive());
+    EXPECT_EQ(newsSaying("THE BOSS HAS GONE: SAFE TO COME OUT"), 1);
+    // Out from under the box, beside the boss, the warning says to hide as before.
+    play("tap hide");
+    ASSERT_FALSE(game().player->isHidden);
+    EXPECT_NE(says(-1).find("HIDE"), std::string::npos);
+}
+
 // A newcomer under the box read that the boss had gone, and come out, while its red patch still lay over them: a boss
 // that stands close by with its patch turned away has not gone, for a turn brings the patch back. It has gone once it
 // stands out of reach of that too.
@@ -5170,7 +5198,8 @@ TEST_P(BoxRaceLevel, TheBossPatchHasABroadDarkRimThatStandsOutOnTheFloor) {
 
 // From across a room the boss's patch read as a faint glow on the pink floor, its coral dashes all but the floor's own
 // light: on every level's floor its red dashes, near and from afar, are plainly darker than the floor, and from afar a
-// broad dark band lies outside them.
+// broad dark band lies outside them. Near, with the boss just off the screen's bottom, the arc of a thin tape that
+// showed there read as no edge at all: the tape is broad, near as from afar.
 TEST_P(BoxRaceLevel, TheBossPatchsRedDashesAndItsFarBandStandOutOnTheFloor) {
     open(GetParam());
     const float floor = floorLight();
@@ -5180,10 +5209,15 @@ TEST_P(BoxRaceLevel, TheBossPatchsRedDashesAndItsFarBandStandOutOnTheFloor) {
     for (const char* name : {"Patch", "FarEdge"}) {
         float lightestRed = 0;
         float innerDark = 1e9f, outerDark = 0;
+        float innerRed = 1e9f, outerRed = 0;
         for (const Vertex& vertex : boss.findBelow(name)->get<MeshRenderer>()->mesh->data().vertices) {
             const Colour c = vertex.colour;
             const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
-            if (c.r > 0.6f && c.g < 0.4f) lightestRed = std::max(lightestRed, luminance(c));
+            if (c.r > 0.6f && c.g < 0.4f) {
+                lightestRed = std::max(lightestRed, luminance(c));
+                innerRed = std::min(innerRed, out);
+                outerRed = std::max(outerRed, out);
+            }
             if (luminance(c) < 0.2f && out > radius + 0.1f) {
                 innerDark = std::min(innerDark, out);
                 outerDark = std::max(outerDark, out);
@@ -5192,6 +5226,7 @@ TEST_P(BoxRaceLevel, TheBossPatchsRedDashesAndItsFarBandStandOutOnTheFloor) {
         ASSERT_GT(lightestRed, 0) << name << ": red dashes";
         EXPECT_GE((floor + 0.05f) / (lightestRed + 0.05f), 1.8f) << name << ", floor " << floor;
         EXPECT_GE(outerDark - innerDark, std::string_view(name) == "FarEdge" ? 0.7f : 0.3f) << name << ": dark band";
+        EXPECT_GE(outerRed - innerRed, 0.6f) << name << ": the tape's breadth";
     }
 }
 
@@ -5206,6 +5241,24 @@ TEST_P(BoxRaceLevel, TheBossPatchsWashIsPlainlyDarkerThanTheFloor) {
     for (const Vertex& vertex : wash->mesh->data().vertices) lightest = std::max(lightest, luminance(vertex.colour));
     const float drawn = glm::mix(floor, lightest, wash->tint.a);
     EXPECT_GE((floor + 0.05f) / (drawn + 0.05f), 1.4f) << "floor " << floor << ", wash " << drawn;
+}
+
+// Laid on the floor, the patch's red wash lay under the green area's pad and the mats, which stand a little off it:
+// over the green area the patch showed its taped edge round plain green. The wash lies over them all.
+TEST_P(BoxRaceLevel, TheBossPatchsWashLiesOverTheGreenAreaAndTheMats) {
+    open(GetParam(), false);
+    const float wash = level().currentBoss->object().findBelow("Wash")->position().y;
+    float highest = std::numeric_limits<float>::lowest();
+    int mats = 0;
+    for (const Ref<MeshRenderer>& part :
+         level().currentMap->object().getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        const std::string& name = part->object().name;
+        if (name != "DoorMat" && name != "Mat" && name != "Pad") continue;
+        highest = std::max(highest, part->bounds().max.y);
+        ++mats;
+    }
+    ASSERT_GT(mats, 2);
+    EXPECT_GT(wash, highest) << "level " << GetParam();
 }
 
 // While the boss ran at the player, its view shut, its patch's edge was drawn faint, and on the pink and violet floors
@@ -5239,6 +5292,48 @@ TEST_P(BoxRaceLevel, TheBossPatchsEdgeStandsOutOnTheFloorWhileItHuntsAndWhileItC
     ASSERT_FALSE(boss.sight->isEnabled());
     EXPECT_GE(contrast(), 3) << "charging";
     EXPECT_GE(far->tint.a, farAlpha * 0.95f) << "charging, from across a room";
+}
+
+// The orange glow at the screen's edge on the boss's side lay over its red patch, which read as a faint pink-orange
+// wash with no edge, found only when the warning said to step off it: where the patch shows under the glow the glow
+// gives way, on every level's floor, and where it does not, as when the boss turns its patch away, the glow is strong.
+TEST_P(BoxRaceLevel, TheGlowAtTheScreensEdgeGivesWayOverTheBossPatch) {
+    open(GetParam());
+    sendBotsAway();
+    Boss& hunter = *level().currentBoss;
+    Object& boss = hunter.object();
+    hunter.setEnabled(false);
+    boss.get<NavAgent>()->stop();
+    const Camera& camera = roomCamera();
+    const Vec3 down = -maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const Vec3 right = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
+    const kit::EdgeMarkers& markers = bossArrows();
+    // How strong the glow is, and how much of the patch's edge shows on the screen.
+    const auto glowWith = [&](float gap, Vec3 way, bool isTurnedAway) {
+        bossWithPatchGap(boss, gap, way);
+        if (isTurnedAway) boss.setForward(way);
+        play("wait 0.1");
+        const Ref<ui::Group> glow = markers.glows().empty() ? Ref<ui::Group>() : markers.glows().front();
+        const float alpha = glow && glow->object().isActiveInTree() ? glow->alpha : 0;
+        const SphereCollider& view = *hunter.sight->object().get<SphereCollider>();
+        const Rect screen{Vec2(0), Screen::size()};
+        int shown = 0;
+        for (int step = 0; step < 36; ++step) {
+            const float turn = glm::radians(10.0f * static_cast<float>(step));
+            const Vec3 at = camera.worldToScreen(view.object().position() +
+                                                 Vec3(std::cos(turn), 0, std::sin(turn)) * view.radius());
+            if (at.z > 0 && screen.contains(Vec2(at))) ++shown;
+        }
+        return std::pair{alpha, shown};
+    };
+    for (const auto& [way, name] : {std::pair{down, "just below the screen"}, std::pair{right, "beside the player"}}) {
+        const auto [alpha, shown] = glowWith(1, way, false);
+        ASSERT_GT(shown, 2) << name << ": its near edge shows, level " << GetParam();
+        EXPECT_LT(alpha, 0.3f) << name << ", level " << GetParam();
+    }
+    const auto [alpha, shown] = glowWith(1, down, true);
+    ASSERT_EQ(shown, 0) << "turned away, level " << GetParam();
+    EXPECT_GT(alpha, 0.5f) << "turned away, level " << GetParam();
 }
 
 TEST_P(BoxRaceLevel, WalkingAtADoorwayALittleAsideSlidesRoundTheWallsEndAndThrough) {

@@ -430,6 +430,9 @@ private:
 constexpr Colour kWashMiddle = Colour::hex(0xcc3040);
 constexpr Colour kWashEdge = Colour::hex(0xa82234);
 constexpr float kWashStrength = 0.72f;
+/// The wash lies over the green area's pad and the mats, which stand a little off the floor: laid on the floor, under
+/// them, the patch over the green area showed its taped edge round plain green.
+constexpr float kWashHeight = 0.12f;
 /// The red of the patch's taped edge: deeper than the coral, which on the pink floor, and on the lilac one at night,
 /// was all but the floor's own light, and the patch read from across a room as a faint glow with no edge.
 constexpr Colour kPatchRed = Colour::hex(0xc8203a);
@@ -563,10 +566,11 @@ void buildBoss(Object& root, float viewRadius) {
         // A solid red ring round a red disc, lying still while the boss waited, read as a rug laid in the room: the
         // dashes say that it is a warning, rimmed in ink on both sides so that they read on a light floor or a dark
         // one. The outer rim is broad: thin, on the pale pink floor and through a faded wall the patch read as a
-        // faint wash with no edge.
-        m.torus(viewRadius, 0.22f, kPatchRed).striped(palette::white, 24).fineness(kPatchFineness);
-        m.torus(viewRadius + 0.36f, 0.18f, palette::ink).fineness(kPatchFineness);
-        m.torus(viewRadius - 0.32f, 0.09f, palette::ink).fineness(kPatchFineness);
+        // faint wash with no edge. The tape is broad too, stronger than the wash within it, so that the arc of it that
+        // shows at the screen's bottom, the boss just off it, reads as the patch's edge.
+        m.torus(viewRadius, 0.32f, kPatchRed).striped(palette::white, 24).fineness(kPatchFineness);
+        m.torus(viewRadius + 0.52f, 0.2f, palette::ink).fineness(kPatchFineness);
+        m.torus(viewRadius - 0.42f, 0.1f, palette::ink).fineness(kPatchFineness);
     });
     // Within the edge the floor shows through a red wash, stronger towards the edge: a cast light rather than a rug.
     // A deep red, plainly darker than every floor: a light one over the pink floor read as more of the pink, and the
@@ -594,7 +598,8 @@ void buildBoss(Object& root, float viewRadius) {
     waking.get<MeshRenderer>()->castsShadow = false;
     waking.setActive(false);
     showsSight.wakingEdge = waking.get<MeshRenderer>();
-    Object& washed = kit::place(reach, "Wash", wash, {.at = {0, 0.04f, 0}}, palette::white.withAlpha(kWashStrength));
+    Object& washed =
+        kit::place(reach, "Wash", wash, {.at = {0, kWashHeight, 0}}, palette::white.withAlpha(kWashStrength));
     washed.get<MeshRenderer>()->castsShadow = false;
     showsSight.wash = washed;
     // And on the minimap, under the boss's mark and over the walls, which it reaches through: a warning of a boss a

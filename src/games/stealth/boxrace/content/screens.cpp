@@ -553,6 +553,36 @@ std::vector<Rect> boxesShow(const Ref<Camera>& camera) {
     return shown;
 }
 
+/// The share of the orange glow at the screen's edge kept over the boss's red patch, and how many of the points
+/// round the patch must show under the glow for it to give way whole.
+constexpr float kGlowOverThePatch = 0.2f;
+constexpr int kPatchPointsUnderTheGlow = 6;
+
+/// How much of the glow standing at `at`, its red reaching `reach` round it, is kept over the boss's patch: over the
+/// floor the patch's red showed through the orange as a faint pink-orange wash with no edge, and a newcomer found it
+/// only when told to step off it. Where the patch shows the glow gives way, and the patch says where the boss is.
+float glowKeptOverThePatch(const Camera& camera, Vec2 at, float reach) {
+    const LevelManager* level = LevelManager::instance.get();
+    const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
+    const Ref<SphereCollider> view = boss && boss->sight ? boss->sight->object().get<SphereCollider>() : nullptr;
+    if (!view || !view->object().isActiveInTree()) return 1;
+    const Vec3 middle = maths::flat(view->object().position());
+    const Rect screen{Vec2(0), Screen::size()};
+    constexpr int kRound = 24;
+    int under = 0;
+    // The edge, where the tape is, and halfway in, over the wash.
+    for (const float share : {1.0f, 0.5f}) {
+        for (int step = 0; step < kRound; ++step) {
+            const float turn = glm::two_pi<float>() * static_cast<float>(step) / kRound;
+            const Vec3 point = middle + Vec3(std::cos(turn), 0, std::sin(turn)) * (view->radius() * share);
+            const Vec3 shown = camera.worldToScreen(point);
+            if (shown.z > 0 && screen.contains(Vec2(shown)) && glm::distance(Vec2(shown), at) < reach) ++under;
+        }
+    }
+    const float given = std::min(1.0f, static_cast<float>(under) / kPatchPointsUnderTheGlow);
+    return glm::mix(1.0f, kGlowOverThePatch, given);
+}
+
 /// Where the boss's figure shows on the screen, from its feet to the top of its head as it moves and from hand to
 /// hand, standing at `feet`; none while any of it is behind the eye.
 std::vector<Rect> bossOutline(const Camera& camera, const Boss& hunter, Vec3 feet) {
@@ -721,6 +751,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     // screen's edge was read as a second patch, a danger of its own, where it only says which way the boss is.
     arrows.glowColour = palette::orange;
     arrows.glowsUnder = glows;
+    arrows.glowKept = [camera](Vec2 at, float reach) { return glowKeptOverThePatch(*camera, at, reach); };
     // An arrow with a shaft rather than a triangle, whose narrow tip could be taken for its tail.
     arrows.picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
     // The boss is seen, and needs no arrow, while most of it shows on the screen with no wall or crate between: it
