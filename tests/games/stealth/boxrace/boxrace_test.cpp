@@ -3029,6 +3029,14 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
     play("wait 1.5");
     EXPECT_EQ(hud().countdownHint->text, Hud::kSafeNowLine);
     EXPECT_EQ(lines(), 2) << "the figures' line and one under it";
+    // Under "Game will start in", the first line names what starts, the hunt, as the last second's does, and lets boxes
+    // be taken already: one that said to take boxes now read as the opposite of the figures over it.
+    const std::string first = hud().countdownHint->text;
+    EXPECT_NE(hud().countdownText->text.find("Game will start in"), std::string::npos);
+    EXPECT_NE(first.find("AT 0 THE HUNT STARTS"), std::string::npos) << first;
+    EXPECT_NE(std::string(Hud::kHuntNowLine).find("THE HUNT STARTS"), std::string::npos);
+    EXPECT_NE(first.find("TAKE BOXES ALREADY"), std::string::npos) << first;
+    EXPECT_EQ(first.find("NOW"), std::string::npos) << first;
     play("wait 3.5");
     EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
     EXPECT_EQ(lines(), 2);
@@ -3052,12 +3060,12 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
 
 // A newcomer walked up to a box in the countdown while the friends' news told of their finds, and took the box's
 // standing behind their figure for a touch that the countdown ignored: its first line says that boxes may be taken
-// now, and a box walked into in the countdown is taken there and then, as at the hunt.
+// already, and a box walked into in the countdown is taken there and then, as at the hunt.
 TEST_F(BoxRace, TheCountdownSaysThatBoxesMayBeTakenNowAndABoxWalkedIntoThenIsTaken) {
     open(1, false);
     sendBotsAway();
     play("wait 0.5");
-    EXPECT_NE(hud().countdownHint->text.find("TAKE BOXES NOW"), std::string::npos) << hud().countdownHint->text;
+    EXPECT_NE(hud().countdownHint->text.find("TAKE BOXES ALREADY"), std::string::npos) << hud().countdownHint->text;
     const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
     EXPECT_TRUE(walkInto(*box));
     ASSERT_FALSE(game().isStartGame) << "the countdown ran out first";
