@@ -1113,11 +1113,12 @@ TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
     }
 }
 
-/// On a screen as large as the virtual one, and on a smaller one.
+/// On a screen as large as the virtual one, and on smaller ones, down to a window of half its size.
 class BoxRaceOnLandscape : public BoxRace, public testing::WithParamInterface<std::string_view> {};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoxRaceOnLandscape,
-                         testing::Values(R"({"screen": [1920, 1080]})", R"({"screen": [1280, 720]})"));
+                         testing::Values(R"({"screen": [1920, 1080]})", R"({"screen": [1280, 720]})",
+                                         R"({"screen": [960, 540]})"));
 
 /// How far apart two rectangles stand: 0 or less where they touch or overlap.
 float gapBetween(const Rect& a, const Rect& b) {
@@ -4627,9 +4628,11 @@ TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysT
     EXPECT_FALSE(game().isPaused);
 }
 
-// The in-play offer opens mid-race, often with the boss near: its buttons stood over the player and the boss's arrow
-// round them. They stand off the player's figure and its arrow's ring, and off the warning under the clock.
-TEST_P(BoxRaceOnScreen, TheInPlayOffersButtonsStandOffThePlayerAndTheWarning) {
+// The in-play offer opened at the left third of the screen, and read as a piece of the HUD left over rather than the
+// question that stops the play: it stands at the middle, as the time-out panel does, whole on the screen, its
+// buttons off the warning under the clock, at each size. (It stood to the left, off the player, before; the pause
+// and the dimmed screen under it leave nothing to do there.)
+TEST_P(BoxRaceOnLandscape, TheInPlayOfferAndTheTimeOutPanelStandAtTheMiddleOfTheScreenWhole) {
     open(2, true, GetParam());
     leaveThePlayerAlone();
     hud().dangerMark->setActive(true);
@@ -4637,17 +4640,29 @@ TEST_P(BoxRaceOnScreen, TheInPlayOffersButtonsStandOffThePlayerAndTheWarning) {
     offer.object().setActive(true);
     offer.choose();
     play("wait 1");
-    const Camera& camera = roomCamera();
-    const Vec2 player(camera.worldToScreen(game().player->object().position()));
-    const float scale = Screen::size().y / 1080;
-    const Rect round{player - Vec2(300 * scale), player + Vec2(300 * scale)};
+    const Vec2 size = Screen::size();
+    const float pixel = size.y / 1080;
+    const auto standsAtTheMiddle = [&](const Object& panel, std::string_view name) {
+        const Rect whole = drawnRect(panel);
+        EXPECT_LT(std::abs(whole.centre().x - size.x / 2), 4 * pixel) << name << ", " << GetParam();
+        EXPECT_LT(std::abs(whole.centre().y - size.y / 2), 60 * pixel) << name << ", " << GetParam();
+        EXPECT_GE(whole.min.x, 0) << name;
+        EXPECT_GE(whole.min.y, 0) << name;
+        EXPECT_LE(whole.max.x, size.x) << name;
+        EXPECT_LE(whole.max.y, size.y) << name;
+    };
+    standsAtTheMiddle(*offer.getItButton->object().parent(), "the offer");
     const Rect warning = hud().dangerMark->get<ui::Box>()->screenRect();
     for (const Ref<ui::Button>& button : {offer.getItButton, offer.noThanksButton}) {
         ASSERT_TRUE(button->object().isActiveInTree());
-        const Rect shown = button->box().screenRect();
-        EXPECT_FALSE(kit::overlaps(shown, round)) << button->object().name << ", " << GetParam();
-        EXPECT_FALSE(kit::overlaps(shown, warning)) << button->object().name << ", " << GetParam();
+        EXPECT_FALSE(kit::overlaps(button->box().screenRect(), warning)) << button->object().name << ", " << GetParam();
     }
+    play("tap no_thanks; wait 0.5");
+    hud().dangerMark->setActive(false);
+    runOutOfTime();
+    ASSERT_TRUE(hud().timeOutPanel->object().isActive());
+    play("wait 0.5");
+    standsAtTheMiddle(*hud().timeOutPanel->moreSecondsButton->object().parent(), "the time-out panel");
 }
 
 TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {

@@ -149,8 +149,10 @@ constexpr float kCountdownWidth = 1120;
 constexpr float kCountdownHeight = 100;
 /// A little left of the middle, clear of LOOK's caption, low in the corner beside it.
 constexpr float kCountdownShift = -120;
-/// The in-play offer's panel, from the middle of the screen.
-const Vec2 kOfferAt(-540, -50);
+/// The in-play offer's panel and the time-out panel's, from the middle of the screen: a little above it, so that with
+/// the ribbon over it and No thanks under it the whole stands at the middle. Opened at the left third, beside the
+/// player, the offer read as a piece of the HUD left over, not the question that stops the play.
+const Vec2 kPanelAt(0, 25);
 
 /// The player's dot on the minimap, blue in a white ring: round, so that it says where, never which way.
 Colour playerDotAt(Vec2 uv) {
@@ -444,10 +446,9 @@ void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
 }
 
 void addOffer(ui::Parent hud, Hud& screens) {
-    // To the left of the player, whom it opens beside mid-race, often with the boss near: its buttons stand off the
-    // play's middle, where the player and the boss's arrow are, and off the warning under the clock.
+    // At the middle, over the dimmed play that it stops; its buttons low on it, off the warning under the clock.
     const kit::Popup popup = kit::popup(
-        hud, "Offer", {.title = "A BOOSTER?", .size = {780, 600}, .at = kOfferAt, .ribbon = palette::violet});
+        hud, "Offer", {.title = "A BOOSTER?", .size = {780, 600}, .at = kPanelAt, .ribbon = palette::violet});
     auto& offer = popup.root.add<BoosterOffer>();
     const std::pair<std::string_view, std::string> kinds[] = {
         {"⚡", "RUN FASTER"}, {"📦", "CARRY TWO BOXES"}, {"⏱️", "30 MORE SECONDS"}, {"🧸", "TWO MORE FRIENDS"}};
@@ -464,8 +465,8 @@ void addOffer(ui::Parent hud, Hud& screens) {
 }
 
 void addTimeOut(ui::Parent hud, Hud& screens) {
-    const kit::Popup popup =
-        kit::popup(hud, "TimeOut", {.title = "TIME'S UP!", .size = {900, 640}, .ribbon = palette::coral});
+    const kit::Popup popup = kit::popup(
+        hud, "TimeOut", {.title = "TIME'S UP!", .size = {900, 640}, .at = kPanelAt, .ribbon = palette::coral});
     auto& chance = popup.root.add<TimeOutPanel>();
     chance.fill = kit::ringBar(popup.panel, ui::centre({0, 60}, {300, 300}), palette::orange);
     kit::icon(popup.panel, "⏱️", ui::centre({0, 60}, {150, 150}));
