@@ -126,6 +126,8 @@ public:
     Ref<ui::Label> goalText;
     /// The countdown's line and what lies behind it.
     Ref<Object> countdownGroup;
+    /// The one plate low at the start, behind the countdown's lines and the first lesson's over them.
+    Ref<Object> bottomBlock;
     /// Marks the nearest box, for an advertisement.
     Ref<ui::Button> findBoxButton;
     /// Shown while the player is hidden, in a hiding place or under the box.

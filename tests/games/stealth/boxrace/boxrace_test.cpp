@@ -484,7 +484,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowAndTheLessonsLineNeverLieOneOverTheOther) {
     for (const Ref<Object>& part : hint->children()) {
         if (part->name != "Hand") parts.push_back(part->get<ui::Box>());
     }
-    ASSERT_GE(kit::shownRects(parts).size(), 2u) << "the line and its strip";
+    ASSERT_GE(kit::shownRects(parts).size(), 1u) << "the line, on the bottom block's plate";
     const kit::EdgeMarkers& markers = bossArrows();
     int pointed = 0, besideTheLine = 0;
     for (int step = 0; step < 24; ++step) {
@@ -1133,6 +1133,61 @@ Rect drawnRect(const Object& piece) {
     Rect all = shown.front();
     for (const Rect& part : shown) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
     return all;
+}
+
+// At the start the lesson's strip stood over the countdown's plate, two plates of two widths one on the other, read as
+// two banners stacked: the lesson's words and the countdown's lines stand on one plate, the bottom block, with room
+// between them, at each size; once the lesson goes, at the first touch, the block holds the countdown's lines alone.
+TEST_P(BoxRaceOnLandscape, AtTheStartTheLessonAndTheCountdownStandOnOnePlate) {
+    open(2, false, GetParam());
+    play("wait 0.5");
+    const Ref<Object> lesson = game().startBoosters->hint;
+    ASSERT_TRUE(lesson->isActiveInTree());
+    ASSERT_TRUE(hud().countdownGroup->isActiveInTree());
+    const float pixel = Screen::size().y / 1080;
+    const auto platesIn = [](const Object& piece) {
+        int plates = 0;
+        for (const Ref<ui::Image>& image : piece.getAllInChildren<ui::Image>()) {
+            bool isHands = false;
+            for (Ref<Object> up = image->object(); up; up = up->parent()) isHands = isHands || up->name == "Hand";
+            if (!isHands && image->object().isActiveInTree()) ++plates;
+        }
+        return plates;
+    };
+    EXPECT_EQ(platesIn(*lesson), 0) << "the lesson's own strip, " << GetParam();
+    EXPECT_EQ(platesIn(*hud().countdownGroup), 0) << "the countdown's own plate, " << GetParam();
+    const auto wordsOf = [](const Object& piece) {
+        std::vector<Ref<ui::Box>> words;
+        for (const Ref<ui::Label>& label : piece.getAllInChildren<ui::Label>()) {
+            if (!label->text.empty()) words.push_back(label->box());
+        }
+        return kit::shownRects(words);
+    };
+    const std::vector<Rect> lessonWords = wordsOf(*lesson), countdownWords = wordsOf(*hud().countdownGroup);
+    ASSERT_EQ(lessonWords.size(), 1u);
+    ASSERT_EQ(countdownWords.size(), 2u);
+    const auto holds = [pixel](const Rect& plate, const Rect& words) {
+        return words.min.x >= plate.min.x - pixel && words.max.x <= plate.max.x + pixel &&
+               words.min.y >= plate.min.y - pixel && words.max.y <= plate.max.y + pixel;
+    };
+    const auto plate = [] {
+        const std::vector<Ref<ui::Image>> plates = hud().bottomBlock->getAllInChildren<ui::Image>();
+        EXPECT_EQ(plates.size(), 1u);
+        return plates.front()->box().screenRect();
+    };
+    const Rect block = plate();
+    for (const Rect& words : lessonWords) {
+        EXPECT_TRUE(holds(block, words)) << "the lesson, " << GetParam();
+        for (const Rect& line : countdownWords) EXPECT_GE(gapBetween(words, line), 8 * pixel) << GetParam();
+    }
+    for (const Rect& line : countdownWords) EXPECT_TRUE(holds(block, line)) << "the countdown, " << GetParam();
+
+    play("press 0 330 340; move 0 330 380; release 0; wait 0.2");
+    ASSERT_FALSE(lesson->isActiveInTree()) << "gone at the first touch";
+    const Rect alone = plate();
+    const Rect countdown = hud().countdownGroup->get<ui::Box>()->screenRect();
+    EXPECT_LE(alone.size().y, countdown.size().y + pixel) << GetParam();
+    for (const Rect& line : wordsOf(*hud().countdownGroup)) EXPECT_TRUE(holds(alone, line)) << GetParam();
 }
 
 // The low right corner crowded: HIDDEN sat on COME OUT's lit ring, and BOXES HERE came up against CARRYING, HIDDEN and
@@ -3062,7 +3117,7 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
 // A newcomer walked up to a box in the countdown while the friends' news told of their finds, and took the box's
 // standing behind their figure for a touch that the countdown ignored: its first line says that boxes may be taken
 // already, and a box walked into in the countdown is taken there and then, as at the hunt.
-TEST_F(BoxRace, TheCountdownSaysThatBoxesMayBeTakenNowAndABoxWalkedIntoThenIsTaken) {
+TEST_F(BoxRace, TheCountdownSaysThatBoxesMayBeTakenAlreadyAndABoxWalkedIntoThenIsTaken) {
     open(1, false);
     sendBotsAway();
     play("wait 0.5");
