@@ -1896,6 +1896,45 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOv
     }
 }
 
+// A box whose side lay under LOOK, its middle beside the pad, stood hidden there, the pad whole: LOOK gives way over
+// any of a box that shows under it, as the stick does, at each size.
+TEST_P(BoxRaceOnLandscape, LookGivesWayOverTheSideOfABoxUnderIt) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    const Camera& camera = roomCamera();
+    std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
+    ASSERT_FALSE(boxes.empty());
+    const Vec3 far = game().player->object().position() + Vec3(0, 0, 60);
+    for (const Ref<MysteryBox>& box : boxes) box->object().setPosition(far);
+    Object& box = boxes.front()->object();
+    const float floor = box.position().y;
+    const Rect pad = hud().lookSign->get<ui::Box>()->screenRect();
+    const kit::GivesWay& look = *hud().lookSign->get<kit::GivesWay>();
+    play("wait 0.4");
+    expectWhole(look, "with no box near");
+    // Left of the pad, along its middle line, until the box's middle stands clear of it and its side still under it.
+    int tried = 0;
+    for (float left = 10; left < 400 * Screen::size().y / 1080; left += 10) {
+        const Vec2 point(pad.min.x - left, pad.centre().y);
+        float depth = 3;
+        while (depth < 40 && camera.screenToWorld({point.x, point.y, depth}).y > floor) depth += 0.05f;
+        const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
+        box.setPosition({under.x, floor + kBoxSide / 2, under.z});
+        bool isSideUnder = false;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 off = Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * (kBoxSide / 2);
+            isSideUnder = isSideUnder || pad.contains(Vec2(camera.worldToScreen(box.position() + off)));
+        }
+        const Vec2 middle(camera.worldToScreen(box.position()));
+        if (!isSideUnder || pad.contains(middle)) continue;
+        ++tried;
+        play("wait 0.4");
+        expectGivenWay(look, fmt::format("{} left of the pad, {}", left, GetParam()));
+        break;
+    }
+    EXPECT_EQ(tried, 1) << GetParam();
+}
+
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBoss) {
     open(2);
     sendBotsAway();

@@ -938,6 +938,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         way.fadedAlpha = alpha;
         return way;
     };
+    // LOOK, as the stick, over any of a box that shows under it: by its middle, top and bottom alone, a box whose side
+    // lay under the pad stood hidden there, the pad whole.
     givesWayToo(
         *screens.lookSign,
         [boxesUnderTheControls, doorwaysUnderTheControls, underTheButtons] {
@@ -946,7 +948,12 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                 places.insert(places.end(), more.begin(), more.end());
             return places;
         },
-        kStickGivesWayAlpha);
+        kStickGivesWayAlpha)
+        .outlines = [bossFigure, camera] {
+        std::vector<Rect> outlines = bossFigure();
+        for (const Rect& box : boxesShow(camera)) outlines.push_back(box);
+        return outlines;
+    };
     // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
     // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
     // And while the boss is near, or the player hides, HIDE with COME OUT and the HIDDEN chip over it only dim: faded
