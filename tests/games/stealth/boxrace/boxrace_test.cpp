@@ -2936,6 +2936,44 @@ TEST_F(BoxRace, TheBoxDisguiseStandsWholeAndClearOfADrumBesideIt) {
     EXPECT_GE(tried, 20);
 }
 
+// A newcomer walked into a toy drum and stood still with nothing to say why: held against one, the walk stopped, the
+// figure nods and a puff of dust rises at its feet, once in a while as it pushes, and not while it walks free.
+TEST_F(BoxRace, AWalkStoppedByADrumBumpsAgainstItAndAFreeOneDoesNot) {
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    const auto puffs = [&] {
+        return std::ranges::count_if(player.object().children(),
+                                     [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
+    };
+    const Vec3 ahead = maths::normalised(maths::flat(roomCamera().object().forward()));
+    int tried = 0;
+    for (const Ref<Collider>& collider : level().currentMap->object().getAllInChildren<Collider>()) {
+        if (collider->object().name != "Drum" || collider->isTrigger()) continue;
+        const Vec3 drum = collider->object().position();
+        const Vec3 from = drum - ahead * 6.0f;
+        bool isFree = true;
+        for (float along = 0; along <= 3.5f; along += 0.5f) {
+            const Vec3 at = from + ahead * along;
+            isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius + 0.2f, solid).empty();
+        }
+        if (!isFree) continue;
+        player.object().setPosition({from.x, player.walkHeight, from.z});
+        play("wait 0.2");
+        const auto before = puffs();
+        play("press 0 330 340; move 0 330 440; wait 0.2");
+        EXPECT_EQ(puffs(), before) << "walking free";
+        play("wait 1.8");
+        EXPECT_LT(maths::flatDistance(player.object().position(), drum), 3.0f) << "it walked up to the drum";
+        EXPECT_GE(puffs(), before + 1) << "against the drum";
+        play("release 0; wait 1");
+        ++tried;
+        break;
+    }
+    EXPECT_EQ(tried, 1);
+}
+
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 // Under the box beside a friend under one of the same make, the player's own says YOU over it, and only while worn:
 // nothing else said which of the two boxes was the player's.
