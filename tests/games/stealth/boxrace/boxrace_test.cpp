@@ -229,6 +229,13 @@ protected:
     }
 
     /// Something shows under the part, and it has given way, faded.
+    /// Sends every box but the first far off from the player, and gives the first.
+    static Object& oneBoxAlone() {
+        std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
+        const Vec3 far = game().player->object().position() + Vec3(0, 0, 60);
+        for (const Ref<MysteryBox>& box : boxes) box->object().setPosition(far);
+        return boxes.front()->object();
+    }
     static void expectGivenWay(const kit::GivesWay& part, std::string_view what = "") {
         EXPECT_TRUE(part.isOverAPlace()) << what;
         EXPECT_LT(part.group->alpha, 0.5f) << what;
@@ -1844,12 +1851,9 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOv
     const auto ringsShown = [&] {
         return std::ranges::count_if(rings.children(), [](const Ref<Object>& ring) { return ring->isActive(); });
     };
-    std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
-    ASSERT_FALSE(boxes.empty());
+    ASSERT_FALSE(level().currentMap->boxes.empty());
     // One box alone near the player, the others far off.
-    const Vec3 far = game().player->object().position() + Vec3(0, 0, 60);
-    for (const Ref<MysteryBox>& box : boxes) box->object().setPosition(far);
-    Object& box = boxes.front()->object();
+    Object& box = oneBoxAlone();
     const float floor = box.position().y;
     const auto boxUnder = [&](Vec2 point) {
         float depth = 3;
@@ -1902,11 +1906,8 @@ TEST_P(BoxRaceOnLandscape, LookGivesWayOverTheSideOfABoxUnderIt) {
     open(2, true, GetParam());
     leaveThePlayerAlone();
     const Camera& camera = roomCamera();
-    std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
-    ASSERT_FALSE(boxes.empty());
-    const Vec3 far = game().player->object().position() + Vec3(0, 0, 60);
-    for (const Ref<MysteryBox>& box : boxes) box->object().setPosition(far);
-    Object& box = boxes.front()->object();
+    ASSERT_FALSE(level().currentMap->boxes.empty());
+    Object& box = oneBoxAlone();
     const float floor = box.position().y;
     const Rect pad = hud().lookSign->get<ui::Box>()->screenRect();
     const kit::GivesWay& look = *hud().lookSign->get<kit::GivesWay>();
