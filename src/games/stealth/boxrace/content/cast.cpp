@@ -373,8 +373,8 @@ constexpr float kDisguiseScale = 3.6f;
 constexpr float kDisguiseHalf = 0.35f * kDisguiseScale;
 constexpr float kDisguiseMiddle = 0.15f * kDisguiseScale;
 
-/// A puff of dust at the feet and a nod of the figure where the walk meets something solid and stops there: a newcomer
-/// who walked into a toy drum or a table stood still with nothing to say why.
+/// A small smack where the walk meets something solid and stops there, and a nod of the figure: a newcomer who walked
+/// into a toy drum or a table stood still with nothing to say why.
 class BumpsWhereItStops : public Component {
 public:
     /// Stopped: less than this share of the walk goes on ahead, for this long.
@@ -383,7 +383,8 @@ public:
     /// Once in this long, however long it pushes.
     static constexpr float kEverySeconds = 0.8f;
     static constexpr float kReach = 0.9f;
-    static constexpr float kFeet = -2.3f;
+    /// At the head's height, where the camera behind the body sees it over the shoulder.
+    static constexpr float kHeight = -0.8f;
     Ref<Player> player;
     Ref<Object> figure;
     int bumps = 0;
@@ -405,8 +406,8 @@ private:
         if (blockedFor_ < kHeldSeconds || sinceBump_ < kEverySeconds) return;
         sinceBump_ = 0;
         ++bumps;
-        kit::playEffect(player->object(), effects::dust,
-                        player->object().position() + wanted / pace * kReach + Vec3(0, kFeet, 0), 0.6f);
+        kit::playEffect(player->object(), effects::hit,
+                        player->object().position() + wanted / pace * kReach + Vec3(0, kHeight, 0), 0.5f, palette::sun);
         tween::punchScale(*figure, Vec3(0.12f, -0.08f, 0.12f), 0.25f);
     }
 
