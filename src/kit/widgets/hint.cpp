@@ -90,8 +90,10 @@ ui::Label& hint(ui::Parent parent, std::string text, const HintOptions& options)
     hand(whole, options.handPlace.value_or(ui::centre({0, kHandLift + actOf(options.gesture).reach.y})),
          options.gesture);
     if (options.stripTextSize > 0) {
-        auto& strip = ui::panel(whole, lineInWhole, style::kSmoke, {.radius = options.stripTextSize * 0.9f});
-        pulse(strip, 0.03f);
+        if (options.drawsStrip) {
+            auto& strip = ui::panel(whole, lineInWhole, style::kSmoke, {.radius = options.stripTextSize * 0.9f});
+            pulse(strip, 0.03f);
+        }
         // The line lies over the strip rather than in it, so that the hint stays the label's parent, and clear of
         // its round ends.
         const float margin = options.stripTextSize * 0.6f;

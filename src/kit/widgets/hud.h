@@ -63,6 +63,8 @@ struct HintOptions {
     /// For a busy view, such as a first-person one: when not 0, the line wraps on a dark strip the size of `place`,
     /// with text of this size.
     float stripTextSize = 0;
+    /// False where the line, wrapped as on its strip, stands on a plate of its owner's that holds other lines too.
+    bool drawsStrip = true;
 };
 
 /// Tells a newcomer what to do: a hand and one line. The label's parent is the whole hint.

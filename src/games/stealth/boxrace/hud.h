@@ -53,8 +53,10 @@ public:
     /// Under its figures the countdown tells one story, a line at a time: what is safe now, what hurts at 0, and where
     /// not to stand then. The opening said to keep out of the red patch, the countdown that it was safe, and a
     /// newcomer who walked over it unharmed, and whose friends carried boxes off meanwhile, no longer knew which
-    /// held, nor that their own boxes counted yet. First: the boss sleeps, and boxes may be taken now.
-    static constexpr std::string_view kSafeNowLine = "THE BOSS SLEEPS UNTIL 0: NOTHING HURTS YET, TAKE BOXES NOW";
+    /// held, nor that their own boxes counted yet. First: what starts at 0 is the hunt, and boxes may be taken
+    /// already. Under "Game will start in", a line that said to take boxes now read as its contradiction, the game not
+    /// having started: named, the start is the hunt's, as the last second's line says it starts now.
+    static constexpr std::string_view kSafeNowLine = "AT 0 THE HUNT STARTS: TAKE BOXES ALREADY, NOTHING HURTS YET";
     /// Until this many seconds are left.
     static constexpr float kSafeNowUntil = 7;
     /// Then, until the figures turn red: what being caught means, in the opening's words.
@@ -124,6 +126,8 @@ public:
     Ref<ui::Label> goalText;
     /// The countdown's line and what lies behind it.
     Ref<Object> countdownGroup;
+    /// The one plate low at the start, behind the countdown's lines and the first lesson's over them.
+    Ref<Object> bottomBlock;
     /// Marks the nearest box, for an advertisement.
     Ref<ui::Button> findBoxButton;
     /// Shown while the player is hidden, in a hiding place or under the box.

@@ -229,6 +229,13 @@ protected:
     }
 
     /// Something shows under the part, and it has given way, faded.
+    /// Sends every box but the first far off from the player, and gives the first.
+    static Object& oneBoxAlone() {
+        std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
+        const Vec3 far = game().player->object().position() + Vec3(0, 0, 60);
+        for (const Ref<MysteryBox>& box : boxes) box->object().setPosition(far);
+        return boxes.front()->object();
+    }
     static void expectGivenWay(const kit::GivesWay& part, std::string_view what = "") {
         EXPECT_TRUE(part.isOverAPlace()) << what;
         EXPECT_LT(part.group->alpha, 0.5f) << what;
@@ -484,7 +491,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowAndTheLessonsLineNeverLieOneOverTheOther) {
     for (const Ref<Object>& part : hint->children()) {
         if (part->name != "Hand") parts.push_back(part->get<ui::Box>());
     }
-    ASSERT_GE(kit::shownRects(parts).size(), 2u) << "the line and its strip";
+    ASSERT_GE(kit::shownRects(parts).size(), 1u) << "the line, on the bottom block's plate";
     const kit::EdgeMarkers& markers = bossArrows();
     int pointed = 0, besideTheLine = 0;
     for (int step = 0; step < 24; ++step) {
@@ -1113,11 +1120,12 @@ TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
     }
 }
 
-/// On a screen as large as the virtual one, and on a smaller one.
+/// On a screen as large as the virtual one, and on smaller ones, down to a window of half its size.
 class BoxRaceOnLandscape : public BoxRace, public testing::WithParamInterface<std::string_view> {};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoxRaceOnLandscape,
-                         testing::Values(R"({"screen": [1920, 1080]})", R"({"screen": [1280, 720]})"));
+                         testing::Values(R"({"screen": [1920, 1080]})", R"({"screen": [1280, 720]})",
+                                         R"({"screen": [960, 540]})"));
 
 /// How far apart two rectangles stand: 0 or less where they touch or overlap.
 float gapBetween(const Rect& a, const Rect& b) {
@@ -1132,6 +1140,61 @@ Rect drawnRect(const Object& piece) {
     Rect all = shown.front();
     for (const Rect& part : shown) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
     return all;
+}
+
+// At the start the lesson's strip stood over the countdown's plate, two plates of two widths one on the other, read as
+// two banners stacked: the lesson's words and the countdown's lines stand on one plate, the bottom block, with room
+// between them, at each size; once the lesson goes, at the first touch, the block holds the countdown's lines alone.
+TEST_P(BoxRaceOnLandscape, AtTheStartTheLessonAndTheCountdownStandOnOnePlate) {
+    open(2, false, GetParam());
+    play("wait 0.5");
+    const Ref<Object> lesson = game().startBoosters->hint;
+    ASSERT_TRUE(lesson->isActiveInTree());
+    ASSERT_TRUE(hud().countdownGroup->isActiveInTree());
+    const float pixel = Screen::size().y / 1080;
+    const auto platesIn = [](const Object& piece) {
+        int plates = 0;
+        for (const Ref<ui::Image>& image : piece.getAllInChildren<ui::Image>()) {
+            bool isHands = false;
+            for (Ref<Object> up = image->object(); up; up = up->parent()) isHands = isHands || up->name == "Hand";
+            if (!isHands && image->object().isActiveInTree()) ++plates;
+        }
+        return plates;
+    };
+    EXPECT_EQ(platesIn(*lesson), 0) << "the lesson's own strip, " << GetParam();
+    EXPECT_EQ(platesIn(*hud().countdownGroup), 0) << "the countdown's own plate, " << GetParam();
+    const auto wordsOf = [](const Object& piece) {
+        std::vector<Ref<ui::Box>> words;
+        for (const Ref<ui::Label>& label : piece.getAllInChildren<ui::Label>()) {
+            if (!label->text.empty()) words.push_back(label->box());
+        }
+        return kit::shownRects(words);
+    };
+    const std::vector<Rect> lessonWords = wordsOf(*lesson), countdownWords = wordsOf(*hud().countdownGroup);
+    ASSERT_EQ(lessonWords.size(), 1u);
+    ASSERT_EQ(countdownWords.size(), 2u);
+    const auto holds = [pixel](const Rect& plate, const Rect& words) {
+        return words.min.x >= plate.min.x - pixel && words.max.x <= plate.max.x + pixel &&
+               words.min.y >= plate.min.y - pixel && words.max.y <= plate.max.y + pixel;
+    };
+    const auto plate = [] {
+        const std::vector<Ref<ui::Image>> plates = hud().bottomBlock->getAllInChildren<ui::Image>();
+        EXPECT_EQ(plates.size(), 1u);
+        return plates.front()->box().screenRect();
+    };
+    const Rect block = plate();
+    for (const Rect& words : lessonWords) {
+        EXPECT_TRUE(holds(block, words)) << "the lesson, " << GetParam();
+        for (const Rect& line : countdownWords) EXPECT_GE(gapBetween(words, line), 8 * pixel) << GetParam();
+    }
+    for (const Rect& line : countdownWords) EXPECT_TRUE(holds(block, line)) << "the countdown, " << GetParam();
+
+    play("press 0 330 340; move 0 330 380; release 0; wait 0.2");
+    ASSERT_FALSE(lesson->isActiveInTree()) << "gone at the first touch";
+    const Rect alone = plate();
+    const Rect countdown = hud().countdownGroup->get<ui::Box>()->screenRect();
+    EXPECT_LE(alone.size().y, countdown.size().y + pixel) << GetParam();
+    for (const Rect& line : wordsOf(*hud().countdownGroup)) EXPECT_TRUE(holds(alone, line)) << GetParam();
 }
 
 // The low right corner crowded: HIDDEN sat on COME OUT's lit ring, and BOXES HERE came up against CARRYING, HIDDEN and
@@ -1788,12 +1851,9 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOv
     const auto ringsShown = [&] {
         return std::ranges::count_if(rings.children(), [](const Ref<Object>& ring) { return ring->isActive(); });
     };
-    std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
-    ASSERT_FALSE(boxes.empty());
+    ASSERT_FALSE(level().currentMap->boxes.empty());
     // One box alone near the player, the others far off.
-    const Vec3 far = game().player->object().position() + Vec3(0, 0, 60);
-    for (const Ref<MysteryBox>& box : boxes) box->object().setPosition(far);
-    Object& box = boxes.front()->object();
+    Object& box = oneBoxAlone();
     const float floor = box.position().y;
     const auto boxUnder = [&](Vec2 point) {
         float depth = 3;
@@ -1838,6 +1898,42 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOv
         play("wait 0.05");
         EXPECT_EQ(ringsShown(), 0) << top->object().name << ", " << GetParam();
     }
+}
+
+// A box whose side lay under LOOK, its middle beside the pad, stood hidden there, the pad whole: LOOK gives way over
+// any of a box that shows under it, as the stick does, at each size.
+TEST_P(BoxRaceOnLandscape, LookGivesWayOverTheSideOfABoxUnderIt) {
+    open(2, true, GetParam());
+    leaveThePlayerAlone();
+    const Camera& camera = roomCamera();
+    ASSERT_FALSE(level().currentMap->boxes.empty());
+    Object& box = oneBoxAlone();
+    const float floor = box.position().y;
+    const Rect pad = hud().lookSign->get<ui::Box>()->screenRect();
+    const kit::GivesWay& look = *hud().lookSign->get<kit::GivesWay>();
+    play("wait 0.4");
+    expectWhole(look, "with no box near");
+    // Left of the pad, along its middle line, until the box's middle stands clear of it and its side still under it.
+    int tried = 0;
+    for (float left = 10; left < 400 * Screen::size().y / 1080; left += 10) {
+        const Vec2 point(pad.min.x - left, pad.centre().y);
+        float depth = 3;
+        while (depth < 40 && camera.screenToWorld({point.x, point.y, depth}).y > floor) depth += 0.05f;
+        const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
+        box.setPosition({under.x, floor + kBoxSide / 2, under.z});
+        bool isSideUnder = false;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 off = Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * (kBoxSide / 2);
+            isSideUnder = isSideUnder || pad.contains(Vec2(camera.worldToScreen(box.position() + off)));
+        }
+        const Vec2 middle(camera.worldToScreen(box.position()));
+        if (!isSideUnder || pad.contains(middle)) continue;
+        ++tried;
+        play("wait 0.4");
+        expectGivenWay(look, fmt::format("{} left of the pad, {}", left, GetParam()));
+        break;
+    }
+    EXPECT_EQ(tried, 1) << GetParam();
 }
 
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBoss) {
@@ -2869,6 +2965,44 @@ TEST_F(BoxRace, TheBoxDisguiseStandsWholeAndClearOfADrumBesideIt) {
     EXPECT_GE(tried, 20);
 }
 
+// A newcomer walked into a toy drum and stood still with nothing to say why: held against one, the walk stopped, the
+// figure nods and a puff of dust rises at its feet, once in a while as it pushes, and not while it walks free.
+TEST_F(BoxRace, AWalkStoppedByADrumBumpsAgainstItAndAFreeOneDoesNot) {
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    const auto puffs = [&] {
+        return std::ranges::count_if(player.object().children(),
+                                     [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
+    };
+    const Vec3 ahead = maths::normalised(maths::flat(roomCamera().object().forward()));
+    int tried = 0;
+    for (const Ref<Collider>& collider : level().currentMap->object().getAllInChildren<Collider>()) {
+        if (collider->object().name != "Drum" || collider->isTrigger()) continue;
+        const Vec3 drum = collider->object().position();
+        const Vec3 from = drum - ahead * 6.0f;
+        bool isFree = true;
+        for (float along = 0; along <= 3.5f; along += 0.5f) {
+            const Vec3 at = from + ahead * along;
+            isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius + 0.2f, solid).empty();
+        }
+        if (!isFree) continue;
+        player.object().setPosition({from.x, player.walkHeight, from.z});
+        play("wait 0.2");
+        const auto before = puffs();
+        play("press 0 330 340; move 0 330 440; wait 0.2");
+        EXPECT_EQ(puffs(), before) << "walking free";
+        play("wait 1.8");
+        EXPECT_LT(maths::flatDistance(player.object().position(), drum), 3.0f) << "it walked up to the drum";
+        EXPECT_GE(puffs(), before + 1) << "against the drum";
+        play("release 0; wait 1");
+        ++tried;
+        break;
+    }
+    EXPECT_EQ(tried, 1);
+}
+
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
 // Under the box beside a friend under one of the same make, the player's own says YOU over it, and only while worn:
 // nothing else said which of the two boxes was the player's.
@@ -3057,6 +3191,14 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
     play("wait 1.5");
     EXPECT_EQ(hud().countdownHint->text, Hud::kSafeNowLine);
     EXPECT_EQ(lines(), 2) << "the figures' line and one under it";
+    // Under "Game will start in", the first line names what starts, the hunt, as the last second's does, and lets boxes
+    // be taken already: one that said to take boxes now read as the opposite of the figures over it.
+    const std::string first = hud().countdownHint->text;
+    EXPECT_NE(hud().countdownText->text.find("Game will start in"), std::string::npos);
+    EXPECT_NE(first.find("AT 0 THE HUNT STARTS"), std::string::npos) << first;
+    EXPECT_NE(std::string(Hud::kHuntNowLine).find("THE HUNT STARTS"), std::string::npos);
+    EXPECT_NE(first.find("TAKE BOXES ALREADY"), std::string::npos) << first;
+    EXPECT_EQ(first.find("NOW"), std::string::npos) << first;
     play("wait 3.5");
     EXPECT_EQ(hud().countdownHint->text, Hud::kCaughtLosesLine);
     EXPECT_EQ(lines(), 2);
@@ -3080,12 +3222,12 @@ TEST_F(BoxRace, TheCountdownSaysOneThingAtATimeAndInItsLastSecondThatTheHuntStar
 
 // A newcomer walked up to a box in the countdown while the friends' news told of their finds, and took the box's
 // standing behind their figure for a touch that the countdown ignored: its first line says that boxes may be taken
-// now, and a box walked into in the countdown is taken there and then, as at the hunt.
-TEST_F(BoxRace, TheCountdownSaysThatBoxesMayBeTakenNowAndABoxWalkedIntoThenIsTaken) {
+// already, and a box walked into in the countdown is taken there and then, as at the hunt.
+TEST_F(BoxRace, TheCountdownSaysThatBoxesMayBeTakenAlreadyAndABoxWalkedIntoThenIsTaken) {
     open(1, false);
     sendBotsAway();
     play("wait 0.5");
-    EXPECT_NE(hud().countdownHint->text.find("TAKE BOXES NOW"), std::string::npos) << hud().countdownHint->text;
+    EXPECT_NE(hud().countdownHint->text.find("TAKE BOXES ALREADY"), std::string::npos) << hud().countdownHint->text;
     const Ref<MysteryBox> box = level().currentMap->boxes.at(0);
     EXPECT_TRUE(walkInto(*box));
     ASSERT_FALSE(game().isStartGame) << "the countdown ran out first";
@@ -4647,9 +4789,11 @@ TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysT
     EXPECT_FALSE(game().isPaused);
 }
 
-// The in-play offer opens mid-race, often with the boss near: its buttons stood over the player and the boss's arrow
-// round them. They stand off the player's figure and its arrow's ring, and off the warning under the clock.
-TEST_P(BoxRaceOnScreen, TheInPlayOffersButtonsStandOffThePlayerAndTheWarning) {
+// The in-play offer opened at the left third of the screen, and read as a piece of the HUD left over rather than the
+// question that stops the play: it stands at the middle, as the time-out panel does, whole on the screen, its
+// buttons off the warning under the clock, at each size. (It stood to the left, off the player, before; the pause
+// and the dimmed screen under it leave nothing to do there.)
+TEST_P(BoxRaceOnLandscape, TheInPlayOfferAndTheTimeOutPanelStandAtTheMiddleOfTheScreenWhole) {
     open(2, true, GetParam());
     leaveThePlayerAlone();
     hud().dangerMark->setActive(true);
@@ -4657,17 +4801,29 @@ TEST_P(BoxRaceOnScreen, TheInPlayOffersButtonsStandOffThePlayerAndTheWarning) {
     offer.object().setActive(true);
     offer.choose();
     play("wait 1");
-    const Camera& camera = roomCamera();
-    const Vec2 player(camera.worldToScreen(game().player->object().position()));
-    const float scale = Screen::size().y / 1080;
-    const Rect round{player - Vec2(300 * scale), player + Vec2(300 * scale)};
+    const Vec2 size = Screen::size();
+    const float pixel = size.y / 1080;
+    const auto standsAtTheMiddle = [&](const Object& panel, std::string_view name) {
+        const Rect whole = drawnRect(panel);
+        EXPECT_LT(std::abs(whole.centre().x - size.x / 2), 4 * pixel) << name << ", " << GetParam();
+        EXPECT_LT(std::abs(whole.centre().y - size.y / 2), 60 * pixel) << name << ", " << GetParam();
+        EXPECT_GE(whole.min.x, 0) << name;
+        EXPECT_GE(whole.min.y, 0) << name;
+        EXPECT_LE(whole.max.x, size.x) << name;
+        EXPECT_LE(whole.max.y, size.y) << name;
+    };
+    standsAtTheMiddle(*offer.getItButton->object().parent(), "the offer");
     const Rect warning = hud().dangerMark->get<ui::Box>()->screenRect();
     for (const Ref<ui::Button>& button : {offer.getItButton, offer.noThanksButton}) {
         ASSERT_TRUE(button->object().isActiveInTree());
-        const Rect shown = button->box().screenRect();
-        EXPECT_FALSE(kit::overlaps(shown, round)) << button->object().name << ", " << GetParam();
-        EXPECT_FALSE(kit::overlaps(shown, warning)) << button->object().name << ", " << GetParam();
+        EXPECT_FALSE(kit::overlaps(button->box().screenRect(), warning)) << button->object().name << ", " << GetParam();
     }
+    play("tap no_thanks; wait 0.5");
+    hud().dangerMark->setActive(false);
+    runOutOfTime();
+    ASSERT_TRUE(hud().timeOutPanel->object().isActive());
+    play("wait 0.5");
+    standsAtTheMiddle(*hud().timeOutPanel->moreSecondsButton->object().parent(), "the time-out panel");
 }
 
 TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {

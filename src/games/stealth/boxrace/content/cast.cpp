@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/tween/motion.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/hud.h"
@@ -372,6 +373,48 @@ constexpr float kDisguiseScale = 3.6f;
 constexpr float kDisguiseHalf = 0.35f * kDisguiseScale;
 constexpr float kDisguiseMiddle = 0.15f * kDisguiseScale;
 
+/// A small smack where the walk meets something solid and stops there, and a nod of the figure: a newcomer who walked
+/// into a toy drum or a table stood still with nothing to say why.
+class BumpsWhereItStops : public Component {
+public:
+    /// Stopped: less than this share of the walk goes on ahead, for this long.
+    static constexpr float kStopped = 0.25f;
+    static constexpr float kHeldSeconds = 0.1f;
+    /// Once in this long, however long it pushes.
+    static constexpr float kEverySeconds = 0.8f;
+    static constexpr float kReach = 0.9f;
+    /// At the head's height, where the camera behind the body sees it over the shoulder.
+    static constexpr float kHeight = -0.8f;
+    Ref<Player> player;
+    Ref<Object> figure;
+    int bumps = 0;
+
+private:
+    void onLateFrame() override {
+        sinceBump_ += Time::delta();
+        if (!player || !player->characterController || !figure || player->isHidden) return;
+        if (player->gameManager && player->gameManager->isOver()) return;
+        const Vec3 wanted = maths::flat(player->moveDirection);
+        const float pace = glm::length(wanted);
+        const float ahead =
+            glm::dot(maths::flat(player->characterController->velocity()), wanted / std::max(pace, 1e-4f));
+        if (pace <= 0.1f || ahead > kStopped * player->speed * pace) {
+            blockedFor_ = 0;
+            return;
+        }
+        blockedFor_ += Time::delta();
+        if (blockedFor_ < kHeldSeconds || sinceBump_ < kEverySeconds) return;
+        sinceBump_ = 0;
+        ++bumps;
+        kit::playEffect(player->object(), effects::hit,
+                        player->object().position() + wanted / pace * kReach + Vec3(0, kHeight, 0), 0.5f, palette::sun);
+        tween::punchScale(*figure, Vec3(0.12f, -0.08f, 0.12f), 0.25f);
+    }
+
+    float sinceBump_ = kEverySeconds;
+    float blockedFor_ = 0;
+};
+
 /// The box disguise stands off the walls, hedges and furniture beside the player, by as much as it would reach into
 /// them: the box is wider than the body, which stops at them, and it sank half into a hedge, a drum or a wardrobe's
 /// side. Its footprint is felt for along rays from its middle out to its edges all round, since a ray along each of
@@ -685,6 +728,9 @@ Player& addPlayer(Object& root, GameManager& game) {
     MeshRenderer& body = figure.renderer();
     body.tint = body.tint * Colour(kPlayerLift, 1.1f, 1.1f, 1);
     kit::effect(model, effects::dustTrail, {.playOnEnable = true});
+    auto& bumps = object.add<BumpsWhereItStops>();
+    bumps.player = player;
+    bumps.figure = model;
     player.carryPoint = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
     // Over the ears, where the camera behind sees it, as the bots' boxes are seen in their arms.
     player.heldBox = kit::place(object, "Held", mysteryBoxMesh(), {.at = {0, kHeldOver, 0}, .scale = Vec3(kHeldScale)});

@@ -45,8 +45,6 @@ float bossHeadTop(const Boss& boss) {
 constexpr float kStickGivesWayAlpha = 0.3f;
 /// The buttons under the thumb fade less, so that their words still read.
 constexpr float kButtonGivesWayAlpha = 0.45f;
-/// The first hint's strip, on two lines between the stick and the LOOK pad, where one line ran into LOOK.
-const Vec2 kHintStrip(760, 120);
 /// Half the boss's width to its hands, for what gives way to it: by its body alone, HIDDEN stood whole over the boss's
 /// arm as it reached past.
 constexpr float kBossHalfWidth = 1.3f;
@@ -149,8 +147,17 @@ constexpr float kCountdownWidth = 1120;
 constexpr float kCountdownHeight = 100;
 /// A little left of the middle, clear of LOOK's caption, low in the corner beside it.
 constexpr float kCountdownShift = -120;
-/// The in-play offer's panel, from the middle of the screen.
-const Vec2 kOfferAt(-540, -50);
+/// The first lesson's row, over the countdown's lines on the same plate: its words on two lines, as narrow as
+/// between the stick and the LOOK pad, where one line ran into LOOK, and the room round them.
+constexpr float kLessonRow = 116;
+const Vec2 kLessonLine(760, 92);
+/// Off the middle of its row, away from the countdown's figures, whose line reaches a little over its own box.
+constexpr float kLessonLift = 6;
+constexpr float kBottomBlockRadius = kCountdownHeight / 2;
+/// The in-play offer's panel and the time-out panel's, from the middle of the screen: a little above it, so that with
+/// the ribbon over it and No thanks under it the whole stands at the middle. Opened at the left third, beside the
+/// player, the offer read as a piece of the HUD left over, not the question that stops the play.
+const Vec2 kPanelAt(0, 25);
 
 /// The player's dot on the minimap, blue in a white ring: round, so that it says where, never which way.
 Colour playerDotAt(Vec2 uv) {
@@ -208,7 +215,7 @@ Colour viewFanAt(Vec2 uv) {
 class GivesWayToArrows : public Component {
 public:
     Ref<kit::EdgeMarkers> arrows;
-    /// The parts that the arrows would cover: the line and its strip.
+    /// The parts that the arrows would cover: its line.
     std::vector<Ref<ui::Box>> parts;
     Ref<ui::Group> group;
 
@@ -224,6 +231,31 @@ public:
 private:
     void onLateFrame() override {
         if (group) group->alpha = isCovered() ? 0.0f : 1.0f;
+    }
+};
+
+/// The plate low on the screen at the start, behind the countdown's lines and, while it shows, the first lesson's over
+/// them: one block, grown and shrunk to what shows, where the lesson's strip stood over the countdown's, two plates of
+/// two widths stacked one on the other, and read as two banners.
+class BottomBlock : public Component {
+public:
+    Ref<Object> countdown;
+    Ref<Object> lesson;
+    Ref<ui::Box> plate;
+
+private:
+    void onLateFrame() override {
+        if (!plate) return;
+        const bool isCounting = countdown && countdown->isActiveInTree();
+        const Ref<ui::Group> standsAside = lesson ? lesson->get<ui::Group>() : Ref<ui::Group>();
+        const bool isLessonShown = lesson && lesson->isActiveInTree() && (!standsAside || standsAside->alpha > 0.5f);
+        const float countdownFoot = kCountdownBottom - kCountdownHeight / 2;
+        const float foot = isCounting ? countdownFoot : countdownFoot + kCountdownHeight;
+        const float head =
+            isLessonShown ? countdownFoot + kCountdownHeight + kLessonRow : countdownFoot + kCountdownHeight;
+        plate->object().setActive(head > foot);
+        plate->setSize({kCountdownWidth, head - foot});
+        plate->setAnchoredPosition({kCountdownShift, (head + foot) / 2});
     }
 };
 
@@ -444,10 +476,9 @@ void addSupportItem(ui::Parent hud, Hud& screens, GameManager& game) {
 }
 
 void addOffer(ui::Parent hud, Hud& screens) {
-    // To the left of the player, whom it opens beside mid-race, often with the boss near: its buttons stand off the
-    // play's middle, where the player and the boss's arrow are, and off the warning under the clock.
+    // At the middle, over the dimmed play that it stops; its buttons low on it, off the warning under the clock.
     const kit::Popup popup = kit::popup(
-        hud, "Offer", {.title = "A BOOSTER?", .size = {780, 600}, .at = kOfferAt, .ribbon = palette::violet});
+        hud, "Offer", {.title = "A BOOSTER?", .size = {780, 600}, .at = kPanelAt, .ribbon = palette::violet});
     auto& offer = popup.root.add<BoosterOffer>();
     const std::pair<std::string_view, std::string> kinds[] = {
         {"⚡", "RUN FASTER"}, {"📦", "CARRY TWO BOXES"}, {"⏱️", "30 MORE SECONDS"}, {"🧸", "TWO MORE FRIENDS"}};
@@ -464,8 +495,8 @@ void addOffer(ui::Parent hud, Hud& screens) {
 }
 
 void addTimeOut(ui::Parent hud, Hud& screens) {
-    const kit::Popup popup =
-        kit::popup(hud, "TimeOut", {.title = "TIME'S UP!", .size = {900, 640}, .ribbon = palette::coral});
+    const kit::Popup popup = kit::popup(
+        hud, "TimeOut", {.title = "TIME'S UP!", .size = {900, 640}, .at = kPanelAt, .ribbon = palette::coral});
     auto& chance = popup.root.add<TimeOutPanel>();
     chance.fill = kit::ringBar(popup.panel, ui::centre({0, 60}, {300, 300}), palette::orange);
     kit::icon(popup.panel, "⏱️", ui::centre({0, 60}, {150, 150}));
@@ -718,7 +749,7 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     std::vector<Ref<ui::Box>> arrowKeepsClearOf = fixtures;
     const Joystick& stick = *game.inputHandle->joystick;
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark});
-    // And of the lesson's line and its strip, whose words it stood over: the hand stays over the stick, kept clear of.
+    // And of the lesson's line, whose words it stood over: the hand stays over the stick, kept clear of.
     std::vector<Ref<ui::Box>> lessonParts;
     if (const Ref<Object>& lesson = game.startBoosters->hint) {
         for (const Ref<Object>& part : lesson->children()) {
@@ -938,6 +969,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         way.fadedAlpha = alpha;
         return way;
     };
+    // LOOK, as the stick, over any of a box that shows under it: by its middle, top and bottom alone, a box whose side
+    // lay under the pad stood hidden there, the pad whole.
     givesWayToo(
         *screens.lookSign,
         [boxesUnderTheControls, doorwaysUnderTheControls, underTheButtons] {
@@ -946,7 +979,12 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                 places.insert(places.end(), more.begin(), more.end());
             return places;
         },
-        kStickGivesWayAlpha);
+        kStickGivesWayAlpha)
+        .outlines = [bossFigure, camera] {
+        std::vector<Rect> outlines = bossFigure();
+        for (const Rect& box : boxesShow(camera)) outlines.push_back(box);
+        return outlines;
+    };
     // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
     // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
     // And while the boss is near, or the player hides, HIDE with COME OUT and the HIDDEN chip over it only dim: faded
@@ -1192,10 +1230,16 @@ Hud& addScreens(GameManager& game) {
     // second line says so, or the countdown would seem to count down to nothing, and friends who set off and found
     // boxes during it seemed to have jumped the start. It says too that the red patch does nothing until then: told to
     // keep out of it, and led by the way's arrows through it, a newcomer went round it while it was harmless.
+    // Its plate is the bottom block's, which holds the first lesson over it while that shows.
+    auto& block = ui::box(hud, "BottomBlock", ui::fill()).object().add<BottomBlock>();
+    block.plate =
+        ui::panel(block.object(), ui::bottom({kCountdownShift, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
+                  palette::ink.withAlpha(0.7f), {.radius = kBottomBlockRadius})
+            .box();
+    screens.bottomBlock = block.object();
     auto& countdown =
-        ui::panel(hud, ui::bottom({kCountdownShift, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}),
-                  palette::ink.withAlpha(0.7f), {.radius = ui::kRound});
-    screens.countdownText = kit::text(countdown, "", ui::top({0, -20}, {kCountdownWidth - 20, 56}), 44);
+        ui::box(hud, "Countdown", ui::bottom({kCountdownShift, kCountdownBottom}, {kCountdownWidth, kCountdownHeight}));
+    screens.countdownText = kit::text(countdown, "", ui::top({0, -28}, {kCountdownWidth - 20, 56}), 44);
     // One line under it at a time, in one colour, where three lines in three colours were too much to read at once:
     // first that nothing hurts yet and boxes may be taken; then what the hunt means, that the player caught loses the
     // level at once (a newcomer who had seen friends fall without harm took the boss for no more than that); then,
@@ -1249,13 +1293,19 @@ Hud& addScreens(GameManager& game) {
 
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.
-    const kit::HintOptions roam{.gesture = kit::Gesture::Roam,
-                                .place = ui::bottom({kCountdownShift, 200}, kHintStrip),
-                                .handPlace = ui::bottomLeft(kStickRest),
-                                .stripTextSize = kit::kSmallText};
+    // Its words stand over the countdown's, on the bottom block's plate.
+    const kit::HintOptions roam{
+        .gesture = kit::Gesture::Roam,
+        .place = ui::bottom({kCountdownShift, kCountdownBottom + kCountdownHeight / 2 + kLessonRow / 2 + kLessonLift},
+                            kLessonLine),
+        .handPlace = ui::bottomLeft(kStickRest),
+        .stripTextSize = kit::kSmallText,
+        .drawsStrip = false};
     const Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK AS THE VIEW LOOKS, CARRY A ? BOX TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
+    block.countdown = screens.countdownGroup;
+    block.lesson = hint;
 
     addSupportItem(hud, screens, game);
     game.startBoosters->hint = hint;
