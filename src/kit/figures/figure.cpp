@@ -1,5 +1,7 @@
 #include "kit/figures/figure.h"
 
+#include <string>
+
 #include "engine/scene/world.h"
 #include "kit/figures/marker.h"
 #include "kit/figures/parts.h"
@@ -119,11 +121,13 @@ Figure& playerFigure(Object& parent, const Pose& pose) {
     return player;
 }
 
-Figure& boss(Object& parent, Boss kind, const Pose& pose) {
+Figure& boss(Object& parent, Boss kind, const Pose& pose, float glow) {
     const parts::BossDesign& design = parts::designOf(kind);
-    const MeshPtr mesh = model(fmt::format("boss {}", design.name), [&](Model& m) {
-        // There is only ever one in view, and all eyes are on it.
-        m.group([&](Model& whole) { design.describe(whole, design.anatomy); }).fineness(1.25f);
+    const std::string name =
+        glow > 0 ? fmt::format("boss {} glowing {}", design.name, glow) : fmt::format("boss {}", design.name);
+    const MeshPtr mesh = model(name, [&](Model& m) {
+        // There is only ever one in view, and all eyes are on it. Its own parts that glow more keep their glow.
+        m.group([&](Model& whole) { design.describe(whole, design.anatomy); }).fineness(1.25f).glowing(glow);
     });
     return assemble(parent, {pose.at, pose.turn, pose.scale * kBossScale}, design.anatomy, mesh, design.colour);
 }

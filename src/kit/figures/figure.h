@@ -64,8 +64,9 @@ private:
 Figure& figure(Object& parent, const Look& look = {}, const Pose& pose = {});
 /// The same as the player has dressed it, with the player's marker.
 Figure& playerFigure(Object& parent, const Pose& pose = {});
-/// A new child "Figure" that plays the same clips, about 4 tall at a scale of 1.
-Figure& boss(Object& parent, Boss kind, const Pose& pose = {});
+/// A new child "Figure" that plays the same clips, about 4 tall at a scale of 1. `glow` is how much of its colours it
+/// shows whatever the light, 0..1: one that is to be known by its colour in the dark keeps it there.
+Figure& boss(Object& parent, Boss kind, const Pose& pose = {}, float glow = 0);
 
 /// The states of a figure in a match against another at a table: "Idle", "Falling 2" to take a loss, and "Dance1" to
 /// "Dance3" to cheer a win.

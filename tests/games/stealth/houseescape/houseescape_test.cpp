@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/tree.h"
+#include "games/stealth/houseescape/content/parts.h"
 #include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/end_screens.h"
 #include "games/stealth/houseescape/game.h"
@@ -23,6 +24,7 @@
 #include "games/stealth/houseescape/ui_manager.h"
 #include "games/stealth/houseescape/way.h"
 #include "journey_support/journey.h"
+#include "kit/figures/figure.h"
 #include "kit/places/props.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/gives_way.h"
@@ -4782,6 +4784,43 @@ TEST_F(HouseEscape, TheStalkerFadesAsItComesUpToTheEyeAndIsWholeFurtherOff) {
         ASSERT_TRUE(LevelLife::instance->isPlaying());
         EXPECT_EQ(fade.isFaded(), each.isFaded);
     }
+}
+
+// Known by its orange, it reads as the orange of its face on the guide box and the lose card in the night of the rooms,
+// in the quiet house and with the lamps burnt down for its coming: lit by the night alone, its fur read as a dull
+// brown. Its shown colour is taken as the rooms light it, in the shade of the light from all round on an upright face.
+TEST_F(HouseEscape, TheStalkersFurReadsAsItsOrangeInTheNightOfTheRooms) {
+    open();
+    const HouseLights& lights = *house().object().get<HouseLights>();
+    Stalker& stalker = *game().agent;
+    const MeshRenderer& fur = stalker.stalkerModel->model->getInChildren<kit::Figure>()->renderer();
+    const auto hueAndValue = [](Colour c) {
+        const float most = std::max({c.r, c.g, c.b});
+        const float least = std::min({c.r, c.g, c.b});
+        // Only a red's hue is asked for here, between red and yellow.
+        return std::pair(most > least && most == c.r ? 60 * (c.g - c.b) / (most - least) : -1.0f, most);
+    };
+    const auto [faceHue, faceValue] = hueAndValue(kStalkerFur);
+    const auto expectOrange = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        const Vec3 light = glm::pow(lights.night->ambient.equator, Vec3(1 / 2.2f));
+        int furs = 0;
+        for (const Vertex& vertex : fur.mesh->data().vertices) {
+            // Its fur proper, undarkened: what the face's disc shows.
+            if (vertex.tint < 1 || vertex.colour != palette::white) continue;
+            ++furs;
+            const Vec3 shown = Vec3(fur.tint.r, fur.tint.g, fur.tint.b) * glm::mix(light, Vec3(1), vertex.glow);
+            const auto [hue, value] = hueAndValue(Colour(shown.x, shown.y, shown.z));
+            ASSERT_NEAR(hue, faceHue, 6) << "not the face's hue";
+            ASSERT_GT(value, faceValue * 0.8f) << "a dull brown beside the face's orange";
+        }
+        EXPECT_GT(furs, 100);
+    };
+    expectOrange("quiet");
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 1;
+    play("wait 2");
+    ASSERT_LT(lights.strength(), 0.6f);
+    expectOrange("the lamps burnt down");
 }
 
 // Come up close over the shoulder of one who has turned from it, it shows nothing of itself at the view's edge, where

@@ -97,7 +97,7 @@ Stalker& addStalker(Object& root) {
     // Upright sides, which the player's step does not climb as it would a capsule's rounded foot.
     solid.add<BoxCollider>({.size = {2 * kStalkerBodyRadius, 1.8f, 2 * kStalkerBodyRadius}, .centre = {0, 0.9f, 0}});
     Object& model = body.addChild("Model");
-    kit::Figure& figure = kit::boss(model, kStalkerKind, {.scale = Vec3(kStalkerScale)});
+    kit::Figure& figure = kit::boss(model, kStalkerKind, {.scale = Vec3(kStalkerScale)}, kStalkerGlow);
     figure.renderer().tint = kStalkerFur;
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);
@@ -167,8 +167,8 @@ void build(Object& root) {
 void buildCover(Object& root) {
     buildHouseBackdrop(root);
     root.addChild("Camera", {.at = {0, 2.2f, -20}, .turn = {6, 0, 0}}).add<Camera>({.fieldOfView = 50});
-    kit::Figure& figure =
-        kit::boss(root, kStalkerKind, {.at = {2, 0, -13}, .turn = {0, 200, 0}, .scale = Vec3(kStalkerScale)});
+    kit::Figure& figure = kit::boss(
+        root, kStalkerKind, {.at = {2, 0, -13}, .turn = {0, 200, 0}, .scale = Vec3(kStalkerScale)}, kStalkerGlow);
     figure.renderer().tint = kStalkerFur;
     figure.addStates({{"Idle", kit::clips::roar()}});
 }

@@ -30,6 +30,10 @@ inline constexpr float kExitSignSize = 0.36f;
 /// stood hidden against violet walls and sofas; and in the red family of every warning of it.
 inline constexpr kit::Boss kStalkerKind = kit::Boss::Patches;
 inline constexpr Colour kStalkerFur = Colour::hex(0xff6a2a);
+/// How much of its colours it shows whatever the light: lit only by the night in the rooms, its orange read as a dull
+/// brown, not as the orange of the face that the guide box and the lose card show. Still shaded, and no brighter than
+/// its own colours, so that it is not taken for a lamp.
+inline constexpr float kStalkerGlow = 0.7f;
 /// Between a wardrobe's doors and the eye of the one hidden behind them.
 inline constexpr float kPeekGap = 0.25f;
 
