@@ -5107,37 +5107,35 @@ INSTANTIATE_TEST_SUITE_P(DoubleCarry, BoxRaceCarrying, testing::Bool(),
 
 TEST_P(BoxRaceCarrying, ABoxTakenWhileStandingOnTheGreenAreaIsDeliveredThereOnce) {
     const bool isDouble = GetParam();
-    {
-        open();
-        leaveThePlayerAlone();
-        if (isDouble) game().doubleCarry();
-        Player& player = *game().player;
-        const GreenArea& green = *level().currentMap->greenArea;
-        const Ref<MysteryBox> carried = level().currentMap->boxes.at(0);
-        const Ref<MysteryBox> dropped = level().currentMap->boxes.at(1);
-        const Vec3 side = carried->object().position();
-        player.object().setPosition({side.x + 0.9f, player.walkHeight, side.z});
-        play("wait 0.2");
-        ASSERT_TRUE(carried->isTaken);
-        player.object().setPosition(Player::kStart);
-        play("wait 0.2");
-        const int stacked = green.nextSlot;
-        // The friend's box lies where the player steps onto the green area.
-        const Vec3 lying = dropped->object().position();
-        dropped->object().setPosition({kGreenAreaPoint.x, lying.y, kGreenAreaPoint.z});
-        player.object().setPosition({kGreenAreaPoint.x + 0.9f, player.walkHeight, kGreenAreaPoint.z});
-        play("wait 0.6");
-        const std::string with = isDouble ? "with the double carry" : "with one carried";
-        EXPECT_TRUE(dropped->isTaken) << with;
-        EXPECT_EQ(green.nextSlot, stacked + 2) << with << ": the box taken on the green area stood uncounted";
-        EXPECT_EQ(game().carriedCount, 0) << with;
-        EXPECT_FALSE(player.isFull) << with;
-        // The news of it, as of any delivery, with the fill after it.
-        EXPECT_EQ(newsSaying(fmt::format("You put the box in the green area ({}/", stacked + 2)), 1) << with;
-        // Standing on, nothing more comes in.
-        play("wait 1");
-        EXPECT_EQ(green.nextSlot, stacked + 2) << with;
-    }
+    open();
+    leaveThePlayerAlone();
+    if (isDouble) game().doubleCarry();
+    Player& player = *game().player;
+    const GreenArea& green = *level().currentMap->greenArea;
+    const Ref<MysteryBox> carried = level().currentMap->boxes.at(0);
+    const Ref<MysteryBox> dropped = level().currentMap->boxes.at(1);
+    const Vec3 side = carried->object().position();
+    player.object().setPosition({side.x + 0.9f, player.walkHeight, side.z});
+    play("wait 0.2");
+    ASSERT_TRUE(carried->isTaken);
+    player.object().setPosition(Player::kStart);
+    play("wait 0.2");
+    const int stacked = green.nextSlot;
+    // The friend's box lies where the player steps onto the green area.
+    const Vec3 lying = dropped->object().position();
+    dropped->object().setPosition({kGreenAreaPoint.x, lying.y, kGreenAreaPoint.z});
+    player.object().setPosition({kGreenAreaPoint.x + 0.9f, player.walkHeight, kGreenAreaPoint.z});
+    play("wait 0.6");
+    const std::string with = isDouble ? "with the double carry" : "with one carried";
+    EXPECT_TRUE(dropped->isTaken) << with;
+    EXPECT_EQ(green.nextSlot, stacked + 2) << with << ": the box taken on the green area stood uncounted";
+    EXPECT_EQ(game().carriedCount, 0) << with;
+    EXPECT_FALSE(player.isFull) << with;
+    // The news of it, as of any delivery, with the fill after it.
+    EXPECT_EQ(newsSaying(fmt::format("You put the box in the green area ({}/", stacked + 2)), 1) << with;
+    // Standing on, nothing more comes in.
+    play("wait 1");
+    EXPECT_EQ(green.nextSlot, stacked + 2) << with;
 }
 
 // A newcomer walked over a box and on without it: a box is taken before the body touches its drawn side, and one that
