@@ -222,9 +222,16 @@ void Player::onTriggerEnter(Collider& other) {
 }
 
 void Player::onTriggerStay(Collider& other) {
+    if (gameManager->isOver()) return;
+    // Standing on the green area is touching it: a box taken there, or one left there while the hands were full and
+    // taken once they were not, stood uncounted in the player's hands until they stepped off and back on.
+    if (other.object().get<GreenArea>()) {
+        if (gameManager->carriedCount > 0) deliverAll();
+        return;
+    }
     // Taken at the touch alone, one who came out of the box or stepped off a wardrobe's mat beside a box had to walk
     // off it and back on: the box they stood at seemed to dodge them.
-    if (gameManager->isOver() || isFull || isHidden) return;
+    if (isFull || isHidden) return;
     const Ref<MysteryBox> box = other.object().get<MysteryBox>();
     if (box && &other == box->collider.get() && !box->isTaken) take(*box);
 }

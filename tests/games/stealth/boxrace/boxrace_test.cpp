@@ -5097,6 +5097,47 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     EXPECT_FALSE(player.heldBox->isActive());
 }
 
+// A newcomer delivered a box and in the same moment took a friend's box dropped on the green area, and stood there
+// holding it uncounted until they stepped off and back on. A box taken while the player stands on the green area, or
+// one refused there while they carried all they may and taken once they might, is delivered where they stand, once,
+// with its news, as on stepping in; with the double carry too.
+class BoxRaceCarrying : public BoxRace, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(DoubleCarry, BoxRaceCarrying, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Two" : "One"; });
+
+TEST_P(BoxRaceCarrying, ABoxTakenWhileStandingOnTheGreenAreaIsDeliveredThereOnce) {
+    const bool isDouble = GetParam();
+    open();
+    leaveThePlayerAlone();
+    if (isDouble) game().doubleCarry();
+    Player& player = *game().player;
+    const GreenArea& green = *level().currentMap->greenArea;
+    const Ref<MysteryBox> carried = level().currentMap->boxes.at(0);
+    const Ref<MysteryBox> dropped = level().currentMap->boxes.at(1);
+    const Vec3 side = carried->object().position();
+    player.object().setPosition({side.x + 0.9f, player.walkHeight, side.z});
+    play("wait 0.2");
+    ASSERT_TRUE(carried->isTaken);
+    player.object().setPosition(Player::kStart);
+    play("wait 0.2");
+    const int stacked = green.nextSlot;
+    // The friend's box lies where the player steps onto the green area.
+    const Vec3 lying = dropped->object().position();
+    dropped->object().setPosition({kGreenAreaPoint.x, lying.y, kGreenAreaPoint.z});
+    player.object().setPosition({kGreenAreaPoint.x + 0.9f, player.walkHeight, kGreenAreaPoint.z});
+    play("wait 0.6");
+    const std::string with = isDouble ? "with the double carry" : "with one carried";
+    EXPECT_TRUE(dropped->isTaken) << with;
+    EXPECT_EQ(green.nextSlot, stacked + 2) << with << ": the box taken on the green area stood uncounted";
+    EXPECT_EQ(game().carriedCount, 0) << with;
+    EXPECT_FALSE(player.isFull) << with;
+    // The news of it, as of any delivery, with the fill after it.
+    EXPECT_EQ(newsSaying(fmt::format("You put the box in the green area ({}/", stacked + 2)), 1) << with;
+    // Standing on, nothing more comes in.
+    play("wait 1");
+    EXPECT_EQ(green.nextSlot, stacked + 2) << with;
+}
+
 // A newcomer walked over a box and on without it: a box is taken before the body touches its drawn side, and one that
 // the rules leave, while a box is carried already or the player hides, shakes where it lies and the news says why,
 // once in a while rather than at every touch.
@@ -5685,6 +5726,79 @@ TEST_P(BoxRaceLevel, WalkingAlongAWardrobesBackOrSidesSlidesPastIt) {
         EXPECT_GE(walked, 2 * static_cast<int>(level().currentMap->object().getAllInChildren<HidingPlace>().size()))
             << "level " << number;
     }
+}
+
+// A newcomer who walked into a wardrobe over its mat by chance could not walk out of it again for seconds, the stick
+// pushed every way and the figure turning on the spot, until the boss had gone by. Walked in over the mat, straight at
+// its middle and by each side and aslant over its corners, to each depth that a walk reaches, a push of the stick any
+// of eight ways moves the body within a second, unless it stands against a wall that way, and one towards the open
+// side takes it out of the hiding.
+TEST_P(BoxRaceLevel, WalkedIntoAWardrobeOverItsMatAPushOfTheStickAnyWayMovesThePlayerAndOutOfItsOpenSide) {
+    const int number = GetParam();
+    open(number);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const CameraRig& view = *game().cameraHandle;
+    const auto stickAlong = [&](Vec3 way) {
+        const Vec3 ahead = maths::normalised(maths::flat(view.object().forward()));
+        const Vec3 right = maths::normalised(maths::flat(view.object().right()));
+        return fmt::format("press 0 330 340; move 0 {} {}", 330 + 120 * glm::dot(way, right),
+                           340 + 120 * glm::dot(way, ahead));
+    };
+    const QueryFilter walls = QueryFilter(LayerMask{Layer("Ground")}).solidOnly();
+    const float radius = player.characterController->radius();
+    const std::vector<Ref<HidingPlace>> places = level().currentMap->object().getAllInChildren<HidingPlace>();
+    ASSERT_FALSE(places.empty()) << "level " << number;
+    int tried = 0;
+    for (const Ref<HidingPlace>& place : places) {
+        const Object& wardrobe = place->object();
+        const Vec3 middle = maths::flat(wardrobe.position());
+        const Vec3 open = maths::normalised(maths::flat(wardrobe.forward()));
+        const Vec3 across = glm::cross(axis::up, open);
+        // Straight in at its middle and by each side, and aslant over each of the mat's corners.
+        const std::pair<float, float> entries[] = {
+            {0.0f, 0.0f}, {0.9f, 0.0f}, {-0.9f, 0.0f}, {3.2f, 0.7f}, {-3.2f, -0.7f}};
+        for (const auto& [aside, slant] : entries) {
+            for (const float inFor : {0.25f, 0.6f, 1.2f}) {
+                hud().secondsLeft = 100;
+                const Vec3 before = middle + across * aside + open * 4.5f;
+                player.object().setPosition({before.x, player.walkHeight, before.z});
+                play("release 0; wait 0.3");
+                ASSERT_FALSE(player.isHidden);
+                play(stickAlong(maths::normalised(-open - across * slant)));
+                play(fmt::format("wait {}", inFor));
+                play("release 0; wait 0.2");
+                if (!player.isHidden) continue;
+                const Vec3 spot = player.object().position();
+                const Vec3 facing = maths::eulerAngles(player.object().rotation());
+                for (int way = 0; way < 8; ++way) {
+                    const float turn = glm::radians(45.0f * way);
+                    const Vec3 push = open * std::cos(turn) + across * std::sin(turn);
+                    player.object().setPosition(spot);
+                    player.object().setEuler(facing);
+                    play("wait 0.1");
+                    ASSERT_TRUE(player.isHidden);
+                    play(stickAlong(push));
+                    play("wait 1");
+                    const Vec3 now = player.object().position();
+                    const std::string where =
+                        fmt::format("level {}, wardrobe at {}, {}, {} aside, in for {} s, pushed {}", number, middle.x,
+                                    middle.z, aside, inFor, 45 * way);
+                    // Pushed into a wall that the body already stands against, it stays: nothing else holds it.
+                    const Ray ahead{spot, push};
+                    if (!physics::sphereCast(ahead, radius * 0.9f, radius * 0.1f + 0.3f, walls)) {
+                        EXPECT_GT(maths::flatDistance(now, spot), 0.5f) << where << ": held still";
+                    }
+                    if (way == 0) {
+                        EXPECT_FALSE(player.isHidden) << where << ": still in after a second's push out";
+                    }
+                    play("release 0; wait 0.1");
+                    ++tried;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 8 * 10) << "level " << number;
 }
 
 /// The opening view, over the countdown: no box lies where the stick rests, where a thumb would cover it.
