@@ -22,10 +22,7 @@ constexpr float kBlockedHintSeconds = 0.3f;
 /// as one stopped dead, where only a dead stop without steering counted and a runner eased along a barrel for a whole
 /// green was told nothing.
 constexpr float kHeldUp = 0.5f;
-/// Held up for this long, it bumps into what is in the way, and again at each interval while it keeps pushing. A
-/// single step without headway is no bump: the first step of a run starts from standing.
-constexpr float kBumpAfter = 0.06f;
-constexpr float kBumpInterval = 0.7f;
+/// How long a bump's squash lasts.
 constexpr float kBumpSeconds = 0.3f;
 constexpr Vec3 kBumpSquash{0.16f, -0.14f, 0.16f};
 /// Where a bump's burst comes when nothing that the runner's feelers find holds it up: at its brow, a little ahead.
@@ -148,23 +145,20 @@ void Player::runOn() {
 void Player::noteBlocked() {
     const Vec3 here = object().position() * Vec3(1, 0, 1);
     const float gone = glm::distance(here, std::exchange(lastAt_, here));
-    if (gone >= kHeldUp * currentSpeed_ * Time::physicsStep()) {
-        blockedFor_ = 0;
+    const bool isHeldUp = gone < kHeldUp * currentSpeed_ * Time::physicsStep();
+    if (bumpBeat_.step(isHeldUp, Time::physicsStep())) bump();
+    if (!isHeldUp) {
         Screens::instance->showSteerHint(false);
         return;
     }
-    blockedFor_ += Time::physicsStep();
-    sinceBump_ += Time::physicsStep();
-    const bool isFirstBump = blockedFor_ >= kBumpAfter && blockedFor_ - Time::physicsStep() < kBumpAfter;
-    if (isFirstBump || sinceBump_ >= kBumpInterval) bump();
     // It stays while the runner keeps pushing, and beats at each bump.
     if (bumpWord->isActive()) bumpWordLeft_ = kBumpWordSeconds;
     // Told to drag while the doll looks, or is about to, a player would move on red: the hint waits for a safe green.
-    if (blockedFor_ >= kBlockedHintSeconds) Screens::instance->showSteerHint(Screens::instance->timer->isSafeToMove());
+    if (bumpBeat_.heldFor() >= kBlockedHintSeconds)
+        Screens::instance->showSteerHint(Screens::instance->timer->isSafeToMove());
 }
 
 void Player::bump() {
-    sinceBump_ = 0;
     tween::punchScale(model(), kBumpSquash, kBumpSeconds);
     // On what holds the runner up, at the height of its brow, so that a barrel met by the runner's side is seen to be
     // what blocks; short of the runner's face when it meets nothing that its feelers find.

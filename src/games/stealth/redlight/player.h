@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "games/stealth/redlight/character.h"
+#include "shell/controls/bump_beat.h"
 #include "shell/controls/joystick.h"
 
 namespace funfair::redlight {
@@ -95,9 +96,8 @@ private:
     Vec3 rollDirection_{0};
     float rollEndZ_ = 0;
     int lastIdle_ = 0;
-    float blockedFor_ = 0;
-    /// Since the last bump, while blocked.
-    float sinceBump_ = 0;
+    /// Held up for a moment, it bumps into what is in the way, and again at each interval while it keeps pushing.
+    BumpBeat bumpBeat_{0.06f, 0.7f};
     /// How much longer the bump's word shows.
     float bumpWordLeft_ = 0;
     /// Where it was on the ground at the last step, to tell whether it gets on.

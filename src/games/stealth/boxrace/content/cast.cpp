@@ -16,6 +16,7 @@
 #include "kit/widgets/keep_clear.h"
 #include "kit/widgets/screen_tag.h"
 #include "kit/widgets/text.h"
+#include "shell/controls/bump_beat.h"
 #include "shell/util/covered_silhouette.h"
 
 namespace funfair::boxrace {
@@ -377,11 +378,8 @@ constexpr float kDisguiseMiddle = 0.15f * kDisguiseScale;
 /// into a toy drum or a table stood still with nothing to say why.
 class BumpsWhereItStops : public Component {
 public:
-    /// Stopped: less than this share of the walk goes on ahead, for this long.
+    /// Stopped: less than this share of the walk goes on ahead.
     static constexpr float kStopped = 0.25f;
-    static constexpr float kHeldSeconds = 0.1f;
-    /// Once in this long, however long it pushes.
-    static constexpr float kEverySeconds = 0.8f;
     static constexpr float kReach = 0.9f;
     /// At the head's height, where the camera behind the body sees it over the shoulder.
     static constexpr float kHeight = -0.8f;
@@ -391,28 +389,22 @@ public:
 
 private:
     void onLateFrame() override {
-        sinceBump_ += Time::delta();
         if (!player || !player->characterController || !figure || player->isHidden) return;
         if (player->gameManager && player->gameManager->isOver()) return;
         const Vec3 wanted = maths::flat(player->moveDirection);
         const float pace = glm::length(wanted);
         const float ahead =
             glm::dot(maths::flat(player->characterController->velocity()), wanted / std::max(pace, 1e-4f));
-        if (pace <= 0.1f || ahead > kStopped * player->speed * pace) {
-            blockedFor_ = 0;
-            return;
-        }
-        blockedFor_ += Time::delta();
-        if (blockedFor_ < kHeldSeconds || sinceBump_ < kEverySeconds) return;
-        sinceBump_ = 0;
+        const bool isHeldUp = pace > 0.1f && ahead <= kStopped * player->speed * pace;
+        if (!beat_.step(isHeldUp, Time::delta())) return;
         ++bumps;
         kit::playEffect(player->object(), effects::hit,
                         player->object().position() + wanted / pace * kReach + Vec3(0, kHeight, 0), 0.5f, palette::sun);
         tween::punchScale(*figure, Vec3(0.12f, -0.08f, 0.12f), 0.25f);
     }
 
-    float sinceBump_ = kEverySeconds;
-    float blockedFor_ = 0;
+    /// Held up for a tenth of a second, and again every 0.8 s while it keeps pushing.
+    BumpBeat beat_{0.1f, 0.8f};
 };
 
 /// The box disguise stands off the walls, hedges and furniture beside the player, by as much as it would reach into
