@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "kit/figures/burst.h"
+#include "support/glows.h"
 #include "support/world_fixture.h"
 
 namespace funfair::kit {
@@ -73,19 +74,9 @@ TEST_F(FigureTest, ColoursShareAMeshAndThePlayerWearsWhatWasChosen) {
 // A boss to be known by its colour in the dark shows at least that much of it everywhere, and keeps its own brighter
 // parts; one without stays as it was, on the mesh that all plain ones share.
 TEST_F(FigureTest, AGlowingBossGlowsAllOverAndKeepsItsOwnBrighterParts) {
-    const auto glows = [&](float glow) {
-        std::vector<float> each;
-        for (const Vertex& vertex : boss(level, Boss::Patches, {}, glow).renderer().mesh->data().vertices)
-            each.push_back(vertex.glow);
-        return each;
-    };
     EXPECT_EQ(boss(level, Boss::Patches).renderer().mesh, boss(level, Boss::Patches, {}, 0).renderer().mesh);
-    const std::vector<float> plain = glows(0);
-    const std::vector<float> glowing = glows(0.6f);
-    ASSERT_EQ(plain.size(), glowing.size());
-    EXPECT_EQ(std::ranges::min(plain), 0);
-    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_FLOAT_EQ(glowing[i], std::max(plain[i], 0.6f)) << i;
-    EXPECT_EQ(std::ranges::max(glowing), std::ranges::max(plain));
+    expectGlowsAtLeast(*boss(level, Boss::Patches).renderer().mesh,
+                       *boss(level, Boss::Patches, {}, 0.6f).renderer().mesh, 0.6f);
 }
 
 TEST_F(FigureTest, TheToyInPlayIsTheLastOneGivenWhileItLastsAndOtherwiseTheChosenLook) {

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "support/glows.h"
 #include "support/world_fixture.h"
 
 namespace funfair::kit {
@@ -78,17 +79,7 @@ TEST_F(PlacesTest, AWindowsPaneLightensTowardsItsSillByDayAndStaysDarkAtNight) {
 // A glowing prop shows at least that much of its colour everywhere, and keeps its own brighter parts: the door's
 // lit window still shines more than its leaf.
 TEST_F(PlacesTest, AGlowingPropGlowsAllOverAndKeepsItsOwnBrighterParts) {
-    const auto glows = [](float glow) {
-        std::vector<float> each;
-        for (const Vertex& vertex : propMesh(props::door, {}, glow)->data().vertices) each.push_back(vertex.glow);
-        return each;
-    };
-    const std::vector<float> plain = glows(0);
-    const std::vector<float> glowing = glows(0.3f);
-    ASSERT_EQ(plain.size(), glowing.size());
-    EXPECT_EQ(std::ranges::min(plain), 0);
-    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_FLOAT_EQ(glowing[i], std::max(plain[i], 0.3f)) << i;
-    EXPECT_EQ(std::ranges::max(glowing), std::ranges::max(plain));
+    expectGlowsAtLeast(*propMesh(props::door, {}, 0), *propMesh(props::door, {}, 0.3f), 0.3f);
 }
 
 TEST_F(PlacesTest, EveryFloorFacesUpAndCoversItsArea) {
