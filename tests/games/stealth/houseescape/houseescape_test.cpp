@@ -416,6 +416,16 @@ protected:
         play("wait 0.7");
     }
 
+    /// The stalker on its rounds, come out at `at` and standing still there, turned to `yaw` degrees.
+    static Stalker& stalkerStillOnItsRoundsAt(Vec3 at, float yaw) {
+        Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.patrolState);
+        stalker.showUp(at);
+        stalker.pathAgent->setEnabled(false);
+        stalker.object().setEuler({0, yaw, 0});
+        return stalker;
+    }
+
     /// The stalker after the player, come out of hiding this far off them and held there, turned towards them.
     Stalker& stalkerChasingStillAt(Vec3 offset) {
         Stalker& stalker = *game().agent;
@@ -5011,11 +5021,8 @@ TEST_F(HouseEscape, TheWayStopsShortOfTheStalkerStandingInItAndSaysToWait) {
     face(start + ahead * 5.0f + Vec3(0, 1, 0));
     player().lookAngles.x = 0;
     const auto standAt = [&](Vec3 at) {
-        stalker.switchTo(*stalker.patrolState);
-        stalker.showUp(at);
-        stalker.pathAgent->setEnabled(false);
         // Its back to the player.
-        stalker.object().setEuler({0, player().lookAngles.y, 0});
+        stalkerStillOnItsRoundsAt(at, player().lookAngles.y);
         play("wait 0.3");
     };
     constexpr float kAhead = 2.2f;
@@ -5063,11 +5070,8 @@ TEST_F(HouseEscape, WithTheWayOutPastTheStalkerTheLineSaysHowToPassIt) {
     face(start + ahead * 5.0f + Vec3(0, 1, 0));
     // Standing still at `at`, turned `offPlayer` degrees from facing the player.
     const auto standAt = [&](Vec3 at, float offPlayer, float seconds) {
-        stalker.switchTo(*stalker.patrolState);
-        stalker.showUp(at);
-        stalker.pathAgent->setEnabled(false);
         const Vec3 toPlayer = maths::flat(player().object().position() - at);
-        stalker.object().setEuler({0, glm::degrees(std::atan2(toPlayer.x, toPlayer.z)) + offPlayer, 0});
+        stalkerStillOnItsRoundsAt(at, glm::degrees(std::atan2(toPlayer.x, toPlayer.z)) + offPlayer);
         play(fmt::format("wait {}", seconds));
         EXPECT_EQ(stalker.currentState, stalker.patrolState.get()) << "it saw the player";
         EXPECT_FALSE(way.blockedAt()) << "it stands in the way, not beside it";
