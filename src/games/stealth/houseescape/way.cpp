@@ -244,14 +244,26 @@ void WayTrail::roomForTheBody() {
         }
         return std::nullopt;
     };
-    // A turn wraps round what it goes round on its inside: it steps out along the bisector of its outside.
+    // A turn wraps round what it goes round on its inside: it steps out along the bisector of its outside. A turn of
+    // a few degrees, along the side of a piece, has no outside to speak of, its bisector swinging into the piece or
+    // away from it with the least shift of the turns beside it: it steps out to whichever side has room nearer.
+    constexpr float kLeastBend = 0.4f;
     for (std::size_t corner = 1; corner + 1 < walk_.size(); ++corner) {
         if (isRoomy(walk_[corner])) continue;
-        const Vec3 outside =
-            maths::normalised(maths::flat(maths::normalised(maths::flat(walk_[corner] - walk_[corner - 1])) +
-                                          maths::normalised(maths::flat(walk_[corner] - walk_[corner + 1]))));
-        if (outside == Vec3(0)) continue;
-        if (const std::optional<Vec3> moved = roomNear(walk_[corner], outside)) walk_[corner] = *moved;
+        const Vec3 in = maths::normalised(maths::flat(walk_[corner] - walk_[corner - 1]));
+        const Vec3 bend = in + maths::normalised(maths::flat(walk_[corner] - walk_[corner + 1]));
+        std::optional<Vec3> moved;
+        if (glm::length(bend) >= kLeastBend) {
+            moved = roomNear(walk_[corner], maths::normalised(bend));
+        } else {
+            for (const Vec3& side : {Vec3(-in.z, 0, in.x), Vec3(in.z, 0, -in.x)}) {
+                const std::optional<Vec3> there = roomNear(walk_[corner], side);
+                if (there &&
+                    (!moved || maths::flatDistance(*there, walk_[corner]) < maths::flatDistance(*moved, walk_[corner])))
+                    moved = there;
+            }
+        }
+        if (moved) walk_[corner] = *moved;
     }
     // The floor's edge runs straight past the corner or along the side of a piece, and a leg along it passes nearer
     // than the turns at its ends: where a stretch of a leg has no room, it is stood off to the side that has, by as

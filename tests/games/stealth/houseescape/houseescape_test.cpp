@@ -1363,6 +1363,37 @@ TEST_F(HouseEscape, TheFirstRoundsKeyLiesAtTheFirstSpotAndLaterRoundsNeverThere)
         house().resetHouse();
         EXPECT_GT(glm::distance(house().mainKey->object().position(), first), 1) << "round " << round;
     }
+
+    // The later rounds send the player to three rooms or more, none of them the hall of the way out, where a key found
+    // at once ended the round before the stalker could come: with two of three places in the living room, round after
+    // round felt the same. Each place is drawn about as often as any other.
+    const std::vector<Ref<Object>>& spots = house().keySpots;
+    const Object& exit = all<VictoryDoor>().front()->object();
+    const std::optional<Room> wayOut = roomAt(exit.position() - exit.forward() * 1.5f);
+    ASSERT_TRUE(wayOut);
+    std::set<std::string> rooms;
+    for (std::size_t spot = 1; spot < spots.size(); ++spot) {
+        const std::optional<Room> room = roomAt(spots[spot]->position());
+        ASSERT_TRUE(room) << "place " << spot << " lies in no room";
+        EXPECT_NE(room->name, wayOut->name) << "place " << spot << " lies in the hall of the way out";
+        rooms.insert(std::string(room->name));
+    }
+    EXPECT_GE(rooms.size(), 3U) << "the later rounds' places lie in " << rooms.size() << " rooms";
+    constexpr int kRounds = 800;
+    std::vector<int> drawn(spots.size());
+    for (int round = 0; round < kRounds; ++round) {
+        house().resetHouse();
+        const Vec3 at = house().mainKey->object().position();
+        const auto nearest = std::ranges::min_element(
+            spots, {}, [&](const Ref<Object>& spot) { return glm::distance(spot->position(), at); });
+        ++drawn[static_cast<std::size_t>(nearest - spots.begin())];
+    }
+    EXPECT_EQ(drawn.front(), 0);
+    const int fair = kRounds / static_cast<int>(spots.size() - 1);
+    for (std::size_t spot = 1; spot < spots.size(); ++spot) {
+        EXPECT_GT(drawn[spot], fair * 2 / 3) << "place " << spot << " drawn " << drawn[spot] << " of " << kRounds;
+        EXPECT_LT(drawn[spot], fair * 4 / 3) << "place " << spot << " drawn " << drawn[spot] << " of " << kRounds;
+    }
 }
 
 TEST_F(HouseEscape, TheStalkerOpensPlainDoorsButNotTheLockedExit) {
@@ -9626,6 +9657,7 @@ TEST_F(HouseEscape, LetGoTheStickIsHomeAndTheWalkStops) {
     play("wait 6; pilot 30; wait 3");
     isAtRest("the walk key lifted during a catch");
 }
+
 }  // namespace
 
 }  // namespace funfair::houseescape

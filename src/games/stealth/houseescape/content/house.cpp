@@ -80,17 +80,18 @@ constexpr float kOpenLeafReach = 2.0f;
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, between the
 /// start and the door nearest both, which leads on to the way out, so that the first door tried is the right one; K the
-/// others', none in the hall of the way out nor on the way to it from the start, where the key found at once ended
-/// the round before the stalker ever came: two in the living room, in its far corner by the bookcase and along its
-/// wall beyond the sofa, and one in the kitchen's far corner, each in sight across its room once the door to it is
-/// passed, and none just past a door, where the walk came on it under the view; H and h wardrobes against a wall
-/// above or below; c the bookcase, f the fridge,
+/// others', in three rooms, so that round after round sends the player somewhere new, and none in the hall of the way
+/// out nor on the way to it from the start, where the key found at once ended the round before the stalker ever came:
+/// one in the bedroom, across it from its door to the hall, two in the living room, before its television, clear of
+/// the sofa that hid the bookcase's corner from the door, and along its wall beyond the sofa, and one in the kitchen's
+/// far corner, each in sight across its room once the door to it is passed, and none just past a door, where the
+/// walk came on it under the view; H and h wardrobes against a wall above or below; c the bookcase, f the fridge,
 /// o the cooker, l a lamp, p a plant; w the stalker's rounds; D doors across a passage along z, G one hung on its other
 /// post, beside a wall; d and J doors across a passage along x, hung the one way round and the other.
 constexpr std::string_view kHouse = R"(
     ############
     #b..H#Hl.wp#
-    #.I..#....K#
+    #.IK.#...K.#
     #.P..J..s.c#
     #.wk.#..wK.#
     ##D#######G#
