@@ -2583,57 +2583,71 @@ TEST_F(HouseEscape, TheKeyInHandCoversFewMarksOfTheWayAlongTheWalkOut) {
     }
 }
 
-// Walked out by the pilot with the key from its first place and from the later rounds' places, looked at every 0.05 s:
-// the hand slides the key into the corner and back turning back at most once a second, and the key shows whole nearly
-// all the while, where it went out of sight and came back within 0.3 s, and came back and went again within 0.7 s, and
-// hung from the pivot a frame behind the eye, or tucked below the bottom edge, it showed at times as a sliver.
-class HouseEscapeWalkOut : public HouseEscape, public testing::WithParamInterface<int> {};
-
-TEST_P(HouseEscapeWalkOut, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSight) {
-    const int level = GetParam();
-    open(level);
-    game().agent->idleState->idleFor = 1000;
+// Walked out by the pilot with the key from its first place and from each of the later rounds' places, round after
+// round, looked at every 0.05 s: the pilot wins from each, the hand slides the key into the corner and back turning
+// back at most once a second, and the key shows whole nearly all the while, where it went out of sight and came back
+// within 0.3 s, and came back and went again within 0.7 s, and hung from the pivot a frame behind the eye, or tucked
+// below the bottom edge, it showed at times as a sliver.
+TEST_F(HouseEscape, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSightFromEveryPlace) {
+    open(1);
+    WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
     constexpr float kStep = 0.05f;
     constexpr float kWhole = 0.9f;
-    float last = 0;
-    int lastWay = 0;
-    std::optional<float> turned;
-    int held = 0;
-    int shown = 0;
-    int moves = 0;
-    int seen = 0;
-    int under = 0;
-    for (int step = 0; step < 1200 && LevelLife::instance->isPlaying(); ++step) {
-        // The pilot plays on to the frame's end past the time asked for: the time is as the answer gives it.
-        const auto t = static_cast<float>(play(fmt::format("pilot {}", kStep))["t"].asDouble());
-        if (!player().heldItem || !player().heldItem->isHeld()) continue;
-        ++held;
-        // Whole, or as good as: a sliver at the bottom edge did not read as a key in the hand.
-        shown += keyShownShare() >= kWhole ? 1 : 0;
-        under += marksUnderTheKey(seen);
-        // How far out of its pose the hand has the key, growing as it tucks it away and shrinking as it brings it back.
-        const float out = glm::length(player().handShift());
-        const int way = out > last + 1e-4f ? 1 : out < last - 1e-4f ? -1 : 0;
-        last = out;
-        if (way == 0 || way == lastWay) continue;
-        ++moves;
-        if (turned) {
-            EXPECT_GE(t - *turned, 1.0f) << fmt::format("round {}, at {:.2f} s: the hand turned back within a second",
-                                                        level, t);
+    for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
+        if (spot > 0) {
+            // The next round, with the key laid at this place as the round's draw might have laid it.
+            screen.goNext();
+            play("wait 0.5");
+            ASSERT_TRUE(LevelLife::instance->isPlaying());
+            Object& key = house().mainKey->object();
+            key.setPosition(house().keySpots[spot]->position());
+            key.setEuler({0, 0, 0});
+            if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
         }
-        turned = t;
-        lastWay = way;
+        game().agent->idleState->idleFor = 1000;
+        float last = 0;
+        int lastWay = 0;
+        std::optional<float> turned;
+        int held = 0;
+        int shown = 0;
+        int moves = 0;
+        int seen = 0;
+        int under = 0;
+        for (int step = 0; step < 1600 && LevelLife::instance->isPlaying(); ++step) {
+            // The pilot plays on to the frame's end past the time asked for: the time is as the answer gives it.
+            const auto t = static_cast<float>(play(fmt::format("pilot {}", kStep))["t"].asDouble());
+            if (!player().heldItem || !player().heldItem->isHeld()) continue;
+            ++held;
+            // Whole, or as good as: a sliver at the bottom edge did not read as a key in the hand.
+            shown += keyShownShare() >= kWhole ? 1 : 0;
+            under += marksUnderTheKey(seen);
+            // How far out of its pose the hand has the key, growing as it tucks it away and shrinking as it brings it
+            // back.
+            const float out = glm::length(player().handShift());
+            const int way = out > last + 1e-4f ? 1 : out < last - 1e-4f ? -1 : 0;
+            last = out;
+            if (way == 0 || way == lastWay) continue;
+            ++moves;
+            if (turned) {
+                EXPECT_GE(t - *turned, 1.0f)
+                    << fmt::format("from place {}, at {:.2f} s: the hand turned back within a second", spot, t);
+            }
+            turned = t;
+            lastWay = way;
+        }
+        ASSERT_FALSE(LevelLife::instance->isPlaying()) << "from place " << spot << " the walk out did not end";
+        EXPECT_THAT(reports(kId), testing::Each(testing::Eq("win"))) << "from place " << spot;
+        ASSERT_GT(held, 40) << "from place " << spot;
+        EXPECT_GE(shown * 20, held * 19) << "from place " << spot << ", the key shown at " << shown << " of " << held;
+        EXPECT_LE(under * 10, seen) << "from place " << spot << ", " << under << " of " << seen
+                                    << " marks under the key";
+        if (spot > 0) {
+            EXPECT_GT(moves, 1) << "from place " << spot << ", the hand never tucked the key away and back";
+        }
+        play("wait 6");
     }
-    EXPECT_FALSE(LevelLife::instance->isPlaying()) << "the walk out did not end";
-    ASSERT_GT(held, 40);
-    EXPECT_GE(shown * 20, held * 19) << "the key shown at " << shown << " of " << held;
-    EXPECT_LE(under * 10, seen) << under << " of " << seen << " marks under the key";
-    if (level > 1) {
-        EXPECT_GT(moves, 1) << "the hand never tucked the key away and brought it back";
-    }
+    EXPECT_EQ(reports(kId).size(), house().keySpots.size());
 }
-
-INSTANTIATE_TEST_SUITE_P(Rounds, HouseEscapeWalkOut, testing::Values(1, 2, 3));
 
 // Once the way out opens, the key stays in its lock: the hand no longer shows it over the garden, and the next round
 // finds it lying in the house again.
