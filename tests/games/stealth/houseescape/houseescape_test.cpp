@@ -4841,6 +4841,41 @@ TEST_F(HouseEscape, TheStalkerFadesAsItComesUpToTheEyeAndIsWholeFurtherOff) {
     }
 }
 
+// Under the night, in every round's, the rooms keep the fair's bright, soft toy colours: lit by the light from all
+// round alone, a room's paper on an upright face and its floor from above show most of their own brightness, where at a
+// third of the day's light the papers read grey and the rooms murky. As the stalker's coming nears and the lamps burn
+// down, that light goes down with them, plainly, so that the dimming still shows over the brighter rooms.
+TEST_F(HouseEscape, TheRoomsKeepTheirBrightColoursInEveryRoundsNightAndDarkenAsTheLampsBurnDown) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const HouseLights& lights = *house().object().get<HouseLights>();
+    play("wait 0.5");
+    ASSERT_GT(lights.strength(), 0.99f);
+    ASSERT_EQ(lights.nightIndex(), 0U);
+    // The first round's night is the house's as built, its hue whole.
+    const Ambient built = lights.night->ambient;
+    // The share of its own brightness that a colour shows in a light, as the rooms' shading gives it.
+    const auto kept = [](Colour colour, Vec3 light) {
+        const Vec3 lit = Vec3(colour.r, colour.g, colour.b) * glm::pow(light, Vec3(1 / 2.2f));
+        return std::max({lit.x, lit.y, lit.z}) / std::max({colour.r, colour.g, colour.b});
+    };
+    for (std::size_t index = 0; index < lights.nights.size(); ++index) {
+        const Vec3 hue = lights.nights[index].hue;
+        for (const Room& room : kRooms) {
+            EXPECT_GT(kept(room.paper, built.equator * hue), 0.65f) << room.name << "'s paper, night " << index;
+            for (const Colour floor : {room.floor.colour, room.floor.second})
+                EXPECT_GT(kept(floor, built.sky * hue), 0.58f) << room.name << "'s floor, night " << index;
+        }
+    }
+    const Vec3 quiet = lights.night->ambient.equator;
+    game().agent->idleState->idleFor = PlayScreen::kWarnSeconds + 1;
+    play("wait 2");
+    ASSERT_LT(lights.strength(), 0.3f);
+    const Vec3 burntDown = lights.night->ambient.equator;
+    for (const Room& room : kRooms)
+        EXPECT_LT(kept(room.paper, burntDown), kept(room.paper, quiet) * 0.85f) << room.name << "'s paper";
+}
+
 // Known by its orange, it reads as the orange of its face on the guide box and the lose card in the night of the rooms,
 // in the quiet house and with the lamps burnt down for its coming: lit by the night alone, its fur read as a dull
 // brown. Its shown colour is taken as the rooms light it, in the shade of the light from all round on an upright face.

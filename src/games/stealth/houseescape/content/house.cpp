@@ -776,19 +776,21 @@ void furnish(Object& house, const kit::TextMap& map) {
 /// How far from the eye shadows are drawn: the length of a room or two, beyond which the dark hides them anyway.
 constexpr float kShadowDistance = 14;
 
-/// Night in the house: the moon's light through the windows is faint and cool, the shade deep blue rather than black,
-/// and the far end of a room falls off into the dark, so that the lamps' warm pools, and what can be used, stand out.
+/// Night in the house: the moon's light through the windows is soft and cool, the shade a soft blue rather than black,
+/// and the far end of a room falls off into the haze, so that the lamps' warm pools, and what can be used, stand out.
+/// It is a night-light's night, not a dark one: the rooms keep the fair's bright, soft toy colours under it.
 void darkenForNight(Environment& air) {
-    air.sun.light = {0.16f, 0.17f, 0.3f};
+    air.sun.light = {0.2f, 0.21f, 0.32f};
     air.sun.shadowStrength = 0.7f;
     // Seen from a first-person eye, shadows fall on walls and floors close by. Fitted over the whole house, as far as
     // an outdoor level's, the map's nearest texels were 2.5 cm across, several pixels of the floor at one's feet,
     // and their edges stair-stepped; over this distance they are 1.6 cm.
     air.sun.shadowDistance = kShadowDistance;
-    // Bright enough that each room's paper and floor show their colours across it, and a door or a wardrobe its own
-    // against them.
-    air.ambient = {{0.12f, 0.12f, 0.24f}, {0.17f, 0.14f, 0.24f}, {0.2f, 0.135f, 0.15f}};
-    air.fog = {.colour = Colour::hex(0x1c1738), .start = 7, .end = 34};
+    // Bright enough that each room's paper and floor show their colours across it, as the fair's toys do by day, and a
+    // door or a wardrobe its own against them: at a third of the day's light from all round, the rooms read murky and
+    // the papers grey. Only a little bluer than the day's, so that a paper keeps its own hue under it.
+    air.ambient = {{0.36f, 0.35f, 0.45f}, {0.46f, 0.43f, 0.52f}, {0.4f, 0.33f, 0.36f}};
+    air.fog = {.colour = Colour::hex(0x2a2450), .start = 9, .end = 38};
 }
 
 /// The nights of the rounds in turn: the first as the house was built, violet; then a moonlit blue, a green mist, a
