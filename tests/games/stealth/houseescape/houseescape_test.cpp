@@ -378,12 +378,16 @@ protected:
     template <typename Each>
     void atEachKeyPlace(Each&& each) {
         for (std::size_t spot = 0; spot < house().keySpots.size(); ++spot) {
-            Object& key = house().mainKey->object();
-            key.setPosition(house().keySpots[spot]->position());
-            key.setEuler({0, 0, 0});
-            if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
+            layTheKeyAt(spot);
             each(spot);
         }
+    }
+    /// The key laid at its place `spot`, as a round lays it there.
+    static void layTheKeyAt(std::size_t spot) {
+        Object& key = house().mainKey->object();
+        key.setPosition(house().keySpots[spot]->position());
+        key.setEuler({0, 0, 0});
+        if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
     }
 
     /// With the key at each of the later rounds' places in turn, the walk to it from the start and, with it in hand,
@@ -2599,10 +2603,7 @@ TEST_F(HouseEscape, TheKeyInHandTurnsBackAtMostOnceASecondAndStaysInSightFromEve
             screen.goNext();
             play("wait 0.5");
             ASSERT_TRUE(LevelLife::instance->isPlaying());
-            Object& key = house().mainKey->object();
-            key.setPosition(house().keySpots[spot]->position());
-            key.setEuler({0, 0, 0});
-            if (house().mainKey->body) house().mainKey->body->setVelocity(Vec3(0));
+            layTheKeyAt(spot);
         }
         game().agent->idleState->idleFor = 1000;
         float last = 0;
