@@ -2042,14 +2042,27 @@ void PlayScreen::placeRings(const Stalker& stalker) {
 void PlayScreen::showTurnLeft(std::string_view line) {
     if (!turnGauge) return;
     const bool isTurnTold = line == kStareTurnLeftLine || line == kStareTurnRightLine;
-    turnGauge->object().parent()->setActive(isTurnTold);
-    if (!isTurnTold) return;
+    if (!isTurnTold) {
+        turnGauge->object().parent()->setActive(false);
+        turnLeast_ = 1;
+        isTurnBegun_ = false;
+        return;
+    }
     // From facing it, straight at the player, to where its look stops counting.
     const Stalker& stalker = *Stalker::instance;
     const PlayerManager& player = *PlayerManager::instance;
     const float facing =
         maths::angleBetween(player.viewDirection(), player.object().position() - stalker.object().position());
-    turnGauge->fillAmount = std::clamp((180 - facing) / (180 - Stalker::kFacingAway), 0.0f, 1.0f);
+    const float turned = std::clamp((180 - facing) / (180 - Stalker::kFacingAway), 0.0f, 1.0f);
+    // Shown at once beside the eye's ring, the two read as two meters, and which was the danger was not plain: the
+    // eye alone tells the danger, and the way out shows once the player takes it, growing the way the line says to turn
+    // as an arrow of it would.
+    constexpr float kBegun = 0.06f;
+    turnLeast_ = std::min(turnLeast_, turned);
+    isTurnBegun_ = isTurnBegun_ || turned >= turnLeast_ + kBegun;
+    turnGauge->object().parent()->setActive(isTurnBegun_);
+    turnGauge->fill = line == kStareTurnLeftLine ? ui::Fill::FromRight : ui::Fill::FromLeft;
+    turnGauge->fillAmount = turned;
 }
 
 Side PlayScreen::stalkerSide() const {

@@ -389,7 +389,7 @@ private:
     /// Where the badges in the top corners and the home button stand on the screen, with the route card if asked.
     std::vector<Rect> cornersShown(bool withRouteCard) const;
     void placeWayPlaque();
-    /// The gauge of the turn away from the stalker's look, under the line that tells it.
+    /// The gauge of the turn away from the stalker's look, under the line that tells it, once that turn has begun.
     void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.
     void markWardrobe();
@@ -441,6 +441,9 @@ private:
     bool isLineShown_ = false;
     /// How far the chase's rings stand moved along their row off the stalker, in screen pixels.
     float ringsShift_ = 0;
+    /// The least of the turn away seen while the line tells it, and whether the player has since begun it.
+    float turnLeast_ = 1;
+    bool isTurnBegun_ = false;
     bool isRisenOverKey_ = false;
     /// Where the line was last placed, from its own place, in pixels.
     Vec2 lineSlot_{0};

@@ -5577,8 +5577,8 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
 
 // Its look counts over the whole front, so a quarter turn is not away: from facing it, one who follows the line's
 // turn at a person's pace, after a moment to read it, has its look stop counting before it takes them, and the line
-// keeps asking for that turn, saying how far, with its gauge filling, for as long as the look counts. The arrow that
-// points to it at the side meanwhile keeps off the rings.
+// keeps asking for that turn, saying how far once it is begun, with its gauge filling, for as long as the look counts.
+// The arrow that points to it at the side meanwhile keeps off the rings.
 TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
     open();
     PlayScreen& screen = playScreen();
@@ -5601,9 +5601,19 @@ TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
         ASSERT_TRUE(screen.warningStrip->isActiveInTree() && line.starts_with("IT SEES YOU! TURN ") &&
                     line.ends_with(" TILL IT'S BEHIND!"))
             << spent << " s: " << line;
-        ASSERT_TRUE(screen.turnGauge->object().isActiveInTree()) << spent;
-        EXPECT_GE(screen.turnGauge->fillAmount, filled - 0.01f) << spent;
-        filled = screen.turnGauge->fillAmount;
+        // Till the turn is begun the eye's ring alone speaks: beside it the gauge read as a second danger. Begun, it
+        // shows, filling from the end the turn goes to.
+        const bool isTurning = spent >= kReading + 0.15f;
+        if (spent < kReading) {
+            ASSERT_FALSE(screen.turnGauge->object().isActiveInTree()) << spent;
+        }
+        if (isTurning) {
+            ASSERT_TRUE(screen.turnGauge->object().isActiveInTree()) << spent;
+            EXPECT_GE(screen.turnGauge->fillAmount, filled - 0.01f) << spent;
+            filled = screen.turnGauge->fillAmount;
+            EXPECT_EQ(screen.turnGauge->fill,
+                      line.find("LEFT") != std::string::npos ? ui::Fill::FromRight : ui::Fill::FromLeft);
+        }
         // The stalker's arrow, pointing to it at the side as the view turns, keeps off the rings it is read with.
         const kit::EdgeMarkers& arrows = stalkerArrows();
         std::vector<Rect> marks = shownPartsOf(arrows);
@@ -6335,9 +6345,9 @@ TEST_F(HouseEscape, TheLineOfAChaseKeepsItsPlaceAndCoversNoRingNorSign) {
     EXPECT_LE(heights.size(), 3U) << "the line stands at many heights";
 }
 
-// Facing the stalker in a chase, wherever the thumbs send the line, low near the bottom edge included, the line, its
-// turn's gauge and the gauge's name FULL WHEN IT'S BEHIND YOU stand whole on the screen, on a wide screen and on
-// smaller ones alike: stood low, the gauge's name, hung under the line, ran off the bottom edge.
+// Facing the stalker in a chase and turning from it, wherever the thumbs send the line, low near the bottom edge
+// included, the line, its turn's gauge and the gauge's name FULL WHEN IT'S BEHIND YOU stand whole on the screen, on a
+// wide screen and on smaller ones alike: stood low, the gauge's name, hung under the line, ran off the bottom edge.
 class HouseEscapeScreens : public HouseEscape, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(HouseEscapeScreens, TheLineAndTheGaugesNameStandWholeOnTheScreen) {
@@ -6361,6 +6371,9 @@ TEST_P(HouseEscapeScreens, TheLineAndTheGaugesNameStandWholeOnTheScreen) {
             }
             for (const Vec2& thumb : {Vec2(300, 200), Vec2(420, 520), Vec2(250, 700), Vec2(520, 380)}) {
                 play(fmt::format("press 2 {} {}", thumb.x, thumb.y));
+                // A little of the turn away, which the gauge waits for.
+                constexpr float kBegunTurn = 12;
+                player().lookAngles.y -= kBegunTurn;
                 for (int step = 0; step < 4; ++step) {
                     stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
                     play("wait 0.05");
@@ -6379,6 +6392,7 @@ TEST_P(HouseEscapeScreens, TheLineAndTheGaugesNameStandWholeOnTheScreen) {
                             << stand.z << ", thumb at " << thumb.x << ", " << thumb.y << ": " << drawn.min.y;
                     }
                 }
+                player().lookAngles.y += kBegunTurn;
                 play("release 2; wait 0.05");
             }
         }

@@ -132,7 +132,8 @@ LookMeter addLookMeter(ui::Parent parent) {
     auto& ring = kit::ringBar(look, ui::centre({-kApart, 240}, {170, 170}), palette::coral);
     ring.fillAmount = 0;
     kit::icon(ring, "👁️", ui::centre({}, {96, 96}));
-    kit::text(look, "IT SEES YOU", ui::centre({-kApart, 125}, {260, 46}), 34);
+    // Its words in the danger's colour, the stalker's arrow's and its ring's.
+    kit::text(look, "IT SEES YOU", ui::centre({-kApart, 125}, {260, 46}), 34).colour = palette::coral;
     auto& lookGroup = look.object().add<ui::Group>();
     lookGroup.takesTouches = false;
     auto& away = ui::box(meter, "Away", ui::fill());
