@@ -1928,15 +1928,23 @@ void PlayScreen::placeWayPlaque() {
     const GameManager* game = GameManager::instance.get();
     const WayTrail* trail = WayTrail::instance.get();
     const Ref<Camera> eye = Camera::main();
-    if (!game || !game->houseScene || !trail || !trail->goal() || !eye || !hud->isActiveInTree()) return;
+    if (!game || !game->houseScene || !eye || !hud->isActiveInTree()) return;
     const Vec3 from = eye->object().position();
     const std::vector<Rect> corners = cornersShown(true);
     const std::vector<Rect>& read = plaquesInSight();
     const Vec2 size = engine::Screen::size();
-    for (const Ref<MeshRenderer>& board : game->houseScene->plaqueBacks) {
+    // Any door's plaque under a corner piece shows again, the way's first: on a small screen the corner pieces stood
+    // over the names of the doors beside the way too, and a door whose name cannot be read sends nobody anywhere.
+    const auto isOnTheWay = [&](const Ref<MeshRenderer>& board) {
+        const Ref<Object> frame = board->object().parent();
+        return trail && trail->goal() && frame && trail->leadsThrough(*frame);
+    };
+    std::vector<Ref<MeshRenderer>> boards = game->houseScene->plaqueBacks;
+    std::ranges::stable_partition(boards, isOnTheWay);
+    for (const Ref<MeshRenderer>& board : boards) {
         const Ref<Object> frame = board->object().parent();
         const float side = board->object().localPosition().z;
-        if (!frame || frame->toLocal(from).z * side <= 0 || !trail->leadsThrough(*frame)) continue;
+        if (!frame || frame->toLocal(from).z * side <= 0) continue;
         const std::optional<Rect> drawn = screenRectOf(board->object(), *eye);
         if (!drawn || std::ranges::find(read, *drawn) == read.end()) continue;
         // Only where a corner piece stands over the middle of its words: read in the open, or only its ends under a

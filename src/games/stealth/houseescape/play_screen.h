@@ -125,9 +125,9 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
-    /// The plaque over the door that the way goes through, drawn again on the screen just under the corner piece or the
-    /// home button that stands over it as seen: that name is the one to read, and hung over the doorway it goes up
-    /// under the corners as the door comes near. Its paper takes the plaque's colour, its words the plaque's name.
+    /// The plaque over a door, the way's first, drawn again on the screen just under the corner piece or the home
+    /// button that stands over it as seen: hung over the doorway, a plaque goes up under the corners as the door comes
+    /// near. Its paper takes the plaque's colour, its words the plaque's name.
     Ref<ui::Box> wayPlaque;
     Ref<ui::Image> wayPlaquePaper;
     Ref<ui::Label> wayPlaqueName;

@@ -447,6 +447,17 @@ protected:
     }
 
     /// The player at the start, a moment on.
+    /// Where the badges in the top corners, the route card and the home button stand on the screen.
+    static std::vector<Rect> cornerPieces() {
+        const PlayScreen& screen = playScreen();
+        std::vector<Rect> shown;
+        for (const Ref<Object>& piece : {screen.roundCorner->object().parent(), screen.route, screen.keyWanted,
+                                         Ref<Object>(screen.key->object())}) {
+            if (piece && piece->isActiveInTree()) shown.push_back(piece->get<ui::Box>()->screenRect());
+        }
+        shown.push_back(ShellUi::instance->homeButton->box().screenRect());
+        return shown;
+    }
     void standAtTheStart() {
         player().object().setPosition(house().startSpot->position());
         play("wait 0.1");
@@ -1689,8 +1700,8 @@ TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
 }
 
 // Come near the door that the way goes through, off to its side, its plaque rises under the corner pieces; then the
-// name shows again on the screen, whole and clear of them, just under the one over it. Read in the open, or over a
-// door that is not the way, there is no copy.
+// name shows again on the screen, whole and clear of them, just under the one over it; so does a door's that is not
+// the way, whose name under a corner piece was lost on a small screen. Read in the open, there is no copy.
 TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     open(1);
     game().agent->idleState->idleFor = 1000;
@@ -1709,22 +1720,13 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
         play("wait 0.3");
     };
     const Rect whole{Vec2(0), funfair::Screen::size()};
-    const auto corners = [&] {
-        std::vector<Rect> shown;
-        for (const Ref<Object>& piece : {screen.roundCorner->object().parent(), screen.route, screen.keyWanted,
-                                         Ref<Object>(screen.key->object())}) {
-            if (piece && piece->isActiveInTree()) shown.push_back(piece->get<ui::Box>()->screenRect());
-        }
-        shown.push_back(ShellUi::instance->homeButton->box().screenRect());
-        return shown;
-    };
     standAndLook(2.6f, 1.4f);
     ASSERT_TRUE(WayTrail::instance->leadsThrough(door.object()));
     ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "the way's plaque under the corner, and no copy";
     EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
     const Rect copy = screen.wayPlaque->screenRect();
     EXPECT_EQ(whole.intersection(copy), copy) << "the copy cut by the screen's edge";
-    for (const Rect& corner : corners()) EXPECT_FALSE(corner.overlaps(copy)) << "the copy under a corner piece";
+    for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(copy)) << "the copy under a corner piece";
     // Read once: the plaque itself, whose ends peeked out past the corner piece over the copy, is not drawn meanwhile,
     // and the door's other plaques are.
     const auto plaqueAlpha = [&](bool isReadHere) {
@@ -1754,7 +1756,45 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     house().mainKey->object().setPosition(house().keySpots.front()->position());
     standAndLook(2.6f, 1.4f);
     ASSERT_FALSE(WayTrail::instance->leadsThrough(door.object()));
-    EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque off the way";
+    ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "a plaque off the way lost under a corner piece";
+    EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
+    for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect()));
+}
+
+// On the small screen, wherever a door's plaque stands with the middle of its name under a corner piece or the home
+// button, the name is read again on the screen, clear of them all: the corner pieces stood over KITCHEN and HALL.
+TEST_F(HouseEscape, OnASmallScreenEveryDoorsNameUnderACornerPieceIsRead) {
+    play(R"(device {"screen":[960,540]})");
+    open(1);
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
+    int under = 0;
+    for (Door* door : all<Door>()) {
+        const Vec3 at = door->object().position();
+        for (const float sign : {-1.0f, 1.0f}) {
+            const Vec3 back = door->object().forward() * sign;
+            const Vec3 side(back.z, 0, -back.x);
+            for (const float turn : {-1.6f, -1.2f, 1.2f, 1.6f}) {
+                player().object().setPosition(at + back * 2.4f);
+                face(at + side * turn + Vec3(0, 0.6f, 0));
+                player().lookAngles.x = -4;
+                play("wait 0.3");
+                const std::vector<Rect> corners = cornerPieces();
+                for (const Rect& plaque : screen.plaquesInSight()) {
+                    const Vec2 third = plaque.size() / 3.0f;
+                    const Rect words{plaque.min + third, plaque.max - third};
+                    if (std::ranges::none_of(corners, [&](const Rect& corner) { return corner.overlaps(words); }))
+                        continue;
+                    ++under;
+                    ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree())
+                        << door->object().name << " at " << turn << ": a name under a corner piece, not read again";
+                    for (const Rect& corner : corners) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect()));
+                }
+            }
+        }
+    }
+    EXPECT_GT(under, 4);
 }
 
 // The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and
