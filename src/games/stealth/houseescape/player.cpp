@@ -100,11 +100,17 @@ void PlayerManager::onLateFrame() {
     };
     // The nearest pose that nothing shows under, or the one tucked furthest, which still shows a part of what is held,
     // where even that would cover something: a key gone from the hand, if only for a moment, read as lost.
+    // Beside a button, though, a mark of the way tucks it no further than its first step: slid down to its smallest
+    // by OPEN it could hardly be seen to be held, and there the button, not the mark, says what to do.
+    const bool isAButtonShown = std::ranges::any_of(
+        std::array{useControl.get(), hideControl.get(), pickUpControl.get()},
+        [](const CaptionedButton* control) { return control && control->object().isActiveInTree(); });
     const auto nearestClear = [&](std::optional<float> marksAround) {
         std::size_t clear = 0;
         while (clear + 1 < kHandPoses.size()) {
             hold(kHandPoses[clear].shift, kHandPoses[clear].scale);
-            if (!isInTheWay(held, marksAround)) break;
+            const bool isMarkCounted = !isAButtonShown || clear < kHandPoseBesideButtons;
+            if (!isInTheWay(held, isMarkCounted ? marksAround : std::nullopt)) break;
             ++clear;
         }
         return clear;

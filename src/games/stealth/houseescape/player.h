@@ -263,6 +263,8 @@ private:
     static constexpr std::array kHandPoses{HandPose{{0, 0, 0}, 1}, HandPose{{0.02f, -0.02f, 0}, 0.72f},
                                            HandPose{{0.035f, -0.027f, 0}, 0.62f}, HandPose{{0.05f, -0.035f, 0}, 0.5f},
                                            HandPose{{0.07f, -0.04f, 0}, 0.42f}};
+    /// The furthest pose a mark of the way sends what is held to while a button shows.
+    static constexpr std::size_t kHandPoseBesideButtons = 1;
     /// The pose the hand is in, as an index of `kHandPoses`, whether it last went further out of the way, and how long
     /// ago; how fast it moves, how long it holds a pose before it turns back, how long a nearer pose must stand clear
     /// for it to come back to it, and how far round it, in virtual pixels, no mark may lie then.

@@ -2627,6 +2627,49 @@ TEST_F(HouseEscape, TheKeyInHandCoversFewMarksOfTheWayAlongTheWalkOut) {
     }
 }
 
+// Key in hand, walked up to each door on the way out, facing it, on the small screen: while OPEN shows, the key in the
+// hand stays whole and big enough to be read as held beside the buttons, the marks of the way going under it there;
+// tucked by them into the corner at its smallest, it was all but lost by OPEN.
+TEST_F(HouseEscape, TheKeyInHandStaysWholeAndLargeBesideAButton) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 1000;
+    Item& key = *house().mainKey;
+    player().equip(key);
+    const float height = player().object().position().y;
+    const Rect screen{Vec2(0), funfair::Screen::size()};
+    int beside = 0;
+    for (Door* door : all<Door>()) {
+        const Vec3 at = door->object().position();
+        for (const auto& [sign, aside] : {std::pair(-1.0f, -1.0f), std::pair(-1.0f, 0.0f), std::pair(-1.0f, 1.0f),
+                                          std::pair(1.0f, -1.0f), std::pair(1.0f, 0.0f), std::pair(1.0f, 1.0f)}) {
+            // Walked up to it, straight or aslant, the view on it, over the marks of the way that lead through it.
+            float shownFor = 0;
+            const Vec3 ahead = door->object().forward() * sign;
+            const Vec3 across(ahead.z, 0, -ahead.x);
+            for (float off = 4.5f; off > 1.3f; off -= 0.1f) {
+                const Vec3 stand = maths::flat(at + ahead * off + across * (aside * off / 4.5f));
+                player().object().setPosition({stand.x, height, stand.z});
+                face(at + Vec3(0, 0.9f, 0));
+                play("wait 0.1");
+                shownFor = player().useControl->object().isActiveInTree() ? shownFor + 0.1f : 0;
+                if (shownFor < 0.25f) continue;
+                ++beside;
+                const std::optional<Rect> drawn = screenRectOf(key.object(), *player().eyeCamera->get<Camera>());
+                ASSERT_TRUE(drawn.has_value());
+                EXPECT_EQ(screen.intersection(*drawn), *drawn) << "the key cut by the screen's edge";
+                EXPECT_GE(key.object().localScale().x, key.heldScale.x * 0.7f) << "the key small by OPEN, " << off;
+                for (CaptionedButton* button : {player().useControl.get(), player().pickUpControl.get()}) {
+                    if (button->object().isActiveInTree()) {
+                        EXPECT_FALSE(button->box().screenRect().overlaps(*drawn));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(beside, 20);
+}
+
 // Walked out by the pilot with the key from its first place and from each of the later rounds' places, round after
 // round, looked at every 0.05 s: the pilot wins from each, the hand slides the key into the corner and back turning
 // back at most once a second, and the key shows whole nearly all the while, where it went out of sight and came back
