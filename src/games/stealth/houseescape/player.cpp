@@ -201,6 +201,13 @@ void PlayerManager::move() {
         walk(direction_ * walkSpeed * dt);
     }
     if (!isTurningBlocked) {
+        // A look up or down of the player's own takes the view on from where it stands, the tip towards what lies
+        // ahead and all: kept apart, a look a little up past level let the tip go, and the view swung up by all of it
+        // at once, as a press on PICK UP that slid a little up turned into a look.
+        if (cameraDirection_.y != 0 && eyeTip != 0) {
+            lookAngles.x = std::clamp(lookAngles.x + eyeTip, -kMaxPitch, kMaxPitch);
+            eyeTip = 0;
+        }
         lookAngles.x = std::clamp(lookAngles.x - cameraDirection_.y * lookSpeed, -kMaxPitch, kMaxPitch);
         lookAngles.y += cameraDirection_.x * lookSpeed;
         eyeTip = maths::moveTowards(eyeTip, wantedTip(), kTipSpeed * dt);

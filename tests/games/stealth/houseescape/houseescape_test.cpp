@@ -2670,6 +2670,35 @@ TEST_F(HouseEscape, TheKeyInHandStaysWholeAndLargeBesideAButton) {
     EXPECT_GE(beside, 20);
 }
 
+// At the key, the view tipped down towards it, a press on PICK UP that slides a little up turns into a look, as any
+// drag begun on a button does: the view goes up by that look alone. The tip was kept apart from the player's look and
+// let go once the look passed level, and the view swung up by all of it, some forty degrees, off the key.
+TEST_F(HouseEscape, APressOnPickUpThatSlidesUpLooksUpOnlyByItsSlide) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec3 keyAt = house().mainKey->object().position();
+    const float height = player().object().position().y;
+    const Vec3 at = keyAt + Vec3(0, 0, -1.2f);
+    player().object().setPosition({at.x, height, at.z});
+    face(keyAt);
+    play("wait 1.5");
+    ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+    const float tipped = player().lookAngles.x + player().eyeTip;
+    ASSERT_GT(player().eyeTip, 20) << "the view not tipped towards the key";
+    const Vec2 on = player().pickUpControl->box().screenRect().centre();
+    play(fmt::format("press 0 {} {}", on.x, on.y));
+    constexpr float kSlide = 20;
+    for (int step = 1; step <= 8; ++step) play(fmt::format("move 0 {} {}", on.x, on.y + kSlide * step));
+    play("release 0");
+    const float looked = tipped - (player().lookAngles.x + player().eyeTip);
+    ASSERT_GT(looked, 1) << "the slide did not look";
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.05");
+        EXPECT_LE(tipped - (player().lookAngles.x + player().eyeTip), looked + 1) << "the view swung up at " << step;
+    }
+    EXPECT_FALSE(player().heldItem) << "a look taken for a press";
+}
+
 // Walked out by the pilot with the key from its first place and from each of the later rounds' places, round after
 // round, looked at every 0.05 s: the pilot wins from each, the hand slides the key into the corner and back turning
 // back at most once a second, and the key shows whole nearly all the while, where it went out of sight and came back
