@@ -3036,6 +3036,13 @@ TEST_F(BoxRace, ThePlayerOrItsBoxBehindAWallIsDrawnOverItAndInTheOpenIsNot) {
             EXPECT_FALSE(drawn(other)) << at.z;
         }
     }
+    // The box worn to be safe is drawn in no red, which read as a warning over the hidden player; the figure is.
+    const auto shadowColour = [](const CoveredSilhouette& outline) {
+        return outline.silhouette->find("Shadow")->get<MeshRenderer>()->mesh->data().vertices.front().colour;
+    };
+    const Colour worn = shadowColour(*box), walker = shadowColour(*figure);
+    EXPECT_GT(worn.g, worn.r * 1.5f) << "the worn box's outline";
+    EXPECT_GT(walker.r, walker.g * 1.5f) << "the figure's outline";
 }
 
 TEST_F(BoxRace, UnderTheBoxBesideAFriendsTheOwnBoxSaysYouOverIt) {
