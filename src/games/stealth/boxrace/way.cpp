@@ -280,13 +280,55 @@ std::vector<Vec3> WayTrail::roundThePatch(std::vector<Vec3> corners) const {
     return corners;
 }
 
+std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
+    std::vector<Vec3> corners = roundThePatch(walk(from, to));
+    const std::optional<Patch> seen = patch();
+    const LevelManager* level = LevelManager::instance.get();
+    // Stopped short of the patch, where it covers a doorway on the way or the boss stands in one, the walk may still
+    // reach the goal through another doorway: each room has two ways out. Only while the goal lies clear of the patch.
+    if (!seen || !level || !level->currentMap || corners.empty() ||
+        maths::flatDistance(corners.back(), to) < kOnTheFloor ||
+        maths::flatDistance(to, seen->centre) < seen->radius + kPatchBerth) {
+        return corners;
+    }
+    const float reach = seen->radius + kPatchBerth;
+    const auto keepsClear = [&](const std::vector<Vec3>& way) {
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+            const Vec3 a = maths::flat(way[leg]), b = maths::flat(way[leg + 1]);
+            const Vec3 along = b - a;
+            const float t =
+                std::clamp(glm::dot(seen->centre - a, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
+            if (maths::flatDistance(a + along * t, seen->centre) < reach) return false;
+        }
+        return true;
+    };
+    std::vector<Vec3> best;
+    float shortest = std::numeric_limits<float>::max();
+    for (const Ref<Door>& door : level->currentMap->object().getAllInChildren<Door>()) {
+        if (door->isExit) continue;
+        const Vec3 through = maths::flat(door->object().position());
+        if (maths::flatDistance(through, seen->centre) < reach) continue;
+        std::vector<Vec3> way = walk(from, through);
+        const std::vector<Vec3> on = walk(through, to);
+        if (way.size() < 2 || on.size() < 2 || maths::flatDistance(on.back(), maths::flat(to)) > 1) continue;
+        way.insert(way.end(), on.begin() + 1, on.end());
+        if (!keepsClear(way)) continue;
+        const float length = navigation::Path{way, true}.length();
+        if (length < shortest) {
+            shortest = length;
+            best = std::move(way);
+        }
+    }
+    return best.empty() ? corners : best;
+}
+
 void WayTrail::onLateFrame() {
     const std::optional<Vec3> to = goal();
     if (!to) {
         hide();
         return;
     }
-    lay(roundThePatch(walk(GameManager::instance->player->object().position(), *to)));
+    lay(wayOn(GameManager::instance->player->object().position(), *to));
 }
 
 }  // namespace funfair::boxrace

@@ -30,6 +30,9 @@ public:
     /// of it; one that starts in it is left as it is. So from the opening too: the patch wakes as the countdown ends,
     /// and a walk begun through it would end in it.
     std::vector<Vec3> roundThePatch(std::vector<Vec3> corners) const;
+    /// The walk that the marks lay from `from` to `to`: round the patch, or, where that stops it short, as where the
+    /// patch covers a doorway on the way, the shortest walk through another doorway that keeps clear of it, if any.
+    std::vector<Vec3> wayOn(Vec3 from, Vec3 to) const;
 
     /// The round patch on the floor where the boss sees, or will once the countdown ends.
     struct Patch {

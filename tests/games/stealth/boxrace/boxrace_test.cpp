@@ -3036,6 +3036,13 @@ TEST_F(BoxRace, ThePlayerOrItsBoxBehindAWallIsDrawnOverItAndInTheOpenIsNot) {
             EXPECT_FALSE(drawn(other)) << at.z;
         }
     }
+    // The box worn to be safe is drawn in no red, which read as a warning over the hidden player; the figure is.
+    const auto shadowColour = [](const CoveredSilhouette& outline) {
+        return outline.silhouette->find("Shadow")->get<MeshRenderer>()->mesh->data().vertices.front().colour;
+    };
+    const Colour worn = shadowColour(*box), walker = shadowColour(*figure);
+    EXPECT_GT(worn.g, worn.r * 1.5f) << "the worn box's outline";
+    EXPECT_GT(walker.r, walker.g * 1.5f) << "the figure's outline";
 }
 
 TEST_F(BoxRace, UnderTheBoxBesideAFriendsTheOwnBoxSaysYouOverIt) {
@@ -4133,6 +4140,65 @@ TEST_F(BoxRace, TheWaysMarksGoRoundTheBossPatchFromTheOpeningAndNeverLeadIntoIt)
     const std::vector<Vec3> stopped = trail.roundThePatch(trail.walk(player.object().position(), kGreenAreaPoint));
     ASSERT_GE(stopped.size(), 2u);
     EXPECT_GE(maths::flatDistance(stopped.back(), patchCentre()), view.radius() + 1) << "a berth short of its edge";
+    EXPECT_FALSE(game().isOver());
+}
+
+// A newcomer followed the marks into the boss, which stood in a doorway on the way once the hunt was on: with its patch
+// over a doorway that the way to the green area goes through, the way goes through another doorway, clear of the
+// patch, where one leads there, and never into the patch where none does.
+TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
+    open(1);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const WayTrail& trail = *WayTrail::instance;
+    const SphereCollider& view = *boss.sight->object().get<SphereCollider>();
+    const auto patchCentre = [&] { return maths::flat(view.object().position()); };
+    const Vec3 box = level().currentMap->boxes.front()->object().position();
+    standThePlayerAt({box.x + 0.9f, 0, box.z});
+    ASSERT_EQ(game().carriedCount, 1);
+    ASSERT_TRUE(game().isStartGame);
+    boss.state = BossState::Idle;
+    boss.waited = 0;
+    boss.idleFor = 1000;
+    const Vec3 from = maths::flat(player.object().position());
+    const std::vector<Vec3> straight = trail.walk(from, kGreenAreaPoint);
+    const auto passes = [](const std::vector<Vec3>& way, Vec3 at, float within) {
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+            const Vec3 a = maths::flat(way[leg]), along = maths::flat(way[leg + 1]) - a;
+            const float t = std::clamp(glm::dot(at - a, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
+            if (maths::flatDistance(a + along * t, at) < within) return true;
+        }
+        return false;
+    };
+    int blocked = 0, rerouted = 0;
+    for (const Doorway& door : doorways()) {
+        if (!passes(straight, door.middle, 1)) continue;
+        // The boss in the doorway, facing as it faces, its patch over it.
+        const Vec3 offset = patchCentre() - maths::flat(boss.object().position());
+        const Vec3 feet = door.middle - offset * 0.4f;
+        boss.object().setPosition({feet.x, boss.object().position().y, feet.z});
+        play("wait 0.1");
+        const float reach = view.radius() + 1;
+        if (maths::flatDistance(from, patchCentre()) < reach + 1 ||
+            maths::flatDistance(kGreenAreaPoint, patchCentre()) < reach + 1)
+            continue;
+        ++blocked;
+        const std::vector<Vec3> way = trail.wayOn(from, kGreenAreaPoint);
+        const std::string where = fmt::format("the boss in the doorway at {}, {}", door.middle.x, door.middle.z);
+        ASSERT_GE(way.size(), 2u) << where;
+        EXPECT_FALSE(passes(way, patchCentre(), view.radius())) << where << ": into the patch";
+        if (maths::flatDistance(way.back(), kGreenAreaPoint) < 0.5f) ++rerouted;
+        // And the marks laid on the floor keep out of it too.
+        play("wait 0.1");
+        for (const Ref<Object>& mark : trail.marks) {
+            if (!mark->isActive()) continue;
+            EXPECT_GE(maths::flatDistance(mark->position(), patchCentre()), view.radius()) << where;
+        }
+    }
+    EXPECT_GT(blocked, 0);
+    // Every room has two ways out.
+    EXPECT_EQ(rerouted, blocked) << "doorways on the way";
     EXPECT_FALSE(game().isOver());
 }
 

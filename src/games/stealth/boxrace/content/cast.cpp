@@ -350,15 +350,16 @@ private:
 };
 
 /// The player's figure, or its box disguise, drawn over the wall or furniture that hides it from the camera: a shadow
-/// in a deep shade of the player's coral, rimmed in the marker's yellow, which reads on every floor (the yellow alone
-/// was lost on the sand-coloured wood, the coral alone on the pink). Seen from the camera, the player is hidden once
-/// its feet and its middle both are: its legs alone behind a low rack still leave most of it in sight.
+/// in a deep shade of the player's coral, or for the box, which the player wears to be safe, of the green area's
+/// green, rimmed in the marker's yellow, which reads on every floor (the yellow alone was lost on the sand-coloured
+/// wood, the coral alone on the pink). A box's outline in red read as a warning sign over the hidden player. Seen
+/// from the camera, the player is hidden once its feet and its middle both are: its legs alone behind a low rack still
+/// leave most of it in sight.
 /// The rim, in the figure's own units.
 constexpr float kSilhouetteRim = 0.09f;
 const std::vector<Vec3> kSightPoints{{0, -2.1f, 0}, {0, -1.3f, 0}};
-void addCoveredSilhouette(Object& holder, const MeshRenderer& drawn, Object& player, float rim) {
-    Object& ghost =
-        kit::addSilhouette(drawn, {.rim = palette::sun, .rimSwell = rim, .shadow = palette::coral.darker(0.3f)});
+void addCoveredSilhouette(Object& holder, const MeshRenderer& drawn, Object& player, float rim, Colour shadow) {
+    Object& ghost = kit::addSilhouette(drawn, {.rim = palette::sun, .rimSwell = rim, .shadow = shadow});
     auto& covered = holder.add<CoveredSilhouette>();
     covered.silhouette = ghost;
     covered.player = player;
@@ -733,9 +734,9 @@ Player& addPlayer(Object& root, GameManager& game) {
         kit::place(object, "Disguise", disguiseMesh(), {.at = kDisguiseAt, .scale = Vec3(kDisguiseScale)});
     player.disguise->add<DisguiseKeepsOffWalls>();
     // Its figure's behind cover: off while the body is hidden under the box, whose own shows then.
-    addCoveredSilhouette(model, body, object, kSilhouetteRim);
+    addCoveredSilhouette(model, body, object, kSilhouetteRim, palette::coral.darker(0.3f));
     addCoveredSilhouette(*player.disguise, *player.disguise->get<MeshRenderer>(), object,
-                         kSilhouetteRim * kFigureScale / kDisguiseScale);
+                         kSilhouetteRim * kFigureScale / kDisguiseScale, palette::leaf.darker(0.3f));
     player.disguise->setActive(false);
     player.inputHandle = object.add<Controls>();
     return player;

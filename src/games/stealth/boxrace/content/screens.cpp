@@ -196,17 +196,20 @@ Colour bossArrowAt(Vec2 uv) {
 /// be seen as the way that the view looks.
 Colour viewFanAt(Vec2 uv) {
     constexpr float kHalfWidth = 40;
-    // Strong near the dot and fading only towards the rim, with a brighter line along each side: a faint wedge was not
-    // read as the view's heading, and the map's left was taken for the screen's.
-    constexpr float kMost = 0.8f;
-    constexpr float kSideLine = 3;
+    // Strong near the dot and fading only towards the rim, with a solid white line along each side that runs on
+    // further than the fill: a faint wedge was not read as the view's heading, and the map's left was taken for the
+    // screen's; at the small window's size a fill that faded from the dot, its side lines no brighter than it, read
+    // as a glow round the dot rather than as a heading.
+    constexpr float kMost = 0.75f;
+    constexpr float kSideLine = 6;
     const Vec2 from = uv * 2.0f - Vec2(1);
     const float out = glm::length(from);
     const float off = glm::degrees(std::atan2(std::abs(from.x), from.y));
     const float edge = std::clamp((kHalfWidth - off) / 4, 0.0f, 1.0f);
-    const float side = std::clamp(1 - std::abs(kHalfWidth - kSideLine / 2 - off) / kSideLine, 0.0f, 1.0f);
-    const float fade = std::clamp(1.3f * (1 - out), 0.0f, 1.0f);
-    return palette::white.withAlpha(std::min(1.0f, kMost * edge * fade + 0.4f * side * fade));
+    const float side = std::clamp(1.5f - std::abs(kHalfWidth - kSideLine / 2 - off) / (kSideLine / 2), 0.0f, 1.0f);
+    const float fade = std::clamp(2 * (1 - out), 0.0f, 1.0f);
+    const float lineFade = std::clamp(3 * (1 - out), 0.0f, 1.0f);
+    return palette::white.withAlpha(std::min(1.0f, std::max(kMost * edge * fade, side * lineFade)));
 }
 
 /// A figure of the world as it stands: its feet, and half its breadth and its height.
