@@ -98,6 +98,22 @@ inline float flatDistance(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
+/// Of the segment from `from` to `to`, the share of the way along it to its point nearest `point`: 0..1, and 0 for a
+/// segment of no length.
+inline float nearestShareOfSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    return lengthSquared > 0 ? glm::clamp(glm::dot(point - from, along) / lengthSquared, 0.0f, 1.0f) : 0;
+}
+/// How far `point` lies from the segment from `from` to `to`.
+inline float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    return glm::distance(point, glm::mix(from, to, nearestShareOfSegment(point, from, to)));
+}
+/// The same over the ground, whatever their heights.
+inline float flatDistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    return distanceToSegment({point.x, point.z}, {from.x, from.z}, {to.x, to.z});
+}
+
 /// 0..180; 0 when either has no direction.
 float angleBetween(Vec3 a, Vec3 b);
 float angleBetween(Quat a, Quat b);

@@ -293,13 +293,8 @@ std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
     }
     const float reach = seen->radius + kPatchBerth;
     const auto keepsClear = [&](const std::vector<Vec3>& way) {
-        for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
-            const Vec3 a = maths::flat(way[leg]), b = maths::flat(way[leg + 1]);
-            const Vec3 along = b - a;
-            const float t =
-                std::clamp(glm::dot(seen->centre - a, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
-            if (maths::flatDistance(a + along * t, seen->centre) < reach) return false;
-        }
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
+            if (maths::flatDistanceToSegment(seen->centre, way[leg], way[leg + 1]) < reach) return false;
         return true;
     };
     std::vector<Vec3> best;

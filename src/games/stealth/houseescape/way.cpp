@@ -362,10 +362,10 @@ void WayTrail::onLateFrame() {
         const Vec3 from = walk_[index - 1];
         const Vec3 to = walk_[index];
         const Vec2 a(from.x, from.z);
-        const Vec2 along = Vec2(to.x, to.z) - a;
-        const float length = glm::length(along);
-        const float t = length > 0 ? std::clamp(glm::dot(at - a, along) / (length * length), 0.0f, 1.0f) : 0;
-        if (glm::distance(a + along * t, at) < kBlockReach) {
+        const Vec2 b(to.x, to.z);
+        const float length = glm::distance(a, b);
+        const float t = maths::nearestShareOfSegment(at, a, b);
+        if (glm::distance(glm::mix(a, b, t), at) < kBlockReach) {
             blockedAt_ = glm::mix(from, to, t);
             // The marks end, less their own stop short of a goal, a little before it.
             const float stop = std::max(0.0f, t * length - kShortOfStalker + shortOfGoal);

@@ -106,6 +106,16 @@ protected:
         }
     }
 
+    /// Where the boss's red patch lies on the floor.
+    static Vec3 bossPatchCentre() { return maths::flat(level().currentBoss->sight->object().position()); }
+    /// The boss stood, facing as it faces, so that `at` lies this share of the way from its feet to its patch's middle.
+    void standTheBossBy(Vec3 at, float share = 1) {
+        Boss& boss = *level().currentBoss;
+        const Vec3 feet = maths::flat(at) - (bossPatchCentre() - maths::flat(boss.object().position())) * share;
+        boss.object().setPosition({feet.x, boss.object().position().y, feet.z});
+        play("wait 0.1");
+    }
+
     /// The first wardrobe of the map in play, if it has one.
     static Ref<HidingPlace> firstWardrobe() { return level().currentMap->object().getInChildren<HidingPlace>(); }
 
@@ -4084,14 +4094,8 @@ TEST_F(BoxRace, TheWaysMarksGoRoundTheBossPatchFromTheOpeningAndNeverLeadIntoIt)
     Boss& boss = *level().currentBoss;
     const WayTrail& trail = *WayTrail::instance;
     const SphereCollider& view = *boss.sight->object().get<SphereCollider>();
-    const auto patchCentre = [&] { return maths::flat(view.object().position()); };
-    // The boss stood so that its patch lies over `at`, facing as it faces.
-    const auto standThePatchOver = [&](Vec3 at) {
-        const Vec3 offset = patchCentre() - maths::flat(boss.object().position());
-        const Vec3 feet = maths::flat(at) - offset;
-        boss.object().setPosition({feet.x, boss.object().position().y, feet.z});
-        play("wait 0.1");
-    };
+    const auto patchCentre = bossPatchCentre;
+    const auto standThePatchOver = [&](Vec3 at) { standTheBossBy(at); };
     const Vec3 bossStart = boss.object().position();
     const auto marks = [&](Vec3 from) {
         standThePlayerAt(from);
@@ -4153,7 +4157,7 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
     Boss& boss = *level().currentBoss;
     const WayTrail& trail = *WayTrail::instance;
     const SphereCollider& view = *boss.sight->object().get<SphereCollider>();
-    const auto patchCentre = [&] { return maths::flat(view.object().position()); };
+    const auto patchCentre = bossPatchCentre;
     const Vec3 box = level().currentMap->boxes.front()->object().position();
     standThePlayerAt({box.x + 0.9f, 0, box.z});
     ASSERT_EQ(game().carriedCount, 1);
@@ -4164,21 +4168,15 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
     const Vec3 from = maths::flat(player.object().position());
     const std::vector<Vec3> straight = trail.walk(from, kGreenAreaPoint);
     const auto passes = [](const std::vector<Vec3>& way, Vec3 at, float within) {
-        for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
-            const Vec3 a = maths::flat(way[leg]), along = maths::flat(way[leg + 1]) - a;
-            const float t = std::clamp(glm::dot(at - a, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
-            if (maths::flatDistance(a + along * t, at) < within) return true;
-        }
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
+            if (maths::flatDistanceToSegment(at, way[leg], way[leg + 1]) < within) return true;
         return false;
     };
     int blocked = 0, rerouted = 0;
     for (const Doorway& door : doorways()) {
         if (!passes(straight, door.middle, 1)) continue;
         // The boss in the doorway, facing as it faces, its patch over it.
-        const Vec3 offset = patchCentre() - maths::flat(boss.object().position());
-        const Vec3 feet = door.middle - offset * 0.4f;
-        boss.object().setPosition({feet.x, boss.object().position().y, feet.z});
-        play("wait 0.1");
+        standTheBossBy(door.middle, 0.4f);
         const float reach = view.radius() + 1;
         if (maths::flatDistance(from, patchCentre()) < reach + 1 ||
             maths::flatDistance(kGreenAreaPoint, patchCentre()) < reach + 1)

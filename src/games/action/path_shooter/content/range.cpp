@@ -54,12 +54,6 @@ Vec2 direction(float yaw) {
     return {std::sin(glm::radians(yaw)), std::cos(glm::radians(yaw))};
 }
 
-float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float share = glm::clamp(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
-    return glm::distance(point, from + along * share);
-}
-
 class Range {
 public:
     Range(Object& root, std::span<const Stand> stands, Vec2 low, Vec2 high)
@@ -113,7 +107,7 @@ private:
     /// Whether a thing of this height and radius here would hide a toy, stand in a run, or in another thing.
     bool isInTheWay(Vec2 at, float radius, float height) const {
         for (const auto& [from, to] : walk_) {
-            if (distanceToSegment(at, from, to) < kWalkWidth / 2 + kWalkRoom + radius) return true;
+            if (maths::distanceToSegment(at, from, to) < kWalkWidth / 2 + kWalkRoom + radius) return true;
         }
         for (const Stand& stand : stands_) {
             for (const Vec2& eye : {stand.at, stand.at - direction(stand.facing) * stand.retreat}) {
