@@ -2408,6 +2408,71 @@ TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
     }
 }
 
+// A newcomer took the walls that ran away beside them for the view turning: as they walked across a room the walls'
+// edges swung on the screen, one way on the left and the other on the right. Walking a stride at a time sideways and
+// towards and away from the camera, the edges of walls beside and ahead, at their foot, along their top and up a
+// corner, hold their slant on the screen, and the player stands tall enough to read on the small screen.
+TEST_F(BoxRace, AStrideAnyWaySwingsNoWallEdgeInViewAndThePlayerStandsTall) {
+    constexpr float kMostSwingPerStride = 1.5f;
+    constexpr float kLeastPlayerHeightAt540 = 40;
+    constexpr float kStride = 1;
+    constexpr float kTop = 2;
+    open(1);
+    leaveThePlayerAlone();
+    play("wait 0.5");
+    Player& player = *game().player;
+    const Camera& camera = roomCamera();
+    const Vec3 start = player.object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const Vec3 right = maths::normalised(glm::cross(Vec3(0, 1, 0), ahead));
+    const Vec3 foot(start.x, 0, start.z);
+    struct Edge {
+        std::string_view name;
+        Vec3 from, to;
+    };
+    // Edges standing still on the floor round the start: running away on each side, across ahead, and a corner up.
+    const std::vector<Edge> edges = {
+        {"left foot", foot - right * 6.0f - ahead * 2.0f, foot - right * 6.0f + ahead * 6.0f},
+        {"right top", foot + right * 6.0f + Vec3(0, kTop, 0) - ahead * 2.0f,
+         foot + right * 6.0f + Vec3(0, kTop, 0) + ahead * 6.0f},
+        {"left top", foot - right * 6.0f + Vec3(0, kTop, 0) - ahead * 2.0f,
+         foot - right * 6.0f + Vec3(0, kTop, 0) + ahead * 6.0f},
+        {"right corner", foot + right * 5.0f + ahead * 4.0f, foot + right * 5.0f + ahead * 4.0f + Vec3(0, kTop, 0)},
+        {"across ahead", foot - right * 4.0f + ahead * 7.0f, foot + right * 4.0f + ahead * 7.0f},
+    };
+    const auto slant = [&](const Edge& edge) {
+        const Vec3 a = camera.worldToScreen(edge.from);
+        const Vec3 b = camera.worldToScreen(edge.to);
+        return glm::degrees(std::atan2(b.x - a.x, b.y - a.y));
+    };
+    const float scale = 540 / Screen::size().y;
+    for (const auto& [walk, way] : {std::pair{"sideways", right}, std::pair{"towards the camera", -ahead},
+                                    std::pair{"away", ahead}}) {
+        player.object().setPosition({start.x, player.walkHeight, start.z});
+        play("wait 0.3");
+        std::vector<float> last;
+        for (const Edge& edge : edges) last.push_back(slant(edge));
+        for (int stride = 1; stride <= 3; ++stride) {
+            const Vec3 at = start + way * (kStride * stride);
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            play("wait 0.3");
+            const Bounds body = player.characterController->bounds();
+            const float height =
+                std::abs(camera.worldToScreen(body.centre() + Vec3(0, body.size().y / 2, 0)).y -
+                         camera.worldToScreen(body.centre() - Vec3(0, body.size().y / 2, 0)).y) * scale;
+            EXPECT_GT(height, kLeastPlayerHeightAt540) << walk << " stride " << stride;
+            for (std::size_t i = 0; i < edges.size(); ++i) {
+                const float now = slant(edges[i]);
+                const float swing = std::abs(std::remainder(now - last[i], 360.0f));
+                std::printf("VIEW %s stride %d %s slant %.2f swing %.2f player %.1f px\n", walk, stride,
+                            std::string(edges[i].name).c_str(), now, swing, height);
+                EXPECT_LT(swing, kMostSwingPerStride) << edges[i].name << ", " << walk << " stride " << stride;
+                last[i] = now;
+            }
+        }
+    }
+}
+
 // A newcomer was told BOSS NEAR: HIDE! under the news that the boss had gone, and told nothing as the boss went off a
 // room away: the warning and the news tell one story. In the open, the boss comes near as its red patch comes near,
 // and has gone once the patch is further off than that and not coming back, and the news says so as the warning goes;
