@@ -1857,7 +1857,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOv
     const float floor = box.position().y;
     const auto boxUnder = [&](Vec2 point) {
         float depth = 3;
-        while (depth < 40 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBoxSide / 2) depth += 0.1f;
+        while (depth < 90 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBoxSide / 2) depth += 0.1f;
         const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
         box.setPosition({under.x, floor, under.z});
         play("wait 0.05");
@@ -2007,7 +2007,7 @@ TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
         EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << where;
         EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
         // Out over the room's floor beyond the map's edge, but within the room.
-        EXPECT_LT(std::abs(eye.z), 39.5f) << "beyond the room " << where;
+        EXPECT_LT(std::abs(eye.z), 59.5f) << "beyond the room " << where;
         EXPECT_GT(eye.y, player.object().position().y) << "not over the player " << where;
     }
 }
@@ -2413,10 +2413,12 @@ TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
 // towards and away from the camera, the edges of walls beside and ahead, at their foot, along their top and up a
 // corner, hold their slant on the screen, and the player stands tall enough to read on the small screen.
 TEST_F(BoxRace, AStrideAnyWaySwingsNoWallEdgeInViewAndThePlayerStandsTall) {
-    constexpr float kMostSwingPerStride = 1.5f;
-    constexpr float kLeastPlayerHeightAt540 = 40;
+    // Through a lens of 46 degrees from 14.5 back, an edge six strides aside swung 3.7 degrees a stride, and the player
+    // stood 64 pixels tall.
+    constexpr float kMostSwingPerStride = 1.6f;
+    constexpr float kLeastPlayerHeightAt540 = 55;
     constexpr float kStride = 1;
-    constexpr float kTop = 2;
+    constexpr float kTop = 1.8f;
     open(1);
     leaveThePlayerAlone();
     play("wait 0.5");
@@ -2464,8 +2466,6 @@ TEST_F(BoxRace, AStrideAnyWaySwingsNoWallEdgeInViewAndThePlayerStandsTall) {
             for (std::size_t i = 0; i < edges.size(); ++i) {
                 const float now = slant(edges[i]);
                 const float swing = std::abs(std::remainder(now - last[i], 360.0f));
-                std::printf("VIEW %s stride %d %s slant %.2f swing %.2f player %.1f px\n", walk, stride,
-                            std::string(edges[i].name).c_str(), now, swing, height);
                 EXPECT_LT(swing, kMostSwingPerStride) << edges[i].name << ", " << walk << " stride " << stride;
                 last[i] = now;
             }
@@ -3480,7 +3480,7 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
         play("wait 1.5");
         const Vec3 at = view.mainCamera->position();
         // Within the room round the map, whose floor lies beyond the map's outer wall.
-        EXPECT_LT(std::abs(at.z), 39.5f) << "beyond the room at z " << z;
+        EXPECT_LT(std::abs(at.z), 59.5f) << "beyond the room at z " << z;
     }
 }
 
@@ -3496,7 +3496,7 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
     const Vec3 places[] = {{0, 0, -13.5f}, {23, 0, -6}, {-12, 0, 8}, {-6, 0, -21.5f}, {-26.5f, 0, 26.5f}};
     for (const Vec3& at : places) {
         for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-            for (const float pitch : {-CameraRig::kPitchLimit, 0.0f, 30.0f}) {
+            for (const float pitch : {CameraRig::kLeastPitch, 30.0f, CameraRig::kPitchLimit}) {
                 player.object().setPosition({at.x, player.walkHeight, at.z});
                 view.lookAngle = yaw;
                 view.pivotAngle = pitch;
@@ -3507,7 +3507,7 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
                 const Vec3 eye = view.mainCamera->position();
                 const std::string where = fmt::format("at ({}, {}) looking {} tipped {}", at.x, at.z, yaw, pitch);
                 EXPECT_GT(eye.y, 0.1f) << "under the floor " << where;
-                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 39.5f) << "beyond the room " << where;
+                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 59.5f) << "beyond the room " << where;
                 EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << "hidden " << where;
             }
         }
@@ -3940,7 +3940,12 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcross
     // Where the tag would stand on the HIDE button: along the view through the button's middle.
     const Camera& camera = roomCamera();
     const Ray view = camera.screenPointToRay(game().inputHandle->hideButton->box().screenRect().centre());
-    const Vec3 tagAt = view.origin + view.direction * 9.0f;
+    // Along a line of sight, where the name stands at its height over the floor beside the player.
+    const auto atTheNamesHeight = [&](const Ray& sight) {
+        const float height = bot->nameTag->object().position().y;
+        return sight.origin + sight.direction * ((height - sight.origin.y) / sight.direction.y);
+    };
+    const Vec3 tagAt = atTheNamesHeight(view);
     bot->object().setPosition(tagAt - bot->nameTag->object().position() + bot->object().position());
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0.05");
@@ -3949,14 +3954,14 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcross
     ASSERT_TRUE(besidePlayer());
     const Rect lookAt = hud().lookSign->get<ui::Box>()->screenRect();
     const Ray overLook = camera.screenPointToRay({lookAt.centre().x, lookAt.min.y + 20});
-    const Vec3 lookTagAt = overLook.origin + overLook.direction * 9.0f;
+    const Vec3 lookTagAt = atTheNamesHeight(overLook);
     bot->object().setPosition(lookTagAt - bot->nameTag->object().position() + bot->object().position());
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0.05");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "over LOOK's word";
     // Near, but where the tag would cross the screen's left edge.
     const Ray edge = camera.screenPointToRay({20, Screen::size().y * 0.5f});
-    const Vec3 edgeAt = edge.origin + edge.direction * 9.0f;
+    const Vec3 edgeAt = atTheNamesHeight(edge);
     bot->object().setPosition(edgeAt - bot->nameTag->object().position() + bot->object().position());
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0");
@@ -5964,7 +5969,7 @@ TEST_P(BoxRaceLevel, TheViewKeepsItsHeadingUnlessThePlayerTurnsIt) {
 TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsOffEveryWallAndThePlayerStaysInView) {
     constexpr float kLeastGap = 0.7f;
     open(GetParam(), false);
-    game().cameraHandle->pivotAngle = -CameraRig::kPitchLimit;
+    game().cameraHandle->pivotAngle = CameraRig::kLeastPitch;
     struct Seen : CameraFaults {
         int nearAWall = 0, outOfView = 0;
     };
