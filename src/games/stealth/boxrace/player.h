@@ -156,7 +156,7 @@ class CameraRig : public Component {
 public:
     /// How steeply down the view looks at the start and at most, and at least once dragged up on LOOK: from its far
     /// boom through its narrow lens, a view tipped up further dropped the camera to the floor and lost the player.
-    static constexpr float kPitchLimit = 42;
+    static constexpr float kPitchLimit = 36;
     static constexpr float kLeastPitch = 15;
     /// Over a wall that would hide the player, the view tips down by steps of this, up to this more than the pivot,
     /// until the camera may stand out at this share of its boom; in degrees a second.
