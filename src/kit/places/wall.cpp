@@ -86,8 +86,7 @@ void describeCap(Model& m, Vec3 size, Colour colour, TrimParts parts) {
     if (!parts.cap) return describeFootLine(m, size, colour);
     m.block({size.x + kCapOverhang, kCapHeight, size.z + kCapOverhang}, colour.mixed(palette::ink, 0.6f), 0)
         .at(0, size.y - kRimHeight, 0);
-    const Vec3 top(std::max(size.x + kCapOverhang - 2 * kCapInset, kCapInset),
-                   kRimHeight + 0.02f,
+    const Vec3 top(std::max(size.x + kCapOverhang - 2 * kCapInset, kCapInset), kRimHeight + 0.02f,
                    std::max(size.z + kCapOverhang - 2 * kCapInset, kCapInset));
     m.block(top, colour.mixed(palette::cream, 0.35f), 0).at(0, size.y + kCapHeight - kRimHeight, 0);
     if (parts.foot) describeFootLine(m, size, colour);

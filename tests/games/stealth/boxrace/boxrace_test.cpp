@@ -495,7 +495,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowAndTheLessonsLineNeverLieOneOverTheOther) {
     const kit::EdgeMarkers& markers = bossArrows();
     int pointed = 0, besideTheLine = 0;
     for (int step = 0; step < 24; ++step) {
-        boss.setPosition(roundThePlayer(static_cast<float>(step) * 15, 8));
+        boss.setPosition(roundThePlayer(static_cast<float>(step) * 15, 14));
         play("wait 0.2");
         const std::vector<Rect> arrows = kit::shownRects(markers.arrows);
         if (arrows.empty()) continue;
@@ -530,7 +530,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
     sendBotsAway();
     Object& boss = stillBoss();
     // Behind the player on the right.
-    boss.setPosition(roundThePlayer(135, 7.0f * std::numbers::sqrt2_v<float>));
+    boss.setPosition(roundThePlayer(135, 10.0f * std::numbers::sqrt2_v<float>));
     play("wait 0.3");
     const kit::EdgeMarkers& markers = bossArrows();
     ASSERT_FALSE(markers.glows().empty());
@@ -1543,7 +1543,12 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     const Joystick& stick = *game().inputHandle->joystick;
     const kit::GivesWay& fades = *stick.object().get<kit::GivesWay>();
     const Vec2 middle = stick.background->screenRect().centre();
-    const Vec3 under = fades.camera->screenToWorld({middle.x, middle.y, 15});
+    // On the floor under a point of the screen.
+    const auto floorUnder = [&](Vec2 point) {
+        const Ray sight = fades.camera->screenPointToRay(point);
+        return sight.origin + sight.direction * (-sight.origin.y / sight.direction.y);
+    };
+    const Vec3 under = floorUnder(middle);
     const Vec3 away = game().player->object().position() - Vec3(0, 0, 30);
     ASSERT_FALSE(level().currentMap->boxes.empty());
     Object& box = level().currentMap->boxes.front()->object();
@@ -1570,7 +1575,7 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     Rect ring = kit::shownRects(drawn).front();
     for (const Rect& part : kit::shownRects(drawn)) ring = {glm::min(ring.min, part.min), glm::max(ring.max, part.max)};
     boss.setPosition(away + Vec3(5, 0, 0));
-    box.setPosition(fades.camera->screenToWorld({ring.max.x + 30, ring.centre().y, 15}));
+    box.setPosition(floorUnder({ring.max.x + 30, ring.centre().y}));
     play("wait 0.5");
     expectGivenWay(fades, "a box's side");
     // And over the way's chevrons, which lead from the player down under it.
@@ -1581,7 +1586,7 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     const auto shownMark =
         std::ranges::find_if(way.marks, [](const Ref<Object>& mark) { return mark->isActiveInTree(); });
     ASSERT_NE(shownMark, way.marks.end());
-    (*shownMark)->setPosition(fades.camera->screenToWorld({ring.centre().x, ring.centre().y, 15}));
+    (*shownMark)->setPosition(floorUnder(ring.centre()));
     EXPECT_TRUE(fades.isOverAPlace()) << "a chevron of the way";
 }
 
@@ -2448,8 +2453,8 @@ TEST_F(BoxRace, AStrideAnyWaySwingsNoWallEdgeInViewAndThePlayerStandsTall) {
         return glm::degrees(std::atan2(b.x - a.x, b.y - a.y));
     };
     const float scale = 540 / Screen::size().y;
-    for (const auto& [walk, way] : {std::pair{"sideways", right}, std::pair{"towards the camera", -ahead},
-                                    std::pair{"away", ahead}}) {
+    for (const auto& [walk, way] :
+         {std::pair{"sideways", right}, std::pair{"towards the camera", -ahead}, std::pair{"away", ahead}}) {
         player.object().setPosition({start.x, player.walkHeight, start.z});
         play("wait 0.3");
         std::vector<float> last;
@@ -2459,9 +2464,9 @@ TEST_F(BoxRace, AStrideAnyWaySwingsNoWallEdgeInViewAndThePlayerStandsTall) {
             player.object().setPosition({at.x, player.walkHeight, at.z});
             play("wait 0.3");
             const Bounds body = player.characterController->bounds();
-            const float height =
-                std::abs(camera.worldToScreen(body.centre() + Vec3(0, body.size().y / 2, 0)).y -
-                         camera.worldToScreen(body.centre() - Vec3(0, body.size().y / 2, 0)).y) * scale;
+            const float height = std::abs(camera.worldToScreen(body.centre() + Vec3(0, body.size().y / 2, 0)).y -
+                                          camera.worldToScreen(body.centre() - Vec3(0, body.size().y / 2, 0)).y) *
+                                 scale;
             EXPECT_GT(height, kLeastPlayerHeightAt540) << walk << " stride " << stride;
             for (std::size_t i = 0; i < edges.size(); ++i) {
                 const float now = slant(edges[i]);
