@@ -2421,7 +2421,7 @@ TEST_F(BoxRace, AStrideAnyWaySwingsNoWallEdgeInViewAndThePlayerStandsTall) {
     // Through a lens of 46 degrees from 14.5 back, an edge six strides aside swung 3.7 degrees a stride, and the player
     // stood 64 pixels tall.
     constexpr float kMostSwingPerStride = 2;
-    constexpr float kLeastPlayerHeightAt540 = 55;
+    constexpr float kLeastPlayerHeightAt540 = 60;
     constexpr float kStride = 1;
     constexpr float kTop = 1.8f;
     open(1);
