@@ -326,6 +326,7 @@ void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour,
         door.colliders = {blocking};
         door.angle = 90;
         door.gapHalf = kDoorWidth / 2;
+        door.height = kDoorHeight;
         door.isExit = isExit;
     }
 }

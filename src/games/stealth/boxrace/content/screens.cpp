@@ -103,8 +103,10 @@ constexpr float kBoxRingReach = 16;
 const Vec3 kWardrobeHintAbove(0, 4.6f, 0);
 /// Where the sign of the speed booster stands, over the player's head.
 const Vec3 kFastAbove(0, 2.5f, 0);
-/// The heights at a doorway's middle that show it: its mat, the door's middle and its top.
-constexpr float kDoorwayShows[] = {0, 1.5f, 3};
+/// The shares of a doorway's height that show it: its mat, the door's middle and the top of its frame. Not the posts'
+/// caps over the frame: from far back, a doorway just under the stick showed its way through whole beneath it, and the
+/// stick faded over the caps alone.
+constexpr float kDoorwayShows[] = {0, 0.5f, 1};
 /// Within the green area's drawn edge, each way from its middle, and the steps of its grid each way.
 constexpr float kGreenShowsHalf = 3.5f;
 constexpr int kGreenShowsSteps = 3;
@@ -893,7 +895,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             if (!frame) continue;
             const Vec3 middle = maths::flat(frame->position());
             const Vec3 along = maths::normalised(maths::flat(frame->right())) * volume->gapHalf;
-            for (const float height : kDoorwayShows) {
+            for (const float share : kDoorwayShows) {
+                const float height = share * volume->height;
                 for (const float side : {-1.0f, 0.0f, 1.0f})
                     places.push_back(middle + along * side + Vec3(0, height, 0));
             }
