@@ -372,17 +372,23 @@ std::vector<Rect> fixtures() {
     return rects;
 }
 
-/// What the HUD shows along the top, which stands whole over the boss: a boss under it is not in sight.
+/// What the HUD shows along the top, which stands whole over the boss: a boss under it is not in sight. The counts
+/// with the captions under them, over which the far view shows a boss beside the player at the top corner.
 std::vector<Rect> topOfTheHud() {
     const Hud& ui = *Hud::instance;
     const MiniMapCamera& minimap = *GameManager::instance->miniMapCamera;
-    const std::vector<Ref<ui::Box>> boxes{ui.dangerMark->get<ui::Box>(),
-                                          ui.clockGroup->get<ui::Box>(),
-                                          ui.teamCounter->object().parent()->get<ui::Box>(),
-                                          ui.boxGroup->get<ui::Box>(),
-                                          minimap.playerDot->parent()->get<ui::Box>(),
-                                          minimap.key->get<ui::Box>(),
-                                          ui.icon->object().parent()->get<ui::Box>()};
+    std::vector<Ref<ui::Box>> boxes{ui.dangerMark->get<ui::Box>(),
+                                    ui.clockGroup->get<ui::Box>(),
+                                    ui.teamCounter->object().parent()->get<ui::Box>(),
+                                    ui.boxGroup->get<ui::Box>(),
+                                    minimap.playerDot->parent()->get<ui::Box>(),
+                                    minimap.key->get<ui::Box>(),
+                                    ui.icon->object().parent()->get<ui::Box>()};
+    for (const Ref<Object>& pill : {ui.teamCounter->object().parent(), ui.boxGroup}) {
+        for (const Ref<Object>& part : pill->children()) {
+            if (const Ref<ui::Box> box = part->get<ui::Box>()) boxes.push_back(box);
+        }
+    }
     return kit::shownRects(boxes);
 }
 
