@@ -1075,27 +1075,19 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
         return boxes;
     };
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
-    // Never over a box that lies beyond the player, which it was read as naming: a box that makes one fast. Off a box
-    // or the boss it steps up or aside, never down: through the far view, what lies just beyond the player shows just
-    // over its head on the screen, and a step down off it stood the sign on the player's face.
-    kit::ScreenTag& fast = kit::screenTag(hud, camera,
-                                          [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-                                              if (!game || game->isOver() || !game->isSpeedBoosted) return {};
-                                              return game->player->object().position() + kFastAbove;
-                                          },
-                                          "⚡ FAST",
-                                          {.size = 34,
-                                           .colour = palette::sun,
-                                           .keepClearOf = fixtures,
-                                           .keepClearOfRects =
-                                               [camera] {
-                                                   // The player's own: never over the boss, where it read as the boss
-                                                   // being fast.
-                                                   std::vector<Rect> rects = boxesShow(camera);
-                                                   for (const Rect& boss : bossShows(camera)) rects.push_back(boss);
-                                                   return rects;
-                                               },
-                                           .reachBelow = 0});
+    // Never over a box that lies beyond the player, which it was read as naming: a box that makes one fast.
+    kit::ScreenTag& fast = kit::screenTag(
+        hud, camera,
+        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+            if (!game || game->isOver() || !game->isSpeedBoosted) return {};
+            return game->player->object().position() + kFastAbove;
+        },
+        "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures, .keepClearOfRects = [camera] {
+                       // The player's own: never over the boss, where it read as the boss being fast.
+                       std::vector<Rect> rects = boxesShow(camera);
+                       for (const Rect& boss : bossShows(camera)) rects.push_back(boss);
+                       return rects;
+                   }});
     // Over the box while the player wears it: beside a friend under a box of the same make, nothing else said which of
     // the two was the player's own, the figure and its ring being hidden under it.
     kit::ScreenTag& you = kit::screenTag(hud, camera,
