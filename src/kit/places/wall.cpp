@@ -78,13 +78,17 @@ void describeFootLine(Model& m, Vec3 size, Colour colour) {
         .at(0, 0.005f, 0);
 }
 
+/// The light top stands this much in from the rim's edges, the rim framing it dark on every side: a light top as broad
+/// as the wall, seen from high above, read as a path across the floor rather than the top of a wall.
+constexpr float kCapInset = 0.3f;
+
 void describeCap(Model& m, Vec3 size, Colour colour, TrimParts parts) {
     if (!parts.cap) return describeFootLine(m, size, colour);
-    m.block({size.x + kCapOverhang + 0.05f, kRimHeight, size.z + kCapOverhang + 0.05f},
-            colour.mixed(palette::ink, 0.6f), 0)
+    m.block({size.x + kCapOverhang, kCapHeight, size.z + kCapOverhang}, colour.mixed(palette::ink, 0.6f), 0)
         .at(0, size.y - kRimHeight, 0);
-    m.block({size.x + kCapOverhang, kCapHeight, size.z + kCapOverhang}, colour.mixed(palette::cream, 0.6f), 0)
-        .at(0, size.y, 0);
+    const Vec3 top(std::max(size.x + kCapOverhang - 2 * kCapInset, kCapInset), kRimHeight + 0.02f,
+                   std::max(size.z + kCapOverhang - 2 * kCapInset, kCapInset));
+    m.block(top, colour.mixed(palette::cream, 0.35f), 0).at(0, size.y + kCapHeight - kRimHeight, 0);
     if (parts.foot) describeFootLine(m, size, colour);
 }
 

@@ -119,6 +119,8 @@ public:
     float angle = 90;
     /// Half the doorway's walkable width, from its middle to the round end of the wall on either side.
     float gapHalf = 0;
+    /// How tall the way through stands, to the top of its frame.
+    float height = 0;
     bool isExit = false;
     bool isOpen = false;
     bool isClose = false;

@@ -334,7 +334,7 @@ void CameraRig::onLateFrame() {
     }
     const Vec3 input = inputHandle->cameraDirection;
     lookAngle += input.x * lookSpeed;
-    pivotAngle = std::clamp(pivotAngle - lookSpeed * input.y, -kPitchLimit, kPitchLimit);
+    pivotAngle = std::clamp(pivotAngle - lookSpeed * input.y, kLeastPitch, kPitchLimit);
     object().setEuler({0, lookAngle, 0});
     pivot->setLocalPosition({0, offset.y, 0});
     pivot->setLocalEuler({pivotAngle, 0, 0});
@@ -388,6 +388,15 @@ void CameraRig::onLateFrame() {
 
 void CameraRig::lookTowards(Vec3 point, float seconds) {
     tween::lookAt(object(), point, seconds).ease(Ease::Linear);
+    // In from far back to a short boom under a wider lens, from which the catch is framed: from the race's far boom,
+    // the turn up at the boss swung the camera off over the rooms, and the narrow lens showed neither.
+    tween::moveLocal(*pivot, {0, kCatchPivotHeight, 0}, seconds).ease(Ease::Linear);
+    const Vec3 boom = mainCamera->localPosition();
+    if (glm::length(boom) > kCatchBoom)
+        tween::moveLocal(*mainCamera, boom * (kCatchBoom / glm::length(boom)), seconds).ease(Ease::Linear);
+    tween::value(this, fieldOfView, kCatchLens, seconds, [this](float lens) {
+        if (const Ref<Camera> camera = mainCamera->get<Camera>()) camera->fieldOfView = lens;
+    }).ease(Ease::Linear);
 }
 
 void CameraRig::shake(float timeDelay) {

@@ -154,7 +154,10 @@ private:
 /// screen by a sixth of its height on its own, which read as the view turning as one walked.
 class CameraRig : public Component {
 public:
-    static constexpr float kPitchLimit = 40;
+    /// How steeply down the view looks at the start and at most, and at least once dragged up on LOOK: from its far
+    /// boom through its narrow lens, a view tipped up further dropped the camera to the floor and lost the player.
+    static constexpr float kPitchLimit = 36;
+    static constexpr float kLeastPitch = 15;
     /// Over a wall that would hide the player, the view tips down by steps of this, up to this more than the pivot,
     /// until the camera may stand out at this share of its boom; in degrees a second.
     static constexpr float kTipStep = 5;
@@ -172,6 +175,10 @@ public:
     static constexpr float kMostBelowCentre = 15;
     static constexpr float kSteepest = 70;
     /// Where the pivot drops to once caught, and how it turns up at the boss.
+    /// Caught, the view first comes in to this boom, this high over the player, through this lens.
+    static constexpr float kCatchBoom = 14.5f;
+    static constexpr float kCatchPivotHeight = 1.5f;
+    static constexpr float kCatchLens = 46;
     static constexpr Vec3 kCaughtPivotAt{0, -1, -3};
     static constexpr Vec3 kCaughtPivotTurn{-50, 0, 0};
     /// The caught view at last: this far behind the player from the boss, to one side and up, looking at the point this
@@ -186,9 +193,9 @@ public:
     static constexpr float kCatchNearest = 3;
 
     Ref<Object> mainCamera;
-    /// The main camera's lens while the race is on: narrow, from further back, so that a walk sideways slides the rooms
-    /// across the view rather than swing the walls that run away from it.
-    float fieldOfView = 46;
+    /// The main camera's lens while the race is on: narrow, from far back, so that a walk sideways slides the rooms
+    /// across the view rather than swing the walls that run away from it, and the player still stands large.
+    float fieldOfView = 20;
     /// The camera's parent, tilted.
     Ref<Object> pivot;
     /// y is the pivot's height, z the wanted distance of the camera, negative behind.
@@ -212,7 +219,7 @@ public:
 
     /// Shakes the camera and drops the view after this delay: how being caught looks.
     void shake(float timeDelay);
-    /// Turns the view to look at a point over this many seconds.
+    /// Turns the view to look at a point over this many seconds, coming in close: how being caught starts.
     void lookTowards(Vec3 point, float seconds);
 
 private:

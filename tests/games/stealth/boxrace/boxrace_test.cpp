@@ -382,17 +382,23 @@ std::vector<Rect> fixtures() {
     return rects;
 }
 
-/// What the HUD shows along the top, which stands whole over the boss: a boss under it is not in sight.
+/// What the HUD shows along the top, which stands whole over the boss: a boss under it is not in sight. The counts
+/// with the captions under them, over which the far view shows a boss beside the player at the top corner.
 std::vector<Rect> topOfTheHud() {
     const Hud& ui = *Hud::instance;
     const MiniMapCamera& minimap = *GameManager::instance->miniMapCamera;
-    const std::vector<Ref<ui::Box>> boxes{ui.dangerMark->get<ui::Box>(),
-                                          ui.clockGroup->get<ui::Box>(),
-                                          ui.teamCounter->object().parent()->get<ui::Box>(),
-                                          ui.boxGroup->get<ui::Box>(),
-                                          minimap.playerDot->parent()->get<ui::Box>(),
-                                          minimap.key->get<ui::Box>(),
-                                          ui.icon->object().parent()->get<ui::Box>()};
+    std::vector<Ref<ui::Box>> boxes{ui.dangerMark->get<ui::Box>(),
+                                    ui.clockGroup->get<ui::Box>(),
+                                    ui.teamCounter->object().parent()->get<ui::Box>(),
+                                    ui.boxGroup->get<ui::Box>(),
+                                    minimap.playerDot->parent()->get<ui::Box>(),
+                                    minimap.key->get<ui::Box>(),
+                                    ui.icon->object().parent()->get<ui::Box>()};
+    for (const Ref<Object>& pill : {ui.teamCounter->object().parent(), ui.boxGroup}) {
+        for (const Ref<Object>& part : pill->children()) {
+            if (const Ref<ui::Box> box = part->get<ui::Box>()) boxes.push_back(box);
+        }
+    }
     return kit::shownRects(boxes);
 }
 
@@ -505,7 +511,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowAndTheLessonsLineNeverLieOneOverTheOther) {
     const kit::EdgeMarkers& markers = bossArrows();
     int pointed = 0, besideTheLine = 0;
     for (int step = 0; step < 24; ++step) {
-        boss.setPosition(roundThePlayer(static_cast<float>(step) * 15, 8));
+        boss.setPosition(roundThePlayer(static_cast<float>(step) * 15, 14));
         play("wait 0.2");
         const std::vector<Rect> arrows = kit::shownRects(markers.arrows);
         if (arrows.empty()) continue;
@@ -540,7 +546,7 @@ TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
     sendBotsAway();
     Object& boss = stillBoss();
     // Behind the player on the right.
-    boss.setPosition(roundThePlayer(135, 7.0f * std::numbers::sqrt2_v<float>));
+    boss.setPosition(roundThePlayer(135, 10.0f * std::numbers::sqrt2_v<float>));
     play("wait 0.3");
     const kit::EdgeMarkers& markers = bossArrows();
     ASSERT_FALSE(markers.glows().empty());
@@ -1553,7 +1559,12 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     const Joystick& stick = *game().inputHandle->joystick;
     const kit::GivesWay& fades = *stick.object().get<kit::GivesWay>();
     const Vec2 middle = stick.background->screenRect().centre();
-    const Vec3 under = fades.camera->screenToWorld({middle.x, middle.y, 15});
+    // On the floor under a point of the screen.
+    const auto floorUnder = [&](Vec2 point) {
+        const Ray sight = fades.camera->screenPointToRay(point);
+        return sight.origin + sight.direction * (-sight.origin.y / sight.direction.y);
+    };
+    const Vec3 under = floorUnder(middle);
     const Vec3 away = game().player->object().position() - Vec3(0, 0, 30);
     ASSERT_FALSE(level().currentMap->boxes.empty());
     Object& box = level().currentMap->boxes.front()->object();
@@ -1580,7 +1591,7 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     Rect ring = kit::shownRects(drawn).front();
     for (const Rect& part : kit::shownRects(drawn)) ring = {glm::min(ring.min, part.min), glm::max(ring.max, part.max)};
     boss.setPosition(away + Vec3(5, 0, 0));
-    box.setPosition(fades.camera->screenToWorld({ring.max.x + 30, ring.centre().y, 15}));
+    box.setPosition(floorUnder({ring.max.x + 30, ring.centre().y}));
     play("wait 0.5");
     expectGivenWay(fades, "a box's side");
     // And over the way's chevrons, which lead from the player down under it.
@@ -1591,7 +1602,7 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     const auto shownMark =
         std::ranges::find_if(way.marks, [](const Ref<Object>& mark) { return mark->isActiveInTree(); });
     ASSERT_NE(shownMark, way.marks.end());
-    (*shownMark)->setPosition(fades.camera->screenToWorld({ring.centre().x, ring.centre().y, 15}));
+    (*shownMark)->setPosition(floorUnder(ring.centre()));
     EXPECT_TRUE(fades.isOverAPlace()) << "a chevron of the way";
 }
 
@@ -1867,7 +1878,7 @@ TEST_P(BoxRaceOnScreen, ARingRoundABoxNearStandsOverHideAndTheStickAndLookFadeOv
     const float floor = box.position().y;
     const auto boxUnder = [&](Vec2 point) {
         float depth = 3;
-        while (depth < 40 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBoxSide / 2) depth += 0.1f;
+        while (depth < 90 && camera.screenToWorld({point.x, point.y, depth}).y > floor + kBoxSide / 2) depth += 0.1f;
         const Vec3 under = camera.screenToWorld({point.x, point.y, depth});
         box.setPosition({under.x, floor, under.z});
         play("wait 0.05");
@@ -2017,7 +2028,7 @@ TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
         EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << where;
         EXPECT_TRUE(showsThePlayer(view, 0.1f)) << where;
         // Out over the room's floor beyond the map's edge, but within the room.
-        EXPECT_LT(std::abs(eye.z), 39.5f) << "beyond the room " << where;
+        EXPECT_LT(std::abs(eye.z), 59.5f) << "beyond the room " << where;
         EXPECT_GT(eye.y, player.object().position().y) << "not over the player " << where;
     }
 }
@@ -2415,6 +2426,71 @@ TEST_F(BoxRace, ALineRunningAwayBesideThePlayerLeansLittleOnTheScreen) {
         const Vec3 far = camera.worldToScreen(Vec3(at.x, 0, at.z) + right * aside + ahead * 10.0f);
         const float lean = glm::degrees(std::atan2(std::abs(far.x - near.x), std::abs(far.y - near.y)));
         EXPECT_LT(lean, kMostLean) << aside;
+    }
+}
+
+// A newcomer took the walls that ran away beside them for the view turning: as they walked across a room the walls'
+// edges swung on the screen, one way on the left and the other on the right. Walking a stride at a time sideways and
+// towards and away from the camera, the edges of walls beside and ahead, at their foot, along their top and up a
+// corner, hold their slant on the screen, and the player stands tall enough to read on the small screen.
+TEST_F(BoxRace, AStrideAnyWaySwingsNoWallEdgeInViewAndThePlayerStandsTall) {
+    // Through a lens of 46 degrees from 14.5 back, an edge six strides aside swung 3.7 degrees a stride, and the player
+    // stood 64 pixels tall.
+    constexpr float kMostSwingPerStride = 2;
+    constexpr float kLeastPlayerHeightAt540 = 60;
+    constexpr float kStride = 1;
+    constexpr float kTop = 1.8f;
+    open(1);
+    leaveThePlayerAlone();
+    play("wait 0.5");
+    Player& player = *game().player;
+    const Camera& camera = roomCamera();
+    const Vec3 start = player.object().position();
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->mainCamera->forward()));
+    const Vec3 right = maths::normalised(glm::cross(Vec3(0, 1, 0), ahead));
+    const Vec3 foot(start.x, 0, start.z);
+    struct Edge {
+        std::string_view name;
+        Vec3 from, to;
+    };
+    // Edges standing still on the floor round the start: running away on each side, across ahead, and a corner up.
+    const std::vector<Edge> edges = {
+        {"left foot", foot - right * 6.0f - ahead * 2.0f, foot - right * 6.0f + ahead * 6.0f},
+        {"right top", foot + right * 6.0f + Vec3(0, kTop, 0) - ahead * 2.0f,
+         foot + right * 6.0f + Vec3(0, kTop, 0) + ahead * 6.0f},
+        {"left top", foot - right * 6.0f + Vec3(0, kTop, 0) - ahead * 2.0f,
+         foot - right * 6.0f + Vec3(0, kTop, 0) + ahead * 6.0f},
+        {"right corner", foot + right * 5.0f + ahead * 4.0f, foot + right * 5.0f + ahead * 4.0f + Vec3(0, kTop, 0)},
+        {"across ahead", foot - right * 4.0f + ahead * 7.0f, foot + right * 4.0f + ahead * 7.0f},
+    };
+    const auto slant = [&](const Edge& edge) {
+        const Vec3 a = camera.worldToScreen(edge.from);
+        const Vec3 b = camera.worldToScreen(edge.to);
+        return glm::degrees(std::atan2(b.x - a.x, b.y - a.y));
+    };
+    const float scale = 540 / Screen::size().y;
+    for (const auto& [walk, way] :
+         {std::pair{"sideways", right}, std::pair{"towards the camera", -ahead}, std::pair{"away", ahead}}) {
+        player.object().setPosition({start.x, player.walkHeight, start.z});
+        play("wait 0.3");
+        std::vector<float> last;
+        for (const Edge& edge : edges) last.push_back(slant(edge));
+        for (int stride = 1; stride <= 3; ++stride) {
+            const Vec3 at = start + way * (kStride * stride);
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            play("wait 0.3");
+            const Bounds body = player.characterController->bounds();
+            const float height = std::abs(camera.worldToScreen(body.centre() + Vec3(0, body.size().y / 2, 0)).y -
+                                          camera.worldToScreen(body.centre() - Vec3(0, body.size().y / 2, 0)).y) *
+                                 scale;
+            EXPECT_GT(height, kLeastPlayerHeightAt540) << walk << " stride " << stride;
+            for (std::size_t i = 0; i < edges.size(); ++i) {
+                const float now = slant(edges[i]);
+                const float swing = std::abs(std::remainder(now - last[i], 360.0f));
+                EXPECT_LT(swing, kMostSwingPerStride) << edges[i].name << ", " << walk << " stride " << stride;
+                last[i] = now;
+            }
+        }
     }
 }
 
@@ -3432,7 +3508,7 @@ TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
         play("wait 1.5");
         const Vec3 at = view.mainCamera->position();
         // Within the room round the map, whose floor lies beyond the map's outer wall.
-        EXPECT_LT(std::abs(at.z), 39.5f) << "beyond the room at z " << z;
+        EXPECT_LT(std::abs(at.z), 59.5f) << "beyond the room at z " << z;
     }
 }
 
@@ -3448,7 +3524,7 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
     const Vec3 places[] = {{0, 0, -13.5f}, {23, 0, -6}, {-12, 0, 8}, {-6, 0, -21.5f}, {-26.5f, 0, 26.5f}};
     for (const Vec3& at : places) {
         for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-            for (const float pitch : {-CameraRig::kPitchLimit, 0.0f, 30.0f}) {
+            for (const float pitch : {CameraRig::kLeastPitch, 30.0f, CameraRig::kPitchLimit}) {
                 player.object().setPosition({at.x, player.walkHeight, at.z});
                 view.lookAngle = yaw;
                 view.pivotAngle = pitch;
@@ -3459,7 +3535,7 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
                 const Vec3 eye = view.mainCamera->position();
                 const std::string where = fmt::format("at ({}, {}) looking {} tipped {}", at.x, at.z, yaw, pitch);
                 EXPECT_GT(eye.y, 0.1f) << "under the floor " << where;
-                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 39.5f) << "beyond the room " << where;
+                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 59.5f) << "beyond the room " << where;
                 EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << "hidden " << where;
             }
         }
@@ -3892,7 +3968,12 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcross
     // Where the tag would stand on the HIDE button: along the view through the button's middle.
     const Camera& camera = roomCamera();
     const Ray view = camera.screenPointToRay(game().inputHandle->hideButton->box().screenRect().centre());
-    const Vec3 tagAt = view.origin + view.direction * 9.0f;
+    // Along a line of sight, where the name stands at its height over the floor beside the player.
+    const auto atTheNamesHeight = [&](const Ray& sight) {
+        const float height = bot->nameTag->object().position().y;
+        return sight.origin + sight.direction * ((height - sight.origin.y) / sight.direction.y);
+    };
+    const Vec3 tagAt = atTheNamesHeight(view);
     bot->object().setPosition(tagAt - bot->nameTag->object().position() + bot->object().position());
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0.05");
@@ -3901,14 +3982,14 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcross
     ASSERT_TRUE(besidePlayer());
     const Rect lookAt = hud().lookSign->get<ui::Box>()->screenRect();
     const Ray overLook = camera.screenPointToRay({lookAt.centre().x, lookAt.min.y + 20});
-    const Vec3 lookTagAt = overLook.origin + overLook.direction * 9.0f;
+    const Vec3 lookTagAt = atTheNamesHeight(overLook);
     bot->object().setPosition(lookTagAt - bot->nameTag->object().position() + bot->object().position());
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0.05");
     EXPECT_FALSE(bot->nameTag->object().isActive()) << "over LOOK's word";
     // Near, but where the tag would cross the screen's left edge.
     const Ray edge = camera.screenPointToRay({20, Screen::size().y * 0.5f});
-    const Vec3 edgeAt = edge.origin + edge.direction * 9.0f;
+    const Vec3 edgeAt = atTheNamesHeight(edge);
     bot->object().setPosition(edgeAt - bot->nameTag->object().position() + bot->object().position());
     ASSERT_LT(maths::flatDistance(bot->object().position(), player.object().position()), 16.0f);
     play("wait 0");
@@ -5963,7 +6044,7 @@ TEST_P(BoxRaceLevel, TheViewKeepsItsHeadingUnlessThePlayerTurnsIt) {
 TEST_P(BoxRaceLevel, AlongTheWayTheCameraKeepsOffEveryWallAndThePlayerStaysInView) {
     constexpr float kLeastGap = 0.7f;
     open(GetParam(), false);
-    game().cameraHandle->pivotAngle = -CameraRig::kPitchLimit;
+    game().cameraHandle->pivotAngle = CameraRig::kLeastPitch;
     struct Seen : CameraFaults {
         int nearAWall = 0, outOfView = 0;
     };

@@ -14,10 +14,13 @@
 namespace funfair::boxrace {
 namespace {
 
-/// The pivot above the player's head, the walls and the wardrobes, and the camera behind it and high, tipped down by
-/// the pivot as far as the drag lets it, which it looks at: a three-quarter view over the low walls, which seldom
-/// has to come in, with the player below the middle of the view and the way ahead above it.
-const Vec3 kCameraOffset(0, 1.5f, -14.5f);
+/// The pivot above the player's head, the walls and the wardrobes, and the camera far behind it and high, tipped down
+/// by the pivot as far as the drag lets it, which it looks at through a narrow lens: a view over the low walls from
+/// far back, which seldom has to come in, with the player below the middle of the view and the way ahead above it, the
+/// boss whole under the clock as it comes and, at the start, at its patch beyond the player. From far back, the walls
+/// running away from the view keep their slant as the player walks across a room: from 14.5 back through a wide lens
+/// they swung, one way on the left and the other on the right, and the view seemed to turn.
+const Vec3 kCameraOffset(0, 1.5f, -40.0f);
 constexpr float kCameraPitch = CameraRig::kPitchLimit;
 /// On the player, from the middle of its walk: its body and its head, which the camera must see.
 const Vec3 kBodyMiddle(0, -1.5f, 0);

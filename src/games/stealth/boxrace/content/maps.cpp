@@ -17,12 +17,12 @@ using kit::Mood;
 using kit::Pattern;
 
 constexpr float kCell = 2;
-constexpr float kWallHeight = 2.4f;
+constexpr float kWallHeight = 1.8f;
 constexpr float kFloorSize = 58;
 /// The room or the fair round the map, wider than it by as far as the camera stands behind a player at the map's
 /// outer wall, and a little: there it stands out over the room's floor at its own height and distance, the outer wall
 /// fading between, where a room as wide as the map pushed it in and tipped it steeply down onto the player.
-constexpr float kRoomSize = 80;
+constexpr float kRoomSize = 120;
 /// Where the boxes rest, at their middles.
 constexpr float kBoxRest = 0.6f;
 /// The green area: its size within its white rim, the rim's width, and its stack of three by three, two high, in its
@@ -326,6 +326,7 @@ void addDoor(Object& parent, Object& scenery, Vec3 at, float yaw, Colour colour,
         door.colliders = {blocking};
         door.angle = 90;
         door.gapHalf = kDoorWidth / 2;
+        door.height = kDoorHeight;
         door.isExit = isExit;
     }
 }

@@ -103,8 +103,14 @@ constexpr float kBoxRingReach = 16;
 const Vec3 kWardrobeHintAbove(0, 4.6f, 0);
 /// Where the sign of the speed booster stands, over the player's head.
 const Vec3 kFastAbove(0, 2.5f, 0);
-/// The heights at a doorway's middle that show it: its mat, the door's middle and its top.
-constexpr float kDoorwayShows[] = {0, 1.5f, 3};
+/// Off a box or the boss the FAST sign steps up, or aside, and down only this far: through the far view what lies just
+/// beyond the player shows just over its head on the screen, and a longer step down stood the sign on its face, where
+/// one up stood it on the boss's patch.
+constexpr float kFastReachBelow = 24;
+/// The shares of a doorway's height that show it: its mat, the door's middle and the top of its frame. Not the posts'
+/// caps over the frame: from far back, a doorway just under the stick showed its way through whole beneath it, and the
+/// stick faded over the caps alone.
+constexpr float kDoorwayShows[] = {0, 0.5f, 1};
 /// Within the green area's drawn edge, each way from its middle, and the steps of its grid each way.
 constexpr float kGreenShowsHalf = 3.5f;
 constexpr int kGreenShowsSteps = 3;
@@ -896,7 +902,8 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
             if (!frame) continue;
             const Vec3 middle = maths::flat(frame->position());
             const Vec3 along = maths::normalised(maths::flat(frame->right())) * volume->gapHalf;
-            for (const float height : kDoorwayShows) {
+            for (const float share : kDoorwayShows) {
+                const float height = share * volume->height;
                 for (const float side : {-1.0f, 0.0f, 1.0f})
                     places.push_back(middle + along * side + Vec3(0, height, 0));
             }
@@ -1076,18 +1083,24 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     };
     // Over the player's head while RUN FASTER is on, which otherwise shows only in the pace: the booster is at work.
     // Never over a box that lies beyond the player, which it was read as naming: a box that makes one fast.
-    kit::ScreenTag& fast = kit::screenTag(
-        hud, camera,
-        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-            if (!game || game->isOver() || !game->isSpeedBoosted) return {};
-            return game->player->object().position() + kFastAbove;
-        },
-        "⚡ FAST", {.size = 34, .colour = palette::sun, .keepClearOf = fixtures, .keepClearOfRects = [camera] {
-                       // The player's own: never over the boss, where it read as the boss being fast.
-                       std::vector<Rect> rects = boxesShow(camera);
-                       for (const Rect& boss : bossShows(camera)) rects.push_back(boss);
-                       return rects;
-                   }});
+    kit::ScreenTag& fast = kit::screenTag(hud, camera,
+                                          [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                                              if (!game || game->isOver() || !game->isSpeedBoosted) return {};
+                                              return game->player->object().position() + kFastAbove;
+                                          },
+                                          "⚡ FAST",
+                                          {.size = 34,
+                                           .colour = palette::sun,
+                                           .keepClearOf = fixtures,
+                                           .keepClearOfRects =
+                                               [camera] {
+                                                   // The player's own: never over the boss, where it read as the boss
+                                                   // being fast.
+                                                   std::vector<Rect> rects = boxesShow(camera);
+                                                   for (const Rect& boss : bossShows(camera)) rects.push_back(boss);
+                                                   return rects;
+                                               },
+                                           .reachBelow = kFastReachBelow});
     // Over the box while the player wears it: beside a friend under a box of the same make, nothing else said which of
     // the two was the player's own, the figure and its ring being hidden under it.
     kit::ScreenTag& you = kit::screenTag(hud, camera,
