@@ -1678,6 +1678,66 @@ TEST_F(HouseEscape, EveryRoundEscapedShowsPastTheLastBalloon) {
     }
 }
 
+// On the small screen the count of the rounds past the balloons stands whole among them and clear of the corner pieces
+// from the round's starting view, tipped down as the last round ended, and wherever the bunch is seen across the
+// bedroom: over their heads it stood half off the top edge as the round began, and ran into the round's number.
+TEST_F(HouseEscape, OnASmallScreenTheBalloonsCountStandsWholeAndOffTheCorners) {
+    play(R"(device {"screen":[960,540]})");
+    open(10);
+    const auto tag = [] { return game().object().getAllInChildren<RoundKeepsakes>().front()->beyond; };
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    const auto checkWhole = [&](const std::string& view) {
+        const Vec3 middle = tag()->object().position();
+        const Vec3 seen = eye.worldToScreen(middle);
+        if (!tag()->object().isActiveInTree() || seen.z <= 0 || seen.x < 0 || seen.x > size.x || seen.y < 0 ||
+            seen.y > size.y)
+            return false;
+        const std::vector<Rect> corners = cornerPieces();
+        // Its letters' corners, for a count of two figures about 0.42 high.
+        for (const Vec3& corner : {Vec3(-0.3f, -0.25f, -0.3f), Vec3(0.3f, 0.25f, 0.3f), Vec3(-0.3f, 0.25f, -0.3f),
+                                   Vec3(0.3f, -0.25f, 0.3f)}) {
+            const Vec3 at = eye.worldToScreen(middle + corner);
+            EXPECT_TRUE(at.z > 0 && at.x > 0 && at.x < size.x && at.y > 0 && at.y < size.y)
+                << view << fmt::format(": a corner of the count at {:.0f}, {:.0f}", at.x, at.y);
+            for (const Rect& piece : corners) {
+                EXPECT_FALSE(piece.contains(Vec2(at)))
+                    << view << fmt::format(": under a corner piece at {:.0f}, {:.0f}", at.x, at.y);
+            }
+        }
+        return true;
+    };
+    // Round ten escaped facing the bunch from where the rounds begin, looking down: the way of looking carries over
+    // into the next.
+    standAtTheStart();
+    face(tag()->object().position());
+    player().lookAngles.x = 22;
+    play("wait 0.1");
+    game().agent->idleState->idleFor = 100;
+    game().onWin();
+    play("wait 7; tap next");
+    int starting = 0;
+    for (int step = 0; step < 40; ++step) {
+        play("wait 0.25");
+        if (checkWhole(fmt::format("{:.2f} s into the round", 0.25f * static_cast<float>(step + 1)))) ++starting;
+    }
+    EXPECT_GT(starting, 20) << "the count out of the round's starting view";
+    const Vec3 middle = tag()->object().position();
+    int seen = 0;
+    const float floor = house().startSpot->position().y;
+    for (const float out : {2.5f, 4.0f, 5.5f}) {
+        for (const float aside : {-1.2f, 0.0f, 1.2f}) {
+            const Vec3 from(middle.x + out + aside, floor, middle.z + out - aside);
+            player().object().setPosition(from);
+            face(middle);
+            player().lookAngles.x = 0;
+            play("wait 0.3");
+            if (checkWhole(fmt::format("{} out, {} aside", out, aside))) ++seen;
+        }
+    }
+    EXPECT_GT(seen, 3);
+}
+
 // The locked exit's words end once the key is taken: the guide box never says it is locked while the line below
 // tells the player to open it.
 TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
@@ -9680,7 +9740,7 @@ TEST_F(HouseEscape, NoSignOfTheWayStandsOverTheKeyInThePicture) {
             for (const float side : {-1.0f, 1.0f}) {
                 standOffTheKey(distance);
                 face(key);
-                player().lookAngles.x = 15;
+                player().lookAngles.x = 22;
                 // Turned away until the key lies a tenth of the way in from the edge.
                 for (int step = 0; step < 80; ++step) {
                     const float x = eye.worldToScreen(key).x;

@@ -724,7 +724,10 @@ const std::array kPieces{
 /// A balloon tied to the drum in the bedroom's corner for every round escaped, in the fair's colours, fanned out
 /// over its head: the first thing that a round's start looks at, so that each round begins in a room that shows how
 /// far the player has come.
-constexpr float kRoundTagHeight = 2.0f;
+/// The count past six stands among the balloons' heads, over the drum: over them, it stood off the top of a view
+/// tipped a little down, as a round begins after one ended looking at the floor, and ran into the round's number from
+/// across the room.
+constexpr float kRoundTagHeight = 1.35f;
 void tieRoundBalloons(Object& house, const kit::TextMap& map) {
     Object& bunch = kit::scenery(house, "RoundBalloons");
     auto& keepsakes = bunch.add<RoundKeepsakes>();
