@@ -130,6 +130,8 @@ void WinScreen::appear() {
         lightKey->object().get<ui::Box>()->setAnchoredPosition(*lightKeyAt_);
     }
     if (lightKeyBadge) lightKeyBadge->alpha = 1;
+    // The card's own key shows only once the key from the light has come down onto its badge.
+    if (cardKey) cardKey->setActive(false);
     // The round just won: the level has grown already.
     rewardLine->text = fmt::format("ROUND {} DONE", GameManager::currentLevel() - 1);
     if (lightWords) {
@@ -154,7 +156,9 @@ Routine WinScreen::fade() {
         tween::scale(lightKey->object(), 1, kWhiteSeconds * kLightLead).ease(Ease::OutBack);
     }
     co_await seconds(kWhiteSeconds);
-    // The key goes down to its place at the trophy's foot as the card comes up round it, and is gone into it.
+    // The key goes down to its place at the trophy's foot as the card comes up round it, and is gone into it: whole
+    // all the way, and the card's key showing only as it lands, where one fading out on its way down over the card's
+    // key already shown read as a second key behind the badge.
     if (lightKey && cardKey) {
         ui::Box& box = *lightKey->object().get<ui::Box>();
         // To the key on its badge, as placed on the card.
@@ -162,7 +166,6 @@ Routine WinScreen::fade() {
         tween::anchoredPosition(box, to.anchoredPosition(), kCardSeconds).ease(Ease::InOutQuad);
         tween::scale(box.object(), to.size().x / box.size().x, kCardSeconds).ease(Ease::InOutQuad);
         if (lightKeyBadge) tween::alpha(*lightKeyBadge, 0, kCardSeconds * kBadgeGoes);
-        tween::alpha(*lightKey, 0, kCardSeconds).ease(Ease::InQuad);
     }
     // The card says it again: the white's words give way to it as it comes.
     if (lightWords) tween::alpha(*lightWords, 0, kCardSeconds * kBadgeGoes);
@@ -178,6 +181,10 @@ Routine WinScreen::fade() {
     const float counted = kBlackSeconds - kCardSeconds;
     if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(counted)));
     co_await seconds(kCardSeconds);
+    if (lightKey && cardKey) {
+        lightKey->alpha = 0;
+        cardKey->setActive(true);
+    }
     if (lightWords) lightWords->object().setActive(false);
     for (float left = counted; left > 0; left -= Time::delta()) {
         if (nextWaitLine) nextWaitLine->text = fmt::format("READY IN {}", static_cast<int>(std::ceil(left)));

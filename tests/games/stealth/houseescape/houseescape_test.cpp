@@ -1510,6 +1510,32 @@ TEST_F(HouseEscape, TheWinsWhiteSaysWhatWasWonFromItsFirstFrame) {
     EXPECT_FALSE(screen.lightWords->object().isActiveInTree()) << "said twice over the card";
 }
 
+// Won, the key from the light goes down onto the card's badge whole, and the card's own key shows only as it lands:
+// one key at a time over the card, where the key fading out on its way down over the card's key already shown read
+// as a second key behind the badge.
+TEST_F(HouseEscape, TheWinsKeyLandsOnTheCardAsOneKey) {
+    open();
+    ASSERT_EQ(play("pilot 120")["result"].asText(), "win");
+    const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
+    ASSERT_TRUE(screen.lightKey && screen.cardKey);
+    int flying = 0;
+    for (float waited = 0; waited < 8 && !screen.nextButton->object().isActiveInTree(); waited += 0.02f) {
+        play("wait 0.02");
+        if (!screen.object().isActiveInTree() || screen.reward->alpha <= 0) continue;
+        const bool cardKeyShows = screen.cardKey->isActiveInTree();
+        if (cardKeyShows) {
+            EXPECT_EQ(screen.lightKey->alpha, 0) << waited << " s into the win: two keys over the card";
+        } else {
+            ++flying;
+            EXPECT_EQ(screen.lightKey->alpha, 1) << waited << " s into the win: a faded key over the card";
+        }
+    }
+    EXPECT_GT(flying, 5) << "the key's flight down was not seen";
+    ASSERT_TRUE(screen.nextButton->object().isActiveInTree());
+    EXPECT_TRUE(screen.cardKey->isActiveInTree()) << "no key on the card";
+    EXPECT_EQ(screen.lightKey->alpha, 0);
+}
+
 // Won, from the moment the card comes up to when the next button shows, a bar stands in the button's place and fills
 // up to that moment: the wait reads as one, where the card stood for two seconds with nothing to press under it. It is
 // solid, a bright fill sweeping over a deeper ground: a dim grey bar read as a button that was off. It is slim, under
