@@ -1121,7 +1121,14 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // where the walk there does not lead towards where it will show.
         const bool isOutOfReach = !player.hideControl->object().isActive();
         isSendingToWardrobe_ = isOutOfReach && !isWardrobeTheStalkersWay();
-        return {isOutOfReach ? kComingToWardrobeLine : kComingLine, kComingEdge};
+        if (!isOutOfReach || isSendingToWardrobe_)
+            return {isOutOfReach ? kComingToWardrobeLine : kComingLine, kComingEdge};
+        // The nearest wardrobe lies its way, and no sign leads there: the line bids none, where HIDE IN A WARDROBE
+        // went on under no sign and one stood facing a bare wall. Key in hand, with the walk out clear of it, the way
+        // out is what saves, with the way's sign to show it.
+        if (player.holds(game->houseScene->mainKey.get()) && !isWayOutPast(itsPlace))
+            return {kComingRunForExitLine, kComingEdge};
+        return {kComingLine, kComingEdge};
     }
     const bool isItsBackTurned =
         stalker->currentState == stalker->patrolState.get() && stalker->hasBackTo(player.object().position());

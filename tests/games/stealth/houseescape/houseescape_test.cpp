@@ -4175,7 +4175,8 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingASignPointsToTheNearestWardrobe) {
 }
 
 // Told of its coming from about the house, facing every way, the player is pointed to a wardrobe only where the walk
-// there does not set off towards where it will show: never WARDROBE BEHIND under BEHIND: IT COMES.
+// there does not set off towards where it will show: never WARDROBE BEHIND under BEHIND: IT COMES. Where the nearest
+// lies its way, the line bids no wardrobe that no sign leads to.
 TEST_F(HouseEscape, WhileTheStalkerIsComingNoWardrobeIsPointedToThatLiesItsWay) {
     open(2);
     PlayScreen& screen = playScreen();
@@ -4197,57 +4198,72 @@ TEST_F(HouseEscape, WhileTheStalkerIsComingNoWardrobeIsPointedToThatLiesItsWay) 
         }
     }
     const float floor = house().startSpot->position().y;
-    int told = 0, pointed = 0, unpointed = 0;
-    for (const Vec3& spot : spots) {
-        // Told first, and again in its last seconds, with its own arrow out beside the wardrobe's.
-        for (int yaw = 0; yaw < 360 * 2; yaw += 60) {
-            stalker.switchTo(*stalker.idleState);
-            stalker.idleState->idleFor = (yaw < 360 ? PlayScreen::kWarnSeconds : PlayScreen::kForetellSeconds) - 1;
-            player().object().setPosition({spot.x, floor, spot.z});
-            player().lookAngles = {0, static_cast<float>(yaw), 0};
-            play("wait 0.3");
-            if (!screen.warningStrip->isActiveInTree() ||
-                screen.warning->text != "IT'S COMING... HIDE IN A WARDROBE! 🙈")
-                continue;
-            // Where it will show, pointed out or not yet; at the player's side, it has no way to lie on.
-            const Vec3 coming = stalker.showUpPlace();
-            if (glm::length(maths::flat(coming - player().object().position())) < 1) continue;
-            ++told;
-            const std::string where = fmt::format("at {}, {} facing {}", spot.x, spot.z, yaw);
-            if (!screen.isSendingToWardrobe()) {
-                ++unpointed;
-                EXPECT_FALSE(wardrobeSign->isPointing()) << where;
-                continue;
-            }
-            ++pointed;
-            const Ref<Object> wardrobe = screen.wardrobeToWalkTo();
-            ASSERT_TRUE(wardrobe) << where;
-            const Vec3 from = player().object().position();
-            const Vec3 walk =
-                maths::flat(PlayScreen::firstTurnTowards(wardrobe->get<HidingPlace>()->outsideSpot->position()) - from);
-            EXPECT_GE(maths::angleBetween(walk, maths::flat(coming - from)), PlayScreen::kStalkersWayDegrees)
-                << where << ": sent to meet it";
-            for (const Ref<ui::Label>& words : wardrobeSign->object().getAllInChildren<ui::Label>()) {
-                if (words->object().isActiveInTree() && words->text == "WARDROBE BEHIND") {
-                    EXPECT_NE(stalkerArrowSide(), "BEHIND") << where;
+    int told = 0, pointed = 0, unpointed = 0, outWithTheKey = 0;
+    // Without the key, and then with it in hand, as the player stood under LEFT: IT COMES, bid to a wardrobe.
+    for (const bool isKeyHeld : {false, true}) {
+        if (isKeyHeld) player().equip(*house().mainKey);
+        for (const Vec3& spot : spots) {
+            // Told first, and again in its last seconds, with its own arrow out beside the wardrobe's.
+            for (int yaw = 0; yaw < 360 * 2; yaw += 60) {
+                stalker.switchTo(*stalker.idleState);
+                stalker.idleState->idleFor = (yaw < 360 ? PlayScreen::kWarnSeconds : PlayScreen::kForetellSeconds) - 1;
+                player().object().setPosition({spot.x, floor, spot.z});
+                player().lookAngles = {0, static_cast<float>(yaw), 0};
+                play("wait 0.3");
+                if (!screen.warningStrip->isActiveInTree() || player().hideControl->object().isActive()) continue;
+                const std::string where =
+                    fmt::format("at {}, {} facing {}{}", spot.x, spot.z, yaw, isKeyHeld ? " with the key" : "");
+                if (isKeyHeld && screen.warning->text == "IT'S COMING! RUN FOR THE EXIT!") {
+                    ++outWithTheKey;
+                    EXPECT_FALSE(screen.isSendingToWardrobe()) << where;
+                    continue;
                 }
-            }
-            // Nor to the side its arrow names: WARDROBE ahead on the left under LEFT: IT COMES read as one way. (Said
-            // behind, it points down, which is another way than a side.)
-            const bool isSaidBehind = std::ranges::any_of(
-                wardrobeSign->object().getAllInChildren<ui::Label>(), [](const Ref<ui::Label>& words) {
-                    return words->object().isActiveInTree() && words->text == "WARDROBE BEHIND";
-                });
-            for (const Ref<ui::Box>& arrow : wardrobeSign->arrows) {
-                if (!arrow->object().isActiveInTree() || isSaidBehind) continue;
-                const bool isLeft = arrow->screenRect().centre().x < funfair::Screen::size().x / 2;
-                EXPECT_NE(stalkerArrowSide(), isLeft ? "LEFT" : "RIGHT") << where << ": signed the way it comes";
+                // With no wardrobe within reach and the nearest lying its way, no sign leads to one, and the line bids
+                // none: HIDE IN A WARDROBE under no sign left one facing a bare wall.
+                if (screen.warning->text == "IT'S COMING... HIDE! 🙈") {
+                    ++unpointed;
+                    EXPECT_FALSE(screen.isSendingToWardrobe()) << where;
+                    EXPECT_FALSE(wardrobeSign->isPointing()) << where;
+                    continue;
+                }
+                if (screen.warning->text != "IT'S COMING... HIDE IN A WARDROBE! 🙈") continue;
+                // Where it will show, pointed out or not yet; at the player's side, it has no way to lie on.
+                const Vec3 coming = stalker.showUpPlace();
+                if (glm::length(maths::flat(coming - player().object().position())) < 1) continue;
+                ++told;
+                EXPECT_TRUE(screen.isSendingToWardrobe()) << where << ": a wardrobe bid with none signed";
+                if (!screen.isSendingToWardrobe()) continue;
+                ++pointed;
+                const Ref<Object> wardrobe = screen.wardrobeToWalkTo();
+                ASSERT_TRUE(wardrobe) << where;
+                const Vec3 from = player().object().position();
+                const Vec3 walk = maths::flat(
+                    PlayScreen::firstTurnTowards(wardrobe->get<HidingPlace>()->outsideSpot->position()) - from);
+                EXPECT_GE(maths::angleBetween(walk, maths::flat(coming - from)), PlayScreen::kStalkersWayDegrees)
+                    << where << ": sent to meet it";
+                for (const Ref<ui::Label>& words : wardrobeSign->object().getAllInChildren<ui::Label>()) {
+                    if (words->object().isActiveInTree() && words->text == "WARDROBE BEHIND") {
+                        EXPECT_NE(stalkerArrowSide(), "BEHIND") << where;
+                    }
+                }
+                // Nor to the side its arrow names: WARDROBE ahead on the left under LEFT: IT COMES read as one way.
+                // (Said behind, it points down, which is another way than a side.)
+                const bool isSaidBehind = std::ranges::any_of(
+                    wardrobeSign->object().getAllInChildren<ui::Label>(), [](const Ref<ui::Label>& words) {
+                        return words->object().isActiveInTree() && words->text == "WARDROBE BEHIND";
+                    });
+                for (const Ref<ui::Box>& arrow : wardrobeSign->arrows) {
+                    if (!arrow->object().isActiveInTree() || isSaidBehind) continue;
+                    const bool isLeft = arrow->screenRect().centre().x < funfair::Screen::size().x / 2;
+                    EXPECT_NE(stalkerArrowSide(), isLeft ? "LEFT" : "RIGHT") << where << ": signed the way it comes";
+                }
             }
         }
     }
     EXPECT_GT(told, 10);
     EXPECT_GT(pointed, 3);
     EXPECT_GT(unpointed, 0) << "no coming from where a wardrobe lay its way";
+    EXPECT_GT(outWithTheKey, 0) << "never sent out with the key";
 }
 
 // A wardrobe behind the wall ahead keeps its sign on the side it first stood on while the player turns a little about
