@@ -1962,6 +1962,9 @@ void PlayScreen::placeWayPlaque() {
         for (const Rect& corner : corners) {
             if (corner.overlaps(words)) under = std::min(under.value_or(corner.min.y), corner.min.y);
         }
+        // Risen past the top edge, the middle of its words cut off there, it is unread as under a corner piece is:
+        // HALL stood half off the top beside the home button, with no copy.
+        if (words.max.y > size.y && words.min.y < size.y) under = std::min(under.value_or(size.y), size.y);
         if (!under) continue;
         // The plaque on this side, which names the room beyond.
         for (const Ref<Object>& plaque : frame->children()) {

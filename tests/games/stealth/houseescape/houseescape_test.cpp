@@ -1883,6 +1883,46 @@ TEST_F(HouseEscape, OnASmallScreenEveryDoorsNameUnderACornerPieceIsRead) {
     EXPECT_GT(under, 4);
 }
 
+// On the small screen, a door's plaque risen past the top edge, the middle of its name cut off there, is read again on
+// the screen as one under a corner piece is: HALL stood half off the top beside the home button, with no copy.
+TEST_F(HouseEscape, OnASmallScreenADoorsNameCutByTheTopEdgeIsRead) {
+    play(R"(device {"screen":[960,540]})");
+    open(1);
+    game().agent->idleState->idleFor = 1000;
+    const PlayScreen& screen = playScreen();
+    for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
+    const Vec2 size = funfair::Screen::size();
+    int cut = 0;
+    for (Door* door : all<Door>()) {
+        const Vec3 at = door->object().position();
+        for (const float sign : {-1.0f, 1.0f}) {
+            const Vec3 back = door->object().forward() * sign;
+            const Vec3 side(back.z, 0, -back.x);
+            for (const float turn : {-1.2f, 0.0f, 1.2f}) {
+                for (const float tip : {0.0f, 4.0f, 8.0f, 12.0f}) {
+                    player().object().setPosition(at + back * 2.4f);
+                    face(at + side * turn + Vec3(0, 0.6f, 0));
+                    player().lookAngles.x = tip;
+                    play("wait 0.3");
+                    for (const Rect& plaque : screen.plaquesInSight()) {
+                        const Vec2 third = plaque.size() / 3.0f;
+                        const Rect words{plaque.min + third, plaque.max - third};
+                        if (words.max.y <= size.y || words.min.y >= size.y) continue;
+                        ++cut;
+                        const std::string where = fmt::format("{} at {} tipped {}", door->object().name, turn, tip);
+                        ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name cut, not read";
+                        const Rect copy = screen.wayPlaque->screenRect();
+                        EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y)
+                            << where;
+                        for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(copy)) << where;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cut, 3);
+}
+
 // The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and
 // its words go with it: turned to the next door, whose button offers OPEN, the guide box no longer says IT'S LOCKED!
 // over it.
