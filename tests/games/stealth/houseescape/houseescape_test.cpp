@@ -236,6 +236,38 @@ protected:
         const Vec3 to = at - player().eyeCamera->position();
         player().lookAngles = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
     }
+    /// On the small screen in the first round, its opening's lines done: the player stood before each side of every
+    /// door, looking across it by each of `turns` at its plaque's height and tipped down by each of `tips`; `check`
+    /// is given the middle of each plaque's name in sight (the middle third of the plaque) and where it was seen from.
+    void everyPlaqueSeenOnTheSmallScreen(
+        std::initializer_list<float> turns, std::initializer_list<float> tips,
+        const std::function<void(const Rect& words, const std::string& where)>& check) {
+        play(R"(device {"screen":[960,540]})");
+        open(1);
+        game().agent->idleState->idleFor = 1000;
+        const PlayScreen& screen = playScreen();
+        for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
+        for (Door* door : all<Door>()) {
+            const Vec3 at = door->object().position();
+            for (const float sign : {-1.0f, 1.0f}) {
+                const Vec3 back = door->object().forward() * sign;
+                const Vec3 side(back.z, 0, -back.x);
+                for (const float turn : turns) {
+                    for (const float tip : tips) {
+                        player().object().setPosition(at + back * 2.4f);
+                        face(at + side * turn + Vec3(0, 0.6f, 0));
+                        player().lookAngles.x = tip;
+                        play("wait 0.3");
+                        for (const Rect& plaque : screen.plaquesInSight()) {
+                            const Vec2 third = plaque.size() / 3.0f;
+                            check({plaque.min + third, plaque.max - third},
+                                  fmt::format("{} at {} tipped {}", door->object().name, turn, tip));
+                        }
+                    }
+                }
+            }
+        }
+    }
     /// The player at the front room's far left, looking along it to the right, and the stalker on its rounds standing
     /// still in the middle of it, beyond spotting them: gives it.
     static Stalker& onItsRoundsDownTheFrontRoom() {
@@ -1850,76 +1882,33 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
 // On the small screen, wherever a door's plaque stands with the middle of its name under a corner piece or the home
 // button, the name is read again on the screen, clear of them all: the corner pieces stood over KITCHEN and HALL.
 TEST_F(HouseEscape, OnASmallScreenEveryDoorsNameUnderACornerPieceIsRead) {
-    play(R"(device {"screen":[960,540]})");
-    open(1);
-    game().agent->idleState->idleFor = 1000;
-    const PlayScreen& screen = playScreen();
-    for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
     int under = 0;
-    for (Door* door : all<Door>()) {
-        const Vec3 at = door->object().position();
-        for (const float sign : {-1.0f, 1.0f}) {
-            const Vec3 back = door->object().forward() * sign;
-            const Vec3 side(back.z, 0, -back.x);
-            for (const float turn : {-1.6f, -1.2f, 1.2f, 1.6f}) {
-                player().object().setPosition(at + back * 2.4f);
-                face(at + side * turn + Vec3(0, 0.6f, 0));
-                player().lookAngles.x = -4;
-                play("wait 0.3");
-                const std::vector<Rect> corners = cornerPieces();
-                for (const Rect& plaque : screen.plaquesInSight()) {
-                    const Vec2 third = plaque.size() / 3.0f;
-                    const Rect words{plaque.min + third, plaque.max - third};
-                    if (std::ranges::none_of(corners, [&](const Rect& corner) { return corner.overlaps(words); }))
-                        continue;
-                    ++under;
-                    ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree())
-                        << door->object().name << " at " << turn << ": a name under a corner piece, not read again";
-                    for (const Rect& corner : corners) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect()));
-                }
-            }
-        }
-    }
+    everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 1.2f, 1.6f}, {-4}, [&](const Rect& words, const std::string& where) {
+        const PlayScreen& screen = playScreen();
+        const std::vector<Rect> corners = cornerPieces();
+        if (std::ranges::none_of(corners, [&](const Rect& corner) { return corner.overlaps(words); })) return;
+        ++under;
+        ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree())
+            << where << ": a name under a corner piece, not read again";
+        for (const Rect& corner : corners) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect())) << where;
+    });
     EXPECT_GT(under, 4);
 }
 
 // On the small screen, a door's plaque risen past the top edge, the middle of its name cut off there, is read again on
 // the screen as one under a corner piece is: HALL stood half off the top beside the home button, with no copy.
 TEST_F(HouseEscape, OnASmallScreenADoorsNameCutByTheTopEdgeIsRead) {
-    play(R"(device {"screen":[960,540]})");
-    open(1);
-    game().agent->idleState->idleFor = 1000;
-    const PlayScreen& screen = playScreen();
-    for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
-    const Vec2 size = funfair::Screen::size();
     int cut = 0;
-    for (Door* door : all<Door>()) {
-        const Vec3 at = door->object().position();
-        for (const float sign : {-1.0f, 1.0f}) {
-            const Vec3 back = door->object().forward() * sign;
-            const Vec3 side(back.z, 0, -back.x);
-            for (const float turn : {-1.2f, 0.0f, 1.2f}) {
-                for (const float tip : {0.0f, 4.0f, 8.0f, 12.0f}) {
-                    player().object().setPosition(at + back * 2.4f);
-                    face(at + side * turn + Vec3(0, 0.6f, 0));
-                    player().lookAngles.x = tip;
-                    play("wait 0.3");
-                    for (const Rect& plaque : screen.plaquesInSight()) {
-                        const Vec2 third = plaque.size() / 3.0f;
-                        const Rect words{plaque.min + third, plaque.max - third};
-                        if (words.max.y <= size.y || words.min.y >= size.y) continue;
-                        ++cut;
-                        const std::string where = fmt::format("{} at {} tipped {}", door->object().name, turn, tip);
-                        ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name cut, not read";
-                        const Rect copy = screen.wayPlaque->screenRect();
-                        EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y)
-                            << where;
-                        for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(copy)) << where;
-                    }
-                }
-            }
-        }
-    }
+    everyPlaqueSeenOnTheSmallScreen({-1.2f, 0, 1.2f}, {0, 4, 8, 12}, [&](const Rect& words, const std::string& where) {
+        const PlayScreen& screen = playScreen();
+        const Vec2 size = funfair::Screen::size();
+        if (words.max.y <= size.y || words.min.y >= size.y) return;
+        ++cut;
+        ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name cut, not read";
+        const Rect copy = screen.wayPlaque->screenRect();
+        EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y) << where;
+        for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(copy)) << where;
+    });
     EXPECT_GT(cut, 3);
 }
 
