@@ -33,13 +33,20 @@ constexpr float kFaceHead = 0.36f;
 constexpr float kAroundLeast = 0.8f;
 /// A way whose first turn is this near its place, in world units, runs straight to it.
 constexpr float kStraightWayReach = 0.05f;
-/// The glow: rings one inside another round the arrow, each this many arrows across, so that the red is deepest
-/// under the arrow and fades outwards; it is at its strongest within this share of its reach, and never fainter than
-/// this while the arrow shows.
-constexpr float kGlowRings[] = {4.5f, 3.2f, 2};
-constexpr float kGlowRingAlpha = 0.24f;
+/// The glow: a band hugging the screen's edge on the arrow's side, strips laid one over another along the edge, each
+/// this many arrows long and reaching this far in from it, so that its colour is strongest at the very edge and fades
+/// within a short reach inwards, with a bright line along the edge itself: broad soft rings round the arrow lay over
+/// the floor as a wash, and were read as something there rather than as a warning at the screen's edge. It is at its
+/// strongest within this share of its reach, and never fainter than this while the arrow shows.
+struct GlowStrip {
+    float length;
+    float depth;
+    float alpha;
+};
+constexpr GlowStrip kGlowStrips[] = {{4.5f, 0.6f, 0.35f}, {3.8f, 0.36f, 0.45f}, {3.1f, 0.18f, 0.6f}, {2.7f, 0.07f, 1}};
+constexpr float kGlowLength = kGlowStrips[0].length;
 constexpr float kGlowFullShare = 0.35f;
-constexpr float kGlowLeast = 0.25f;
+constexpr float kGlowLeast = 0.4f;
 /// The words under an arrow: their height and width, and the gap between them and the arrow.
 constexpr float kCaptionSize = 44;
 /// The kit's own box of those words, which a turn sign's cover allows for.
@@ -500,15 +507,16 @@ ui::Box& EdgeMarkers::arrow(std::size_t index) {
         ui::Box& made = ui::box(object(), "EdgeArrow", ui::anchored({0, 0}, {}, {size, size}));
         made.setPivot({0.5f, 0.5f});
         if (glowReach > 0) {
-            // Round, so that the arrow's turn does not show in it; half of it off the screen, beyond the edge.
+            // Lying along the bottom edge, and turned to lie along a side one; half of each strip off the screen,
+            // beyond the edge, so that its rounded ends show and its long side lies on the edge.
             auto& glow = glowsUnder ? ui::box(*glowsUnder, "Glow", ui::anchored({0, 0}, {}, {size, size}))
                                     : ui::box(made, "Glow", ui::centre({0, 0}, {size, size}));
-            // Each a ring as thick as its radius: drawn by the same shader as the arrow's ground, and in the same
-            // call, where a filled round of this size would take calls of its own.
-            for (const float across : kGlowRings) {
-                const float radius = size * across / 2;
-                ui::panel(glow, ui::centre({0, 0}, Vec2(radius * 2)), colours::clear,
-                          {.radius = radius, .outline = radius, .outlineColour = glowColour.withAlpha(kGlowRingAlpha)});
+            // Each an outline as thick as half its depth, so filled: drawn by the same shader as the arrow's ground,
+            // and in the same call, where a filled panel of this size would take calls of its own.
+            for (const GlowStrip& strip : kGlowStrips) {
+                const float depth = size * strip.depth;
+                ui::panel(glow, ui::centre({0, 0}, {size * strip.length, depth * 2}), colours::clear,
+                          {.radius = depth, .outline = depth, .outlineColour = glowColour.withAlpha(strip.alpha)});
             }
             auto& fades = glow.object().add<ui::Group>();
             fades.takesTouches = false;
@@ -709,26 +717,30 @@ void EdgeMarkers::onLateFrame() {
                 heldSides_[i] != sideBefore || heldStraightOn_[i] != straightBefore || heldBehind_[i] != behindBefore;
             if ((sideBefore != 0 || remembers) && isChanged) readSince_[i] = now;
             if (const Ref<ui::Group>& glow = glows_[shown - 1]; glow && bearingFrom) {
-                // Round a figure, the glow stays at the edge of the screen that the arrow points to, out along its
-                // line, rather than redden the figure.
-                float out = 0;
-                if (isAround()) {
-                    out = std::numeric_limits<float>::max();
-                    for (int axis = 0; axis < 2; ++axis) {
-                        const float way = mark->second[axis];
-                        if (std::abs(way) < 1e-3f) continue;
-                        const float edge = way > 0 ? Screen::size()[axis] : 0;
-                        out = std::min(out, (edge - placed[axis]) / way);
-                    }
+                // The glow lies at the edge of the screen that the arrow points to, out along its line: round a
+                // figure, rather than redden the figure, and at the edge, beyond an arrow that stands in from it.
+                float out = std::numeric_limits<float>::max();
+                for (int axis = 0; axis < 2; ++axis) {
+                    const float way = mark->second[axis];
+                    if (std::abs(way) < 1e-3f) continue;
+                    const float edge = way > 0 ? Screen::size()[axis] : 0;
+                    out = std::min(out, (edge - placed[axis]) / way);
                 }
+                if (out == std::numeric_limits<float>::max()) out = 0;
                 glow->alpha = glowFor(maths::flatDistance(place, bearingFrom->position()));
-                if (glowKept) glow->alpha *= glowKept(placed + mark->second * out, size * kGlowRings[0] / 2);
+                const Vec2 edgeAt = placed + mark->second * out;
+                if (glowKept) glow->alpha *= glowKept(edgeAt, size * kGlowLength / 2);
+                // Along the edge that it stands nearest, a side one or the top or bottom, however its arrow turns.
+                const Vec2 fromEdge = glm::min(edgeAt, Screen::size() - edgeAt);
+                const float along = fromEdge.x < fromEdge.y ? 90.0f : 0.0f;
+                glow->object().setLocalEuler({0, 0, glowsUnder ? along : along - shape.object().localEuler().z});
                 if (glowsUnder) {
                     // Apart from the arrow, it does not turn with it: it stands out along the arrow's way.
-                    const Vec2 at = (placed + mark->second * out) / Screen::size();
+                    const Vec2 at = edgeAt / Screen::size();
                     glow->object().get<ui::Box>()->setAnchors(at, at);
                     glow->object().setActive(true);
                 } else {
+                    // Within the arrow, which turns to point: out along its way.
                     glow->object().get<ui::Box>()->setAnchoredPosition({0, out});
                 }
             }

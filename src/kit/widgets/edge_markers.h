@@ -75,9 +75,10 @@ public:
     /// straight out over an edge, such as left, right or down for behind, stands on that edge and slides only along
     /// it, so that the arrow points as its words say and stands on the side they name.
     std::function<Vec2(Vec2 way)> squaredWay;
-    /// Above 0, a red glow spreads round each arrow, from the edge of the screen, the stronger the nearer its place
-    /// comes to `bearingFrom` within this distance on the ground: a foe behind a player's back reddens the bottom of
-    /// the screen. It takes no touches.
+    /// Above 0, a red glow lies along the edge of the screen on each arrow's side, out along its line, strongest at
+    /// the very edge and fading within a short reach inwards, the stronger the nearer its place comes to `bearingFrom`
+    /// within this distance on the ground: a foe behind a player's back reddens the bottom edge of the screen. It
+    /// takes no touches.
     float glowReach = 0;
     /// The glow's colour: red, unless a game keeps its red for something else, such as where its foe sees.
     Colour glowColour = palette::coral;
@@ -85,9 +86,9 @@ public:
     /// it would stand round its arrow, rather than in the arrow, so that every control drawn after it stands above
     /// the red. Without one, a glow is drawn with its arrow, over whatever was drawn before.
     Ref<Object> glowsUnder;
-    /// When given, the share of a glow kept where it stands, from its middle on the screen and the reach of its red
-    /// round that: a game whose own mark of the danger lies there, such as where its foe sees on the floor, keeps the
-    /// glow from washing that mark out.
+    /// When given, the share of a glow kept where it stands, from its middle on the screen, at the edge, and the
+    /// reach of its red along the edge from there: a game whose own mark of the danger lies there, such as where its
+    /// foe sees on the floor, keeps the glow from washing that mark out.
     std::function<float(Vec2 at, float reach)> glowKept;
     /// Above 0, a place counts as in view, and gets no arrow, while any point this far from it across or up and down
     /// the view shows: a figure half on the screen is seen, and needs none.

@@ -186,6 +186,29 @@ TEST_F(WidgetsTest, AWarningsGlowDeepensAsItsFoeComesAndNeverStopsATouch) {
     }
     EXPECT_EQ(markers.glowFor(40), 0);
     EXPECT_EQ(last, 1);
+    // A band hugging the bottom edge, the foe's side, rather than rings round the arrow that lay over the ground as a
+    // wash: every strip of it lies across the edge, none reaches in further than a short way, and it is strongest in
+    // the strip along the edge itself.
+    const Ref<ui::Group> band = markers.arrows.front()->object().getInChildren<ui::Group>();
+    float deepest = 0;
+    float strongestReach = 0;
+    int strips = 0;
+    for (const Ref<ui::Image>& strip : band->object().getAllInChildren<ui::Image>()) {
+        const Rect covered = strip->object().get<ui::Box>()->screenRect();
+        EXPECT_LT(covered.min.y, 1.0f);
+        EXPECT_GT(covered.max.y, 1.0f);
+        EXPECT_GT(covered.size().x, covered.size().y) << "lies along the edge";
+        EXPECT_LT(covered.max.y, 0.15f * Screen::size().y) << "reaches in only a short way";
+        if (strip->shape.outlineColour.a > deepest) {
+            deepest = strip->shape.outlineColour.a;
+            strongestReach = covered.max.y;
+        }
+        ++strips;
+    }
+    EXPECT_GE(strips, 2);
+    for (const Ref<ui::Image>& strip : band->object().getAllInChildren<ui::Image>()) {
+        EXPECT_GE(strip->object().get<ui::Box>()->screenRect().max.y, strongestReach) << "strongest at the very edge";
+    }
     // A game's own mark of the danger where the glow stands keeps the glow from washing it out: told where the glow
     // stands, round its arrow, and how far it reaches, the game gives the share kept.
     std::optional<std::pair<Vec2, float>> asked;
@@ -197,7 +220,10 @@ TEST_F(WidgetsTest, AWarningsGlowDeepensAsItsFoeComesAndNeverStopsATouch) {
     const Ref<ui::Group> glow = markers.arrows.front()->object().getInChildren<ui::Group>();
     EXPECT_FLOAT_EQ(glow->alpha, 0.25f);
     ASSERT_TRUE(asked);
-    EXPECT_LT(glm::distance(asked->first, markers.arrows.front()->screenRect().centre()), 1.0f) << "round its arrow";
+    // At the screen's edge, out along the arrow's way.
+    const Rect arrow = markers.arrows.front()->screenRect();
+    EXPECT_NEAR(asked->first.y, 0, 1.0f) << "at the edge";
+    EXPECT_NEAR(asked->first.x, arrow.centre().x, arrow.size().x) << "on the arrow's side";
     EXPECT_GT(asked->second, markers.size);
 }
 

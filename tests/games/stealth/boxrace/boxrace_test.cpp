@@ -553,10 +553,10 @@ TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
     const Ref<ui::Group> glow = markers.glows().front();
     ASSERT_TRUE(glow && glow->object().isActiveInTree());
     EXPECT_GT(glow->alpha, 0.5f);
-    // The red reaches as far as its outer ring.
+    // The red reaches as far as its outermost strip.
     Rect red{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Ref<ui::Box>& ring : glow->object().getAllInChildren<ui::Box>()) {
-        red = {glm::min(red.min, ring->screenRect().min), glm::max(red.max, ring->screenRect().max)};
+    for (const Ref<ui::Box>& strip : glow->object().getAllInChildren<ui::Box>()) {
+        red = {glm::min(red.min, strip->screenRect().min), glm::max(red.max, strip->screenRect().max)};
     }
     std::vector<const Object*> order;
     inDrawOrder(hud().object(), order);
@@ -573,13 +573,13 @@ TEST_P(BoxRaceOnScreen, TheBossArrowsGlowIsDrawnBeneathTheButtons) {
     // Not in red, which is where the boss sees, its patch on the floor: a red glow over the floor at the screen's
     // edge read as a second patch. Its green is half its red and more, where the patch's is a sixth and the boss's
     // coral a third.
-    int rings = 0;
-    for (const Ref<ui::Image>& ring : glow->object().getAllInChildren<ui::Image>()) {
-        const Colour colour = ring->shape.outlineColour;
+    int strips = 0;
+    for (const Ref<ui::Image>& strip : glow->object().getAllInChildren<ui::Image>()) {
+        const Colour colour = strip->shape.outlineColour;
         EXPECT_GE(colour.g, 0.5f * colour.r) << GetParam();
-        ++rings;
+        ++strips;
     }
-    EXPECT_GT(rings, 0);
+    EXPECT_GT(strips, 0);
     // The arrow itself is drawn above the HUD, which it keeps clear of.
     EXPECT_GT(place(markers.arrows.front()->object()), place(hud().findBoxButton->object()));
 }

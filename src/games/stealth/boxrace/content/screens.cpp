@@ -768,8 +768,9 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
     }
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), lessonParts.begin(), lessonParts.end());
 
-    // The red glow round the arrow is laid beneath the whole HUD, so that HIDE, LOOK, FIND A BOX and the stick stand
-    // above the red as it spreads over the corner they share; the arrow itself keeps clear of them and is drawn above.
+    // The glow along the screen's edge on the arrow's side is laid beneath the whole HUD, so that HIDE, LOOK, FIND A
+    // BOX and the stick stand above it where it runs under the corner they share; the arrow itself keeps clear of them
+    // and is drawn above.
     Object& glows = ui::box(hud, "BossGlow", ui::fill()).object();
     glows.setSiblingIndex(0);
     kit::EdgeMarkers& arrows = kit::warningMarkers(
