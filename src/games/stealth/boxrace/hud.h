@@ -139,6 +139,10 @@ public:
     /// time to hide before the boss comes within reach.
     Ref<Object> dangerMark;
     Ref<ui::Label> dangerText;
+    /// What stands whole over the boss, as it is read most just while the boss is near, and what no ring round the boss
+    /// crosses: the warning, the clock, the counts with their captions, the minimap with its key, and what is carried.
+    /// A boss under one of them is not in sight, and the arrow round the player points to it.
+    std::vector<Ref<ui::Box>> readOverTheBoss;
     /// The HIDE button, which swells with the warning.
     Ref<Object> hideButton;
     /// Within this of the boss, a boss that a piece of the HUD covers is ringed.

@@ -108,6 +108,8 @@ protected:
 
     /// Where the boss's red patch lies on the floor.
     static Vec3 bossPatchCentre() { return maths::flat(level().currentBoss->sight->object().position()); }
+    /// How far round its middle the boss's patch sees.
+    static float bossPatchRadius() { return level().currentBoss->sight->object().get<SphereCollider>()->radius(); }
     /// The boss stood, facing as it faces, so that `at` lies this share of the way from its feet to its patch's middle.
     void standTheBossBy(Vec3 at, float share = 1) {
         Boss& boss = *level().currentBoss;
@@ -382,24 +384,9 @@ std::vector<Rect> fixtures() {
     return rects;
 }
 
-/// What the HUD shows along the top, which stands whole over the boss: a boss under it is not in sight. The counts
-/// with the captions under them, over which the far view shows a boss beside the player at the top corner.
+/// What stands whole over the boss, as the game keeps it: a boss under it is not in sight.
 std::vector<Rect> topOfTheHud() {
-    const Hud& ui = *Hud::instance;
-    const MiniMapCamera& minimap = *GameManager::instance->miniMapCamera;
-    std::vector<Ref<ui::Box>> boxes{ui.dangerMark->get<ui::Box>(),
-                                    ui.clockGroup->get<ui::Box>(),
-                                    ui.teamCounter->object().parent()->get<ui::Box>(),
-                                    ui.boxGroup->get<ui::Box>(),
-                                    minimap.playerDot->parent()->get<ui::Box>(),
-                                    minimap.key->get<ui::Box>(),
-                                    ui.icon->object().parent()->get<ui::Box>()};
-    for (const Ref<Object>& pill : {ui.teamCounter->object().parent(), ui.boxGroup}) {
-        for (const Ref<Object>& part : pill->children()) {
-            if (const Ref<ui::Box> box = part->get<ui::Box>()) boxes.push_back(box);
-        }
-    }
-    return kit::shownRects(boxes);
+    return kit::shownRects(Hud::instance->readOverTheBoss);
 }
 
 bool coversAny(const Rect& rect, const std::vector<Rect>& others) {
@@ -4174,9 +4161,6 @@ TEST_F(BoxRace, TheWaysMarksGoRoundTheBossPatchFromTheOpeningAndNeverLeadIntoIt)
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
     const WayTrail& trail = *WayTrail::instance;
-    const SphereCollider& view = *boss.sight->object().get<SphereCollider>();
-    const auto patchCentre = bossPatchCentre;
-    const auto standThePatchOver = [&](Vec3 at) { standTheBossBy(at); };
     const Vec3 bossStart = boss.object().position();
     const auto marks = [&](Vec3 from) {
         standThePlayerAt(from);
@@ -4184,7 +4168,7 @@ TEST_F(BoxRace, TheWaysMarksGoRoundTheBossPatchFromTheOpeningAndNeverLeadIntoIt)
         for (const Ref<Object>& mark : trail.marks) {
             if (!mark->isActive()) continue;
             ++insideAndShown.second;
-            if (maths::flatDistance(mark->position(), patchCentre()) < view.radius()) ++insideAndShown.first;
+            if (maths::flatDistance(mark->position(), bossPatchCentre()) < bossPatchRadius()) ++insideAndShown.first;
         }
         return insideAndShown;
     };
@@ -4194,10 +4178,10 @@ TEST_F(BoxRace, TheWaysMarksGoRoundTheBossPatchFromTheOpeningAndNeverLeadIntoIt)
     const Vec3 here = player.object().position();
     const std::optional<Vec3> first = trail.nearestFreeBox(here);
     ASSERT_TRUE(first);
-    standThePatchOver(*first);
+    standTheBossBy(*first);
     const std::optional<Vec3> instead = trail.nearestFreeBox(here);
     ASSERT_TRUE(instead);
-    EXPECT_GT(maths::flatDistance(*instead, patchCentre()), view.radius()) << "a box clear of the patch";
+    EXPECT_GT(maths::flatDistance(*instead, bossPatchCentre()), bossPatchRadius()) << "a box clear of the patch";
     boss.object().setPosition(bossStart);
     play("wait 0.1");
 
@@ -4205,7 +4189,7 @@ TEST_F(BoxRace, TheWaysMarksGoRoundTheBossPatchFromTheOpeningAndNeverLeadIntoIt)
     standThePlayerAt({box.x + 0.9f, 0, box.z});
     ASSERT_EQ(game().carriedCount, 1);
     // West of the patch, the green area beyond it to the east, as the newcomer stood.
-    const Vec3 west = patchCentre() + Vec3(-9, 0, -1);
+    const Vec3 west = bossPatchCentre() + Vec3(-9, 0, -1);
     ASSERT_FALSE(game().isStartGame);
     EXPECT_EQ(marks(west), std::pair(0, marks(west).second)) << "in the countdown, about to see";
     EXPECT_GE(marks(west).second, 4) << "in the countdown";
@@ -4218,13 +4202,14 @@ TEST_F(BoxRace, TheWaysMarksGoRoundTheBossPatchFromTheOpeningAndNeverLeadIntoIt)
     EXPECT_EQ(marks(west).first, 0) << "once it hunts";
     EXPECT_GE(marks(west).second, 4) << "once it hunts";
     // The green area under the patch: the way leads up to it, and stops short.
-    standThePatchOver(kGreenAreaPoint);
-    const Vec3 off = patchCentre() + Vec3(-12, 0, 0);
+    standTheBossBy(kGreenAreaPoint);
+    const Vec3 off = bossPatchCentre() + Vec3(-12, 0, 0);
     EXPECT_EQ(marks(off).first, 0) << "the goal in the patch";
     EXPECT_GT(marks(off).second, 0) << "the way on as far as it is safe";
     const std::vector<Vec3> stopped = trail.roundThePatch(trail.walk(player.object().position(), kGreenAreaPoint));
     ASSERT_GE(stopped.size(), 2u);
-    EXPECT_GE(maths::flatDistance(stopped.back(), patchCentre()), view.radius() + 1) << "a berth short of its edge";
+    EXPECT_GE(maths::flatDistance(stopped.back(), bossPatchCentre()), bossPatchRadius() + 1)
+        << "a berth short of its edge";
     EXPECT_FALSE(game().isOver());
 }
 
@@ -4237,8 +4222,6 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
     const WayTrail& trail = *WayTrail::instance;
-    const SphereCollider& view = *boss.sight->object().get<SphereCollider>();
-    const auto patchCentre = bossPatchCentre;
     const Vec3 box = level().currentMap->boxes.front()->object().position();
     standThePlayerAt({box.x + 0.9f, 0, box.z});
     ASSERT_EQ(game().carriedCount, 1);
@@ -4258,21 +4241,21 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
         if (!passes(straight, door.middle, 1)) continue;
         // The boss in the doorway, facing as it faces, its patch over it.
         standTheBossBy(door.middle, 0.4f);
-        const float reach = view.radius() + 1;
-        if (maths::flatDistance(from, patchCentre()) < reach + 1 ||
-            maths::flatDistance(kGreenAreaPoint, patchCentre()) < reach + 1)
+        const float reach = bossPatchRadius() + 1;
+        if (maths::flatDistance(from, bossPatchCentre()) < reach + 1 ||
+            maths::flatDistance(kGreenAreaPoint, bossPatchCentre()) < reach + 1)
             continue;
         ++blocked;
         const std::vector<Vec3> way = trail.wayOn(from, kGreenAreaPoint);
         const std::string where = fmt::format("the boss in the doorway at {}, {}", door.middle.x, door.middle.z);
         ASSERT_GE(way.size(), 2u) << where;
-        EXPECT_FALSE(passes(way, patchCentre(), view.radius())) << where << ": into the patch";
+        EXPECT_FALSE(passes(way, bossPatchCentre(), bossPatchRadius())) << where << ": into the patch";
         if (maths::flatDistance(way.back(), kGreenAreaPoint) < 0.5f) ++rerouted;
         // And the marks laid on the floor keep out of it too.
         play("wait 0.1");
         for (const Ref<Object>& mark : trail.marks) {
             if (!mark->isActive()) continue;
-            EXPECT_GE(maths::flatDistance(mark->position(), patchCentre()), view.radius()) << where;
+            EXPECT_GE(maths::flatDistance(mark->position(), bossPatchCentre()), bossPatchRadius()) << where;
         }
     }
     EXPECT_GT(blocked, 0);

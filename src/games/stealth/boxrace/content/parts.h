@@ -77,7 +77,8 @@ std::vector<std::string> botNames();
 Hud& addScreens(GameManager& game);
 /// The minimap in the HUD, and its camera.
 MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game);
-/// The sign over the green area and the boss's arrow, which keep clear of the HUD: after the minimap.
-void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap);
+/// The sign over the green area and the boss's arrow, which keep clear of the HUD, and the HUD's list of what stands
+/// whole over the boss: after the minimap.
+void addGuides(GameManager& game, ui::Parent hud, Hud& screens, const MiniMapCamera& minimap);
 
 }  // namespace funfair::boxrace

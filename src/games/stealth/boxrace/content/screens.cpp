@@ -650,7 +650,7 @@ std::vector<Rect> bossShows(const Ref<Camera>& camera) {
 
 }  // namespace
 
-void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const MiniMapCamera& minimap) {
+void addGuides(GameManager& game, ui::Parent hud, Hud& screens, const MiniMapCamera& minimap) {
     Ref<Camera> camera = game.cameraHandle->mainCamera->get<Camera>();
     // Where the player's figure shows, from its feet to over its ears: no tag stands on it, where the boss's tag read
     // as the player's, and the green area's sign, faded over a player hidden in the green area, could not be read.
@@ -728,18 +728,16 @@ void addGuides(GameManager& game, ui::Parent hud, const Hud& screens, const Mini
                                            .keepClearOfWhatIsIn = {screens.notificationColumn},
                                            .keepClearOfRects = keptClear});
 
-    // What stands whole over the boss, as it is read most just while the boss is near, and what no ring round the boss
-    // crosses: the warning, the clock, the counts with their captions, the minimap with its key, and what is carried. A
-    // boss under one of them is not in sight, and the arrow round the player points to it.
-    std::vector<Ref<ui::Box>> readOverTheBoss{screens.dangerMark->get<ui::Box>(),
-                                              screens.clockGroup->get<ui::Box>(),
-                                              screens.teamCounter->object().parent()->get<ui::Box>(),
-                                              screens.boxGroup->get<ui::Box>(),
-                                              minimap.playerDot->parent()->get<ui::Box>(),
-                                              minimap.key->get<ui::Box>(),
-                                              screens.icon->object().parent()->get<ui::Box>(),
-                                              screens.secondSlot->get<ui::Box>(),
-                                              screens.carryingCaption->get<ui::Box>()};
+    std::vector<Ref<ui::Box>>& readOverTheBoss = screens.readOverTheBoss;
+    readOverTheBoss = {screens.dangerMark->get<ui::Box>(),
+                       screens.clockGroup->get<ui::Box>(),
+                       screens.teamCounter->object().parent()->get<ui::Box>(),
+                       screens.boxGroup->get<ui::Box>(),
+                       minimap.playerDot->parent()->get<ui::Box>(),
+                       minimap.key->get<ui::Box>(),
+                       screens.icon->object().parent()->get<ui::Box>(),
+                       screens.secondSlot->get<ui::Box>(),
+                       screens.carryingCaption->get<ui::Box>()};
     for (const Ref<Object>& pill : {screens.teamCounter->object().parent(), screens.boxGroup}) {
         for (const Ref<Object>& part : pill->children()) {
             if (const Ref<ui::Box> box = part->get<ui::Box>()) readOverTheBoss.push_back(box);
