@@ -1,14 +1,15 @@
 #include <cmath>
+#include <optional>
 
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/build.h"
 #include "games/stealth/houseescape/content/house_map.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "kit/mesh/model.h"
-#include "kit/places/playroom.h"
+#include "kit/places/wall.h"
 #include "kit/sound/sound.h"
-#include "kit/widgets/hud.h"
 #include "kit/widgets/text.h"
 #include "shell/util/clear_sight.h"
 

@@ -1,8 +1,11 @@
 #include <array>
+#include <cmath>
 
+#include "engine/ui/build.h"
 #include "games/stealth/houseescape/content/house_map.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "kit/mesh/model.h"
+#include "kit/places/prop.h"
 #include "kit/places/props.h"
 #include "kit/widgets/hud.h"
 #include "kit/widgets/motion.h"

@@ -1,8 +1,10 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/content/house_map.h"
 #include "games/stealth/houseescape/content/parts.h"
-#include "kit/places/places.h"
+#include "kit/places/fairground.h"
+#include "kit/places/prop.h"
 #include "kit/places/props.h"
 
 namespace funfair::houseescape {
@@ -64,23 +66,23 @@ House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& pat
     auto& level = house.add<House>();
     Build rules{game, level, patrolPoints, root};
     level.mainKey = addKey(house);
-    Rooms rooms;
-    const kit::TextMap map = layHouse(house, rooms, &rules);
+    MapMarks marks;
+    const kit::TextMap map = layHouse(house, marks, &rules);
     // The ground, for the walkers to stand on.
     house.add<BoxCollider>({.size = {map.size.x + 20, 1, map.size.y + 20}, .centre = {0, -0.5f, 0}});
     house.add<NavSurface>(NavSurface::Options{
         .radius = 0.4f, .layers = ~LayerMask{Layer(kDoorLayer), Layer(kItemLayer), Layer(kPlayerLayer)}});
-    surround(house, map, rooms.ends.front()->localPosition());
+    surround(house, map, marks.ends.front()->localPosition());
 
-    level.startSpot = rooms.starts.front();
-    level.wakeSpot = rooms.wakes.front();
-    level.escapeSpot = rooms.ends.front();
+    level.startSpot = marks.starts.front();
+    level.wakeSpot = marks.wakes.front();
+    level.escapeSpot = marks.ends.front();
     // Out of the door, the ending looks away from the house, into the garden and the night.
     level.escapeSpot->setEuler({0, 180, 0});
-    level.keySpots = rooms.firstKey;
-    level.keySpots.insert(level.keySpots.end(), rooms.keys.begin(), rooms.keys.end());
+    level.keySpots = marks.firstKey;
+    level.keySpots.insert(level.keySpots.end(), marks.keys.begin(), marks.keys.end());
     level.mainKey->object().setPosition(level.keySpots.front()->position());
-    for (const Ref<Object>& mark : rooms.wayMarks) {
+    for (const Ref<Object>& mark : marks.wayMarks) {
         patrolPoints.emplace_back(mark->add<Waypoint>());
     }
     // Gathered once: the HUD asks after them every frame.
@@ -92,9 +94,9 @@ House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& pat
 
 void buildHouseBackdrop(Object& root) {
     Object& house = root.addChild("House");
-    Rooms rooms;
-    const kit::TextMap map = layHouse(house, rooms, nullptr);
-    surround(house, map, rooms.ends.front()->localPosition());
+    MapMarks marks;
+    const kit::TextMap map = layHouse(house, marks, nullptr);
+    surround(house, map, marks.ends.front()->localPosition());
 }
 
 }  // namespace funfair::houseescape

@@ -1,6 +1,8 @@
 #include "games/stealth/houseescape/content/house_map.h"
 
-#include "games/stealth/houseescape/content/parts.h"
+#include <string>
+#include <string_view>
+
 #include "kit/places/props.h"
 
 namespace funfair::houseescape {
@@ -73,14 +75,14 @@ void addFurnitureSymbols(std::multimap<char, kit::MapSymbol>& legend) {
 
 /// The places that the map marks: where the player starts and wakes, the way out, the key's places and the stalker's
 /// rounds.
-void addSpotSymbols(std::multimap<char, kit::MapSymbol>& legend, Object& house, Rooms& rooms) {
+void addSpotSymbols(std::multimap<char, kit::MapSymbol>& legend, Object& house, MapMarks& marks) {
     legend.insert({
-        {'P', spot(house, rooms.starts, "Start", 0.05f)},
-        {'I', spot(house, rooms.wakes, "Wake", 0.05f)},
-        {'X', spot(house, rooms.ends, "End", 0.05f)},
-        {'k', spot(house, rooms.firstKey, "KeySpot", kKeyHeight)},
-        {'K', spot(house, rooms.keys, "KeySpot", kKeyHeight)},
-        {'w', spot(house, rooms.wayMarks, "WayPoint", 0)},
+        {'P', spot(house, marks.starts, "Start", 0.05f)},
+        {'I', spot(house, marks.wakes, "Wake", 0.05f)},
+        {'X', spot(house, marks.ends, "End", 0.05f)},
+        {'k', spot(house, marks.firstKey, "KeySpot", kKeyHeight)},
+        {'K', spot(house, marks.keys, "KeySpot", kKeyHeight)},
+        {'w', spot(house, marks.wayMarks, "WayPoint", 0)},
     });
 }
 
@@ -90,10 +92,10 @@ kit::MapSymbol builtBy(std::function<void(Object&, Vec3)> build) {
     return {[build = std::move(build)](Object& parent, Vec3 at, Vec2) { build(parent, at); }};
 }
 
-kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
+kit::TextMap layHouse(Object& house, MapMarks& marks, Build* rules) {
     std::multimap<char, kit::MapSymbol> legend;
     addFurnitureSymbols(legend);
-    addSpotSymbols(legend, house, rooms);
+    addSpotSymbols(legend, house, marks);
     addDoorSymbols(legend, rules);
     return kit::layOut(house, kHouse, {.cell = kCell, .legend = legend});
 }

@@ -40,13 +40,13 @@ struct Build {
 };
 
 /// The places that the map's letters mark, gathered as it is laid out.
-struct Rooms {
+struct MapMarks {
     std::vector<Ref<Object>> keys, firstKey, starts, wakes, ends, wayMarks;
 };
 
 // house_map.cpp
 /// Lays out the map's walls, furniture, doors and marked places; the doors work only with `rules`.
-kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules);
+kit::TextMap layHouse(Object& house, MapMarks& marks, Build* rules);
 /// Whether the map has a wall at a column and row; none outside it.
 bool isWallCell(int column, int row);
 /// The middle of a cell's floor, in the map's columns and rows.

@@ -1,11 +1,13 @@
 #include <array>
 
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/content/house_map.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
+#include "kit/places/prop.h"
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
 

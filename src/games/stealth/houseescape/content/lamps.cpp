@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/content/house_map.h"
 #include "kit/mesh/model.h"

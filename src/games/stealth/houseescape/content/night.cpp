@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "games/stealth/houseescape/content/house_map.h"
-#include "kit/places/surroundings.h"
+#include "kit/places/sky.h"
 
 namespace funfair::houseescape {
 namespace {
