@@ -1,13 +1,9 @@
 #include "kit/places/text_map.h"
 
 namespace funfair::kit {
-namespace {
 
-using Rows = std::vector<std::string>;
-
-/// All of one length.
-Rows rowsOf(std::string_view text) {
-    Rows rows(1);
+std::vector<std::string> mapRows(std::string_view text) {
+    std::vector<std::string> rows(1);
     for (char c : text) c == '\n' ? void(rows.emplace_back()) : rows.back().push_back(c);
     for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
@@ -25,6 +21,10 @@ Rows rowsOf(std::string_view text) {
     }
     return rows;
 }
+
+namespace {
+
+using Rows = std::vector<std::string>;
 
 /// The columns and rows of the block of like cells that starts here: as wide as it can be, and then as deep.
 glm::ivec2 blockAt(const Rows& rows, std::size_t column, std::size_t row) {
@@ -102,7 +102,7 @@ Object& TextMap::mark(std::string_view name) const {
 }
 
 TextMap layOut(Object& parent, std::string_view text, const MapOptions& options) {
-    const Rows rows = rowsOf(text);
+    const Rows rows = mapRows(text);
     for (const std::string& row : rows) {
         for (char c : row) {
             if (c != ' ' && c != '.' && !options.legend.contains(c)) {

@@ -48,6 +48,10 @@ struct TextMap {
     Object& mark(std::string_view name) const;
 };
 
+/// The rows of a text map as it is laid out, all of one length: without the blank lines round them or the indentation
+/// that they share.
+std::vector<std::string> mapRows(std::string_view text);
+
 /// Builds a level from rows of text, seen from above with +z at the top. Blank lines around the rows, and the
 /// indentation that they share, are ignored. Throws on a character that the legend lacks.
 TextMap layOut(Object& parent, std::string_view text, const MapOptions& options);
