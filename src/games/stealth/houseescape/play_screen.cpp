@@ -214,10 +214,6 @@ constexpr float kTurnEitherWay = 0.15f;
 /// Of the look's ring, while no look counts.
 constexpr float kWaitingLook = 0.45f;
 
-float flatDistance(Vec3 a, Vec3 b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
-
 /// Whether a thing is within sight of the eye: on the screen, within reach, and with nothing in the way of its middle.
 bool isInSight(Object& thing, Vec3 middle, float reach, const PlayerManager& player, const Camera& camera) {
     const Vec3 from = camera.object().position();
@@ -979,7 +975,7 @@ void PlayScreen::tellHiding(std::string_view line) {
         const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
         if (!wardrobe || !wardrobe->outsideSpot || !wardrobe->insideSpot) continue;
         constexpr float kDoorsMiddle = 1;
-        isNear = flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
+        isNear = maths::flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
                  isWardrobeInSight(wardrobe->object()) &&
                  isPlainlyInView(wardrobe->insideSpot->position() + Vec3(0, kDoorsMiddle, 0), *eye);
     }
@@ -1181,7 +1177,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     }
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
-        !player.heldItem && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
+        !player.heldItem && maths::flatDistance(key->object().position(), player.object().position()) < kKeyNear;
     if (!player.heldItem && player.seenAfar.get() == &key->object()) return {kKeyAfarLine, 0};
     // In sight is the key as drawn, not the glow about it on the floor that may reach into a corner of the view.
     const auto* shaped = dynamic_cast<const Key*>(key);
@@ -1727,7 +1723,7 @@ bool PlayScreen::isWayOutPast(Vec3 place) const {
     for (const Vec3& corner : toExit.corners) {
         const float length = glm::distance(last, corner);
         for (float along = 0; along <= length; along += kStep) {
-            const float off = flatDistance(glm::mix(last, corner, length > 0 ? along / length : 1.0f), place);
+            const float off = maths::flatDistance(glm::mix(last, corner, length > 0 ? along / length : 1.0f), place);
             if (off < kWayPastStalker && off < now - kCloser) return true;
         }
         last = corner;
