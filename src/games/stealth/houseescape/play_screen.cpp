@@ -15,6 +15,7 @@
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/lights.h"
+#include "games/stealth/houseescape/sight.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/way.h"
 #include "shell/level/level_life.h"
@@ -213,29 +214,6 @@ constexpr float kDimmingToldSeconds = 5;
 constexpr float kTurnEitherWay = 0.15f;
 /// Of the look's ring, while no look counts.
 constexpr float kWaitingLook = 0.45f;
-
-/// Whether a thing is within sight of the eye: on the screen, within reach, and with nothing in the way of its middle.
-bool isInSight(Object& thing, Vec3 middle, float reach, const PlayerManager& player, const Camera& camera) {
-    const Vec3 from = camera.object().position();
-    const Vec3 to = middle - from;
-    if (glm::length(to) > reach || glm::length(to) <= 0) return false;
-    const std::optional<Rect> seen = screenRectOf(thing, camera, true);
-    if (!seen || seen->intersection(Rect{Vec2(0), engine::Screen::size()}).isEmpty()) return false;
-    // Its own body may stop the ray: only what stands well short of its middle is in the way.
-    constexpr float kOwnDepth = 0.6f;
-    const auto hit = physics::raycast({from, glm::normalize(to)}, glm::length(to), player.reachLayers);
-    return !hit || hit->distance > glm::length(to) - kOwnDepth;
-}
-
-/// Well inside the picture, not at its edge: a sliver of a thing at a side, under that side's signs, is not yet what
-/// to walk up to, and the way's sign still says to turn to it.
-bool isPlainlyInView(Vec3 point, const Camera& camera) {
-    constexpr float kEdgeShare = 0.1f;
-    const Vec3 seen = camera.worldToScreen(point);
-    const Vec2 size = engine::Screen::size();
-    const Vec2 margin = size * kEdgeShare;
-    return seen.z > 0 && Rect{margin, size - margin}.contains(Vec2(seen));
-}
 
 }  // namespace
 
