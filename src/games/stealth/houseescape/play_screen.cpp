@@ -15,6 +15,7 @@
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/lights.h"
+#include "games/stealth/houseescape/lines.h"
 #include "games/stealth/houseescape/sight.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/way.h"
@@ -24,82 +25,11 @@
 namespace funfair::houseescape {
 namespace {
 
-/// Facing it from near, its look on the player's face is what takes them, and the eye over the dot fills: the line
-/// says so, and which way to turn, away from it. Off the view to one side it sees their face all the same, and the
-/// arrow at that edge names the side.
-/// Its look counts over the whole front, not only the view: a quarter turn is not away, and the line says how far.
-constexpr std::string_view kStareTurnLeftLine = "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!";
-constexpr std::string_view kStareTurnRightLine = "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!";
-/// Behind the player's back, it sees their face all the same while the view is tipped far up or down: levelling it
-/// is the turn that saves them, not a turn to either side.
-constexpr std::string_view kStareLookUpLine = "IT SEES YOUR FACE! LOOK UP, NOT DOWN!";
-constexpr std::string_view kStareLookDownLine = "IT SEES YOUR FACE! LOOK DOWN, NOT UP!";
-constexpr std::string_view kBehindLookUpLine = "IT'S BEHIND YOU! LOOK UP, NOT DOWN!";
-constexpr std::string_view kBehindLookDownLine = "IT'S BEHIND YOU! LOOK DOWN, NOT UP!";
-/// After the player and still too far off for its look to count: where it is, and the turn away from it, which its
-/// arrow points too.
-constexpr std::string_view kAheadTurnLeftLine = "IT'S AHEAD OF YOU! TURN LEFT!";
-constexpr std::string_view kAheadTurnRightLine = "IT'S AHEAD OF YOU! TURN RIGHT!";
-constexpr std::string_view kOnLeftLine = "IT'S ON YOUR LEFT! TURN RIGHT!";
-constexpr std::string_view kOnRightLine = "IT'S ON YOUR RIGHT! TURN LEFT!";
-/// Its back turned on it, the player is safe while they keep it so: with a wardrobe before them, they are sent there.
-/// Said in the words of the turn that brought it behind, TILL IT'S BEHIND, so that the chase tells one plan: a DON'T
-/// TURN ROUND that came at once after a TURN RIGHT read as a bidding against it.
-constexpr std::string_view kBackTurnedLine = "KEEP IT BEHIND YOU! HIDE!";
-constexpr std::string_view kBackTurnedToWardrobeLine = "KEEP IT BEHIND YOU! HIDE IN A WARDROBE!";
-constexpr std::string_view kKeepBackLine = "KEEP IT BEHIND YOU TILL IT GOES!";
-/// Hidden: the stalker has walked on beyond where it would be near, which the ring over the dot filled towards while
-/// the player waited.
-constexpr std::string_view kFartherLine = "IT'S FURTHER OFF. SNEAK OUT!";
-/// Out of the wardrobe with it still further off: the story told inside goes on, where IT'S HERE! HIDE BEFORE IT SEES
-/// YOU, said as the player stepped out as bid, read as the game taking its word back.
-constexpr std::string_view kFartherOutLine = "IT'S FURTHER OFF. SNEAK AWAY!";
-constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
-/// While no wardrobe is within reach, where the hide button would show.
-constexpr std::string_view kComingToWardrobeLine = "IT'S COMING... HIDE IN A WARDROBE! 🙈";
-constexpr std::string_view kDimmingLine = "THE LIGHTS DIM... IT'S COMING";
-/// With the key in hand, the round is often won before it shows: what is told is that it comes only if the player is
-/// still in the house, not a coming that may never be seen.
-constexpr std::string_view kDimmingWithKeyLine = "THE LIGHTS DIM... GET OUT BEFORE IT COMES!";
-constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
-/// Hidden with it near: what the player waits for is said, and the ring over the dot fills towards it.
-constexpr std::string_view kHiddenNearLine = "IT'S NEAR! STAY HIDDEN TILL IT'S FURTHER OFF";
-constexpr std::string_view kGoneLine = "IT'S GONE. GET OUT!";
-/// Hidden a while with it on its rounds near by: it walks them until it sees the player, and never leaves of itself.
-/// Each line says what it does now, so that a change of bidding reads as its move: it stays near with its back turned,
-/// or it faces the wardrobe.
-constexpr std::string_view kWalksItsRoundsLine = "IT'S STAYING NEAR. SNEAK OUT BEHIND ITS BACK";
-constexpr std::string_view kFacingTheWardrobeLine = "IT'S STAYING NEAR, FACING YOUR WAY. STAY HIDDEN";
-/// Out in the open with it on its rounds near by and its back to the player: slipping off is what saves them, and
-/// what one just told to sneak out of a wardrobe goes on being told.
-constexpr std::string_view kSneakLine = "ITS BACK IS TURNED. SNEAK AWAY!";
-/// Standing where the way leads, its back to the player: the way on is through it, and waiting is what keeps them
-/// safe until it walks on; facing them, they are sent to hide.
-/// Said as where the player is going, which its arrow's AHEAD, BEYOND A WALL agrees with, where IN YOUR WAY beside
-/// it read as two places.
-constexpr std::string_view kInTheWayLine = "IT'S WHERE YOU'RE GOING! WAIT TILL IT WALKS ON";
-/// Key in hand, with the walk out passing it: its back turned, the way out is past it, which SNEAK AWAY sent the
-/// player from while the exit's arrow pointed there; facing them, they hide or wait for it to turn.
-constexpr std::string_view kSneakPastToExitLine = "ITS BACK IS TURNED: SNEAK PAST IT TO THE EXIT";
-constexpr std::string_view kOnTheWayOutLine = "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL IT TURNS";
 /// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
 constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
 constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
-/// At the way out with the key: opening it is the escape, whatever else threatens.
-constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
-/// The same in the corner's card, while a chase has the line.
+/// At the way out with the key, what `kOpenExitLine` says goes to the corner's card while a chase has the line.
 constexpr std::string_view kOpenExitCardLine = "OPEN THE EXIT";
-/// With the key in hand and the way out as near as any wardrobe, the way out is what saves.
-constexpr std::string_view kRunForExitLine = "YOU HAVE THE KEY! RUN FOR THE EXIT!";
-/// The same as it is about to come: that it comes is said first, as it is to one without the key.
-constexpr std::string_view kComingRunForExitLine = "IT'S COMING! RUN FOR THE EXIT!";
-/// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
-constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
-constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";
-/// Near by and out of the picture: at the feet, under the view, or to one side or behind, where the way's sign
-/// points.
-constexpr std::string_view kKeyBelowLine = "THE KEY IS AT YOUR FEET! LOOK DOWN";
-constexpr std::string_view kKeyAboutLine = "THE KEY IS RIGHT BY YOU! LOOK ROUND";
 constexpr float kKeyUnderfoot = 0.6f;
 /// The route card's second line under KEY IN THIS ROOM: where to look while it is out of sight, and that it is found
 /// once it is in the picture or offered.
@@ -116,35 +46,14 @@ constexpr float kHomeGivingWayAlpha = 0.6f;
 void easeFade(float& alpha, float wanted) {
     alpha = maths::moveTowards(alpha, wanted, PlayScreen::kGiveWayRate * Time::delta());
 }
-/// Walking up to the key has it offered, and a press takes it: the line says both, where one who walked up to it
-/// and waited for it to be taken.
-constexpr std::string_view kKeyAfarLine = "THE KEY! WALK UP TO IT, THEN PRESS PICK UP";
-constexpr std::string_view kDoorAfarLine = "A DOOR! WALK UP TO IT";
-constexpr std::string_view kExitAfarLine = "THE EXIT! WALK UP TO IT";
-/// Within reach and in the picture, but not under the dot, where its button comes.
-constexpr std::string_view kDoorAimLine = "A DOOR! PUT THE DOT ON IT";
-constexpr std::string_view kExitAimLine = "THE EXIT! PUT THE DOT ON IT";
 /// Where on a door's leaf, above its foot, the eye looks to see it.
 constexpr float kDoorMiddleHeight = 1.1f;
-/// Whether a line points out the key, a door or the way out, rather than speak of the stalker.
-bool isPointingOut(std::string_view line) {
-    return line == kKeyLine || line == kKeyBelowLine || line == kKeyAboutLine || line == kKeyAfarLine ||
-           line == kDoorAfarLine || line == kExitAfarLine || line == kDoorAimLine || line == kExitAimLine;
-}
-/// Facing it with it all but within its grab, no turn comes round in time: hiding is what still saves, where a
-/// wardrobe is at hand, and otherwise only how near it is, with nothing to do told.
-constexpr std::string_view kTooCloseHideLine = "IT'S TOO CLOSE! HIDE!";
-constexpr std::string_view kTooCloseLine = "IT'S TOO CLOSE!";
 /// How long a turn away from it takes at the least: closer than it comes in this time, looking away is too late.
 constexpr float kTurnAwaySeconds = 0.5f;
 /// Told in the guide box as it first comes in a play, before it can catch anyone: what it does and the two ways out,
 /// which the catch's card tells again, so that nobody learns them first from it. Both its catches, as the card names
 /// them: by its look on a face turned to it, and by its grab within reach.
 constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE";
-/// On its rounds, what hurts is its seeing the player, which starts the chase.
-constexpr std::string_view kNearLine = "IT'S NEAR! HIDE BEFORE IT SEES YOU";
-/// On its rounds further off, while its arrow shows where.
-constexpr std::string_view kAboutLine = "IT'S HERE! HIDE BEFORE IT SEES YOU";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.45f;
 /// Looked at, it strikes: the edge is at its reddest, as the view faces it.
@@ -155,53 +64,6 @@ constexpr float kPulsesPerSecond = 1.25f;
 /// From this danger up, what a line tells of the stalker speaks over the guide box, which gives way to it.
 constexpr int kUrgentRank = 30;
 
-/// What a line outside a chase bids the player do about the stalker: move on past it, or stay put, hidden or waiting;
-/// or neither.
-enum class Bidding { Neither, Go, Stay };
-/// What a line outside a chase tells of the stalker: how great a danger, to hold it against lesser ones (its going or
-/// being further off; its back turned; its standing in the way; and its coming, or being near and able to see the
-/// player), and what it bids. A line not listed is not of the stalker: no danger, and no bidding.
-struct LineMeaning {
-    std::string_view line;
-    int danger;
-    Bidding bidding;
-};
-constexpr std::array kLineMeanings{
-    LineMeaning{kPassedLine, 10, Bidding::Neither},
-    LineMeaning{kDimmingLine, 10, Bidding::Neither},
-    LineMeaning{kDimmingWithKeyLine, 10, Bidding::Neither},
-    LineMeaning{kGoneLine, 10, Bidding::Go},
-    LineMeaning{kFartherLine, 10, Bidding::Go},
-    LineMeaning{kFartherOutLine, 10, Bidding::Go},
-    // Hidden, the danger is greater while the red edge tells that it threatens: see `dangerRank`.
-    LineMeaning{kHiddenLine, 10, Bidding::Stay},
-    LineMeaning{kSneakLine, 20, Bidding::Go},
-    LineMeaning{kSneakPastToExitLine, 20, Bidding::Go},
-    LineMeaning{kWalksItsRoundsLine, 20, Bidding::Go},
-    LineMeaning{kInTheWayLine, 25, Bidding::Stay},
-    LineMeaning{kNearLine, 30, Bidding::Stay},
-    LineMeaning{kAboutLine, 30, Bidding::Stay},
-    LineMeaning{kOnTheWayOutLine, 30, Bidding::Stay},
-    LineMeaning{kHiddenNearLine, 30, Bidding::Stay},
-    LineMeaning{kFacingTheWardrobeLine, 30, Bidding::Stay},
-    LineMeaning{kComingLine, 30, Bidding::Stay},
-    LineMeaning{kComingToWardrobeLine, 30, Bidding::Stay},
-    LineMeaning{kRunForExitLine, 30, Bidding::Neither},
-    LineMeaning{kComingRunForExitLine, 30, Bidding::Neither},
-};
-const LineMeaning* meaningOf(std::string_view line) {
-    const auto found = std::ranges::find(kLineMeanings, line, &LineMeaning::line);
-    return found == kLineMeanings.end() ? nullptr : &*found;
-}
-int dangerRank(std::string_view line, float edge) {
-    if (line == kHiddenLine && edge > 0) return 30;
-    const LineMeaning* meaning = meaningOf(line);
-    return meaning ? meaning->danger : 0;
-}
-Bidding biddingOf(std::string_view line) {
-    const LineMeaning* meaning = meaningOf(line);
-    return meaning ? meaning->bidding : Bidding::Neither;
-}
 /// Of the way to its place, each second, that a line moved clear of the key or the dot goes.
 constexpr float kLineSlide = 30;
 /// Within this, a stalker on its rounds in plain view is pointed out.
