@@ -25,9 +25,6 @@
 namespace funfair::houseescape {
 namespace {
 
-/// Said by the first wardrobe within reach, in the guide box, while the stalker is away.
-constexpr std::string_view kHidingTipLine = "A WARDROBE! IF SOMETHING COMES, HIDE IN IT";
-constexpr std::string_view kHidingSafeLine = "INSIDE, IT CAN'T SEE YOU";
 /// At the way out with the key, what `kOpenExitLine` says goes to the corner's card while a chase has the line.
 constexpr std::string_view kOpenExitCardLine = "OPEN THE EXIT";
 constexpr float kKeyUnderfoot = 0.6f;
@@ -45,10 +42,6 @@ void easeFade(float& alpha, float wanted) {
 constexpr float kDoorMiddleHeight = 1.1f;
 /// How long a turn away from it takes at the least: closer than it comes in this time, looking away is too late.
 constexpr float kTurnAwaySeconds = 0.5f;
-/// Told in the guide box as it first comes in a play, before it can catch anyone: what it does and the two ways out,
-/// which the catch's card tells again, so that nobody learns them first from it. Both its catches, as the card names
-/// them: by its look on a face turned to it, and by its grab within reach.
-constexpr std::string_view kStalkerLessonLine = "IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE";
 /// Of the red edge, by what threatens.
 constexpr float kChaseEdge = 0.45f;
 /// Looked at, it strikes: the edge is at its reddest, as the view faces it.
@@ -611,70 +604,6 @@ void PlayScreen::onFrame() {
     danger->alpha = edge * pulse;
     beat(toSay == kComingLine || toSay == kComingToWardrobeLine || toSay == kComingRunForExitLine ||
          (toSay == kHiddenLine && edge > 0));
-}
-
-void PlayScreen::tellHiding(std::string_view line) {
-    // The first wardrobe within reach says what it is for, before it is needed: while the stalker is away, with the
-    // guide box free, once in all; one who has hidden already knows.
-    const PlayerManager& player = *PlayerManager::instance;
-    if (player.isInvincible) isHidingTold_ = true;
-    if (isHidingTold_ || !LevelLife::instance->isPlaying() || narrator->object().isActive() || isWarning() ||
-        line == kOpenExitLine)
-        return;
-    // Near one and seeing it, or with its button up.
-    constexpr float kNearAWardrobe = 4;
-    const GameManager* game = GameManager::instance.get();
-    if (!game || !game->houseScene) return;
-    // Seen plainly, its doors well inside the picture: one half in at the view's edge was not seen, and the lesson
-    // came with no wardrobe to be seen.
-    const Ref<Camera> eye = Camera::main();
-    bool isNear = player.hideControl->object().isActive();
-    for (const Ref<Usable>& thing : game->houseScene->usables) {
-        if (isNear || !eye) break;
-        const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
-        if (!wardrobe || !wardrobe->outsideSpot || !wardrobe->insideSpot) continue;
-        constexpr float kDoorsMiddle = 1;
-        isNear = maths::flatDistance(wardrobe->outsideSpot->position(), player.object().position()) < kNearAWardrobe &&
-                 isWardrobeInSight(wardrobe->object()) &&
-                 isPlainlyInView(wardrobe->insideSpot->position() + Vec3(0, kDoorsMiddle, 0), *eye);
-    }
-    if (!isNear) return;
-    isHidingTold_ = true;
-    // Said only while nothing speaks of the stalker, which then has the one voice.
-    const auto isCalm = [this] { return !isStalkerSpokenOf_; };
-    narrator->showLines(
-        std::vector<Narrator::Line>{{std::string(kHidingTipLine), isCalm}, {std::string(kHidingSafeLine), isCalm}});
-}
-
-void PlayScreen::tellStalker(std::string_view line) {
-    if (isStalkerTold_ || !LevelLife::instance->isPlaying()) return;
-    // Its coming told, by the lamps or by its last seconds, whichever the player meets first: told then, it has gone
-    // before the chase, whose line is then the one piece of advice.
-    if (line != kDimmingLine && line != kDimmingWithKeyLine && line != kComingLine && line != kComingToWardrobeLine &&
-        line != kComingRunForExitLine)
-        return;
-    isStalkerTold_ = true;
-    // Said before it comes out: once it is about, the lines of the chase or of where it is speak instead.
-    narrator->showLines(std::vector<Narrator::Line>{{std::string(kStalkerLessonLine), [] {
-                                                         const Stalker* stalker = Stalker::instance.get();
-                                                         return stalker &&
-                                                                stalker->currentState == stalker->idleState.get();
-                                                     }}});
-}
-
-bool PlayScreen::isLessonSpoken() const {
-    const Narrator& box = *narrator;
-    if (box.lineIndex >= std::ssize(box.script)) return false;
-    const std::string& text = box.script[box.lineIndex].text;
-    return (text == kStalkerLessonLine || text == kHidingTipLine || text == kHidingSafeLine) && box.isSpeaking();
-}
-
-bool PlayScreen::isStalkerLessonSpoken() const {
-    // By its words first: asking whether another lesson is still timely asks after the stalker's warning, and so
-    // after this.
-    const Narrator& box = *narrator;
-    return box.lineIndex < std::ssize(box.script) && box.script[box.lineIndex].text == kStalkerLessonLine &&
-           box.isSpeaking();
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() {
