@@ -1,5 +1,3 @@
-#include "games/stealth/houseescape/play_screen.h"
-
 #include <algorithm>
 
 #include "engine/core/screen.h"
@@ -7,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/way.h"
 #include "shell/root/shell_ui.h"
 

@@ -1,11 +1,10 @@
-#include "games/stealth/houseescape/play_screen.h"
-
 #include <algorithm>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/play_screen.h"
 
 namespace funfair::houseescape {
 

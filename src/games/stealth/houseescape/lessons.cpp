@@ -1,9 +1,7 @@
-#include "games/stealth/houseescape/play_screen.h"
-
 #include "engine/render/camera.h"
-
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/lines.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/sight.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "shell/level/level_life.h"

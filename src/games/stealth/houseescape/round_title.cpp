@@ -1,10 +1,9 @@
-#include "games/stealth/houseescape/play_screen.h"
-
 #include "ads/ads_helper.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/ui/tweens.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "shell/level/level_life.h"
 
 namespace funfair::houseescape {

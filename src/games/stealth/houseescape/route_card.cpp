@@ -1,8 +1,7 @@
-#include "games/stealth/houseescape/play_screen.h"
-
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/sight.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/way.h"

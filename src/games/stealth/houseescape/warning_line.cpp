@@ -1,5 +1,3 @@
-#include "games/stealth/houseescape/play_screen.h"
-
 #include <algorithm>
 
 #include "engine/core/screen.h"
@@ -8,6 +6,7 @@
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/lines.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/sight.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/way.h"

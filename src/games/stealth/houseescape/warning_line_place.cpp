@@ -1,11 +1,10 @@
-#include "games/stealth/houseescape/play_screen.h"
-
 #include <algorithm>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/stalker.h"
 
 namespace funfair::houseescape {
