@@ -15,6 +15,7 @@
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screen.h"
 #include "games/stealth/houseescape/side.h"
+#include "games/stealth/houseescape/steady_line.h"
 
 namespace funfair::houseescape {
 
@@ -50,7 +51,7 @@ public:
     /// stands further off than this, clear across the house.
     static constexpr float kStalkerFar = 30;
     /// Once said, the stalker's line outside a chase stands at least this long, unless a greater danger takes over.
-    static constexpr float kLineHoldSeconds = 2;
+    static constexpr float kLineHoldSeconds = SteadyLine::kHoldSeconds;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
     /// How far the round's number and the key's room move down, to stand under the dot, while over the dot they would
@@ -363,9 +364,7 @@ private:
     std::pair<std::string_view, float> threat();
     /// The line in a chase, by where the stalker stands and whether its look counts.
     std::pair<std::string_view, float> chaseLine(const Stalker& stalker);
-    /// The line as said, held for a while once said: while the stalker walks its rounds, or is coming, a line that
-    /// bids the player go on is not followed within a moment by one that bids them stay put, nor the other way
-    /// about; only a greater danger, a chase, or the player hiding or coming out takes over sooner.
+    /// The line as said, or the one that `SteadyLine` holds in its place, with whether it sends to a wardrobe.
     std::pair<std::string_view, float> steadied(std::pair<std::string_view, float> said);
     /// Whether the walk to the nearest wardrobe keeps the player's back to the stalker after them, and its sign says
     /// no turn round: only then is one who must not turn round sent there.
@@ -481,13 +480,8 @@ private:
     /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
     /// and after a while they are told so rather than to wait.
     float nearWhileHiddenFor_ = 0;
-    /// The line last said of the stalker, how long it has stood, how great a danger it told, and what went with it.
-    std::string_view heldLine_;
-    float heldEdge_ = 0;
-    float heldFor_ = 0;
-    int heldRank_ = 0;
-    bool heldSending_ = false;
-    bool heldHidden_ = false;
+    /// The line last said of the stalker, held against the opposite bidding for a while.
+    SteadyLine steadyLine_;
     /// The side the stalker was last said to stand on, while it is about; since when, and how great a danger it was
     /// then: coming 1, about 2, after the player 3.
     mutable std::optional<Side> heldStalkerSide_;

@@ -302,29 +302,11 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
 }
 
 std::pair<std::string_view, float> PlayScreen::steadied(std::pair<std::string_view, float> said) {
-    const PlayerManager& player = *PlayerManager::instance;
-    // A chase speaks by its own voice, its sides and turns held there: it is never held back, nor held over.
-    const bool isChase = chaseVoice() != ChaseVoice::None;
-    const int rank = isChase ? 0 : dangerRank(said.first, said.second);
-    heldFor_ += Time::delta();
-    // Only the opposite bidding waits: a line that says the same more nearly, as a wardrobe come within reach, shows
-    // at once.
-    const Bidding held = biddingOf(heldLine_);
-    const Bidding bidding = biddingOf(said.first);
-    const bool isOpposite = held != Bidding::Neither && bidding != Bidding::Neither && held != bidding;
-    const bool isHeld = !isChase && LevelLife::instance->isPlaying() && isOpposite && heldFor_ < kLineHoldSeconds &&
-                        rank <= heldRank_ && player.isInvincible == heldHidden_;
-    if (isHeld) {
-        isSendingToWardrobe_ = heldSending_;
-        return {heldLine_, heldEdge_};
-    }
-    if (said.first != heldLine_) heldFor_ = 0;
-    heldLine_ = said.first;
-    heldEdge_ = said.second;
-    heldRank_ = rank;
-    heldSending_ = isSendingToWardrobe_;
-    heldHidden_ = player.isInvincible;
-    return said;
+    const SteadyLine::Said shown =
+        steadyLine_.steadied({said.first, said.second, isSendingToWardrobe_}, chaseVoice() != ChaseVoice::None,
+                             LevelLife::instance->isPlaying(), PlayerManager::instance->isInvincible);
+    isSendingToWardrobe_ = shown.isSendingToWardrobe;
+    return {shown.line, shown.edge};
 }
 
 ChaseVoice PlayScreen::chaseVoice() const {
