@@ -11,6 +11,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "games/stealth/houseescape/held_side.h"
 #include "games/stealth/houseescape/narrator.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screen.h"
@@ -299,8 +300,8 @@ public:
     /// named three sides in a second and a half, with nothing seen, said none. What is held is that place in the house,
     /// seen from the view as it is, so that the player's own turn is followed at once.
     Side stalkerSideOf(Vec2 way) const;
-    static constexpr float kSideHoldSeconds = 1.75f;
-    static constexpr float kSideHoldReach = 100;
+    static constexpr float kSideHoldSeconds = HeldSide::kHoldSeconds;
+    static constexpr float kSideHoldReach = HeldSide::kHoldReach;
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
     /// The chase's voice now, most urgent first. What each voice shows, and what waits:
@@ -482,21 +483,16 @@ private:
     float nearWhileHiddenFor_ = 0;
     /// The line last said of the stalker, held against the opposite bidding for a while.
     SteadyLine steadyLine_;
-    /// The side the stalker was last said to stand on, while it is about; since when, and how great a danger it was
-    /// then: coming 1, about 2, after the player 3.
-    mutable std::optional<Side> heldStalkerSide_;
+    /// The side the stalker was last said to stand on, while it is about, and how it holds.
+    mutable HeldSide sideHeld_;
     /// Whether the stalker was pointed out to the player hidden from it, and has neither vanished nor gone far since.
     mutable bool isPointedOutSinceHidden_ = false;
-    mutable double sideSaidAt_ = 0;
-    /// The way in the house, seen from above, to where the stalker stood as its side was last said.
-    mutable Vec3 sideSaidWay_{0, 0, 1};
     /// The view's right and ahead along the floor, across which a way on the screen is measured.
     static std::pair<Vec3, Vec3> viewAxes();
-    mutable int sideDanger_ = 0;
-    /// How long the stalker had been out when its side was said: out for less, it has come out anew since.
-    mutable float sideShownFor_ = 0;
     /// Says the stalker's side, from now on.
     void sayStalkerSide(Side side, int danger) const;
+    /// The way over the floor from the player to the stalker, while both are.
+    static std::optional<Vec3> stalkerWay();
     /// How great a danger the stalker is now, as the side held counts it.
     int stalkerDanger() const;
     /// How long the lamps' dimming has been told since they were last lit.

@@ -16,34 +16,10 @@ Side PlayScreen::stalkerSide() const {
 }
 
 Side PlayScreen::stalkerSideOf(Vec2 way) const {
-    const Side now = sideOf(way, heldStalkerSide_);
-    const int danger = stalkerDanger();
-    // A chase tells its turns by where it truly stands: only outside one is a side held by time.
-    constexpr int kAfterThePlayer = 3;
-    // Come out anew since, it is somewhere new: that is said at once.
     const Stalker* stalker = Stalker::instance.get();
-    const bool isShownAnew = stalker && stalker->shownFor < sideShownFor_;
-    const float bearing = glm::degrees(std::atan2(way.x, way.y));
     const auto [right, ahead] = viewAxes();
-    if (heldStalkerSide_ && now != *heldStalkerSide_ && danger < kAfterThePlayer && danger <= sideDanger_ &&
-        !isShownAnew && Time::sinceStart() - sideSaidAt_ < kSideHoldSeconds) {
-        // What is held is where it stood as its side was said, in the house, not on the screen: the player's own
-        // turn is followed in the frame it is made, and only the stalker's pacing about that place is held, where a
-        // side held on the screen said RIGHT for a second and more as the player turned to face it.
-        const Vec2 heldWay(glm::dot(sideSaidWay_, right), glm::dot(sideSaidWay_, ahead));
-        const float heldBearing = glm::degrees(std::atan2(heldWay.x, heldWay.y));
-        if (std::abs(std::remainder(bearing - heldBearing, 360.0f)) <= kSideHoldReach) {
-            const Side held = sideOf(heldWay, heldStalkerSide_);
-            heldStalkerSide_ = held;
-            return held;
-        }
-    }
-    // A side said anew is held to where it stands now; said again, it stays held to where it was first said, as
-    // the ways asked after it include the squared way of its own arrow.
-    const bool isSaidAnew = heldStalkerSide_ != now;
-    sayStalkerSide(now, danger);
-    if (isSaidAnew) sideSaidWay_ = right * way.x + ahead * way.y;
-    return now;
+    return sideHeld_.sideOf(way, right, ahead, stalkerDanger(),
+                            stalker ? std::optional<float>(stalker->shownFor) : std::nullopt, stalkerWay());
 }
 
 std::pair<Vec3, Vec3> PlayScreen::viewAxes() {
@@ -54,16 +30,15 @@ std::pair<Vec3, Vec3> PlayScreen::viewAxes() {
 }
 
 void PlayScreen::sayStalkerSide(Side side, int danger) const {
-    const bool isSaidAnew = heldStalkerSide_ != side;
-    if (isSaidAnew) sideSaidAt_ = Time::sinceStart();
-    heldStalkerSide_ = side;
-    sideDanger_ = danger;
     const Stalker* stalker = Stalker::instance.get();
-    sideShownFor_ = stalker ? stalker->shownFor : 0;
-    // Where it stands, in the house; a side said of a way to another place says where that lies instead.
+    sideHeld_.say(side, danger, stalker ? stalker->shownFor : 0, stalkerWay());
+}
+
+std::optional<Vec3> PlayScreen::stalkerWay() {
+    const Stalker* stalker = Stalker::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
-    if (isSaidAnew && stalker && player)
-        sideSaidWay_ = maths::flat(stalker->object().position() - player->object().position());
+    if (!stalker || !player) return {};
+    return maths::flat(stalker->object().position() - player->object().position());
 }
 
 int PlayScreen::stalkerDanger() const {

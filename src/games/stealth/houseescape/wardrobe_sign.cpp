@@ -85,7 +85,7 @@ bool PlayScreen::isWardrobeTheStalkersWay() const {
     if (glm::length(walk) <= 0 || glm::length(toIt) < kAtTheSide) return false;
     // Signed on the side its arrow names, or behind under its BEHIND, the two read as one way, however far apart
     // round that side they lie.
-    if (foretoldPlace() && heldStalkerSide_ && player.eyeCamera) {
+    if (foretoldPlace() && sideHeld_.side() && player.eyeCamera) {
         constexpr float kWardrobeMiddle = 1;
         const auto [right, ahead] = viewAxes();
         const Vec2 way(glm::dot(walk, right), glm::dot(walk, ahead));
@@ -97,7 +97,7 @@ bool PlayScreen::isWardrobeTheStalkersWay() const {
                           : isBehind                   ? Side::Behind
                           : way.x < 0                  ? Side::Left
                                                        : Side::Right;
-        if (*heldStalkerSide_ == side) return true;
+        if (*sideHeld_.side() == side) return true;
     }
     return maths::angleBetween(walk, toIt) < kStalkersWayDegrees;
 }

@@ -51,9 +51,9 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     const bool isAway = stalker->currentState == stalker->idleState.get();
     if (!isAway) sinceGone_ = -1;
     // Away, it has no side, but while it is foretold, where it will come is pointed out and said as a side is.
-    if (isAway && !foretoldPlace()) heldStalkerSide_.reset();
+    if (isAway && !foretoldPlace()) sideHeld_.forget();
     // Once seen, where it is is known: the side said next is said afresh.
-    if (isStalkerInSight()) sideSaidAt_ = -kSideHoldSeconds;
+    if (isStalkerInSight()) sideHeld_.letGo();
     if (stalker->currentState == stalker->chaseState.get()) return chaseLine(*stalker);
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
