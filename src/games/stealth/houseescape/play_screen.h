@@ -363,6 +363,11 @@ private:
     /// What the line should say now, if anything, and how strong the red edge is; and whether it sends the player
     /// to a wardrobe.
     std::pair<std::string_view, float> threat();
+    /// The line to one hidden in a wardrobe, by where the stalker is and what it does: the ring of its walk off fills
+    /// meanwhile.
+    std::pair<std::string_view, float> hiddenLine(const Stalker& stalker, bool isAway, bool isNear, bool isComing);
+    /// With the stalker no danger now, the line that points out the key, a door on the way or the way out, if any.
+    std::pair<std::string_view, float> pointingOutLine() const;
     /// The line in a chase, by where the stalker stands and whether its look counts.
     std::pair<std::string_view, float> chaseLine(const Stalker& stalker);
     /// The line as said, or the one that `SteadyLine` holds in its place, with whether it sends to a wardrobe.

@@ -60,73 +60,11 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     // On its rounds and near enough to spot the player: seen or not, it is told, before it turns and sees them.
     const bool isNear = stalker->currentState == stalker->patrolState.get() &&
                         glm::distance(stalker->object().position(), player.object().position()) < Stalker::kSpotReach;
-    if (!player.isInvincible) {
-        wasNearWhileHidden_ = false;
-        nearWhileHiddenFor_ = 0;
-        nearestWhileHidden_ = kStalkerNear;
-        offHeldShare_ = 0;
-    } else {
-        // Its going is told to the hidden as they are.
-        sinceGone_ = kGoneToldSeconds;
-        // Hidden, the player is told while it is still about; once it walks on beyond spotting them, that it is
-        // further off; and only once it has vanished, that it has gone.
-        // On its rounds it never leaves of itself: told for a while to stay hidden, the player is then told what it
-        // does instead, staying near with its back turned or facing their way, rather than left waiting for a change
-        // that does not come; each change of bidding is its move.
-        // What they wait for is shown: a ring that fills as it walks off, most of it by its walk from the nearest
-        // it came to where it is further off, and the rest by the while it keeps so, full as the line bids them out.
-        // Counted from nought at its nearest, each step off moves the ring, where a ring that counted from the
-        // wardrobe stood a third full and all but still while it walked its rounds a few steps off.
-        const float distance = glm::distance(stalker->object().position(), player.object().position());
-        // Vanished, it is waited for afresh when it comes again.
-        if (isAway) {
-            nearestWhileHidden_ = kStalkerNear;
-            nearWhileHiddenFor_ = 0;
-            offHeldShare_ = 0;
-        }
-        if (wasNearWhileHidden_ || isNear) nearestWhileHidden_ = std::min(nearestWhileHidden_, distance);
-        const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
-            nearWhileHiddenFor_ += Time::delta();
-            constexpr float kByDistance = 0.8f;
-            constexpr float kLeastWalk = 1;
-            const float walked =
-                (distance - nearestWhileHidden_) / std::max(kLeastWalk, kStalkerNear - nearestWhileHidden_);
-            const float share = distance < kStalkerNear
-                                    ? kByDistance * std::clamp(walked, 0.0f, 1.0f)
-                                    : kByDistance + (1 - kByDistance) * std::min(1.0f, fartherFor_ / kFartherSeconds);
-            // The ring holds the furthest it has got and never goes back: what the player waits for only comes
-            // nearer. Come back well short of it, the stalker is pacing near and cannot be waited out, which is said
-            // at once, where a ring that emptied and filled again as it paced was read as the wait starting over.
-            offHeldShare_ = std::max(offHeldShare_, share);
-            offShare_ = offHeldShare_;
-            const bool isStayingNear =
-                nearWhileHiddenFor_ >= kWaitToldSeconds || offHeldShare_ - share > kTurnedBackShare;
-            // Only while stepping out would go unseen: its back to the place before the wardrobe.
-            const Ref<HidingPlace> wardrobe =
-                player.hidingIn ? player.hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
-            const bool isSneakSafe =
-                wardrobe && wardrobe->outsideSpot && stalker->hasBackTo(wardrobe->outsideSpot->position());
-            if (!isStayingNear) return {kHiddenNearLine, edge};
-            return isSneakSafe ? std::pair{kWalksItsRoundsLine, 0.0f} : std::pair{kFacingTheWardrobeLine, edge};
-        };
-        if (isNear) {
-            wasNearWhileHidden_ = true;
-            fartherFor_ = 0;
-            return nearLine(kNearEdge);
-        }
-        if (wasNearWhileHidden_ && stalker->currentState == stalker->patrolState.get()) {
-            // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
-            // coming near again as it turns on its round.
-            fartherFor_ = distance >= kStalkerNear ? fartherFor_ + Time::delta() : 0;
-            if (fartherFor_ < kFartherSeconds) return nearLine(0);
-            // Full beside the line that bids them out, for a moment, and then gone.
-            offHeldShare_ = 1;
-            if (fartherFor_ < kFartherSeconds + kFullRingSeconds) offShare_ = 1;
-            return {kFartherLine, 0};
-        }
-        if (wasNearWhileHidden_ && !isComing) return {kGoneLine, 0};
-        return {kHiddenLine, isComing ? kComingEdge : 0};
-    }
+    if (player.isInvincible) return hiddenLine(*stalker, isAway, isNear, isComing);
+    wasNearWhileHidden_ = false;
+    nearWhileHiddenFor_ = 0;
+    nearestWhileHidden_ = kStalkerNear;
+    offHeldShare_ = 0;
     // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe; but
     // not where the walk out passes where it stands or will show, into its arms: there hiding is what saves.
     const Vec3 itsPlace = isComing ? stalker->showUpPlace() : stalker->object().position();
@@ -195,6 +133,77 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (isStillFurtherOff) return {kFartherOutLine, 0};
         return {isExitPastIt() ? kOnTheWayOutLine : kAboutLine, 0};
     }
+    return pointingOutLine();
+}
+
+std::pair<std::string_view, float> PlayScreen::hiddenLine(const Stalker& stalker, bool isAway, bool isNear,
+                                                          bool isComing) {
+    const PlayerManager& player = *PlayerManager::instance;
+    // Its going is told to the hidden as they are.
+    sinceGone_ = kGoneToldSeconds;
+    // Hidden, the player is told while it is still about; once it walks on beyond spotting them, that it is
+    // further off; and only once it has vanished, that it has gone.
+    // On its rounds it never leaves of itself: told for a while to stay hidden, the player is then told what it
+    // does instead, staying near with its back turned or facing their way, rather than left waiting for a change
+    // that does not come; each change of bidding is its move.
+    // What they wait for is shown: a ring that fills as it walks off, most of it by its walk from the nearest
+    // it came to where it is further off, and the rest by the while it keeps so, full as the line bids them out.
+    // Counted from nought at its nearest, each step off moves the ring, where a ring that counted from the
+    // wardrobe stood a third full and all but still while it walked its rounds a few steps off.
+    const float distance = glm::distance(stalker.object().position(), player.object().position());
+    // Vanished, it is waited for afresh when it comes again.
+    if (isAway) {
+        nearestWhileHidden_ = kStalkerNear;
+        nearWhileHiddenFor_ = 0;
+        offHeldShare_ = 0;
+    }
+    if (wasNearWhileHidden_ || isNear) nearestWhileHidden_ = std::min(nearestWhileHidden_, distance);
+    const auto nearLine = [&](float edge) -> std::pair<std::string_view, float> {
+        nearWhileHiddenFor_ += Time::delta();
+        constexpr float kByDistance = 0.8f;
+        constexpr float kLeastWalk = 1;
+        const float walked =
+            (distance - nearestWhileHidden_) / std::max(kLeastWalk, kStalkerNear - nearestWhileHidden_);
+        const float share = distance < kStalkerNear
+                                ? kByDistance * std::clamp(walked, 0.0f, 1.0f)
+                                : kByDistance + (1 - kByDistance) * std::min(1.0f, fartherFor_ / kFartherSeconds);
+        // The ring holds the furthest it has got and never goes back: what the player waits for only comes
+        // nearer. Come back well short of it, the stalker is pacing near and cannot be waited out, which is said
+        // at once, where a ring that emptied and filled again as it paced was read as the wait starting over.
+        offHeldShare_ = std::max(offHeldShare_, share);
+        offShare_ = offHeldShare_;
+        const bool isStayingNear = nearWhileHiddenFor_ >= kWaitToldSeconds || offHeldShare_ - share > kTurnedBackShare;
+        // Only while stepping out would go unseen: its back to the place before the wardrobe.
+        const Ref<HidingPlace> wardrobe =
+            player.hidingIn ? player.hidingIn->object().get<HidingPlace>() : Ref<HidingPlace>{};
+        const bool isSneakSafe =
+            wardrobe && wardrobe->outsideSpot && stalker.hasBackTo(wardrobe->outsideSpot->position());
+        if (!isStayingNear) return {kHiddenNearLine, edge};
+        return isSneakSafe ? std::pair{kWalksItsRoundsLine, 0.0f} : std::pair{kFacingTheWardrobeLine, edge};
+    };
+    if (isNear) {
+        wasNearWhileHidden_ = true;
+        fartherFor_ = 0;
+        return nearLine(kNearEdge);
+    }
+    if (wasNearWhileHidden_ && stalker.currentState == stalker.patrolState.get()) {
+        // Only once it is truly further off, and has kept so for a while: the word is not taken back by its
+        // coming near again as it turns on its round.
+        fartherFor_ = distance >= kStalkerNear ? fartherFor_ + Time::delta() : 0;
+        if (fartherFor_ < kFartherSeconds) return nearLine(0);
+        // Full beside the line that bids them out, for a moment, and then gone.
+        offHeldShare_ = 1;
+        if (fartherFor_ < kFartherSeconds + kFullRingSeconds) offShare_ = 1;
+        return {kFartherLine, 0};
+    }
+    if (wasNearWhileHidden_ && !isComing) return {kGoneLine, 0};
+    return {kHiddenLine, isComing ? kComingEdge : 0};
+}
+
+std::pair<std::string_view, float> PlayScreen::pointingOutLine() const {
+    const GameManager* game = GameManager::instance.get();
+    const PlayerManager& player = *PlayerManager::instance;
+    const Ref<Camera> eye = Camera::main();
     const Item* key = game->houseScene->mainKey.get();
     const bool isKeyNear =
         !player.heldItem && maths::flatDistance(key->object().position(), player.object().position()) < kKeyNear;
