@@ -398,6 +398,9 @@ private:
     void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.
     void markWardrobe();
+    /// Sizes and places the mark over `wardrobe`, growing with the distance, slid clear of the corners' badges, the
+    /// buttons and the chase's rings; whether it stands clear of them all, and may show.
+    bool placeWardrobeMark(const HidingPlace& wardrobe, const Camera& eye) const;
     /// Which side of the player the stalker stands.
     Side stalkerSide() const;
     void placeHeldKey();

@@ -179,6 +179,104 @@ bool PlayScreen::isWardrobeInSight(const Object& wardrobe) const {
     return false;
 }
 
+bool PlayScreen::placeWardrobeMark(const HidingPlace& wardrobe, const Camera& eye) const {
+    const PlayerManager& player = *PlayerManager::instance;
+    Object& mark = *wardrobe.targetMark;
+    bool isClear = true;
+    // Further off than it reads at as built, it grows with the distance, up to a limit.
+    const float distance = glm::distance(eye.object().position(), mark.position());
+    const float grow = std::clamp(distance / kMarkFullReach, 1.0f, kMarkMostGrowth);
+    mark.setLocalScale(wardrobe.markScale * grow);
+    // Drawn where it would stand over a button, the key's place, the round's corner or the home button, it
+    // slides aside, away from them, clear of them; should it still cover one, what is
+    // there is what to read, and the mark stands down.
+    mark.setLocalPosition(wardrobe.markAt);
+    Vec2 half = mark.get<ui::Box>()->rect().size() * (wardrobe.markScale.x * grow / 2);
+    Vec3 right = eye.object().right() * half.x;
+    Vec3 up = eye.object().up() * half.y;
+    const auto drawnNow = [&] {
+        Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
+                                   mark.position() - right + up, mark.position() + right + up}) {
+            const Vec2 at = Vec2(eye.worldToScreen(corner));
+            drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
+        }
+        return drawn;
+    };
+    std::vector<Rect> buttons;
+    for (const CaptionedButton* button :
+         {player.useControl.get(), player.hideControl.get(), player.pickUpControl.get()}) {
+        if (button && button->object().isActiveInTree()) buttons.push_back(button->box().screenRect());
+    }
+    // The badges in the top corners, and the route card beside them, which it butted into.
+    std::vector<Rect> corners = cornersShown(true);
+    // The chase's two rings over the dot, with their words: read at a glance as the player turns, they are
+    // never covered, and the mark moves up or down off them, whichever is the shorter way.
+    std::optional<Rect> meters;
+    if (lookMeter && lookMeter->object().parent()->isActiveInTree()) {
+        std::vector<Rect> shown;
+        for (const Ref<ui::Image>& fill : {lookFill, awayFill}) {
+            if (fill->object().isActiveInTree()) shown.push_back(fill->object().get<ui::Box>()->screenRect());
+        }
+        for (const Ref<ui::Label>& words : lookMeter->object().parent()->getAllInChildren<ui::Label>())
+            shown.push_back(words->object().get<ui::Box>()->screenRect());
+        for (const Rect& one : shown)
+            meters = meters ? Rect{glm::min(meters->min, one.min), glm::max(meters->max, one.max)} : one;
+    }
+    // Down from the corners' badges, which stand along the top, and aside from the buttons, which stand
+    // along the sides; twice, as a slide is measured on the screen, where the mark's picture is not quite
+    // even across.
+    constexpr float kMarkClearance = 24;
+    Rect drawn = drawnNow();
+    // Right before the wardrobe, it is drawn no wider than a third of the screen, which reads well enough
+    // and leaves room to slide aside.
+    const float mostWide = engine::Screen::size().x / 3;
+    if (drawn.size().x > mostWide) {
+        const float shrink = mostWide / drawn.size().x;
+        mark.setLocalScale(mark.localScale() * shrink);
+        half *= shrink;
+        right *= shrink;
+        up *= shrink;
+        drawn = drawnNow();
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        float down = 0;
+        for (const Rect& off : corners) {
+            if (drawn.grown(kMarkClearance).overlaps(off))
+                down = std::max(down, drawn.max.y + kMarkClearance - off.min.y);
+        }
+        if (down > 0 && drawn.size().y > 0) {
+            mark.setPosition(mark.position() - Vec3(0, down * (2 * half.y) / drawn.size().y, 0));
+            drawn = drawnNow();
+        }
+        float slide = 0;
+        for (const Rect& off : buttons) {
+            if (!drawn.grown(kMarkClearance).overlaps(off)) continue;
+            slide = off.centre().x > drawn.centre().x ? std::min(slide, off.min.x - kMarkClearance - drawn.max.x)
+                                                      : std::max(slide, off.max.x + kMarkClearance - drawn.min.x);
+        }
+        if (slide != 0 && drawn.size().x > 0) {
+            const Vec3 across = maths::normalised(maths::flat(eye.object().right()));
+            mark.setPosition(mark.position() + across * (slide * (2 * half.x) / drawn.size().x));
+            drawn = drawnNow();
+        }
+        if (meters && drawn.grown(kMarkClearance).overlaps(*meters) && drawn.size().y > 0) {
+            const float up = meters->max.y + kMarkClearance - drawn.min.y;
+            const float down = drawn.max.y + kMarkClearance - meters->min.y;
+            const float shift = up <= down ? up : -down;
+            mark.setPosition(mark.position() + Vec3(0, shift * (2 * half.y) / drawn.size().y, 0));
+            drawn = drawnNow();
+        }
+    }
+    for (const std::vector<Rect>* offs : {&corners, &buttons}) {
+        for (const Rect& off : *offs) {
+            if (drawn.overlaps(off)) isClear = false;
+        }
+    }
+    if (meters && drawn.overlaps(*meters)) isClear = false;
+    return isClear;
+}
+
 void PlayScreen::markWardrobe() {
     const GameManager* game = GameManager::instance.get();
     if (!game || !game->houseScene) return;
@@ -186,106 +284,12 @@ void PlayScreen::markWardrobe() {
     Ref<Object> target = wardrobeToWalkTo();
     if (target && !isWardrobeInSight(*target)) target = {};
     const Ref<Camera> eye = Camera::main();
-    const PlayerManager& player = *PlayerManager::instance;
     for (const Ref<Usable>& thing : game->houseScene->usables) {
         const Ref<HidingPlace> wardrobe = thing->object().get<HidingPlace>();
         if (!wardrobe || !wardrobe->targetMark) continue;
         Object& mark = *wardrobe->targetMark;
         bool isShown = target.get() == &wardrobe->object();
-        if (isShown && eye) {
-            // Further off than it reads at as built, it grows with the distance, up to a limit.
-            const float distance = glm::distance(eye->object().position(), mark.position());
-            const float grow = std::clamp(distance / kMarkFullReach, 1.0f, kMarkMostGrowth);
-            mark.setLocalScale(wardrobe->markScale * grow);
-            // Drawn where it would stand over a button, the key's place, the round's corner or the home button, it
-            // slides aside, away from them, clear of them; should it still cover one, what is
-            // there is what to read, and the mark stands down.
-            mark.setLocalPosition(wardrobe->markAt);
-            Vec2 half = mark.get<ui::Box>()->rect().size() * (wardrobe->markScale.x * grow / 2);
-            Vec3 right = eye->object().right() * half.x;
-            Vec3 up = eye->object().up() * half.y;
-            const auto drawnNow = [&] {
-                Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-                for (const Vec3& corner : {mark.position() - right - up, mark.position() + right - up,
-                                           mark.position() - right + up, mark.position() + right + up}) {
-                    const Vec2 at = Vec2(eye->worldToScreen(corner));
-                    drawn = Rect{glm::min(drawn.min, at), glm::max(drawn.max, at)};
-                }
-                return drawn;
-            };
-            std::vector<Rect> buttons;
-            for (const CaptionedButton* button :
-                 {player.useControl.get(), player.hideControl.get(), player.pickUpControl.get()}) {
-                if (button && button->object().isActiveInTree()) buttons.push_back(button->box().screenRect());
-            }
-            // The badges in the top corners, and the route card beside them, which it butted into.
-            std::vector<Rect> corners = cornersShown(true);
-            // The chase's two rings over the dot, with their words: read at a glance as the player turns, they are
-            // never covered, and the mark moves up or down off them, whichever is the shorter way.
-            std::optional<Rect> meters;
-            if (lookMeter && lookMeter->object().parent()->isActiveInTree()) {
-                std::vector<Rect> shown;
-                for (const Ref<ui::Image>& fill : {lookFill, awayFill}) {
-                    if (fill->object().isActiveInTree()) shown.push_back(fill->object().get<ui::Box>()->screenRect());
-                }
-                for (const Ref<ui::Label>& words : lookMeter->object().parent()->getAllInChildren<ui::Label>())
-                    shown.push_back(words->object().get<ui::Box>()->screenRect());
-                for (const Rect& one : shown)
-                    meters = meters ? Rect{glm::min(meters->min, one.min), glm::max(meters->max, one.max)} : one;
-            }
-            // Down from the corners' badges, which stand along the top, and aside from the buttons, which stand
-            // along the sides; twice, as a slide is measured on the screen, where the mark's picture is not quite
-            // even across.
-            constexpr float kMarkClearance = 24;
-            Rect drawn = drawnNow();
-            // Right before the wardrobe, it is drawn no wider than a third of the screen, which reads well enough
-            // and leaves room to slide aside.
-            const float mostWide = engine::Screen::size().x / 3;
-            if (drawn.size().x > mostWide) {
-                const float shrink = mostWide / drawn.size().x;
-                mark.setLocalScale(mark.localScale() * shrink);
-                half *= shrink;
-                right *= shrink;
-                up *= shrink;
-                drawn = drawnNow();
-            }
-            for (int pass = 0; pass < 2; ++pass) {
-                float down = 0;
-                for (const Rect& off : corners) {
-                    if (drawn.grown(kMarkClearance).overlaps(off))
-                        down = std::max(down, drawn.max.y + kMarkClearance - off.min.y);
-                }
-                if (down > 0 && drawn.size().y > 0) {
-                    mark.setPosition(mark.position() - Vec3(0, down * (2 * half.y) / drawn.size().y, 0));
-                    drawn = drawnNow();
-                }
-                float slide = 0;
-                for (const Rect& off : buttons) {
-                    if (!drawn.grown(kMarkClearance).overlaps(off)) continue;
-                    slide = off.centre().x > drawn.centre().x
-                                ? std::min(slide, off.min.x - kMarkClearance - drawn.max.x)
-                                : std::max(slide, off.max.x + kMarkClearance - drawn.min.x);
-                }
-                if (slide != 0 && drawn.size().x > 0) {
-                    const Vec3 across = maths::normalised(maths::flat(eye->object().right()));
-                    mark.setPosition(mark.position() + across * (slide * (2 * half.x) / drawn.size().x));
-                    drawn = drawnNow();
-                }
-                if (meters && drawn.grown(kMarkClearance).overlaps(*meters) && drawn.size().y > 0) {
-                    const float up = meters->max.y + kMarkClearance - drawn.min.y;
-                    const float down = drawn.max.y + kMarkClearance - meters->min.y;
-                    const float shift = up <= down ? up : -down;
-                    mark.setPosition(mark.position() + Vec3(0, shift * (2 * half.y) / drawn.size().y, 0));
-                    drawn = drawnNow();
-                }
-            }
-            for (const std::vector<Rect>* offs : {&corners, &buttons}) {
-                for (const Rect& off : *offs) {
-                    if (drawn.overlaps(off)) isShown = false;
-                }
-            }
-            if (meters && drawn.overlaps(*meters)) isShown = false;
-        }
+        if (isShown && eye) isShown = placeWardrobeMark(*wardrobe, *eye);
         mark.setActive(isShown);
     }
 }
