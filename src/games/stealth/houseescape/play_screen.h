@@ -356,6 +356,9 @@ public:
     /// Puts the line low in the view, in the one place where every line is looked for, unless that would cover what
     /// matters more there: then at the nearest place clear of it, whole on the screen.
     void placeLine();
+    /// What the line keeps off, on the screen: first what it never covers and the thumbs' controls, as many as the
+    /// second of the pair, then what it keeps off where it can.
+    std::pair<std::vector<Rect>, std::size_t> whatTheLineKeepsOff() const;
 
 private:
     void onFrame() override;

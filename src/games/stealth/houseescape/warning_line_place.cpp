@@ -12,31 +12,12 @@ namespace {
 
 /// Of the way to its place, each second, that a line moved clear of the key or the dot goes.
 constexpr float kLineSlide = 30;
+/// How far the line keeps off the dot and the key.
+constexpr float kClear = 24;
 
 }  // namespace
 
-void PlayScreen::placeLine() {
-    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only
-    // where the key, the dot, the stick or a button shows just there, the line moves clear of them, rather than hide
-    // what it points out, what aims or what the thumbs are on; and never over the chase's rings and their words. It
-    // keeps to a few places only, its own, aside along its row, one row near the bottom and one over the dot, and once
-    // moved it stays where it went for as long as that stays clear, until its own place has been clear a while: a
-    // line that went up and down with each move of the thumb was read as a new one each time.
-    ui::Box& strip = *warningStrip->get<ui::Box>();
-    strip.setAnchoredPosition(lineLow_);
-    const Rect line = strip.screenRect();
-    if (line.size().y <= 0) return;
-    // The line with all that hangs from it, the turn's gauge and its name under the strip: its rows and the screen's
-    // edges take the whole, where by the strip alone, stood low, the gauge's name ran off the bottom edge.
-    Rect hung = line;
-    const Ref<Object> gauge = turnGauge ? turnGauge->object().parent() : Ref<Object>{};
-    for (const Ref<ui::Box>& part :
-         gauge && gauge->isActiveInTree() ? gauge->getAllInChildren<ui::Box>() : std::vector<Ref<ui::Box>>{}) {
-        if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
-        const Rect drawn = part->screenRect();
-        hung = {glm::min(hung.min, drawn.min), glm::max(hung.max, drawn.max)};
-    }
-    constexpr float kClear = 24;
+std::pair<std::vector<Rect>, std::size_t> PlayScreen::whatTheLineKeepsOff() const {
     constexpr float kStickGap = 30;
     // First what it never covers, then the thumbs' controls, then what it keeps off where it can.
     std::vector<Rect> kept;
@@ -84,6 +65,31 @@ void PlayScreen::placeLine() {
             kept.push_back(seen->grown(kClear));
         }
     }
+    return {kept, lastThumb};
+}
+
+void PlayScreen::placeLine() {
+    // One place, low in the view, whatever the line says: a key near by is picked up as it is walked up to. Only
+    // where the key, the dot, the stick or a button shows just there, the line moves clear of them, rather than hide
+    // what it points out, what aims or what the thumbs are on; and never over the chase's rings and their words. It
+    // keeps to a few places only, its own, aside along its row, one row near the bottom and one over the dot, and once
+    // moved it stays where it went for as long as that stays clear, until its own place has been clear a while: a
+    // line that went up and down with each move of the thumb was read as a new one each time.
+    ui::Box& strip = *warningStrip->get<ui::Box>();
+    strip.setAnchoredPosition(lineLow_);
+    const Rect line = strip.screenRect();
+    if (line.size().y <= 0) return;
+    // The line with all that hangs from it, the turn's gauge and its name under the strip: its rows and the screen's
+    // edges take the whole, where by the strip alone, stood low, the gauge's name ran off the bottom edge.
+    Rect hung = line;
+    const Ref<Object> gauge = turnGauge ? turnGauge->object().parent() : Ref<Object>{};
+    for (const Ref<ui::Box>& part :
+         gauge && gauge->isActiveInTree() ? gauge->getAllInChildren<ui::Box>() : std::vector<Ref<ui::Box>>{}) {
+        if (!part->object().get<ui::Image>() && !part->object().get<ui::Label>()) continue;
+        const Rect drawn = part->screenRect();
+        hung = {glm::min(hung.min, drawn.min), glm::max(hung.max, drawn.max)};
+    }
+    const auto [kept, lastThumb] = whatTheLineKeepsOff();
     const Vec2 screen = engine::Screen::size();
     const auto shifted = [&](Vec2 by) { return Rect{line.min + by, line.max + by}; };
     const auto isOnScreen = [&](Vec2 by) {
