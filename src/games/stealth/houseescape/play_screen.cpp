@@ -17,18 +17,12 @@
 namespace funfair::houseescape {
 namespace {
 
-/// At the way out with the key, what `kOpenExitLine` says goes to the corner's card while a chase has the line.
-constexpr std::string_view kOpenExitCardLine = "OPEN THE EXIT";
 /// Over the stalker in sight, a corner piece is faint, so that it is seen through: one standing behind the corner's
 /// card was not seen. Over a door's plaque it stays whole: the HUD is drawn over the house, and a card that gave way
 /// to a sign read as the sign drawn over it, or as a glitch.
 constexpr float kOverStalkerAlpha = 0.35f;
 /// The home button gives way by less: it still answers a press, and drawn as a ghost it read as switched off.
 constexpr float kHomeGivingWayAlpha = 0.6f;
-/// Moves a corner piece's fade towards `wanted` at the rate it gives way by, landing on it.
-void easeFade(float& alpha, float wanted) {
-    alpha = maths::moveTowards(alpha, wanted, PlayScreen::kGiveWayRate * Time::delta());
-}
 /// How often a second the red edge pulses while the stalker threatens.
 constexpr float kPulsesPerSecond = 1.25f;
 /// From this danger up, what a line tells of the stalker speaks over the guide box, which gives way to it.
@@ -148,46 +142,8 @@ void PlayScreen::onFrame() {
     }
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
-    if (route) {
-        // Hidden in a wardrobe, where no way is shown, the card keeps what it last said rather than go.
-        if (const auto [where, next] = routeWords(); !where.empty() || !player->isInvincible) {
-            goalRoomLine->text = where;
-            nextRoomLine->text = next;
-        }
-        // At the way out with the key in a chase, the task waits here, small, while the chase's voice has the line.
-        if (isEscapeOnOffer() && chaseVoice() != ChaseVoice::None) {
-            goalRoomLine->text = std::string(kOpenExitCardLine);
-            nextRoomLine->text.clear();
-        }
-        route->setActive(!goalRoomLine->text.empty() && !isOpening_);
-        // While the stalker is after the player, the one line says what saves them: the room to go to next waits,
-        // so that no second piece of advice stands beside it. Where the goal lies is still said.
-        const Stalker* stalker = Stalker::instance.get();
-        const bool isChased = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
-                              stalker->currentState == stalker->chaseState.get();
-        nextRoomLine->object().setActive(!isChased);
-        route->get<ui::Box>()->setAnchoredPosition(player->heldItem ? routeBesideKeyAt : routeAt);
-        // The stalker in sight is what is seen: the card gives way while it stands over it.
-        if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
-            easeFade(fade->alpha, cornerAlphaOver(route->get<ui::Box>()->screenRect()));
-        }
-        goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(
-            nextRoomLine->text.empty() || isChased ? goalLineAloneAt : goalLineAt);
-    }
-    if (keyPlaceFade && keyWanted)
-        easeFade(keyPlaceFade->alpha, cornerAlphaOver(keyWanted->get<ui::Box>()->screenRect()));
-    // So do the round's number in the corner beside it, and along the top edge the home button and, below, the guide
-    // box.
-    if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
-        if (const Ref<ui::Group> fade = pill->get<ui::Group>())
-            easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
-    }
-    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
-        const bool isOver =
-            LevelLife::instance->isPlaying() && cornerAlphaOver(shell->homeButton->box().screenRect()) < 1;
-        easeFade(homeAlpha_, isOver ? kHomeGivingWayAlpha : 1.0f);
-        shell->setHomeAlpha(homeAlpha_);
-    }
+    showRouteCard(*player);
+    fadeCorners();
     placeHeldKey();
     peek->setActive(player->isInvincible);
     auto [line, edge] = steadied(threat());
@@ -244,6 +200,28 @@ void PlayScreen::onFrame() {
     danger->alpha = edge * pulse;
     beat(toSay == kComingLine || toSay == kComingToWardrobeLine || toSay == kComingRunForExitLine ||
          (toSay == kHiddenLine && edge > 0));
+}
+
+void PlayScreen::fadeCorners() {
+    // The key's place gives way over the stalker in sight, as the route card does.
+    if (keyPlaceFade && keyWanted)
+        easeFade(keyPlaceFade->alpha, cornerAlphaOver(keyWanted->get<ui::Box>()->screenRect()));
+    // So do the round's number in the corner beside it, and along the top edge the home button and, below, the guide
+    // box.
+    if (const Ref<Object> pill = roundCorner ? roundCorner->object().parent() : Ref<Object>{}) {
+        if (const Ref<ui::Group> fade = pill->get<ui::Group>())
+            easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
+    }
+    if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
+        const bool isOver =
+            LevelLife::instance->isPlaying() && cornerAlphaOver(shell->homeButton->box().screenRect()) < 1;
+        easeFade(homeAlpha_, isOver ? kHomeGivingWayAlpha : 1.0f);
+        shell->setHomeAlpha(homeAlpha_);
+    }
+}
+
+void PlayScreen::easeFade(float& alpha, float wanted) {
+    alpha = maths::moveTowards(alpha, wanted, kGiveWayRate * Time::delta());
 }
 
 float PlayScreen::cornerAlphaOver(const Rect& area) const {

@@ -146,6 +146,8 @@ public:
     /// rooms. With the house quiet, or once the room said is no longer one that the way goes into, the card follows
     /// the way at once.
     std::pair<std::string, std::string> routeWords();
+    /// Says the route card's words, where it stands and how solid, for this frame.
+    void showRouteCard(const PlayerManager& player);
     static constexpr float kNextRoomHoldSeconds = 1.5f;
     static constexpr float kNextRoomHoldReach = 2;
     /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.
@@ -246,6 +248,10 @@ public:
     /// Of the way between whole and faded, each second, that a corner piece goes: quick, and never wholly away, so
     /// that it reads as stepping back rather than vanishing.
     static constexpr float kGiveWayRate = 10;
+    /// Moves a corner piece's fade towards `wanted` at that rate, landing on it.
+    static void easeFade(float& alpha, float wanted);
+    /// The key's place, the round's number and the home button give way over the stalker in sight.
+    void fadeCorners();
     /// Whether the key in the hand gives way to the stalker, seen through the slats under it.
     bool isHeldKeyGivingWay() const { return static_cast<bool>(heldGivenWay_); }
     /// Whether the stalker, after the player, counts its look on their face now, in the picture or not.

@@ -5,6 +5,7 @@
 #include "games/stealth/houseescape/sight.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/way.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -14,8 +15,38 @@ namespace {
 constexpr std::string_view kKeyLookRoundCard = "LOOK ROUND";
 constexpr std::string_view kKeySeenCard = "IN SIGHT";
 constexpr std::string_view kKeyOfferedCard = "PICK IT UP";
+/// At the way out with the key, what `kOpenExitLine` says goes to the corner's card while a chase has the line.
+constexpr std::string_view kOpenExitCardLine = "OPEN THE EXIT";
 
 }  // namespace
+
+void PlayScreen::showRouteCard(const PlayerManager& player) {
+    if (!route) return;
+    // Hidden in a wardrobe, where no way is shown, the card keeps what it last said rather than go.
+    if (const auto [where, next] = routeWords(); !where.empty() || !player.isInvincible) {
+        goalRoomLine->text = where;
+        nextRoomLine->text = next;
+    }
+    // At the way out with the key in a chase, the task waits here, small, while the chase's voice has the line.
+    if (isEscapeOnOffer() && chaseVoice() != ChaseVoice::None) {
+        goalRoomLine->text = std::string(kOpenExitCardLine);
+        nextRoomLine->text.clear();
+    }
+    route->setActive(!goalRoomLine->text.empty() && !isOpening_);
+    // While the stalker is after the player, the one line says what saves them: the room to go to next waits,
+    // so that no second piece of advice stands beside it. Where the goal lies is still said.
+    const Stalker* stalker = Stalker::instance.get();
+    const bool isChased = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
+                          stalker->currentState == stalker->chaseState.get();
+    nextRoomLine->object().setActive(!isChased);
+    route->get<ui::Box>()->setAnchoredPosition(player.heldItem ? routeBesideKeyAt : routeAt);
+    // The stalker in sight is what is seen: the card gives way while it stands over it.
+    if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
+        easeFade(fade->alpha, cornerAlphaOver(route->get<ui::Box>()->screenRect()));
+    }
+    goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(nextRoomLine->text.empty() || isChased ? goalLineAloneAt
+                                                                                                      : goalLineAt);
+}
 
 std::pair<std::string, std::string> PlayScreen::routeWords() {
     auto [where, next] = routeNow();
