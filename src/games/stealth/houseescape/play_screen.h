@@ -11,10 +11,12 @@
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "games/stealth/houseescape/held_side.h"
 #include "games/stealth/houseescape/narrator.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screen.h"
 #include "games/stealth/houseescape/side.h"
+#include "games/stealth/houseescape/steady_line.h"
 
 namespace funfair::houseescape {
 
@@ -50,7 +52,7 @@ public:
     /// stands further off than this, clear across the house.
     static constexpr float kStalkerFar = 30;
     /// Once said, the stalker's line outside a chase stands at least this long, unless a greater danger takes over.
-    static constexpr float kLineHoldSeconds = 2;
+    static constexpr float kLineHoldSeconds = SteadyLine::kHoldSeconds;
     static constexpr float kRoundTitleSeconds = 1.6f;
     static constexpr float kRoundTitleFade = 0.5f;
     /// How far the round's number and the key's room move down, to stand under the dot, while over the dot they would
@@ -144,6 +146,8 @@ public:
     /// rooms. With the house quiet, or once the room said is no longer one that the way goes into, the card follows
     /// the way at once.
     std::pair<std::string, std::string> routeWords();
+    /// Says the route card's words, where it stands and how solid, for this frame.
+    void showRouteCard(const PlayerManager& player);
     static constexpr float kNextRoomHoldSeconds = 1.5f;
     static constexpr float kNextRoomHoldReach = 2;
     /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.
@@ -244,6 +248,10 @@ public:
     /// Of the way between whole and faded, each second, that a corner piece goes: quick, and never wholly away, so
     /// that it reads as stepping back rather than vanishing.
     static constexpr float kGiveWayRate = 10;
+    /// Moves a corner piece's fade towards `wanted` at that rate, landing on it.
+    static void easeFade(float& alpha, float wanted);
+    /// The key's place, the round's number and the home button give way over the stalker in sight.
+    void fadeCorners();
     /// Whether the key in the hand gives way to the stalker, seen through the slats under it.
     bool isHeldKeyGivingWay() const { return static_cast<bool>(heldGivenWay_); }
     /// Whether the stalker, after the player, counts its look on their face now, in the picture or not.
@@ -298,8 +306,8 @@ public:
     /// named three sides in a second and a half, with nothing seen, said none. What is held is that place in the house,
     /// seen from the view as it is, so that the player's own turn is followed at once.
     Side stalkerSideOf(Vec2 way) const;
-    static constexpr float kSideHoldSeconds = 1.75f;
-    static constexpr float kSideHoldReach = 100;
+    static constexpr float kSideHoldSeconds = HeldSide::kHoldSeconds;
+    static constexpr float kSideHoldReach = HeldSide::kHoldReach;
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
     /// The chase's voice now, most urgent first. What each voice shows, and what waits:
@@ -354,6 +362,9 @@ public:
     /// Puts the line low in the view, in the one place where every line is looked for, unless that would cover what
     /// matters more there: then at the nearest place clear of it, whole on the screen.
     void placeLine();
+    /// What the line keeps off, on the screen: first what it never covers and the thumbs' controls, as many as the
+    /// second of the pair, then what it keeps off where it can.
+    std::pair<std::vector<Rect>, std::size_t> whatTheLineKeepsOff() const;
 
 private:
     void onFrame() override;
@@ -361,11 +372,14 @@ private:
     /// What the line should say now, if anything, and how strong the red edge is; and whether it sends the player
     /// to a wardrobe.
     std::pair<std::string_view, float> threat();
+    /// The line to one hidden in a wardrobe, by where the stalker is and what it does: the ring of its walk off fills
+    /// meanwhile.
+    std::pair<std::string_view, float> hiddenLine(const Stalker& stalker, bool isAway, bool isNear, bool isComing);
+    /// With the stalker no danger now, the line that points out the key, a door on the way or the way out, if any.
+    std::pair<std::string_view, float> pointingOutLine() const;
     /// The line in a chase, by where the stalker stands and whether its look counts.
     std::pair<std::string_view, float> chaseLine(const Stalker& stalker);
-    /// The line as said, held for a while once said: while the stalker walks its rounds, or is coming, a line that
-    /// bids the player go on is not followed within a moment by one that bids them stay put, nor the other way
-    /// about; only a greater danger, a chase, or the player hiding or coming out takes over sooner.
+    /// The line as said, or the one that `SteadyLine` holds in its place, with whether it sends to a wardrobe.
     std::pair<std::string_view, float> steadied(std::pair<std::string_view, float> said);
     /// Whether the walk to the nearest wardrobe keeps the player's back to the stalker after them, and its sign says
     /// no turn round: only then is one who must not turn round sent there.
@@ -393,6 +407,9 @@ private:
     void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.
     void markWardrobe();
+    /// Sizes and places the mark over `wardrobe`, growing with the distance, slid clear of the corners' badges, the
+    /// buttons and the chase's rings; whether it stands clear of them all, and may show.
+    bool placeWardrobeMark(const HidingPlace& wardrobe, const Camera& eye) const;
     /// Which side of the player the stalker stands.
     Side stalkerSide() const;
     void placeHeldKey();
@@ -481,28 +498,18 @@ private:
     /// How long, hidden, the player has been told that the stalker is near: on its rounds it never leaves of itself,
     /// and after a while they are told so rather than to wait.
     float nearWhileHiddenFor_ = 0;
-    /// The line last said of the stalker, how long it has stood, how great a danger it told, and what went with it.
-    std::string_view heldLine_;
-    float heldEdge_ = 0;
-    float heldFor_ = 0;
-    int heldRank_ = 0;
-    bool heldSending_ = false;
-    bool heldHidden_ = false;
-    /// The side the stalker was last said to stand on, while it is about; since when, and how great a danger it was
-    /// then: coming 1, about 2, after the player 3.
-    mutable std::optional<Side> heldStalkerSide_;
+    /// The line last said of the stalker, held against the opposite bidding for a while.
+    SteadyLine steadyLine_;
+    /// The side the stalker was last said to stand on, while it is about, and how it holds.
+    mutable HeldSide sideHeld_;
     /// Whether the stalker was pointed out to the player hidden from it, and has neither vanished nor gone far since.
     mutable bool isPointedOutSinceHidden_ = false;
-    mutable double sideSaidAt_ = 0;
-    /// The way in the house, seen from above, to where the stalker stood as its side was last said.
-    mutable Vec3 sideSaidWay_{0, 0, 1};
     /// The view's right and ahead along the floor, across which a way on the screen is measured.
     static std::pair<Vec3, Vec3> viewAxes();
-    mutable int sideDanger_ = 0;
-    /// How long the stalker had been out when its side was said: out for less, it has come out anew since.
-    mutable float sideShownFor_ = 0;
     /// Says the stalker's side, from now on.
     void sayStalkerSide(Side side, int danger) const;
+    /// The way over the floor from the player to the stalker, while both are.
+    static std::optional<Vec3> stalkerWay();
     /// How great a danger the stalker is now, as the side held counts it.
     int stalkerDanger() const;
     /// How long the lamps' dimming has been told since they were last lit.

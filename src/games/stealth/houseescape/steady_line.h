@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace funfair::houseescape {
+
+/// The line as said, held for a while once said: while the stalker walks its rounds, or is coming, a line that bids
+/// the player go on is not followed within a moment by one that bids them stay put, nor the other way about; only a
+/// greater danger, a chase, or the player hiding or coming out takes over sooner.
+class SteadyLine {
+public:
+    /// Once said, the stalker's line outside a chase stands at least this long, unless a greater danger takes over.
+    static constexpr float kHoldSeconds = 2;
+
+    /// A line, how red the edge is with it, and whether it sends the player to a wardrobe.
+    struct Said {
+        std::string_view line;
+        float edge = 0;
+        bool isSendingToWardrobe = false;
+    };
+
+    /// What shows in place of `said` this frame, as one more frame has gone by: the line held, or `said`, which is
+    /// held from now on. A chase's line is never held back, nor held over; nor is any once play is over.
+    Said steadied(Said said, bool isChase, bool isPlaying, bool isHidden);
+
+private:
+    Said held_;
+    float heldFor_ = 0;
+    int heldRank_ = 0;
+    bool heldHidden_ = false;
+};
+
+}  // namespace funfair::houseescape
