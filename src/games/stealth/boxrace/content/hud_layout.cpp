@@ -166,13 +166,8 @@ void addCarried(ui::Parent hud, Hud& screens) {
     screens.carryingCaption = caption.object();
 }
 
-}  // namespace
-
-Hud& addScreens(GameManager& game) {
-    auto& hud = ui::canvas(game, "Screens");
-    auto& screens = hud.object().add<Hud>();
-    game.hud = screens;
-    Controls& input = *game.player->inputHandle;
+/// The floating stick over the rooms, and the view's pad low on the right.
+void addStickAndLook(ui::Parent hud, Hud& screens, Controls& input) {
     // Any drag walks, on the floating stick, but one that starts on the view's pad: the view stays still while the
     // player walks, and the stick's up stays the screen's up. A drag that starts on the pad and strays over the rooms
     // turns the view alone, the ring staying at rest.
@@ -187,7 +182,10 @@ Hud& addScreens(GameManager& game) {
     for (const Ref<ui::Label>& words : look.object().getAllInChildren<ui::Label>()) {
         if (words->text == "LOOK") backCaption(*words);
     }
+}
 
+/// The team's count and the boxes' along the top, each with what it counts under it.
+void addCounts(ui::Parent hud, Hud& screens) {
     screens.teamCounter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
     screens.boxCounter = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
     // Under each count, what it counts: the player and the friends are one team, and a friend's box counts as well.
@@ -200,7 +198,10 @@ Hud& addScreens(GameManager& game) {
     }
     screens.boxGroup = screens.boxCounter->object().parent();
     kit::popOnChange(*screens.boxCounter);
+}
 
+/// The time left, at the top's middle.
+void addClock(ui::Parent hud, Hud& screens) {
     // A stopwatch, so that the figures read as the time left.
     const kit::Stopwatch time = kit::stopwatch(hud, ui::top({0, -80}, {400, 120}));
     // On a dark ground, like the counts beside it, so that it reads over the green area's stack and the walls too.
@@ -211,6 +212,10 @@ Hud& addScreens(GameManager& game) {
     screens.colonText = time.clock.colon;
     screens.secondText = time.clock.fraction;
     screens.clockGroup = time.face;
+}
+
+/// The countdown before the hunt, low on the screen, on the plate it shares with the first lesson.
+BottomBlock& addCountdown(ui::Parent hud, Hud& screens) {
     // On a dark strip. Everyone walks and carries during it; what starts at its end is the boss's hunt, and the
     // second line says so, or the countdown would seem to count down to nothing, and friends who set off and found
     // boxes during it seemed to have jumped the start. It says too that the red patch does nothing until then: told to
@@ -232,8 +237,11 @@ Hud& addScreens(GameManager& game) {
     screens.countdownHint = kit::text(countdown, std::string(Hud::kSafeNowLine),
                                       ui::bottom({0, 20}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
-    screens.warning = addWarning(hud);
+    return block;
+}
 
+/// The column of the news.
+void addNews(ui::Parent hud, Hud& screens) {
     // Down the left under the counters, where the lines cover neither the stick below them nor the countdown.
     const float newsHeight = Hud::kNewsLines * kNewsHeight + (Hud::kNewsLines - 1) * kNewsSpacing;
     screens.notificationColumn =
@@ -241,8 +249,10 @@ Hud& addScreens(GameManager& game) {
                    {.spacing = kNewsSpacing, .align = ui::Align::Start, .vertical = ui::Align::Start})
             .object();
     screens.notificationTemplate = notificationTemplate();
-    addCarried(hud, screens);
+}
 
+/// HIDE, with its words, and the HIDDEN chip over it.
+void addHide(ui::Parent hud, Hud& screens, Controls& input) {
     // HIDE low in the corner, LOOK beside it, both as low as their captions let them: the band of the screen that the
     // buttons cover is the corner alone, where it reached up a third of the screen's height over the rooms.
     input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-130, 200}, {165, 165}), kit::Role::Special);
@@ -258,6 +268,10 @@ Hud& addScreens(GameManager& game) {
             .object()
             .parent();
     screens.hiddenMark->setActive(false);
+}
+
+/// The warning of the boss, under the clock.
+void addDangerMark(ui::Parent hud, Hud& screens) {
     // Under the clock, where the eyes go between the player and the boss, in the colour of what hurts, while the boss
     // is near or after the player. A little left of the middle, clear of the minimap's key, which hid its end, and low
     // enough to clear the captions under the counts, which it hid once moved left. Large enough to be read in the
@@ -265,9 +279,10 @@ Hud& addScreens(GameManager& game) {
     screens.dangerText = kit::plate(hud, "⚠ BOSS NEAR: HIDE!", ui::top({-80, -210}, {800, 96}), palette::coral);
     screens.dangerMark = screens.dangerText->object().parent();
     screens.dangerMark->setActive(false);
-    screens.hideButton = input.hideButton->object();
-    // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
-    kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
+}
+
+/// FIND A BOX, beside the minimap.
+void addFindBox(ui::Parent hud, Hud& screens) {
     // Along the top, right of the clock and left of the minimap, with the counts: a tap asks for a marker, seldom
     // and not in a hurry, and low in the corner under HIDE it covered the floor where the boss came from.
     screens.findBoxButton = kit::button(hud, "find_box", "FIND A BOX",
@@ -275,7 +290,10 @@ Hud& addScreens(GameManager& game) {
                                                       -kMiniMapTop - kFindBoxSize.y / 2},
                                                      kFindBoxSize),
                                         kit::Role::Ad);
+}
 
+/// The first lesson, its hand over the stick: hidden until the pre-start panel lets it show.
+Ref<Object> addLesson(ui::Parent hud) {
     // The hand works the stick where it rests, so that a newcomer drags from there, not from the middle, where a drag
     // turns the view.
     // Its words stand over the countdown's, on the bottom block's plate.
@@ -286,9 +304,33 @@ Hud& addScreens(GameManager& game) {
         .handPlace = ui::bottomLeft(kStickRest),
         .stripTextSize = kit::kSmallText,
         .drawsStrip = false};
-    const Ref<Object> hint =
+    Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK AS THE VIEW LOOKS, CARRY A ? BOX TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
+    return hint;
+}
+
+}  // namespace
+
+Hud& addScreens(GameManager& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    auto& screens = hud.object().add<Hud>();
+    game.hud = screens;
+    Controls& input = *game.player->inputHandle;
+    addStickAndLook(hud, screens, input);
+    addCounts(hud, screens);
+    addClock(hud, screens);
+    BottomBlock& block = addCountdown(hud, screens);
+    screens.warning = addWarning(hud);
+    addNews(hud, screens);
+    addCarried(hud, screens);
+    addHide(hud, screens, input);
+    addDangerMark(hud, screens);
+    screens.hideButton = input.hideButton->object();
+    // Held down and lit while the player is under the box, so that the button shows what a second tap will undo.
+    kit::showsOn(*input.hideButton, [player = Ref<Player>(*game.player)] { return player && player->isDisguised(); });
+    addFindBox(hud, screens);
+    const Ref<Object> hint = addLesson(hud);
     block.countdown = screens.countdownGroup;
     block.lesson = hint;
 
