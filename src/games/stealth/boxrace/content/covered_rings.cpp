@@ -2,7 +2,6 @@
 #include "games/stealth/boxrace/content/guides.h"
 #include "kit/widgets/keep_clear.h"
 #include "shell/content/controls.h"
-#include "shell/root/shell_ui.h"
 
 namespace funfair::boxrace {
 namespace {

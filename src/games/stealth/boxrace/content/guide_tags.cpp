@@ -2,7 +2,6 @@
 #include "games/stealth/boxrace/content/guides.h"
 #include "games/stealth/boxrace/content/on_screen.h"
 #include "kit/widgets/keep_clear.h"
-#include "kit/widgets/style.h"
 
 namespace funfair::boxrace {
 namespace {
