@@ -62,6 +62,38 @@ float glowKeptOverThePatch(const Camera& camera, Vec2 at, float reach) {
     return glm::mix(1.0f, kGlowOverThePatch, given);
 }
 
+/// Whether the boss, its middle at `middle`, shows well enough to need no arrow: enough of its heights on the screen,
+/// not under a piece of the HUD that stands whole over it, with nothing solid between.
+std::function<bool(Vec3)> seenOnScreen(Ref<Camera> camera, std::vector<Ref<ui::Box>> readOverTheBoss) {
+    return [camera = std::move(camera), readOverTheBoss = std::move(readOverTheBoss)](Vec3 middle) {
+        const Vec3 feet = middle - Vec3(0, kBossMiddle, 0);
+        const Vec3 eye = camera->object().position();
+        const Rect screen{Vec2(0), Screen::size()};
+        const std::vector<Rect> over = kit::shownRects(readOverTheBoss);
+        int shows = 0;
+        for (const float height : kBossShows) {
+            const Vec3 part = feet + Vec3(0, height, 0);
+            const Vec3 at = camera->worldToScreen(part);
+            if (at.z <= 0 || !screen.contains(Vec2(at))) continue;
+            if (std::ranges::any_of(over, [&](const Rect& piece) { return piece.contains(Vec2(at)); })) continue;
+            if (!physics::linecast(eye, part, QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly())) ++shows;
+        }
+        return shows >= kBossSeenParts;
+    };
+}
+
+/// The parts of the first lesson's line, but for its hand.
+std::vector<Ref<ui::Box>> lessonLine(const GameManager& game) {
+    std::vector<Ref<ui::Box>> parts;
+    if (const Ref<Object>& lesson = game.startBoosters->hint) {
+        for (const Ref<Object>& part : lesson->children()) {
+            if (part->name == "Hand") continue;
+            if (const Ref<ui::Box> box = part->get<ui::Box>()) parts.push_back(box);
+        }
+    }
+    return parts;
+}
+
 /// The lesson's line steps out of the way of the boss's arrow where the arrow finds no room clear of it on its own
 /// line: the warning points true, and the two never lie one over the other. It comes back as the arrow moves off.
 class GivesWayToArrows : public Component {
@@ -96,13 +128,7 @@ void Guides::addArrow() {
     const Joystick& stick = *game.inputHandle->joystick;
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), {stick.background, stick.restMark});
     // And of the lesson's line, whose words it stood over: the hand stays over the stick, kept clear of.
-    std::vector<Ref<ui::Box>> lessonParts;
-    if (const Ref<Object>& lesson = game.startBoosters->hint) {
-        for (const Ref<Object>& part : lesson->children()) {
-            if (part->name == "Hand") continue;
-            if (const Ref<ui::Box> box = part->get<ui::Box>()) lessonParts.push_back(box);
-        }
-    }
+    const std::vector<Ref<ui::Box>> lessonParts = lessonLine(game);
     arrowKeepsClearOf.insert(arrowKeepsClearOf.end(), lessonParts.begin(), lessonParts.end());
 
     // The glow along the screen's edge on the arrow's side is laid beneath the whole HUD, so that HIDE, LOOK, FIND A
@@ -135,21 +161,7 @@ void Guides::addArrow() {
     // The boss is seen, and needs no arrow, while most of it shows on the screen with no wall or crate between: it
     // senses the player through walls, so a warning of a boss in the next room, or just below the bottom edge, still
     // shows which way it is.
-    arrows->isSeen = [camera = camera, readOverTheBoss = screens.readOverTheBoss](Vec3 middle) {
-        const Vec3 feet = middle - Vec3(0, kBossMiddle, 0);
-        const Vec3 eye = camera->object().position();
-        const Rect screen{Vec2(0), Screen::size()};
-        const std::vector<Rect> over = kit::shownRects(readOverTheBoss);
-        int shows = 0;
-        for (const float height : kBossShows) {
-            const Vec3 part = feet + Vec3(0, height, 0);
-            const Vec3 at = camera->worldToScreen(part);
-            if (at.z <= 0 || !screen.contains(Vec2(at))) continue;
-            if (std::ranges::any_of(over, [&](const Rect& piece) { return piece.contains(Vec2(at)); })) continue;
-            if (!physics::linecast(eye, part, QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly())) ++shows;
-        }
-        return shows >= kBossSeenParts;
-    };
+    arrows->isSeen = seenOnScreen(camera, screens.readOverTheBoss);
     // Round the player's figure, pointing straight at the boss as the minimap shows it, where at an edge crowded
     // with the HUD it slid round a corner and leaned off the boss's side.
     arrows->aroundRadius = kBossArrowRadius;
