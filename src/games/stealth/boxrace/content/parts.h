@@ -72,11 +72,13 @@ Template boxTemplate();
 Template markerTemplate();
 std::vector<std::string> botNames();
 
-// screens.cpp
+// hud_layout.cpp
 /// The HUD and the panels; fills in the game's and the player's controls.
 Hud& addScreens(GameManager& game);
+// minimap.cpp
 /// The minimap in the HUD, and its camera.
 MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game);
+// guides.cpp
 /// The sign over the green area and the boss's arrow, which keep clear of the HUD, and the HUD's list of what stands
 /// whole over the boss: after the minimap.
 void addGuides(GameManager& game, ui::Parent hud, Hud& screens, const MiniMapCamera& minimap);
