@@ -8110,6 +8110,29 @@ TEST_F(HouseEscape, ALongDragTurnsThePlayerMostOfTheWayRound) {
     EXPECT_LT(std::abs(player().lookAngles.x - pitch), 60);
 }
 
+// A steady drag turns the view that the eye draws in the very frame the finger moves, by the same share each frame,
+// and nothing more once it lifts: read a frame behind the finger, the view stood still as the drag began and went on
+// turning after it.
+TEST_F(HouseEscape, ASteadyDragTurnsTheViewInTheFrameTheFingerMoves) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const auto heading = [] {
+        const Vec3 ahead = player().eyeCamera->forward();
+        return glm::degrees(std::atan2(ahead.x, ahead.z));
+    };
+    constexpr float kStep = 32;
+    const float each = kStep * PlayerManager::kDragUnitsAcrossPerPixel * player().lookSpeed;
+    play("press 1 800 500");
+    for (int step = 1; step <= 8; ++step) {
+        const float before = heading();
+        play(fmt::format("move 1 {} 500", 800 + kStep * static_cast<float>(step)));
+        EXPECT_NEAR(heading() - before, each, 0.01f) << "frame " << step << " of the drag";
+    }
+    const float before = heading();
+    play("release 1");
+    EXPECT_NEAR(heading(), before, 0.01f) << "as the finger lifts";
+}
+
 // A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
 // the screen: a flick whose finger lifts in the frame after its one move turns as far as a slow drag of many.
 TEST_F(HouseEscape, EveryDragOfOneLengthTurnsTheViewAlike) {
