@@ -8133,6 +8133,33 @@ TEST_F(HouseEscape, ASteadyDragTurnsTheViewInTheFrameTheFingerMoves) {
     EXPECT_NEAR(heading(), before, 0.01f) << "as the finger lifts";
 }
 
+// A drag begun on DROP is a press until it has slid off it by the press's slide, and from the frame it has, a look by
+// all of its length: the slide turned the view only a frame after it was made.
+TEST_F(HouseEscape, ADragOffDropTurnsTheViewInTheFrameItSlidesOff) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    play("wait 0.3");
+    const Rect place = player().pickUpControl->object().get<ui::Box>()->screenRect();
+    const Vec2 at = place.centre();
+    const auto heading = [] {
+        const Vec3 ahead = player().eyeCamera->forward();
+        return glm::degrees(std::atan2(ahead.x, ahead.z));
+    };
+    const float perPixel = PlayerManager::kDragUnitsAcrossPerPixel * player().lookSpeed;
+    play(fmt::format("press 1 {} {}", at.x, at.y));
+    float turned = 0;
+    for (const float slide : {16.0f, 32.0f, 48.0f}) {
+        const float before = heading();
+        play(fmt::format("move 1 {} {}", at.x - slide, at.y));
+        const float expected = slide < CaptionedButton::kPressSlide ? 0 : slide * perPixel - turned;
+        EXPECT_NEAR(before - heading(), expected, 0.01f) << "slid " << slide << " off DROP";
+        turned += before - heading();
+    }
+    play("release 1; wait 0.1");
+    EXPECT_TRUE(player().heldItem) << "the look dropped the key";
+}
+
 // A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
 // the screen: a flick whose finger lifts in the frame after its one move turns as far as a slow drag of many.
 TEST_F(HouseEscape, EveryDragOfOneLengthTurnsTheViewAlike) {
