@@ -137,6 +137,13 @@ protected:
     /// Level on the floor, the way the view looks and its right.
     static Vec3 flatAhead() { return maths::normalised(maths::flat(player().viewDirection())); }
     static Vec3 flatRight() { return maths::normalised(maths::flat(player().eyeCamera->right())); }
+    /// How far, in degrees and to the right, the view that the eye's camera draws has turned since it looked along
+    /// `before`.
+    static float turnedSince(Vec3 before) {
+        const Vec3 ahead = player().eyeCamera->forward();
+        const float degrees = glm::degrees(std::atan2(ahead.x, ahead.z) - std::atan2(before.x, before.z));
+        return std::remainder(degrees, 360.0f);
+    }
     static House& house() { return *game().houseScene; }
     /// A push on the walk stick from a room's middle: where it set out, its heading in degrees, how far the stick
     /// leans aside, and the way the view looked before it.
@@ -8116,21 +8123,17 @@ TEST_F(HouseEscape, ALongDragTurnsThePlayerMostOfTheWayRound) {
 TEST_F(HouseEscape, ASteadyDragTurnsTheViewInTheFrameTheFingerMoves) {
     open();
     game().agent->idleState->idleFor = 1000;
-    const auto heading = [] {
-        const Vec3 ahead = player().eyeCamera->forward();
-        return glm::degrees(std::atan2(ahead.x, ahead.z));
-    };
     constexpr float kStep = 32;
     const float each = kStep * PlayerManager::kDragUnitsAcrossPerPixel * player().lookSpeed;
     play("press 1 800 500");
     for (int step = 1; step <= 8; ++step) {
-        const float before = heading();
+        const Vec3 before = player().eyeCamera->forward();
         play(fmt::format("move 1 {} 500", 800 + kStep * static_cast<float>(step)));
-        EXPECT_NEAR(heading() - before, each, 0.01f) << "frame " << step << " of the drag";
+        EXPECT_NEAR(turnedSince(before), each, 0.01f) << "frame " << step << " of the drag";
     }
-    const float before = heading();
+    const Vec3 before = player().eyeCamera->forward();
     play("release 1");
-    EXPECT_NEAR(heading(), before, 0.01f) << "as the finger lifts";
+    EXPECT_NEAR(turnedSince(before), 0, 0.01f) << "as the finger lifts";
 }
 
 // A drag begun on DROP is a press until it has slid off it by the press's slide, and from the frame it has, a look by
@@ -8142,19 +8145,15 @@ TEST_F(HouseEscape, ADragOffDropTurnsTheViewInTheFrameItSlidesOff) {
     play("wait 0.3");
     const Rect place = player().pickUpControl->object().get<ui::Box>()->screenRect();
     const Vec2 at = place.centre();
-    const auto heading = [] {
-        const Vec3 ahead = player().eyeCamera->forward();
-        return glm::degrees(std::atan2(ahead.x, ahead.z));
-    };
     const float perPixel = PlayerManager::kDragUnitsAcrossPerPixel * player().lookSpeed;
     play(fmt::format("press 1 {} {}", at.x, at.y));
     float turned = 0;
     for (const float slide : {16.0f, 32.0f, 48.0f}) {
-        const float before = heading();
+        const Vec3 before = player().eyeCamera->forward();
         play(fmt::format("move 1 {} {}", at.x - slide, at.y));
         const float expected = slide < CaptionedButton::kPressSlide ? 0 : slide * perPixel - turned;
-        EXPECT_NEAR(before - heading(), expected, 0.01f) << "slid " << slide << " off DROP";
-        turned += before - heading();
+        EXPECT_NEAR(-turnedSince(before), expected, 0.01f) << "slid " << slide << " off DROP";
+        turned -= turnedSince(before);
     }
     play("release 1; wait 0.1");
     EXPECT_TRUE(player().heldItem) << "the look dropped the key";
