@@ -241,5 +241,38 @@ TEST_F(Controls, APadAndAButtonFollowTheirOwnFingers) {
     EXPECT_THAT(pad.delta, IsAt(0, 0));
 }
 
+/// Reads a pad in its own frame step, as a game's look does.
+class PadReader : public Component {
+public:
+    Ref<TouchPad> pad;
+    std::vector<float> seen;
+
+private:
+    void onFrame() override {
+        if (pad) seen.push_back(pad->delta.x);
+    }
+};
+
+// Whatever reads the pad in its frame step sees the finger's move of that frame, even a reader whose step comes before
+// the pad's: read a frame behind, the view a drag turns was drawn a frame behind the finger.
+TEST_F(Controls, APadGivesEachMoveInTheFrameItIsMade) {
+    for (const bool countsEveryMove : {false, true}) {
+        auto& reader = Object::create("Reader").add<PadReader>();
+        runFrames();
+        auto& pad = shell::touchPad(canvas);
+        pad.countsEveryMove = countsEveryMove;
+        reader.pad = pad;
+        runFrames();
+        press({300, 500});
+        for (const float x : {320, 360, 370, 420}) move({x, 500});
+        release();
+        EXPECT_THAT(reader.seen, testing::ElementsAre(0, 0, 20, 40, 10, 50, 0))
+            << "counts every move " << countsEveryMove;
+        reader.object().destroy();
+        pad.object().destroy();
+        runFrames();
+    }
+}
+
 }  // namespace
 }  // namespace funfair

@@ -1,6 +1,7 @@
 #include "shell/controls/touch_pad.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 
 namespace funfair {
 
@@ -61,7 +62,14 @@ void TouchPad::followEveryMove() {
     }
 }
 
-void TouchPad::onFrame() {
+void TouchPad::onCreate() {
+    Element::onCreate();
+    // Right after the pointers are routed, which tell the pad which finger is its own.
+    World::current().phase(Phase::Presses).add(this, &TouchPad::follow);
+}
+
+void TouchPad::follow() {
+    if (!isActiveAndEnabled()) return;
     if (countsEveryMove) return followEveryMove();
     const auto touches = Input::touches();
     if (!isDragging || touches.empty()) return;

@@ -10,14 +10,17 @@ namespace funfair {
 /// An area that follows the finger which came down on it.
 class TouchPad : public ui::Element, public ui::PointerHandler {
 public:
-    /// The finger's movement since the last frame in virtual pixels, and the same at unit length.
+    /// The finger's movement since the last frame in virtual pixels, and the same at unit length. They are brought up
+    /// to date with the interface's pointer events, before any frame step, so that whatever reads them in its frame
+    /// step sees the move of that frame, wherever its step stands: a game whose step came before the pad's own read
+    /// the move of the frame before, and drew the view it turned a frame behind the finger.
     Vec2 delta{0};
     Vec2 direction{0};
     bool isDragging = false;
     /// A drag turns by its whole length however quickly it is made: measured from where the finger came down, and
     /// with the move made as it lifts, which a quick flick is mostly made of, given as the delta of that frame rather
-    /// than dropped. Each frame's delta is set once, as the frame's own, so that a reader before or after the pad in
-    /// the frame sees every move once. Off unless a game asks.
+    /// than dropped. Each frame's delta is set once, as the frame's own, so that every reader sees every move once.
+    /// Off unless a game asks.
     bool countsEveryMove = false;
 
     void resetTouchPad() { delta = direction = {0, 0}; }
@@ -30,7 +33,9 @@ private:
     void onPointerUp(const ui::Pointer& pointer) override;
     /// The game steers by the same finger.
     bool sharesTouches() const override { return true; }
-    void onFrame() override;
+    void onCreate() override;
+    /// Its step of the frame, with the interface's pointer events.
+    void follow();
 
     void letGo();
     void followEveryMove();

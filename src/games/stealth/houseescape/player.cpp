@@ -50,11 +50,9 @@ void CaptionedButton::showLocked(bool isLocked) {
     face->image->colour = isLocked ? kLockedFace : *openColour_;
 }
 
-void CaptionedButton::onFrame() {
-    if (!isHeld_ || isTurning_ || !lookPad) return;
-    const auto touches = Input::touches();
-    const auto touch = std::ranges::find(touches, finger_, &Touch::finger);
-    if (touch == touches.end() || glm::distance(touch->position, origin_) < kPressSlide) return;
+void CaptionedButton::onDrag(const ui::Pointer& pointer) {
+    if (!isHeld_ || isTurning_ || !lookPad || pointer.id != finger_) return;
+    if (glm::distance(pointer.position, origin_) < kPressSlide) return;
     isTurning_ = true;
     lookPad->takeOver(finger_, origin_);
 }

@@ -24,7 +24,7 @@ class Usable;
 /// A touch button whose caption under it says what it will do. It stands where the right thumb turns the view, so a
 /// press counts as the finger lifts over it, and a finger that slides off it first was turning the view: the pad
 /// follows it from where it came down, and no press is counted.
-class CaptionedButton : public TouchButton {
+class CaptionedButton : public TouchButton, public ui::DragHandler {
 public:
     Ref<ui::Label> text;
     /// The pad that turns the view.
@@ -47,7 +47,9 @@ private:
     void onPointerClick(const ui::Pointer&) override { wasPressed_ = !isTurning_; }
     /// The pad goes on seeing the finger, so that it can follow it once it slides off.
     bool sharesTouches() const override { return true; }
-    void onFrame() override;
+    /// With the frame's pointer events, before the pad follows its finger: the slide that makes the press a look turns
+    /// the view in the frame it is made, where seen in the button's own frame step it turned it a frame later.
+    void onDrag(const ui::Pointer& pointer) override;
 
     int finger_ = 0;
     Vec2 origin_{0};

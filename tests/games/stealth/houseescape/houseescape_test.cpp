@@ -137,6 +137,13 @@ protected:
     /// Level on the floor, the way the view looks and its right.
     static Vec3 flatAhead() { return maths::normalised(maths::flat(player().viewDirection())); }
     static Vec3 flatRight() { return maths::normalised(maths::flat(player().eyeCamera->right())); }
+    /// How far, in degrees and to the right, the view that the eye's camera draws has turned since it looked along
+    /// `before`.
+    static float turnedSince(Vec3 before) {
+        const Vec3 ahead = player().eyeCamera->forward();
+        const float degrees = glm::degrees(std::atan2(ahead.x, ahead.z) - std::atan2(before.x, before.z));
+        return std::remainder(degrees, 360.0f);
+    }
     static House& house() { return *game().houseScene; }
     /// A push on the walk stick from a room's middle: where it set out, its heading in degrees, how far the stick
     /// leans aside, and the way the view looked before it.
@@ -8108,6 +8115,48 @@ TEST_F(HouseEscape, ALongDragTurnsThePlayerMostOfTheWayRound) {
     play("release 1; wait 0.1");
     EXPECT_GT(std::abs(player().lookAngles.x - pitch), 30);
     EXPECT_LT(std::abs(player().lookAngles.x - pitch), 60);
+}
+
+// A steady drag turns the view that the eye draws in the very frame the finger moves, by the same share each frame,
+// and nothing more once it lifts: read a frame behind the finger, the view stood still as the drag began and went on
+// turning after it.
+TEST_F(HouseEscape, ASteadyDragTurnsTheViewInTheFrameTheFingerMoves) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    constexpr float kStep = 32;
+    const float each = kStep * PlayerManager::kDragUnitsAcrossPerPixel * player().lookSpeed;
+    play("press 1 800 500");
+    for (int step = 1; step <= 8; ++step) {
+        const Vec3 before = player().eyeCamera->forward();
+        play(fmt::format("move 1 {} 500", 800 + kStep * static_cast<float>(step)));
+        EXPECT_NEAR(turnedSince(before), each, 0.01f) << "frame " << step << " of the drag";
+    }
+    const Vec3 before = player().eyeCamera->forward();
+    play("release 1");
+    EXPECT_NEAR(turnedSince(before), 0, 0.01f) << "as the finger lifts";
+}
+
+// A drag begun on DROP is a press until it has slid off it by the press's slide, and from the frame it has, a look by
+// all of its length: the slide turned the view only a frame after it was made.
+TEST_F(HouseEscape, ADragOffDropTurnsTheViewInTheFrameItSlidesOff) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    play("wait 0.3");
+    const Rect place = player().pickUpControl->object().get<ui::Box>()->screenRect();
+    const Vec2 at = place.centre();
+    const float perPixel = PlayerManager::kDragUnitsAcrossPerPixel * player().lookSpeed;
+    play(fmt::format("press 1 {} {}", at.x, at.y));
+    float turned = 0;
+    for (const float slide : {16.0f, 32.0f, 48.0f}) {
+        const Vec3 before = player().eyeCamera->forward();
+        play(fmt::format("move 1 {} {}", at.x - slide, at.y));
+        const float expected = slide < CaptionedButton::kPressSlide ? 0 : slide * perPixel - turned;
+        EXPECT_NEAR(-turnedSince(before), expected, 0.01f) << "slid " << slide << " off DROP";
+        turned -= turnedSince(before);
+    }
+    play("release 1; wait 0.1");
+    EXPECT_TRUE(player().heldItem) << "the look dropped the key";
 }
 
 // A drag of a given length turns the view by one amount, however quickly it is made and wherever on the look's side of
