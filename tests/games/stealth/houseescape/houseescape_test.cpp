@@ -9965,6 +9965,57 @@ TEST_F(HouseEscape, LetGoTheStickIsHomeAndTheWalkStops) {
     isAtRest("the walk key lifted during a catch");
 }
 
+// No ceiling lamp's shade looms into the view: walked up to under any of them with the view level, a shade cut off by
+// the top edge hangs a small way into the view. Hung on rods, the one over the living room's way past the sofa came
+// down a third of the view's height, cut off by its edge.
+TEST_F(HouseEscape, NoLampShadeLoomsIntoTheLevelView) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 100000;
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 screen = funfair::Screen::size();
+    std::vector<Ref<MeshRenderer>> shades;
+    for (const Ref<Object>& lamps : house().object().children()) {
+        if (lamps->name != "Lamps") continue;
+        for (const Ref<Object>& lamp : lamps->children()) {
+            if (lamp->name == "Lamp") shades.push_back(lamp->get<MeshRenderer>());
+        }
+    }
+    ASSERT_EQ(shades.size(), 5U);
+    float deepest = 0;
+    std::string where;
+    for (const Ref<MeshRenderer>& shade : shades) {
+        const Bounds box = shade->bounds();
+        const Vec3 under = box.centre();
+        // The foot of the shade, under its middle: how far into the view it hangs.
+        const Vec3 foot(under.x, box.min.y, under.z);
+        for (float x = -3; x <= 3; x += 0.25f) {
+            for (float z = -3; z <= 3; z += 0.25f) {
+                const Vec3 at(under.x + x, floor, under.z + z);
+                const std::optional<Vec3> walkable = navigation::nearestPoint(at, 0.3f);
+                if (!walkable || maths::flatDistance(*walkable, at) > 0.1f) continue;
+                player().object().setPosition(at);
+                face(under);
+                player().lookAngles.x = 0;
+                play("wait 0.02");
+                const std::optional<Rect> drawn = screenRectOf(shade->object(), eye);
+                const Vec3 seen = eye.worldToScreen(foot);
+                // Cut off by the top edge, with its foot in the view.
+                if (!drawn || drawn->max.y <= screen.y || seen.z <= 0 || seen.y >= screen.y) continue;
+                const float deep = (screen.y - seen.y) / screen.y;
+                if (deep > deepest) {
+                    deepest = deep;
+                    where = fmt::format("the lamp at ({:.1f}, {:.1f}) seen from ({:.1f}, {:.1f})", under.x, under.z,
+                                        at.x, at.z);
+                }
+            }
+        }
+    }
+    EXPECT_LT(deepest, 0.2f) << "cut off by the top edge, a shade hung " << deepest << " of the view's height into it, "
+                             << where;
+}
+
 }  // namespace
 
 }  // namespace funfair::houseescape
