@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/tree.h"
+#include "games/stealth/houseescape/content/house_map.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "games/stealth/houseescape/content/rooms.h"
 #include "games/stealth/houseescape/end_screens.h"
@@ -10012,6 +10013,98 @@ TEST_F(HouseEscape, LetGoTheStickIsHomeAndTheWalkStops) {
     input_feed::key("w", false);
     play("wait 6; pilot 30; wait 3");
     isAtRest("the walk key lifted during a catch");
+}
+
+// Walked along either wall of the living room's corner by the armchair, the player comes into the corner past it: set
+// across the corner, its sides met the walls at a slant, and one who walked along the wall from the bedroom's door, or
+// along the other wall from the room, was wedged in the narrow angle between the wall and the chair.
+TEST_F(HouseEscape, WalkingAlongTheWallsPastTheArmchairComesIntoTheCorner) {
+    open();
+    game().agent->idleState->idleFor = 100000;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        door->resetState();
+        door->useBy(&player());
+    }
+    play("wait 0.8");
+    const float floor = house().startSpot->position().y;
+    // The corner, from the living room's columns and rows.
+    const auto room = std::ranges::find(kRooms, std::string_view("living room"), &Room::name);
+    const Vec2 middle = cellAt(Vec3(0));
+    const Vec3 corner =
+        Vec3(static_cast<float>(room->left) - 0.5f - middle.x, 0, middle.y - static_cast<float>(room->bottom) - 0.5f) *
+        kCell;
+    // Beside the wall, as one walks along it, from three metres off the corner.
+    const float off = player().controller->radius() + 0.1f;
+    struct Along {
+        std::string_view wall;
+        Vec3 way;
+        Vec3 out;
+    };
+    for (const Along& along : {Along{"the wall from the bedroom's door", Vec3(0, 0, -1), Vec3(1, 0, 0)},
+                               Along{"the room's far wall", Vec3(-1, 0, 0), Vec3(0, 0, 1)}}) {
+        const Vec3 from = corner - along.way * 3.0f + along.out * off;
+        player().object().setPosition(Vec3(from.x, floor, from.z));
+        face(player().eyeCamera->position() + along.way);
+        play("wait 0.2; press 2 320 300");
+        for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
+        play("wait 5");
+        const Vec3 at = player().object().position();
+        EXPECT_LT(glm::dot(at - corner, -along.way), 0.8f)
+            << "along " << along.wall << ", held at (" << at.x << ", " << at.z << "), short of the corner";
+        play("release 2; wait 0.1");
+    }
+}
+
+// No ceiling lamp's shade looms into the view: walked up to under any of them with the view level, a shade cut off by
+// the top edge hangs a small way into the view. Hung on rods, the one over the living room's way past the sofa came
+// down a third of the view's height, cut off by its edge.
+TEST_F(HouseEscape, NoLampShadeLoomsIntoTheLevelView) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 100000;
+    const float floor = house().startSpot->position().y;
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 screen = funfair::Screen::size();
+    std::vector<Ref<MeshRenderer>> shades;
+    for (const Ref<Object>& lamps : house().object().children()) {
+        if (lamps->name != "Lamps") continue;
+        for (const Ref<Object>& lamp : lamps->children()) {
+            if (lamp->name == "Lamp") shades.push_back(lamp->get<MeshRenderer>());
+        }
+    }
+    ASSERT_EQ(shades.size(), 5U);
+    float deepest = 0;
+    std::string where;
+    for (const Ref<MeshRenderer>& shade : shades) {
+        const Bounds box = shade->bounds();
+        const Vec3 under = box.centre();
+        // The foot of the shade, under its middle: how far into the view it hangs.
+        const Vec3 foot(under.x, box.min.y, under.z);
+        for (float x = -3; x <= 3; x += 0.25f) {
+            for (float z = -3; z <= 3; z += 0.25f) {
+                const Vec3 at(under.x + x, floor, under.z + z);
+                const std::optional<Vec3> walkable = navigation::nearestPoint(at, 0.3f);
+                if (!walkable || maths::flatDistance(*walkable, at) > 0.1f) continue;
+                player().object().setPosition(at);
+                face(under);
+                player().lookAngles.x = 0;
+                play("wait 0.02");
+                const std::optional<Rect> drawn = screenRectOf(shade->object(), eye);
+                const Vec3 seen = eye.worldToScreen(foot);
+                // Cut off by the top edge, with its foot in the view.
+                if (!drawn || drawn->max.y <= screen.y || seen.z <= 0 || seen.y >= screen.y) continue;
+                const float deep = (screen.y - seen.y) / screen.y;
+                if (deep > deepest) {
+                    deepest = deep;
+                    where = fmt::format("the lamp at ({:.1f}, {:.1f}) seen from ({:.1f}, {:.1f})", under.x, under.z,
+                                        at.x, at.z);
+                }
+            }
+        }
+    }
+    EXPECT_LT(deepest, 0.2f) << "cut off by the top edge, a shade hung " << deepest << " of the view's height into it, "
+                             << where;
 }
 
 }  // namespace

@@ -137,9 +137,12 @@ const std::array kPieces{
     // A shelf of things on the wall beside the waking place, clear of the window; a clock over the drawers.
     Piece{&kShelf, 1, 2, {-1, 0}, 1.75f, 90, 1.1f, palette::pink, false},
     Piece{&kClock, 4, 4, {0.3f, -1}, 1.75f, 0, 1, palette::pink, false},
-    // The living room: the television against the wall over the sofa, an armchair in the corner, a picture.
+    // The living room: the television against the wall over the sofa, an armchair by the corner, a picture. The
+    // armchair stands out in the room, square to the walls and with room to walk behind it: set across the corner,
+    // its sides met the walls at a slant, and one who walked along either wall into the corner was wedged in the
+    // narrow angle between the wall and the chair.
     Piece{&props::television, 8, 1, {0, 0.64f}, 0, 180, 0.9f, palette::orange, true},
-    Piece{&props::armchair, 6, 4, {-0.45f, -0.45f}, 0, 45, 1.1f, palette::pink, true},
+    Piece{&props::armchair, 6, 4, {0.73f, 0.56f}, 0, 0, 0.8f, palette::pink, true},
     Piece{&props::picture, 6, 2, {-1, 0}, kPictureHeight, 90, 1, palette::leaf, false},
     // A clock over the plant in the corner, beside the window, and a shelf and a picture on the long wall across
     // from it.

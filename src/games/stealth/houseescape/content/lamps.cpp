@@ -17,7 +17,11 @@ namespace {
 const std::array<Vec2, 5> kLamps{{{2.5f, 1.7f}, {8, 2.5f}, {2, 7}, {5, 7}, {9, 7}}};
 /// The living room's standing lamp, in the corner of its cell (`l` on the map).
 const Vec2 kStandingLamp{7, 1 - kInCorner / kCell};
-constexpr float kLampDrop = 0.55f;
+/// A ceiling lamp is a dome set close under the ceiling, as high over the eye as the room allows: hung on a rod
+/// with its shade 0.65 m over the eye, the one over a way walked loomed into the top of the view, cut off by its edge,
+/// as the player came under it.
+constexpr float kShadeRadius = 0.36f;
+constexpr float kShadeDepth = 0.15f;
 constexpr float kPoolRadius = 3.1f;
 /// A lamp's pool at its brightest, under the lamp, adds at most this much light, and over a pale floor less, so that
 /// the light it adds times the floor's lightness stays within `kPoolOverFloor`: at full strength over the kitchen's
@@ -29,7 +33,7 @@ constexpr float kCeilingGlowScale = 0.55f;
 constexpr float kCeilingGlowBelow = 0.17f;
 /// Over the rugs.
 constexpr float kPoolHeight = 0.07f;
-/// How high on the walls a hanging lamp's light is brightest, just under its shade, and a standing lamp's.
+/// How high on the walls a ceiling lamp's light is brightest, and a standing lamp's.
 constexpr float kCeilingWashHeight = 2.1f;
 constexpr float kStandingWashHeight = 1.5f;
 
@@ -41,9 +45,10 @@ constexpr std::string_view kPoolName = "Lamplight pool";
 MeshPtr lampShade(const Room& room) {
     const Colour light = room.lamplight;
     return kit::model(fmt::format("{}, {}", kShadeName, room.name), [light](kit::Model& m) {
-        m.cylinder(0.02f, kLampDrop, Colour::hex(0x3b3355), 0).at(0, -kLampDrop, 0);
-        m.cone(0.42f, 0.3f, light.lighter(0.35f), 0.12f).at(0, -kLampDrop - 0.3f, 0).glowing(0.8f);
-        m.ball(0.14f, palette::cream).at(0, -kLampDrop - 0.28f, 0).glowing();
+        // A rim on the ceiling round a glowing glass dome, its bulb showing through at the bottom.
+        m.torus(kShadeRadius, 0.04f, palette::cream.mixed(light, 0.3f)).at(0, -0.02f, 0);
+        m.ball(Vec3(kShadeRadius, kShadeDepth, kShadeRadius), light.lighter(0.35f)).glowing(0.8f);
+        m.ball(Vec3(0.12f, 0.05f, 0.12f), palette::cream).at(0, -kShadeDepth + 0.03f, 0).glowing();
     });
 }
 
