@@ -173,28 +173,40 @@ void Player::walk() {
 }
 
 Vec3 Player::funnelled(Vec3 direction) const {
-    // Heading through the doorway at least this much, in the cosine of the angle off straight through.
-    constexpr float kThrough = 0.5f;
-    // How much of the walk turns aside towards the gap.
-    constexpr float kTurnIn = 0.8f;
+    // Coming at the wall at least this much, in the cosine of the angle off straight through: a walk along a wall,
+    // or one that only grazes it, passes its doorways by.
+    constexpr float kThrough = 0.42f;
+    // How far inside the gap's side the walk is turned to, so that the body clears the round end of the wall.
+    constexpr float kInside = 0.35f;
     const float pace = glm::length(direction);
-    if (!isInDoorway() || !doorway || pace <= kStill || doorway->gapHalf <= 0) return direction;
-    const Object& frame = doorway->object();
-    const Vec3 along = maths::normalised(maths::flat(frame.right()));
-    const Vec3 through = maths::normalised(maths::flat(frame.forward()));
-    const Vec3 apart = maths::flat(object().position() - frame.position());
-    const float aside = glm::dot(apart, along);
+    const Ref<Map> map = gameManager->levelManager ? gameManager->levelManager->currentMap : Ref<Map>{};
+    if (pace <= kStill || !map) return direction;
+    const Vec3 heading = direction / pace;
+    const Vec3 at = maths::flat(object().position());
     const float breadth = characterController ? characterController->radius() : 0;
-    const float free = doorway->gapHalf - breadth;
-    const float past = std::abs(aside) - free;
-    const float ahead = glm::dot(direction / pace, through);
-    // Only coming up to the wall, not once beside the gap on its far side or walking along the wall.
-    const bool isComing = glm::dot(apart, through) * ahead < 0;
-    if (past <= 0 || past > doorway->gapHalf + kFunnelReach - free || std::abs(ahead) < kThrough || !isComing) {
-        return direction;
+    std::optional<Vec3> aim;
+    float nearest = kFunnelDepth;
+    for (const Ref<Door>& door : map->doorways) {
+        if (door->gapHalf <= breadth) continue;
+        const Object& frame = door->object();
+        const Vec3 along = maths::normalised(maths::flat(frame.right()));
+        const Vec3 through = maths::normalised(maths::flat(frame.forward()));
+        const Vec3 apart = at - maths::flat(frame.position());
+        const float across = glm::dot(apart, through);
+        const float ahead = glm::dot(heading, through);
+        // Only coming up to the wall, not once on its line or beyond it.
+        if (std::abs(across) >= nearest || std::abs(ahead) < kThrough || across * ahead >= 0) continue;
+        // Where the walk as asked would cross the doorway's line, from its middle.
+        const float crossing = glm::dot(apart, along) + glm::dot(heading, along) * (-across / ahead);
+        const float free = door->gapHalf - breadth;
+        if (std::abs(crossing) <= free || std::abs(crossing) > door->gapHalf + kFunnelReach) continue;
+        nearest = std::abs(across);
+        aim = maths::flat(frame.position()) + along * std::copysign(free - kInside, crossing);
     }
-    const Vec3 turned = direction / pace - along * (aside > 0 ? 1.0f : -1.0f) * kTurnIn;
-    return maths::normalised(turned) * pace;
+    if (!aim) return direction;
+    // Towards the nearest point of the gap on the wall's line: gently from afar, and along the wall's face, sliding
+    // round the end of the wall and in, once at it.
+    return maths::normalised(*aim - at) * pace;
 }
 
 void Player::onTriggerEnter(Collider& other) {

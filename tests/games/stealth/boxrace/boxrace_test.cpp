@@ -5718,11 +5718,31 @@ TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) 
     EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
 }
 
-// Newcomers walked into the wall just beside a door again and again: walked with the stick straight at a doorway with
-// the figure's middle past the gap's side, up to the funnel's reach beyond it, the player is turned in and comes
-// through.
-TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePlayerThrough) {
+// Newcomers walked into the wall just beside a door again and again: standing a stride past the post, or further off,
+// they pushed the stick straight at the wall or a little towards the doorway, aiming at it as drawn. A walk aimed so
+// is turned in and comes through; one straight at the wall well past the post, or along the wall past the doorway,
+// is not pulled through.
+TEST_P(BoxRaceLevel, AWalkAimedAtADoorwayComesThroughItAndOneAlongTheWallPassesItBy) {
     constexpr float kDoorHalf = 2;
+    struct Walk {
+        /// Past the gap's side, and off the wall's middle line, where the walk starts.
+        float aside, off;
+        /// The walk's turn off straight through, towards the doorway.
+        float towards;
+        bool isThrough;
+    };
+    constexpr std::array<Walk, 8> kWalks{{
+        {.aside = 0.5f, .off = 3, .towards = 0, .isThrough = true},
+        {.aside = 1.0f, .off = 3, .towards = 0, .isThrough = true},
+        // Where the newcomers stood: beside the post, a body's breadth past it, and further off.
+        {.aside = 1.5f, .off = 2.5f, .towards = 0, .isThrough = true},
+        {.aside = 1.4f, .off = 5, .towards = 0, .isThrough = true},
+        {.aside = 2.5f, .off = 5, .towards = 10, .isThrough = true},
+        {.aside = 1.6f, .off = 4, .towards = -4, .isThrough = true},
+        // Straight at the wall two strides past the post, and along it past the doorway.
+        {.aside = 4.5f, .off = 3, .towards = 0, .isThrough = false},
+        {.aside = 7, .off = 2, .towards = 88, .isThrough = false},
+    }};
     // A long while in the rooms, with no offer to stop the stick.
     play(
         fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
@@ -5734,14 +5754,16 @@ TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePla
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
     int walked = 0;
-    std::string stuck;
+    std::string wrong;
     for (const auto& [middle, along, through] : doorways()) {
         for (const float side : {1.0f, -1.0f}) {
             for (const float way : {1.0f, -1.0f}) {
-                for (const float aside : {0.5f, 1.0f}) {
-                    const Vec3 start = middle + along * side * (kDoorHalf + aside) - through * way * 3.0f;
+                for (const Walk& walk : kWalks) {
+                    const Vec3 start = middle + along * side * (kDoorHalf + walk.aside) - through * way * walk.off;
                     player.object().setPosition({start.x, player.walkHeight, start.z});
-                    view.lookAngle = maths::yawOf(through * way);
+                    // Turned towards the doorway's middle, which lies at -side along the wall.
+                    const float turn = glm::radians(walk.towards);
+                    view.lookAngle = maths::yawOf(through * way * std::cos(turn) - along * side * std::sin(turn));
                     play("wait 0.05");
                     if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
                     ++walked;
@@ -5749,16 +5771,17 @@ TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePla
                     for (int frame = 0; frame < 40; ++frame) play("wait 0.03");
                     play("release 0; wait 0.3");
                     const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
-                    if (past < 1.5f) {
-                        stuck +=
-                            fmt::format(" ({}, {}) side {} way {} aside {};", middle.x, middle.z, side, way, aside);
+                    if ((past > 1.5f) != walk.isThrough) {
+                        wrong += fmt::format(" ({}, {}) side {} way {} aside {} off {} towards {}: {};", middle.x,
+                                             middle.z, side, way, walk.aside, walk.off, walk.towards,
+                                             walk.isThrough ? "stuck" : "pulled through");
                     }
                 }
             }
         }
     }
-    EXPECT_GT(walked, 8);
-    EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
+    EXPECT_GT(walked, 40);
+    EXPECT_TRUE(wrong.empty()) << "level " << GetParam() << wrong;
 }
 
 TEST_P(BoxRaceLevel, WithAWallAtThePlayersBackTheCameraKeepsItsDistanceAndItsAngle) {
