@@ -31,6 +31,17 @@ Ref<HidingPlace> hidingPlaceOf(const Collider& other) {
     return other.object().getInParents<HidingPlace>();
 }
 
+/// Whether anything solid but a walker stands on the line from `eye` to `point`: a wall, a drum, a piece of furniture,
+/// a wardrobe or a door's leaf, which fade there; not the unseen bounds at the map's edge and round the room.
+bool isInTheWay(Vec3 eye, Vec3 point) {
+    const Vec3 apart = point - eye;
+    const float reach = glm::length(apart);
+    if (reach < kStill) return false;
+    const LayerMask seen = ~LayerMask{Layer("Edge"), Layer("Fence"), Layer("MiniMap")};
+    const auto hits = physics::raycastAll({eye, apart / reach}, reach, QueryFilter(seen).solidOnly());
+    return std::ranges::any_of(hits, [](const RayHit& hit) { return !Door::isWalker(*hit.collider); });
+}
+
 }  // namespace
 
 void HidingPlace::open(bool isClose) {
@@ -411,6 +422,47 @@ void CameraRig::lookTowards(Vec3 point, float seconds) {
     }).ease(Ease::Linear);
 }
 
+Vec3 CameraRig::catchEye(Vec3 player, Vec3 hunter) const {
+    Vec3 way = maths::flat(hunter - player);
+    way = glm::length(way) > kStill ? glm::normalize(way) : maths::normalised(maths::flat(object().forward()));
+    const Vec3 side = glm::normalize(glm::cross(axis::up, way));
+    const Vec3 look{glm::mix(player.x, hunter.x, kCatchLookShare), kCatchLookHeight,
+                    glm::mix(player.z, hunter.z, kCatchLookShare)};
+    const QueryFilter walls = QueryFilter(LayerMask{Layer("Ground")}).solidOnly();
+    // Behind the player from the boss and to one side, in front of any wall on the way out: on whichever side the
+    // walls leave the more room, and swung further round the player where a drum, a piece of furniture or a
+    // wardrobe would stand between it and the fallen toy or the boss, which drawn see-through over the toy hid it.
+    struct Framing {
+        Vec3 eye{0};
+        float swing = 0, room = 0;
+    };
+    std::vector<Framing> framings;
+    for (const float swing : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.0f, -60.0f}) {
+        for (const float hand : {1.0f, -1.0f}) {
+            const Vec3 off = maths::euler({0, swing, 0}) * (side * (hand * kCatchSide) - way * kCatchBack);
+            const Vec3 wanted = Vec3(player.x, 0, player.z) + off + Vec3(0, kCatchHeight, 0);
+            const float reach = glm::distance(look, wanted);
+            float room = reach;
+            if (const auto hit = physics::raycast({look, wanted - look}, reach, walls)) {
+                room = std::max(hit->distance - kCatchWallGap, kCatchNearest);
+            }
+            framings.push_back({look + glm::normalize(wanted - look) * room, std::abs(swing), room});
+        }
+    }
+    std::ranges::stable_sort(framings, [](const Framing& a, const Framing& b) {
+        return a.swing != b.swing ? a.swing < b.swing : a.room > b.room;
+    });
+    const Ref<Player> walker = target ? target->get<Player>() : Ref<Player>();
+    const Vec3 feet = player - Vec3(0, walker ? walker->walkHeight : 0, 0);
+    const std::array<Vec3, 3> shown{feet + Vec3(0, kCatchToyLow, 0), feet + Vec3(0, kCatchToyHigh, 0),
+                                    maths::flat(hunter) + Vec3(0, kCatchBossMiddle, 0)};
+    const auto isClear = [&](Vec3 eye) {
+        return std::ranges::none_of(shown, [&](Vec3 point) { return isInTheWay(eye, point); });
+    };
+    const auto clear = std::ranges::find_if(framings, [&](const Framing& framing) { return isClear(framing.eye); });
+    return clear != framings.end() ? clear->eye : framings.front().eye;
+}
+
 void CameraRig::shake(float timeDelay) {
     constexpr float kDropSeconds = 0.5f;
     constexpr float kTurnDelay = 0.4f;
@@ -424,28 +476,9 @@ void CameraRig::shake(float timeDelay) {
         const Ref<Boss> boss = LevelManager::instance ? LevelManager::instance->currentBoss : Ref<Boss>();
         if (!boss || !target) return;
         const Vec3 player = target->position(), hunter = boss->object().position();
-        Vec3 way = maths::flat(hunter - player);
-        way = glm::length(way) > kStill ? glm::normalize(way) : maths::normalised(maths::flat(object().forward()));
-        const Vec3 side = glm::normalize(glm::cross(axis::up, way));
         const Vec3 look{glm::mix(player.x, hunter.x, kCatchLookShare), kCatchLookHeight,
                         glm::mix(player.z, hunter.z, kCatchLookShare)};
-        const QueryFilter walls = QueryFilter(LayerMask{Layer("Ground")}).solidOnly();
-        // On whichever side the walls leave the more room, and in front of any wall on the way out.
-        Vec3 eye{};
-        float roomiest = -1;
-        for (const float hand : {1.0f, -1.0f}) {
-            const Vec3 wanted =
-                Vec3(player.x, 0, player.z) - way * kCatchBack + side * (hand * kCatchSide) + Vec3(0, kCatchHeight, 0);
-            const float reach = glm::distance(look, wanted);
-            float room = reach;
-            if (const auto hit = physics::raycast({look, wanted - look}, reach, walls)) {
-                room = std::max(hit->distance - kCatchWallGap, kCatchNearest);
-            }
-            if (room > roomiest) {
-                roomiest = room;
-                eye = look + glm::normalize(wanted - look) * room;
-            }
-        }
+        const Vec3 eye = catchEye(player, hunter);
         // Where that lies from the pivot once it has dropped and turned.
         const Quat turn = object().rotation() * maths::euler(kCaughtPivotTurn);
         const Vec3 pivotAt = object().position() + object().rotation() * kCaughtPivotAt;

@@ -194,6 +194,13 @@ public:
     static constexpr float kCatchLookHeight = 1.6f;
     static constexpr float kCatchWallGap = 0.5f;
     static constexpr float kCatchNearest = 3;
+    /// What the caught view keeps clear of anything between: the fallen toy, low and at its middle over its feet, and
+    /// the boss's middle.
+    static constexpr float kCatchToyLow = 0.4f;
+    static constexpr float kCatchToyHigh = 1.2f;
+    static constexpr float kCatchBossMiddle = 1.5f;
+    /// Where the caught view comes to rest, the player caught standing at `player` by the boss at `hunter`.
+    Vec3 catchEye(Vec3 player, Vec3 hunter) const;
 
     Ref<Object> mainCamera;
     /// The main camera's lens while the race is on: narrow, from far back, so that a walk sideways slides the rooms

@@ -6508,6 +6508,64 @@ TEST_P(EveryMap, TheDressingKeepsOffTheBossPatchAndTheWalkToTheGreenArea) {
     EXPECT_GT(pieces, 0);
 }
 
+/// Whether anything solid but a walker stands between `eye` and `point`: what would be drawn faded over it.
+static bool isAnythingBetween(Vec3 eye, Vec3 point) {
+    const LayerMask seen = ~LayerMask{Layer(kEdgeLayer), Layer(kFenceLayer), Layer(kMiniMapLayer)};
+    const Vec3 apart = point - eye;
+    const auto hits =
+        physics::raycastAll({eye, glm::normalize(apart)}, glm::length(apart), QueryFilter(seen).solidOnly());
+    return std::ranges::any_of(hits, [](const RayHit& hit) { return !Door::isWalker(*hit.collider); });
+}
+
+/// A newcomer caught beside a toy drum saw it drawn see-through over their fallen toy, between it and the camera: the
+/// caught view of a player caught beside any drum, piece of furniture or wardrobe, on each side of it, the boss
+/// beyond, has nothing between it and the toy or the boss.
+TEST_P(EveryMap, TheViewOfBeingCaughtBesideTheDressingHasNothingBetweenItAndTheToyOrTheBoss) {
+    open(GetParam(), false);
+    sendBotsAway();
+    const Player& player = *game().player;
+    const CameraRig& rig = *game().cameraHandle;
+    std::vector<Vec3> pieces;
+    for (const Ref<Collider>& piece : level().currentMap->object().getAllInChildren<Collider>()) {
+        if (piece->isTrigger()) continue;
+        for (Ref<Object> at = piece->object(); at; at = at->parent()) {
+            const std::string& name = at->name;
+            if (name == "Drum" || name == "Table" || name == "Sofa" || name == "Potted plant" ||
+                at->get<HidingPlace>()) {
+                pieces.push_back(maths::flat(piece->bounds().centre()));
+                break;
+            }
+        }
+    }
+    const auto isFloor = [](Vec3 at) {
+        const std::optional<Vec3> floor = navigation::nearestPoint(at, 1);
+        return floor && maths::flatDistance(*floor, at) < 0.1f;
+    };
+    int framed = 0;
+    std::string blocked;
+    for (const Vec3& piece : pieces) {
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            // The player a step off the piece, and the boss further off on the same line: the camera, behind the
+            // player from the boss, would stand beyond the piece.
+            const Vec3 way = maths::yawDirection(yaw);
+            const Vec3 feet = piece + way * 2.8f, boss = piece + way * 6.5f;
+            if (!isFloor(feet) || !isFloor(boss) || isAnythingBetween(feet + Vec3(0, 1, 0), boss + Vec3(0, 1, 0)))
+                continue;
+            ++framed;
+            const Vec3 eye = rig.catchEye(feet + Vec3(0, player.walkHeight, 0), boss);
+            for (const Vec3& point : {feet + Vec3(0, CameraRig::kCatchToyLow, 0),
+                                      feet + Vec3(0, CameraRig::kCatchToyHigh, 0), boss + Vec3(0, kBossMiddle, 0)}) {
+                if (isAnythingBetween(eye, point)) {
+                    blocked += fmt::format(" ({:.1f}, {:.1f}) from {:.0f};", feet.x, feet.z, yaw);
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(framed, 8) << "level " << GetParam();
+    EXPECT_TRUE(blocked.empty()) << "level " << GetParam() << ": caught at" << blocked;
+}
+
 /// No room is a dead end: every box and the green area can be reached from where the player starts, and still can with
 /// any one doorway shut, so that every room has a second way out and one who walks into it is never trapped there by
 /// the boss in its only doorway.
