@@ -6566,6 +6566,37 @@ TEST_P(EveryMap, TheViewOfBeingCaughtBesideTheDressingHasNothingBetweenItAndTheT
     EXPECT_TRUE(blocked.empty()) << "level " << GetParam() << ": caught at" << blocked;
 }
 
+/// A newcomer followed the way to the green area in the countdown and was told to get off the red: the green area lay a
+/// step off the patch where the boss starts, within its berth, and the way led round to it and ended at the edge. A
+/// walker who keeps to the way, as laid from the opening, from the start or from any place a box may lie, is never on
+/// the patch: a way to a goal within its berth stops short there, as one to a goal in it does.
+TEST_P(EveryMap, TheWayToTheGreenAreaFromTheOpeningNeverLeadsOntoTheBossPatch) {
+    open(GetParam(), false);
+    sendBotsAway();
+    const WayTrail& trail = *WayTrail::instance;
+    const Vec3 centre = bossPatchCentre();
+    const float radius = bossPatchRadius();
+    const float breadth = game().player->characterController->radius();
+    const GreenArea& area = *level().currentMap->greenArea;
+    std::vector<Vec3> starts{Player::kStart};
+    for (const std::vector<Ref<Object>>* places : {&area.boxPlaces, &area.drawnPlaces})
+        for (const Ref<Object>& place : *places) starts.push_back(place->position());
+    int ways = 0;
+    for (const Vec3& start : starts) {
+        // One that begins on the red is led on out of it.
+        if (maths::flatDistance(start, centre) < radius + 3) continue;
+        ++ways;
+        const std::vector<Vec3> way = trail.wayOn(maths::flat(start), kGreenAreaPoint);
+        ASSERT_FALSE(way.empty());
+        float nearest = 1000;
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
+            nearest = std::min(nearest, maths::flatDistanceToSegment(centre, way[leg], way[leg + 1]));
+        EXPECT_GT(nearest - radius - breadth, 0)
+            << "level " << GetParam() << " from " << start.x << ", " << start.z << ": " << nearest - radius - breadth;
+    }
+    EXPECT_GT(ways, 10);
+}
+
 /// No room is a dead end: every box and the green area can be reached from where the player starts, and still can with
 /// any one doorway shut, so that every room has a second way out and one who walks into it is never trapped there by
 /// the boss in its only doorway.
