@@ -131,6 +131,10 @@ void GreenArea::showGhosts(bool isShow) {
 void Map::initialize(Player& owner) {
     player = owner;
     lightReach.assign(lights.size(), 0);
+    doorways.clear();
+    for (const Ref<Door>& volume : object().getAllInChildren<Door>()) {
+        if (!volume->isExit) doorways.push_back(volume);
+    }
 }
 
 void Map::onFrame() {

@@ -16,6 +16,7 @@ namespace funfair::boxrace {
 
 class GameManager;
 class Player;
+class Door;
 
 /// A mystery box: lying on the map, carried, or stacked in the green area.
 class MysteryBox : public Component {
@@ -89,6 +90,8 @@ public:
     std::vector<Ref<MysteryBox>> boxes;
     std::vector<Ref<Object>> lights;
     std::vector<float> lightReach;
+    /// The entry volume of each doorway, one a door, found as the map starts.
+    std::vector<Ref<Door>> doorways;
     /// The lamps within this of the player are lit.
     float lightDistance = 14;
     Ref<Player> player;

@@ -31,6 +31,17 @@ Ref<HidingPlace> hidingPlaceOf(const Collider& other) {
     return other.object().getInParents<HidingPlace>();
 }
 
+/// Whether anything solid but a walker stands on the line from `eye` to `point`: a wall, a drum, a piece of furniture,
+/// a wardrobe or a door's leaf, which fade there; not the unseen bounds at the map's edge and round the room.
+bool isInTheWay(Vec3 eye, Vec3 point) {
+    const Vec3 apart = point - eye;
+    const float reach = glm::length(apart);
+    if (reach < kStill) return false;
+    const LayerMask seen = ~LayerMask{Layer("Edge"), Layer("Fence"), Layer("MiniMap")};
+    const auto hits = physics::raycastAll({eye, apart / reach}, reach, QueryFilter(seen).solidOnly());
+    return std::ranges::any_of(hits, [](const RayHit& hit) { return !Door::isWalker(*hit.collider); });
+}
+
 }  // namespace
 
 void HidingPlace::open(bool isClose) {
@@ -173,28 +184,40 @@ void Player::walk() {
 }
 
 Vec3 Player::funnelled(Vec3 direction) const {
-    // Heading through the doorway at least this much, in the cosine of the angle off straight through.
-    constexpr float kThrough = 0.5f;
-    // How much of the walk turns aside towards the gap.
-    constexpr float kTurnIn = 0.8f;
+    // Coming at the wall at least this much, in the cosine of the angle off straight through: a walk along a wall,
+    // or one that only grazes it, passes its doorways by.
+    constexpr float kThrough = 0.42f;
+    // How far inside the gap's side the walk is turned to, so that the body clears the round end of the wall.
+    constexpr float kInside = 0.35f;
     const float pace = glm::length(direction);
-    if (!isInDoorway() || !doorway || pace <= kStill || doorway->gapHalf <= 0) return direction;
-    const Object& frame = doorway->object();
-    const Vec3 along = maths::normalised(maths::flat(frame.right()));
-    const Vec3 through = maths::normalised(maths::flat(frame.forward()));
-    const Vec3 apart = maths::flat(object().position() - frame.position());
-    const float aside = glm::dot(apart, along);
+    const Ref<Map> map = gameManager->levelManager ? gameManager->levelManager->currentMap : Ref<Map>{};
+    if (pace <= kStill || !map) return direction;
+    const Vec3 heading = direction / pace;
+    const Vec3 at = maths::flat(object().position());
     const float breadth = characterController ? characterController->radius() : 0;
-    const float free = doorway->gapHalf - breadth;
-    const float past = std::abs(aside) - free;
-    const float ahead = glm::dot(direction / pace, through);
-    // Only coming up to the wall, not once beside the gap on its far side or walking along the wall.
-    const bool isComing = glm::dot(apart, through) * ahead < 0;
-    if (past <= 0 || past > doorway->gapHalf + kFunnelReach - free || std::abs(ahead) < kThrough || !isComing) {
-        return direction;
+    std::optional<Vec3> aim;
+    float nearest = kFunnelDepth;
+    for (const Ref<Door>& door : map->doorways) {
+        if (door->gapHalf <= breadth) continue;
+        const Object& frame = door->object();
+        const Vec3 along = maths::normalised(maths::flat(frame.right()));
+        const Vec3 through = maths::normalised(maths::flat(frame.forward()));
+        const Vec3 apart = at - maths::flat(frame.position());
+        const float across = glm::dot(apart, through);
+        const float ahead = glm::dot(heading, through);
+        // Only coming up to the wall, not once on its line or beyond it.
+        if (std::abs(across) >= nearest || std::abs(ahead) < kThrough || across * ahead >= 0) continue;
+        // Where the walk as asked would cross the doorway's line, from its middle.
+        const float crossing = glm::dot(apart, along) + glm::dot(heading, along) * (-across / ahead);
+        const float free = door->gapHalf - breadth;
+        if (std::abs(crossing) <= free || std::abs(crossing) > door->gapHalf + kFunnelReach) continue;
+        nearest = std::abs(across);
+        aim = maths::flat(frame.position()) + along * std::copysign(free - kInside, crossing);
     }
-    const Vec3 turned = direction / pace - along * (aside > 0 ? 1.0f : -1.0f) * kTurnIn;
-    return maths::normalised(turned) * pace;
+    if (!aim) return direction;
+    // Towards the nearest point of the gap on the wall's line: gently from afar, and along the wall's face, sliding
+    // round the end of the wall and in, once at it.
+    return maths::normalised(*aim - at) * pace;
 }
 
 void Player::onTriggerEnter(Collider& other) {
@@ -399,6 +422,47 @@ void CameraRig::lookTowards(Vec3 point, float seconds) {
     }).ease(Ease::Linear);
 }
 
+Vec3 CameraRig::catchEye(Vec3 player, Vec3 hunter) const {
+    Vec3 way = maths::flat(hunter - player);
+    way = glm::length(way) > kStill ? glm::normalize(way) : maths::normalised(maths::flat(object().forward()));
+    const Vec3 side = glm::normalize(glm::cross(axis::up, way));
+    const Vec3 look{glm::mix(player.x, hunter.x, kCatchLookShare), kCatchLookHeight,
+                    glm::mix(player.z, hunter.z, kCatchLookShare)};
+    const QueryFilter walls = QueryFilter(LayerMask{Layer("Ground")}).solidOnly();
+    // Behind the player from the boss and to one side, in front of any wall on the way out: on whichever side the
+    // walls leave the more room, and swung further round the player where a drum, a piece of furniture or a
+    // wardrobe would stand between it and the fallen toy or the boss, which drawn see-through over the toy hid it.
+    struct Framing {
+        Vec3 eye{0};
+        float swing = 0, room = 0;
+    };
+    std::vector<Framing> framings;
+    for (const float swing : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.0f, -60.0f}) {
+        for (const float hand : {1.0f, -1.0f}) {
+            const Vec3 off = maths::euler({0, swing, 0}) * (side * (hand * kCatchSide) - way * kCatchBack);
+            const Vec3 wanted = Vec3(player.x, 0, player.z) + off + Vec3(0, kCatchHeight, 0);
+            const float reach = glm::distance(look, wanted);
+            float room = reach;
+            if (const auto hit = physics::raycast({look, wanted - look}, reach, walls)) {
+                room = std::max(hit->distance - kCatchWallGap, kCatchNearest);
+            }
+            framings.push_back({look + glm::normalize(wanted - look) * room, std::abs(swing), room});
+        }
+    }
+    std::ranges::stable_sort(framings, [](const Framing& a, const Framing& b) {
+        return a.swing != b.swing ? a.swing < b.swing : a.room > b.room;
+    });
+    const Ref<Player> walker = target ? target->get<Player>() : Ref<Player>();
+    const Vec3 feet = player - Vec3(0, walker ? walker->walkHeight : 0, 0);
+    const std::array<Vec3, 3> shown{feet + Vec3(0, kCatchToyLow, 0), feet + Vec3(0, kCatchToyHigh, 0),
+                                    maths::flat(hunter) + Vec3(0, kCatchBossMiddle, 0)};
+    const auto isClear = [&](Vec3 eye) {
+        return std::ranges::none_of(shown, [&](Vec3 point) { return isInTheWay(eye, point); });
+    };
+    const auto clear = std::ranges::find_if(framings, [&](const Framing& framing) { return isClear(framing.eye); });
+    return clear != framings.end() ? clear->eye : framings.front().eye;
+}
+
 void CameraRig::shake(float timeDelay) {
     constexpr float kDropSeconds = 0.5f;
     constexpr float kTurnDelay = 0.4f;
@@ -412,28 +476,9 @@ void CameraRig::shake(float timeDelay) {
         const Ref<Boss> boss = LevelManager::instance ? LevelManager::instance->currentBoss : Ref<Boss>();
         if (!boss || !target) return;
         const Vec3 player = target->position(), hunter = boss->object().position();
-        Vec3 way = maths::flat(hunter - player);
-        way = glm::length(way) > kStill ? glm::normalize(way) : maths::normalised(maths::flat(object().forward()));
-        const Vec3 side = glm::normalize(glm::cross(axis::up, way));
         const Vec3 look{glm::mix(player.x, hunter.x, kCatchLookShare), kCatchLookHeight,
                         glm::mix(player.z, hunter.z, kCatchLookShare)};
-        const QueryFilter walls = QueryFilter(LayerMask{Layer("Ground")}).solidOnly();
-        // On whichever side the walls leave the more room, and in front of any wall on the way out.
-        Vec3 eye{};
-        float roomiest = -1;
-        for (const float hand : {1.0f, -1.0f}) {
-            const Vec3 wanted =
-                Vec3(player.x, 0, player.z) - way * kCatchBack + side * (hand * kCatchSide) + Vec3(0, kCatchHeight, 0);
-            const float reach = glm::distance(look, wanted);
-            float room = reach;
-            if (const auto hit = physics::raycast({look, wanted - look}, reach, walls)) {
-                room = std::max(hit->distance - kCatchWallGap, kCatchNearest);
-            }
-            if (room > roomiest) {
-                roomiest = room;
-                eye = look + glm::normalize(wanted - look) * room;
-            }
-        }
+        const Vec3 eye = catchEye(player, hunter);
         // Where that lies from the pivot once it has dropped and turned.
         const Quat turn = object().rotation() * maths::euler(kCaughtPivotTurn);
         const Vec3 pivotAt = object().position() + object().rotation() * kCaughtPivotAt;

@@ -100,10 +100,13 @@ public:
     int doorwaysIn = 0;
     /// The opening volume of the doorway last walked into.
     Ref<Door> doorway;
-    /// A walk through a doorway that would meet the wall beside it, up to this far past the gap's side, is turned
-    /// in towards the gap as it comes: newcomers hit the wall just beside a door again and again.
-    static constexpr float kFunnelReach = 1.2f;
-    /// The walk towards the doorway's middle, given the walk that the stick asks for.
+    /// A walk aimed at a doorway that would meet the wall beside it, up to this far past the gap's side where it meets
+    /// the wall's line, is turned in towards the gap: newcomers hit the wall just beside a door again and again,
+    /// aiming at the doorway as drawn, its posts and mat, with the figure's middle a stride past the post.
+    static constexpr float kFunnelReach = 2;
+    /// From this far off the wall's middle line, so that the turn is a gentle one begun early, not a slide at the wall.
+    static constexpr float kFunnelDepth = 5.5f;
+    /// The walk turned in towards the gap of the doorway that it is aimed at, given the walk that the stick asks for.
     Vec3 funnelled(Vec3 direction) const;
     /// The boss has caught the player in this level.
     bool isCaught = false;
@@ -191,6 +194,13 @@ public:
     static constexpr float kCatchLookHeight = 1.6f;
     static constexpr float kCatchWallGap = 0.5f;
     static constexpr float kCatchNearest = 3;
+    /// What the caught view keeps clear of anything between: the fallen toy, low and at its middle over its feet, and
+    /// the boss's middle.
+    static constexpr float kCatchToyLow = 0.4f;
+    static constexpr float kCatchToyHigh = 1.2f;
+    static constexpr float kCatchBossMiddle = 1.5f;
+    /// Where the caught view comes to rest, the player caught standing at `player` by the boss at `hunter`.
+    Vec3 catchEye(Vec3 player, Vec3 hunter) const;
 
     Ref<Object> mainCamera;
     /// The main camera's lens while the race is on: narrow, from far back, so that a walk sideways slides the rooms

@@ -218,6 +218,15 @@ std::vector<Vec3> WayTrail::roundThePatch(std::vector<Vec3> corners) const {
     const Vec3 centre = seen->centre;
     const float reach = seen->radius + kPatchBerth;
     const auto isWithin = [&](Vec3 at, float radius) { return maths::flatDistance(at, centre) < radius; };
+    // A goal within the berth but off the patch is come to from the berth's edge beside it: a walk led round to the
+    // goal itself ended a step off the patch's edge, and one who kept on along it walked in.
+    if (corners.size() >= 2 && isWithin(corners.back(), reach) && !isWithin(corners.back(), seen->radius) &&
+        !isWithin(corners.front(), reach)) {
+        const Vec3 goal = maths::flat(corners.back());
+        const Vec3 beside = centre + maths::normalised(goal - centre) * reach;
+        const std::optional<Vec3> floor = navigation::nearestPoint(beside, 1);
+        if (floor && maths::flatDistance(*floor, beside) < kOnTheFloor) corners.back() = beside;
+    }
     // The turns within the berth, those that ease the walk off furniture too, go: the walk goes round the patch
     // from the last turn before it to the first after it, or stops short of it.
     if (corners.size() > 2 && !isWithin(corners.front(), reach)) {
@@ -284,10 +293,10 @@ std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
     std::vector<Vec3> corners = roundThePatch(walk(from, to));
     const std::optional<Patch> seen = patch();
     const LevelManager* level = LevelManager::instance.get();
-    // Stopped short of the patch, where it covers a doorway on the way or the boss stands in one, the walk may still
-    // reach the goal through another doorway: each room has two ways out. Only while the goal lies clear of the patch.
+    // Stopped short of the patch, where it covers a doorway on the way or the boss stands in one, or led round it
+    // within its berth, as through a doorway just behind the boss, the walk may still reach the goal through another
+    // doorway clear of it: each room has two ways out. Only while the goal lies clear of the patch.
     if (!seen || !level || !level->currentMap || corners.empty() ||
-        maths::flatDistance(corners.back(), to) < kOnTheFloor ||
         maths::flatDistance(to, seen->centre) < seen->radius + kPatchBerth) {
         return corners;
     }
@@ -297,12 +306,20 @@ std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
             if (maths::flatDistanceToSegment(seen->centre, way[leg], way[leg + 1]) < reach) return false;
         return true;
     };
+    if (maths::flatDistance(corners.back(), to) < kOnTheFloor && keepsClear(corners)) return corners;
     std::vector<Vec3> best;
     float shortest = std::numeric_limits<float>::max();
-    for (const Ref<Door>& door : level->currentMap->object().getAllInChildren<Door>()) {
-        if (door->isExit) continue;
+    // The doorways by the straight walk through each, nearest first: one whose straight walk is already no shorter
+    // than a way found is passed over, unwalked.
+    std::vector<std::pair<float, Vec3>> doorways;
+    for (const Ref<Door>& door : level->currentMap->doorways) {
         const Vec3 through = maths::flat(door->object().position());
         if (maths::flatDistance(through, seen->centre) < reach) continue;
+        doorways.emplace_back(maths::flatDistance(from, through) + maths::flatDistance(through, to), through);
+    }
+    std::ranges::sort(doorways, {}, &std::pair<float, Vec3>::first);
+    for (const auto& [straight, through] : doorways) {
+        if (straight >= shortest) break;
         std::vector<Vec3> way = walk(from, through);
         const std::vector<Vec3> on = walk(through, to);
         if (way.size() < 2 || on.size() < 2 || maths::flatDistance(on.back(), maths::flat(to)) > 1) continue;

@@ -26,12 +26,14 @@ public:
     /// and its legs keep a berth off the walls and furniture that they pass, where the floor leaves room.
     std::vector<Vec3> walk(Vec3 from, Vec3 to) const;
     /// A walk whose straight legs cross the boss's red patch, or pass within a berth of it, goes round it instead, on
-    /// the side where the floor is free. One whose goal lies there, or that no free floor takes round it, stops short
-    /// of it; one that starts in it is left as it is. So from the opening too: the patch wakes as the countdown ends,
-    /// and a walk begun through it would end in it.
+    /// the side where the floor is free. One whose goal lies within the berth ends at the berth's edge beside it; one
+    /// whose goal lies in the patch, or that no free floor takes round it, stops short of it; one that starts in it is
+    /// left as it is. So from the opening too: the patch wakes as the countdown ends, and a walk begun through it would
+    /// end in it.
     std::vector<Vec3> roundThePatch(std::vector<Vec3> corners) const;
     /// The walk that the marks lay from `from` to `to`: round the patch, or, where that stops it short, as where the
-    /// patch covers a doorway on the way, the shortest walk through another doorway that keeps clear of it, if any.
+    /// patch covers a doorway on the way, or passes within its berth, the shortest walk through another doorway that
+    /// keeps clear of it, if any.
     std::vector<Vec3> wayOn(Vec3 from, Vec3 to) const;
 
     /// The round patch on the floor where the boss sees, or will once the countdown ends.

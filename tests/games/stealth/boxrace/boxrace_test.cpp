@@ -5718,11 +5718,31 @@ TEST_P(BoxRaceLevel, WalkingThroughADoorwayAslantAndALittleAsidePassesItsPosts) 
     EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
 }
 
-// Newcomers walked into the wall just beside a door again and again: walked with the stick straight at a doorway with
-// the figure's middle past the gap's side, up to the funnel's reach beyond it, the player is turned in and comes
-// through.
-TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePlayerThrough) {
+// Newcomers walked into the wall just beside a door again and again: standing a stride past the post, or further off,
+// they pushed the stick straight at the wall or a little towards the doorway, aiming at it as drawn. A walk aimed so
+// is turned in and comes through; one straight at the wall well past the post, or along the wall past the doorway,
+// is not pulled through.
+TEST_P(BoxRaceLevel, AWalkAimedAtADoorwayComesThroughItAndOneAlongTheWallPassesItBy) {
     constexpr float kDoorHalf = 2;
+    struct Walk {
+        /// Past the gap's side, and off the wall's middle line, where the walk starts.
+        float aside, off;
+        /// The walk's turn off straight through, towards the doorway.
+        float towards;
+        bool isThrough;
+    };
+    constexpr std::array<Walk, 8> kWalks{{
+        {.aside = 0.5f, .off = 3, .towards = 0, .isThrough = true},
+        {.aside = 1.0f, .off = 3, .towards = 0, .isThrough = true},
+        // Where the newcomers stood: beside the post, a body's breadth past it, and further off.
+        {.aside = 1.5f, .off = 2.5f, .towards = 0, .isThrough = true},
+        {.aside = 1.4f, .off = 5, .towards = 0, .isThrough = true},
+        {.aside = 2.5f, .off = 5, .towards = 10, .isThrough = true},
+        {.aside = 1.6f, .off = 4, .towards = -4, .isThrough = true},
+        // Straight at the wall two strides past the post, and along it past the doorway.
+        {.aside = 4.5f, .off = 3, .towards = 0, .isThrough = false},
+        {.aside = 7, .off = 2, .towards = 88, .isThrough = false},
+    }};
     // A long while in the rooms, with no offer to stop the stick.
     play(
         fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
@@ -5734,14 +5754,16 @@ TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePla
     Player& player = *game().player;
     CameraRig& view = *game().cameraHandle;
     int walked = 0;
-    std::string stuck;
+    std::string wrong;
     for (const auto& [middle, along, through] : doorways()) {
         for (const float side : {1.0f, -1.0f}) {
             for (const float way : {1.0f, -1.0f}) {
-                for (const float aside : {0.5f, 1.0f}) {
-                    const Vec3 start = middle + along * side * (kDoorHalf + aside) - through * way * 3.0f;
+                for (const Walk& walk : kWalks) {
+                    const Vec3 start = middle + along * side * (kDoorHalf + walk.aside) - through * way * walk.off;
                     player.object().setPosition({start.x, player.walkHeight, start.z});
-                    view.lookAngle = maths::yawOf(through * way);
+                    // Turned towards the doorway's middle, which lies at -side along the wall.
+                    const float turn = glm::radians(walk.towards);
+                    view.lookAngle = maths::yawOf(through * way * std::cos(turn) - along * side * std::sin(turn));
                     play("wait 0.05");
                     if (maths::flatDistance(player.object().position(), start) > 0.05f) continue;
                     ++walked;
@@ -5749,16 +5771,17 @@ TEST_P(BoxRaceLevel, WalkingWithTheStickAtTheWallJustBesideADoorwayFunnelsThePla
                     for (int frame = 0; frame < 40; ++frame) play("wait 0.03");
                     play("release 0; wait 0.3");
                     const float past = glm::dot(maths::flat(player.object().position()) - middle, through * way);
-                    if (past < 1.5f) {
-                        stuck +=
-                            fmt::format(" ({}, {}) side {} way {} aside {};", middle.x, middle.z, side, way, aside);
+                    if ((past > 1.5f) != walk.isThrough) {
+                        wrong += fmt::format(" ({}, {}) side {} way {} aside {} off {} towards {}: {};", middle.x,
+                                             middle.z, side, way, walk.aside, walk.off, walk.towards,
+                                             walk.isThrough ? "stuck" : "pulled through");
                     }
                 }
             }
         }
     }
-    EXPECT_GT(walked, 8);
-    EXPECT_TRUE(stuck.empty()) << "level " << GetParam() << " stuck at" << stuck;
+    EXPECT_GT(walked, 40);
+    EXPECT_TRUE(wrong.empty()) << "level " << GetParam() << wrong;
 }
 
 TEST_P(BoxRaceLevel, WithAWallAtThePlayersBackTheCameraKeepsItsDistanceAndItsAngle) {
@@ -6483,6 +6506,95 @@ TEST_P(EveryMap, TheDressingKeepsOffTheBossPatchAndTheWalkToTheGreenArea) {
         EXPECT_GE(nearest, breadth) << what;
     }
     EXPECT_GT(pieces, 0);
+}
+
+/// Whether anything solid but a walker stands between `eye` and `point`: what would be drawn faded over it.
+static bool isAnythingBetween(Vec3 eye, Vec3 point) {
+    const LayerMask seen = ~LayerMask{Layer(kEdgeLayer), Layer(kFenceLayer), Layer(kMiniMapLayer)};
+    const Vec3 apart = point - eye;
+    const auto hits =
+        physics::raycastAll({eye, glm::normalize(apart)}, glm::length(apart), QueryFilter(seen).solidOnly());
+    return std::ranges::any_of(hits, [](const RayHit& hit) { return !Door::isWalker(*hit.collider); });
+}
+
+/// A newcomer caught beside a toy drum saw it drawn see-through over their fallen toy, between it and the camera: the
+/// caught view of a player caught beside any drum, piece of furniture or wardrobe, on each side of it, the boss
+/// beyond, has nothing between it and the toy or the boss.
+TEST_P(EveryMap, TheViewOfBeingCaughtBesideTheDressingHasNothingBetweenItAndTheToyOrTheBoss) {
+    open(GetParam(), false);
+    sendBotsAway();
+    const Player& player = *game().player;
+    const CameraRig& rig = *game().cameraHandle;
+    std::vector<Vec3> pieces;
+    for (const Ref<Collider>& piece : level().currentMap->object().getAllInChildren<Collider>()) {
+        if (piece->isTrigger()) continue;
+        for (Ref<Object> at = piece->object(); at; at = at->parent()) {
+            const std::string& name = at->name;
+            if (name == "Drum" || name == "Table" || name == "Sofa" || name == "Potted plant" ||
+                at->get<HidingPlace>()) {
+                pieces.push_back(maths::flat(piece->bounds().centre()));
+                break;
+            }
+        }
+    }
+    const auto isFloor = [](Vec3 at) {
+        const std::optional<Vec3> floor = navigation::nearestPoint(at, 1);
+        return floor && maths::flatDistance(*floor, at) < 0.1f;
+    };
+    int framed = 0;
+    std::string blocked;
+    for (const Vec3& piece : pieces) {
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            // The player a step off the piece, and the boss further off on the same line: the camera, behind the
+            // player from the boss, would stand beyond the piece.
+            const Vec3 way = maths::yawDirection(yaw);
+            const Vec3 feet = piece + way * 2.8f, boss = piece + way * 6.5f;
+            if (!isFloor(feet) || !isFloor(boss) || isAnythingBetween(feet + Vec3(0, 1, 0), boss + Vec3(0, 1, 0)))
+                continue;
+            ++framed;
+            const Vec3 eye = rig.catchEye(feet + Vec3(0, player.walkHeight, 0), boss);
+            for (const Vec3& point : {feet + Vec3(0, CameraRig::kCatchToyLow, 0),
+                                      feet + Vec3(0, CameraRig::kCatchToyHigh, 0), boss + Vec3(0, kBossMiddle, 0)}) {
+                if (isAnythingBetween(eye, point)) {
+                    blocked += fmt::format(" ({:.1f}, {:.1f}) from {:.0f};", feet.x, feet.z, yaw);
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(framed, 8) << "level " << GetParam();
+    EXPECT_TRUE(blocked.empty()) << "level " << GetParam() << ": caught at" << blocked;
+}
+
+/// A newcomer followed the way to the green area in the countdown and was told to get off the red: the green area lay a
+/// step off the patch where the boss starts, within its berth, and the way led round to it and ended at the edge. A
+/// walker who keeps to the way, as laid from the opening, from the start or from any place a box may lie, is never on
+/// the patch: a way to a goal within its berth stops short there, as one to a goal in it does.
+TEST_P(EveryMap, TheWayToTheGreenAreaFromTheOpeningNeverLeadsOntoTheBossPatch) {
+    open(GetParam(), false);
+    sendBotsAway();
+    const WayTrail& trail = *WayTrail::instance;
+    const Vec3 centre = bossPatchCentre();
+    const float radius = bossPatchRadius();
+    const float breadth = game().player->characterController->radius();
+    const GreenArea& area = *level().currentMap->greenArea;
+    std::vector<Vec3> starts{Player::kStart};
+    for (const std::vector<Ref<Object>>* places : {&area.boxPlaces, &area.drawnPlaces})
+        for (const Ref<Object>& place : *places) starts.push_back(place->position());
+    int ways = 0;
+    for (const Vec3& start : starts) {
+        // One that begins on the red is led on out of it.
+        if (maths::flatDistance(start, centre) < radius + 3) continue;
+        ++ways;
+        const std::vector<Vec3> way = trail.wayOn(maths::flat(start), kGreenAreaPoint);
+        ASSERT_FALSE(way.empty());
+        float nearest = 1000;
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
+            nearest = std::min(nearest, maths::flatDistanceToSegment(centre, way[leg], way[leg + 1]));
+        EXPECT_GT(nearest - radius - breadth, 0)
+            << "level " << GetParam() << " from " << start.x << ", " << start.z << ": " << nearest - radius - breadth;
+    }
+    EXPECT_GT(ways, 10);
 }
 
 /// No room is a dead end: every box and the green area can be reached from where the player starts, and still can with
