@@ -2465,15 +2465,23 @@ TEST_F(HouseEscape, TheWayHoldsToItsDoorWhereTwoWaysRoundAreAboutAsLong) {
 }
 
 // Taking up the key that the eye had tipped down towards leaves the view where it was, rather than lifting it onto
-// the wall the key lay under.
-TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWas) {
+// the wall the key lay under at once; then the view rises gently back to level by itself, where it had stayed on the
+// floor, and the player had to drag it up to see the way on.
+TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWasThenLevelsItGently) {
     open();
     ASSERT_NO_FATAL_FAILURE(tipTheEyeTowardsTheKeyFrom(1.5f));
     const auto pitch = [] { return -glm::degrees(std::asin(std::clamp(player().viewDirection().y, -1.0f, 1.0f))); };
     const float before = pitch();
-    play("tap pickup; wait 1");
+    play("tap pickup; wait 0.05");
     ASSERT_TRUE(player().heldItem) << "the key is taken up";
-    EXPECT_NEAR(pitch(), before, 2) << "the view tipped up off the floor";
+    EXPECT_NEAR(pitch(), before, 2) << "the view jumped off the floor";
+    float previous = pitch();
+    for (int step = 0; step < 40; ++step) {
+        play("wait 0.05");
+        EXPECT_LE(previous - pitch(), 3) << "the view leapt up at " << step;
+        previous = pitch();
+    }
+    EXPECT_NEAR(previous, 0, 1) << "the view stayed on the floor after the key was taken";
 }
 
 // The key in hand is drawn after the world by a camera of the eye's own, with the depths cleared, so that no wall or
@@ -2812,6 +2820,30 @@ TEST_F(HouseEscape, APressOnPickUpThatSlidesUpLooksUpOnlyByItsSlide) {
         EXPECT_LE(tipped - (player().lookAngles.x + player().eyeTip), looked + 1) << "the view swung up at " << step;
     }
     EXPECT_FALSE(player().heldItem) << "a look taken for a press";
+}
+
+// A look held as the key is taken keeps the view where the player holds it: it does not rise back to level under them.
+TEST_F(HouseEscape, TheViewStaysDownAfterTheKeyIsTakenWhileALookIsHeld) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const Vec3 keyAt = house().mainKey->object().position();
+    const float height = player().object().position().y;
+    const Vec3 at = keyAt + Vec3(0, 0, -1.2f);
+    player().object().setPosition({at.x, height, at.z});
+    face(keyAt);
+    play("wait 1.5");
+    ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+    play("press 1 1400 500");
+    const Vec2 on = player().pickUpControl->box().screenRect().centre();
+    play(fmt::format("press 0 {} {}", on.x, on.y));
+    play("release 0");
+    play("wait 0.05");
+    ASSERT_TRUE(player().heldItem) << "the key not taken";
+    const float taken = player().lookAngles.x + player().eyeTip;
+    ASSERT_GT(taken, 20) << "the view not tipped towards the key";
+    play("wait 2");
+    EXPECT_NEAR(player().lookAngles.x + player().eyeTip, taken, 0.5f) << "the view rose under a held look";
+    play("release 1");
 }
 
 // Walked out by the pilot with the key from its first place and from each of the later rounds' places, round after
@@ -7658,6 +7690,8 @@ TEST_F(HouseEscape, ADroppedKeyLandsWholeInTheViewAheadAndTheViewHolds) {
                     player().lookAngles = {pitch, turn, 0};
                 }
                 player().equip(*house().mainKey);
+                // Held a while already: the view stays where the player set it.
+                player().isLevelling = false;
                 play("wait 0.5");
                 const float viewPitch = player().lookAngles.x + player().eyeTip;
                 player().dropItem();
