@@ -23,6 +23,8 @@ namespace {
 constexpr float kOverStalkerAlpha = 0.35f;
 /// The home button gives way by less: it still answers a press, and drawn as a ghost it read as switched off.
 constexpr float kHomeGivingWayAlpha = 0.6f;
+/// Over the EXIT sign by more: the word must read through it, and it is there only as the view frames the way out.
+constexpr float kHomeOverSignAlpha = 0.4f;
 /// How often a second the red edge pulses while the stalker threatens.
 constexpr float kPulsesPerSecond = 1.25f;
 /// From this danger up, what a line tells of the stalker speaks over the guide box, which gives way to it.
@@ -213,15 +215,31 @@ void PlayScreen::fadeCorners() {
             easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
     }
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
-        const bool isOver =
-            LevelLife::instance->isPlaying() && cornerAlphaOver(shell->homeButton->box().screenRect()) < 1;
-        easeFade(homeAlpha_, isOver ? kHomeGivingWayAlpha : 1.0f);
+        // Over the EXIT sign further still, so that the word reads through it as the view frames the way out.
+        const Rect home = shell->homeButton->box().screenRect();
+        const bool isPlaying = LevelLife::instance->isPlaying();
+        const bool isOverTheSign = isPlaying && isOverTheExitSign(home);
+        const bool isOver = isPlaying && cornerAlphaOver(home) < 1;
+        easeFade(homeAlpha_, isOverTheSign ? kHomeOverSignAlpha : isOver ? kHomeGivingWayAlpha : 1.0f);
         shell->setHomeAlpha(homeAlpha_);
     }
 }
 
 void PlayScreen::easeFade(float& alpha, float wanted) {
     alpha = maths::moveTowards(alpha, wanted, kGiveWayRate * Time::delta());
+}
+
+bool PlayScreen::isOverTheExitSign(const Rect& area) const {
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!game || !game->houseScene || !game->houseScene->exitBoard || !eye) return false;
+    const Object& board = game->houseScene->exitBoard->object();
+    // Only from before the way out, on the side its letters face.
+    if (const Ref<Object> frame = board.parent();
+        !frame || frame->toLocal(eye->object().position()).z * board.localPosition().z <= 0)
+        return false;
+    const std::optional<Rect> drawn = screenRectOf(board, *eye);
+    return drawn && drawn->overlaps(area);
 }
 
 float PlayScreen::cornerAlphaOver(const Rect& area) const {

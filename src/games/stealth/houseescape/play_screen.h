@@ -127,9 +127,9 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
-    /// The plaque over a door, the way's first, drawn again on the screen just under the corner piece or the home
-    /// button that stands over it as seen: hung over the doorway, a plaque goes up under the corners as the door comes
-    /// near. Its paper takes the plaque's colour, its words the plaque's name.
+    /// The plaque over a door, the way's first or the only one in sight, drawn again at the middle of the top edge
+    /// while a corner piece, the home button or a button covers it as seen: hung over the doorway, a plaque goes up
+    /// under the corners as the door comes near. Its paper takes the plaque's colour, its words the plaque's name.
     Ref<ui::Box> wayPlaque;
     Ref<ui::Image> wayPlaquePaper;
     Ref<ui::Label> wayPlaqueName;
@@ -152,6 +152,8 @@ public:
     static constexpr float kNextRoomHoldReach = 2;
     /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.
     bool isOverAPlaque(const Rect& area) const;
+    /// Whether the EXIT sign over the way out, as seen, shows within this part of the screen.
+    bool isOverTheExitSign(const Rect& area) const;
     /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
     /// they are found once for a frame and a view.
     const std::vector<Rect>& plaquesInSight() const;
@@ -440,8 +442,8 @@ private:
         std::vector<Rect> drawn;
     };
     mutable PlaquesSeen plaquesSeen_;
-    /// The door's plaque whose name `wayPlaque` shows again, faded away meanwhile.
-    Ref<ui::Group> plaqueShownAgain_;
+    /// The doors' plaques that the HUD covers, faded away meanwhile, one of whose names `wayPlaque` may show again.
+    std::vector<Ref<ui::Group>> plaquesFaded_;
     /// What in the house is narrower across than `kLeastHider`, found once, for `isHiddenByWhatIsDrawnAt`.
     mutable std::vector<Ref<Collider>> smallThings_;
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.

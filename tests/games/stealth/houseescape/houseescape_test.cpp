@@ -238,10 +238,9 @@ protected:
     }
     /// On the small screen in the first round, its opening's lines done: the player stood before each side of every
     /// door, looking across it by each of `turns` at its plaque's height and tipped down by each of `tips`; `check`
-    /// is given the middle of each plaque's name in sight (the middle third of the plaque) and where it was seen from.
-    void everyPlaqueSeenOnTheSmallScreen(
-        std::initializer_list<float> turns, std::initializer_list<float> tips,
-        const std::function<void(const Rect& words, const std::string& where)>& check) {
+    /// is given where each was seen from.
+    void everyPlaqueSeenOnTheSmallScreen(std::initializer_list<float> turns, std::initializer_list<float> tips,
+                                         const std::function<void(const std::string& where)>& check) {
         play(R"(device {"screen":[960,540]})");
         open(1);
         game().agent->idleState->idleFor = 1000;
@@ -258,11 +257,7 @@ protected:
                         face(at + side * turn + Vec3(0, 0.6f, 0));
                         player().lookAngles.x = tip;
                         play("wait 0.3");
-                        for (const Rect& plaque : screen.plaquesInSight()) {
-                            const Vec2 third = plaque.size() / 3.0f;
-                            check({plaque.min + third, plaque.max - third},
-                                  fmt::format("{} at {} tipped {}", door->object().name, turn, tip));
-                        }
+                        check(fmt::format("{} at {} tipped {}", door->object().name, turn, tip));
                     }
                 }
             }
@@ -489,6 +484,42 @@ protected:
         }
         shown.push_back(ShellUi::instance->homeButton->box().screenRect());
         return shown;
+    }
+    /// The buttons at the side that show.
+    static std::vector<Rect> buttonsShown() {
+        std::vector<Rect> shown;
+        for (const CaptionedButton* button :
+             {player().useControl.get(), player().hideControl.get(), player().pickUpControl.get()}) {
+            if (button->object().isActiveInTree()) shown.push_back(button->box().screenRect());
+        }
+        return shown;
+    }
+    /// A door's plaque read from where the eye stands: where its board is drawn, how strongly its words are, and
+    /// whether the way goes through its door.
+    struct PlaqueSeen {
+        Rect drawn;
+        float alpha;
+        bool isOnTheWay;
+    };
+    static std::vector<PlaqueSeen> plaquesSeen() {
+        std::vector<PlaqueSeen> seen;
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const std::vector<Rect>& read = playScreen().plaquesInSight();
+        for (const Ref<MeshRenderer>& board : house().plaqueBacks) {
+            const std::optional<Rect> drawn = screenRectOf(board->object(), eye);
+            if (!drawn || std::ranges::find(read, *drawn) == read.end()) continue;
+            const Object& frame = *board->object().parent();
+            for (const Ref<Object>& plaque : frame.children()) {
+                if (plaque->name != "RoomPlaque" || plaque->localPosition().z * board->object().localPosition().z <= 0)
+                    continue;
+                float alpha = -1;
+                ui::walkBoxes(*plaque->get<ui::Canvas>(), [&](ui::Box& box, const ui::Inherited& state) {
+                    if (box.object().get<ui::Label>()) alpha = state.alpha;
+                });
+                seen.push_back({*drawn, alpha, WayTrail::instance->goal() && WayTrail::instance->leadsThrough(frame)});
+            }
+        }
+        return seen;
     }
     void standAtTheStart() {
         player().object().setPosition(house().startSpot->position());
@@ -1818,8 +1849,9 @@ TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
 }
 
 // Come near the door that the way goes through, off to its side, its plaque rises under the corner pieces; then the
-// name shows again on the screen, whole and clear of them, just under the one over it; so does a door's that is not
-// the way, whose name under a corner piece was lost on a small screen. Read in the open, there is no copy.
+// name shows again on the screen, whole and clear of them, and the plaque is not drawn; a door's that is not the way
+// is not drawn either, its name shown again only while it is the only one in sight. Read in the open, there is no
+// copy.
 TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     open(1);
     game().agent->idleState->idleFor = 1000;
@@ -1874,42 +1906,91 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     house().mainKey->object().setPosition(house().keySpots.front()->position());
     standAndLook(2.6f, 1.4f);
     ASSERT_FALSE(WayTrail::instance->leadsThrough(door.object()));
-    ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "a plaque off the way lost under a corner piece";
-    EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
-    for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect()));
+    EXPECT_LT(plaqueAlpha(true), 0.01f) << "a plaque off the way drawn under a corner piece";
+    // Off the way, its name shows again only where it is the only one in sight, lest it crowd the way's.
+    EXPECT_EQ(screen.wayPlaque->object().isActiveInTree(), plaquesSeen().size() == 1);
+    if (screen.wayPlaque->object().isActiveInTree()) {
+        EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
+        for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect()));
+    }
 }
 
-// On the small screen, wherever a door's plaque stands with the middle of its name under a corner piece or the home
-// button, the name is read again on the screen, clear of them all: the corner pieces stood over KITCHEN and HALL.
-TEST_F(HouseEscape, OnASmallScreenEveryDoorsNameUnderACornerPieceIsRead) {
-    int under = 0;
-    everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 1.2f, 1.6f}, {-4}, [&](const Rect& words, const std::string& where) {
-        const PlayScreen& screen = playScreen();
-        const std::vector<Rect> corners = cornerPieces();
-        if (std::ranges::none_of(corners, [&](const Rect& corner) { return corner.overlaps(words); })) return;
-        ++under;
-        ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree())
-            << where << ": a name under a corner piece, not read again";
-        for (const Rect& corner : corners) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect())) << where;
-    });
-    EXPECT_GT(under, 4);
-}
-
-// On the small screen, a door's plaque risen past the top edge, the middle of its name cut off there, is read again on
-// the screen as one under a corner piece is: HALL stood half off the top beside the home button, with no copy.
-TEST_F(HouseEscape, OnASmallScreenADoorsNameCutByTheTopEdgeIsRead) {
-    int cut = 0;
-    everyPlaqueSeenOnTheSmallScreen({-1.2f, 0, 1.2f}, {0, 4, 8, 12}, [&](const Rect& words, const std::string& where) {
+// On the small screen, a door's plaque that the HUD covers even in part, or that the top edge cuts, is not drawn: HALL
+// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, and always
+// in one place, at the middle of the top edge, whole and with room between it and the corner pieces and the buttons:
+// put under the piece that covered it, KITCHEN stood against the route card and HALL between the card and DROP.
+TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsInOnePlaceClearOfTheHud) {
+    int covered = 0;
+    int copied = 0;
+    std::optional<Vec2> copyAt;
+    everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 0, 1.2f, 1.6f}, {-4, 0, 8}, [&](const std::string& where) {
         const PlayScreen& screen = playScreen();
         const Vec2 size = funfair::Screen::size();
-        if (words.max.y <= size.y || words.min.y >= size.y) return;
-        ++cut;
-        ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name cut, not read";
+        std::vector<Rect> hud = cornerPieces();
+        std::ranges::copy(buttonsShown(), std::back_inserter(hud));
+        const std::vector<PlaqueSeen> seen = plaquesSeen();
+        bool isCopyDue = false;
+        for (const PlaqueSeen& plaque : seen) {
+            const bool isCovered = plaque.drawn.max.y > size.y || std::ranges::any_of(hud, [&](const Rect& piece) {
+                                       return piece.overlaps(plaque.drawn);
+                                   });
+            if (!isCovered) continue;
+            ++covered;
+            EXPECT_LT(plaque.alpha, 0.01f) << where << ": a plaque drawn cut by the HUD or the top edge";
+            if (plaque.isOnTheWay || seen.size() == 1) isCopyDue = true;
+        }
+        if (isCopyDue) {
+            EXPECT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name lost, not read again";
+        }
+        if (!screen.wayPlaque->object().isActiveInTree()) return;
+        ++copied;
         const Rect copy = screen.wayPlaque->screenRect();
+        if (!copyAt) copyAt = copy.centre();
+        EXPECT_LT(glm::distance(copy.centre(), *copyAt), 1) << where << ": the copy moved about";
         EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y) << where;
-        for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(copy)) << where;
+        for (const Rect& piece : hud) {
+            EXPECT_FALSE(piece.overlaps(copy.grown(PlayScreen::kWayPlaqueGap))) << where << ": the copy crowds the HUD";
+        }
     });
-    EXPECT_GT(cut, 3);
+    EXPECT_GT(covered, 8);
+    EXPECT_GT(copied, 3);
+}
+
+// On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
+// button gives way, faint, so that the word reads through it; framed clear of it, the button is whole.
+TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
+    play(R"(device {"screen":[960,540]})");
+    open(1);
+    game().agent->idleState->idleFor = 1000;
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    const Object& board = house().exitBoard->object();
+    const Vec3 out = maths::normalised(maths::flat(board.parent()->forward() * board.localPosition().z));
+    const Rect home = ShellUi::instance->homeButton->box().screenRect();
+    const Ref<ui::Group> fade = ShellUi::instance->homeButton->object().get<ui::Group>();
+    int under = 0;
+    int clear = 0;
+    for (const float turn : {0.0f, 15.0f, 25.0f, 32.0f}) {
+        for (const float pitch : {0.0f, -8.0f, -16.0f}) {
+            player().object().setPosition(board.position() + out * 2.6f -
+                                          Vec3(0, board.position().y - house().startSpot->position().y, 0));
+            face(board.position());
+            player().lookAngles += Vec3(pitch, turn, 0);
+            play("wait 0.6");
+            const std::optional<Rect> sign = screenRectOf(board, *player().eyeCamera->get<Camera>());
+            if (!sign) continue;
+            const float alpha = fade ? fade->alpha : 1.0f;
+            const std::string where = fmt::format("turned {} and up {}", turn, -pitch);
+            if (sign->overlaps(home)) {
+                ++under;
+                EXPECT_LT(alpha, 0.5f) << where << ": the home button stands whole over EXIT";
+            } else {
+                ++clear;
+                EXPECT_GT(alpha, 0.99f) << where << ": the home button faint away from the sign";
+            }
+        }
+    }
+    EXPECT_GT(under, 0) << "the sign never came under the home button";
+    EXPECT_GT(clear, 0);
 }
 
 // The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and
@@ -2936,7 +3017,8 @@ TEST_F(HouseEscape, TheKeyInHandIsLeftInTheLockOverTheEnding) {
 
 // The HIDE HERE mark brought up under the corners' badges, the route card beside the key and the buttons, as the
 // view turns from its wardrobe, slides aside clear of them with room between, or stands down, where it was read cut
-// behind the key's badge in the top corner and butted into EXIT IN THIS ROOM.
+// behind the key's badge in the top corner and butted into EXIT IN THIS ROOM; and it stays whole inside the screen,
+// where the top edge cut it.
 TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
     open();
     player().equip(*house().mainKey);
@@ -2950,6 +3032,7 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         corners.push_back(shell->homeButton->box());
     int nearCorner = 0;
+    int nearTop = 0;
     for (const float away : {2.0f, 3.5f})
         for (const float pitch : {-10.0f, 0.0f, 10.0f, 20.0f, 28.0f, 35.0f}) {
             player().object().setPosition(wardrobe.outsideSpot->position() + out * away);
@@ -2970,6 +3053,11 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
                 for (const CaptionedButton* button : {player().useControl.get(), player().hideControl.get()}) {
                     if (button->object().isActiveInTree()) keepOff.push_back(button->box().screenRect());
                 }
+                // Whole inside the screen: HIDE HERE stood cut by the top edge.
+                const Rect whole{Vec2(0), funfair::Screen::size()};
+                nearTop += drawn.max.y > whole.max.y - 60 ? 1 : 0;
+                EXPECT_EQ(whole.intersection(drawn), drawn)
+                    << "pitch " << pitch << ", turn " << turn << ": the mark cut by the screen's edge";
                 for (const Rect& off : keepOff) {
                     nearCorner += drawn.grown(200).overlaps(off) ? 1 : 0;
                     constexpr float kRoom = 12;
@@ -2979,6 +3067,7 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
             }
         }
     EXPECT_GT(nearCorner, 0) << "the mark never came near a corner";
+    EXPECT_GT(nearTop, 0) << "the mark never came near the top edge";
 }
 
 // The HIDE HERE mark on the wardrobe sent to, turned to a view from straight before it or well to either side, stands
