@@ -5,9 +5,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/house.h"
 #include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/way.h"
+#include "shell/level/level_life.h"
 #include "shell/root/shell_ui.h"
 
 namespace funfair::houseescape {
@@ -74,8 +76,11 @@ void PlayScreen::placeWayPlaque() {
     const Ref<Camera> eye = Camera::main();
     if (!game || !game->houseScene || !eye || !hud->isActiveInTree()) return;
     const Vec3 from = eye->object().position();
-    // What stands over the plaques on the screen: the corner pieces, the home button and the buttons at the side.
+    // What stands over the plaques on the screen: the corner pieces, the home button, the guide box along the top and
+    // the buttons at the side.
     std::vector<Rect> over = cornersShown(true);
+    if (narrator && narrator->object().isActiveInTree() && !narrator->lineLabel->text.empty())
+        over.push_back(narrator->object().get<ui::Box>()->screenRect());
     if (player) {
         for (const CaptionedButton* button :
              {player->useControl.get(), player->hideControl.get(), player->pickUpControl.get()}) {
@@ -135,6 +140,27 @@ void PlayScreen::placeWayPlaque() {
     wayPlaque->setAnchors(at / size, at / size);
     wayPlaque->setAnchoredPosition(Vec2(0));
     wayPlaque->object().setActive(true);
+}
+
+void PlayScreen::placeDoorOutline() {
+    if (!doorOutline) return;
+    const PlayerManager* player = PlayerManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    std::optional<Rect> drawn;
+    if (player && eye && LevelLife::instance->isPlaying() && player->useShownFor &&
+        player->useControl->object().isActiveInTree()) {
+        if (const Ref<Door> door = player->useShownFor->object().get<Door>(); door && door->door)
+            drawn = screenRectOf(*door->door, *eye);
+    }
+    doorOutline->object().setActive(drawn.has_value());
+    if (!drawn) return;
+    // Round the leaf as drawn, inside the screen, where a door come near reaches past its edges.
+    const Vec2 size = engine::Screen::size();
+    const Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
+    const Vec2 at = shown.centre() / size;
+    doorOutline->setAnchors(at, at);
+    doorOutline->setAnchoredPosition(Vec2(0));
+    doorOutline->setSize(shown.size());
 }
 
 }  // namespace funfair::houseescape

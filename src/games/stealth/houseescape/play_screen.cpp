@@ -59,6 +59,7 @@ void PlayScreen::onLateFrame() {
     }
     placeEdgeLook();
     placeWayPlaque();
+    placeDoorOutline();
     placeRoundTitle();
     placeDotLesson();
     // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off

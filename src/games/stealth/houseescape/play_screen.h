@@ -85,6 +85,10 @@ public:
     /// The dot's ring inside its dark edge, which takes the dot's colour: drawn round the dot's place, past it by
     /// `kDotRingReach` either way, inside what the lines keep clear of round it.
     Ref<ui::Image> dotRing;
+    /// A gold frame round the door that OPEN (or SHUT, or LOCKED) answers for, while its button shows: the button
+    /// comes with the dot beside a door too, and the frame says which door it is.
+    Ref<ui::Box> doorOutline;
+    static constexpr float kDoorOutlineGap = 10;
     Ref<Object> tutorial;
     /// The first play's two hands, shown one at a time: the stick's for a while, then the look's.
     Ref<Object> walkHand;
@@ -405,6 +409,7 @@ private:
     /// Where the badges in the top corners and the home button stand on the screen, with the route card if asked.
     std::vector<Rect> cornersShown(bool withRouteCard) const;
     void placeWayPlaque();
+    void placeDoorOutline();
     /// The gauge of the turn away from the stalker's look, under the line that tells it, once that turn has begun.
     void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.

@@ -1993,6 +1993,43 @@ TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
     EXPECT_GT(clear, 0);
 }
 
+// OPEN shows with the dot on a door and also just beside it: while it shows, a gold frame stands round the door it
+// opens, so that the dot and the button agree on which door; with the dot off every door, neither shows.
+TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedWhileItsButtonShows) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    Door& door = standBeforeTheNearestDoorWithTheKey();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const PlayScreen& screen = playScreen();
+    const Vec3 centre = door.object().position() + Vec3(0, 1.2f, 0);
+    int beside = 0;
+    int off = 0;
+    for (float turn = 0; turn <= 60; turn += 2) {
+        face(centre);
+        player().lookAngles.y += turn;
+        play("wait 0.1");
+        const bool isShown = player().useControl->object().isActiveInTree();
+        EXPECT_EQ(screen.doorOutline->object().isActiveInTree(), isShown) << "turned " << turn;
+        if (!isShown) {
+            ++off;
+            continue;
+        }
+        ASSERT_EQ(player().useShownFor.get(), static_cast<Usable*>(&door)) << "turned " << turn;
+        const std::optional<Rect> leaf = screenRectOf(*door.door, eye);
+        ASSERT_TRUE(leaf);
+        const Rect frame = screen.doorOutline->screenRect();
+        const Rect inView =
+            leaf->intersection(Rect{Vec2(0), funfair::Screen::size()}.grown(-PlayScreen::kDoorOutlineGap));
+        EXPECT_EQ(frame.grown(1).intersection(inView), inView)
+            << "turned " << turn << ": the frame is not round the door";
+        const auto met =
+            physics::raycast({player().eyeCamera->position(), player().eyeCamera->forward()}, 10, player().reachLayers);
+        if (!met || !met->object().isWithin(door.object())) ++beside;
+    }
+    EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
+    EXPECT_GT(off, 0);
+}
+
 // The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and
 // its words go with it: turned to the next door, whose button offers OPEN, the guide box no longer says IT'S LOCKED!
 // over it.
