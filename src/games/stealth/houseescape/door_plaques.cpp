@@ -125,7 +125,8 @@ void PlayScreen::placeWayPlaque() {
             isCopied = true;
         }
     }
-    if (!isCopied) return;
+    // While the guide box says what the stalker does, the name waits: another box along the top crowds the rule.
+    if (!isCopied || isStalkerLessonSpoken()) return;
     // In one place, the middle of the top edge, where a sign over a door is looked for and nothing else stands: not
     // under the corner piece that covered it, where it crowded the route card and the buttons. Below the guide box,
     // and the stalker's face under it, while they speak.

@@ -36,6 +36,7 @@ void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
     lineLow_ = warningStrip->get<ui::Box>()->anchoredPosition();
     actionAt_ = pickUpButton->object().get<ui::Box>()->anchoredPosition();
+    if (stalkerFace) stalkerFaceAt_ = stalkerFace->get<ui::Box>()->anchoredPosition();
 }
 
 void PlayScreen::onLateFrame() {
@@ -167,7 +168,10 @@ void PlayScreen::onFrame() {
     const std::string_view toSay = line;
     isStalkerSpokenOf_ = (!toSay.empty() && !isPointingOut(toSay) && toSay != kOpenExitLine) || stalkerToPointOut();
     if (isLessonSpoken() && !isBoxGivingWay) line = {};
-    if (stalkerFace) stalkerFace->setActive(isStalkerLessonSpoken() && !narrator->lineLabel->text.empty());
+    if (stalkerFace) {
+        stalkerFace->setActive(isStalkerLessonSpoken() && !narrator->lineLabel->text.empty());
+        stalkerFace->get<ui::Box>()->setAnchoredPosition(stalkerFaceAt_ - Vec2(0, narrator->grownBy()));
+    }
     if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
         easeFade(fade->alpha, isBoxGivingWay ? 0 : cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     // While the line bids the player stay put, hidden or waiting, the room to go through next waits on the card, as it

@@ -492,6 +492,8 @@ private:
     /// Whether the player has been told what the stalker does, as it first came.
     bool isStalkerTold_ = false;
     Vec2 actionAt_{0};
+    /// Where the stalker's face stands under the guide box, which it follows down as the box grows for a long line.
+    Vec2 stalkerFaceAt_{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden_ = false;
     /// How long, hidden, the stalker has stood further off than it spots from.

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/text/typeset.h"
 #include "engine/ui/tree.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "games/stealth/houseescape/content/rooms.h"
@@ -2028,6 +2029,48 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedWhileItsButtonShows) {
     }
     EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
     EXPECT_GT(off, 0);
+}
+
+// On the small screen the guide box's lesson on the stalker, typed out whole, stands at the box's full size on two
+// lines, the box grown down to hold them and the stalker's face under it clear of it: shrunk onto one line, the rule
+// read small, IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE. Fewer boxes speak while it does.
+TEST_F(HouseEscape, TheGuideBoxsLongLineWrapsAtItsFullSizeAndSpeaksAlone) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.idleState);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
+    const Narrator& box = *playScreen().narrator;
+    const ui::Label& words = *box.lineLabel;
+    const auto isWhole = [&] {
+        return box.isSpeaking() && words.text.starts_with("IT GETS WHO FACES IT") &&
+               words.text == box.script[box.lineIndex].text;
+    };
+    for (int step = 0; step < 100 && !isWhole(); ++step) play("wait 0.1");
+    ASSERT_TRUE(isWhole());
+    stalker.idleState->idleFor = 1000;
+    play("wait 0.1");
+    const text::Block& set = words.block();
+    ASSERT_FALSE(set.glyphs.empty());
+    EXPECT_NEAR(set.glyphs.front().size, words.style.size, 0.5f) << "the rule shrunk";
+    EXPECT_EQ(set.lines, 2);
+    const Rect plate = box.object().get<ui::Box>()->screenRect();
+    const Rect room = words.object().get<ui::Box>()->screenRect();
+    EXPECT_EQ(plate.intersection(room), room) << "the words' room stands out of the box";
+    EXPECT_LE(words.textRect().size().y, words.object().get<ui::Box>()->rect().size().y + 0.5f)
+        << "the words stand out of their room";
+    EXPECT_LE(plate.max.y, funfair::Screen::size().y) << "the box cut by the top edge";
+    ASSERT_TRUE(playScreen().stalkerFace->isActiveInTree());
+    EXPECT_FALSE(playScreen().stalkerFace->get<ui::Box>()->screenRect().overlaps(plate))
+        << "the stalker's face under the grown box";
+    // Until it has spoken, the route card, which warns of nothing, stands aside, and so does a door's name shown
+    // again: the rule, the face, the card and the name crowded the top of the view at once.
+    play("wait 0.5");
+    EXPECT_LT(drawnAlpha(*playScreen().route), 0.05f) << "the route card speaks over the rule";
+    EXPECT_FALSE(playScreen().wayPlaque->object().isActiveInTree()) << "a door's name speaks over the rule";
+    for (int step = 0; step < 100 && box.isSpeaking() && words.text.starts_with("IT GETS"); ++step) play("wait 0.1");
+    play("wait 1");
+    EXPECT_GT(drawnAlpha(*playScreen().route), 0.95f) << "the route card stays away after the rule";
 }
 
 // The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and

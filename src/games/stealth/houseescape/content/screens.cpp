@@ -347,8 +347,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     ui::Place words = guide.object().get<ui::Box>()->place();
     words.size.x -= 2 * kGuideWordsInset;
     guide.object().get<ui::Box>()->setPlace(words);
+    // A long line wraps onto a second at its full size, the box growing down to hold it, rather than shrinking.
+    guide.style.wraps = true;
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
+    narrator.plate = guide.object().parent()->get<ui::Box>();
     screen.narrator = narrator;
     // It gives way whole over the stalker in sight, as the corner pieces do.
     guide.object().parent()->add<ui::Group>().takesTouches = false;
