@@ -212,6 +212,19 @@ protected:
         return door;
     }
 
+    /// Opened, the stalker kept away, and the player stood a little short of the key facing it, until the eye has
+    /// tipped down towards it and PICK UP shows.
+    void standAtTheKeyTippedTowardsIt() {
+        open();
+        game().agent->idleState->idleFor = 1000;
+        const Vec3 keyAt = house().mainKey->object().position();
+        const float height = player().object().position().y;
+        const Vec3 at = keyAt + Vec3(0, 0, -1.2f);
+        player().object().setPosition({at.x, height, at.z});
+        face(keyAt);
+        play("wait 1.5");
+        ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+    }
     /// Turns the view level towards `at`, as a drag would.
     /// Stands the player this far from the key, looking level at it, until the eye has tipped down towards it.
     void tipTheEyeTowardsTheKeyFrom(float distance) {
@@ -2958,15 +2971,7 @@ TEST_F(HouseEscape, TheKeyInHandStaysWholeAndLargeBesideAButton) {
 // drag begun on a button does: the view goes up by that look alone. The tip was kept apart from the player's look and
 // let go once the look passed level, and the view swung up by all of it, some forty degrees, off the key.
 TEST_F(HouseEscape, APressOnPickUpThatSlidesUpLooksUpOnlyByItsSlide) {
-    open();
-    game().agent->idleState->idleFor = 1000;
-    const Vec3 keyAt = house().mainKey->object().position();
-    const float height = player().object().position().y;
-    const Vec3 at = keyAt + Vec3(0, 0, -1.2f);
-    player().object().setPosition({at.x, height, at.z});
-    face(keyAt);
-    play("wait 1.5");
-    ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+    ASSERT_NO_FATAL_FAILURE(standAtTheKeyTippedTowardsIt());
     const float tipped = player().lookAngles.x + player().eyeTip;
     ASSERT_GT(player().eyeTip, 20) << "the view not tipped towards the key";
     const Vec2 on = player().pickUpControl->box().screenRect().centre();
@@ -2985,15 +2990,7 @@ TEST_F(HouseEscape, APressOnPickUpThatSlidesUpLooksUpOnlyByItsSlide) {
 
 // A look held as the key is taken keeps the view where the player holds it: it does not rise back to level under them.
 TEST_F(HouseEscape, TheViewStaysDownAfterTheKeyIsTakenWhileALookIsHeld) {
-    open();
-    game().agent->idleState->idleFor = 1000;
-    const Vec3 keyAt = house().mainKey->object().position();
-    const float height = player().object().position().y;
-    const Vec3 at = keyAt + Vec3(0, 0, -1.2f);
-    player().object().setPosition({at.x, height, at.z});
-    face(keyAt);
-    play("wait 1.5");
-    ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+    ASSERT_NO_FATAL_FAILURE(standAtTheKeyTippedTowardsIt());
     play("press 1 1400 500");
     const Vec2 on = player().pickUpControl->box().screenRect().centre();
     play(fmt::format("press 0 {} {}", on.x, on.y));
