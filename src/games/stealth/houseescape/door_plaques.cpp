@@ -5,8 +5,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/house.h"
 #include "games/stealth/houseescape/play_screen.h"
+#include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/way.h"
+#include "shell/level/level_life.h"
 #include "shell/root/shell_ui.h"
 
 namespace funfair::houseescape {
@@ -63,74 +66,102 @@ std::vector<Rect> PlayScreen::cornersShown(bool withRouteCard) const {
 void PlayScreen::placeWayPlaque() {
     if (!wayPlaque) return;
     wayPlaque->object().setActive(false);
-    if (plaqueShownAgain_) plaqueShownAgain_->alpha = 1;
-    plaqueShownAgain_ = {};
+    for (const Ref<ui::Group>& plaque : plaquesFaded_) {
+        if (plaque) plaque->alpha = 1;
+    }
+    plaquesFaded_.clear();
     const GameManager* game = GameManager::instance.get();
     const WayTrail* trail = WayTrail::instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
     const Ref<Camera> eye = Camera::main();
     if (!game || !game->houseScene || !eye || !hud->isActiveInTree()) return;
     const Vec3 from = eye->object().position();
-    const std::vector<Rect> corners = cornersShown(true);
+    // What stands over the plaques on the screen: the corner pieces, the home button, the guide box along the top and
+    // the buttons at the side.
+    std::vector<Rect> over = cornersShown(true);
+    if (narrator && narrator->object().isActiveInTree() && !narrator->lineLabel->text.empty())
+        over.push_back(narrator->object().get<ui::Box>()->screenRect());
+    if (player) {
+        for (const CaptionedButton* button :
+             {player->useControl.get(), player->hideControl.get(), player->pickUpControl.get()}) {
+            if (button && button->object().isActiveInTree()) over.push_back(button->box().screenRect());
+        }
+    }
     const std::vector<Rect>& read = plaquesInSight();
     const Vec2 size = engine::Screen::size();
-    // Any door's plaque under a corner piece shows again, the way's first: on a small screen the corner pieces stood
-    // over the names of the doors beside the way too, and a door whose name cannot be read sends nobody anywhere.
     const auto isOnTheWay = [&](const Ref<MeshRenderer>& board) {
         const Ref<Object> frame = board->object().parent();
         return trail && trail->goal() && frame && trail->leadsThrough(*frame);
     };
     std::vector<Ref<MeshRenderer>> boards = game->houseScene->plaqueBacks;
     std::ranges::stable_partition(boards, isOnTheWay);
+    bool isCopied = false;
     for (const Ref<MeshRenderer>& board : boards) {
         const Ref<Object> frame = board->object().parent();
         const float side = board->object().localPosition().z;
         if (!frame || frame->toLocal(from).z * side <= 0) continue;
         const std::optional<Rect> drawn = screenRectOf(board->object(), *eye);
         if (!drawn || std::ranges::find(read, *drawn) == read.end()) continue;
-        // Only where a corner piece stands over the middle of its words: read in the open, or only its ends under a
-        // corner, the plaque itself is the sign.
-        const Vec2 third = drawn->size() / 3.0f;
-        const Rect words{drawn->min + third, drawn->max - third};
-        std::optional<float> under;
-        for (const Rect& corner : corners) {
-            if (corner.overlaps(words)) under = std::min(under.value_or(corner.min.y), corner.min.y);
-        }
-        // Risen past the top edge, the middle of its words cut off there, it is unread as under a corner piece is:
-        // HALL stood half off the top beside the home button, with no copy.
-        if (words.max.y > size.y && words.min.y < size.y) under = std::min(under.value_or(size.y), size.y);
-        if (!under) continue;
+        // A plaque that a piece of the HUD covers even in part, or that the top edge cuts, reads as a fragment, HA for
+        // HALL: it is not drawn there at all.
+        const bool isCovered = drawn->max.y > size.y ||
+                               std::ranges::any_of(over, [&](const Rect& piece) { return piece.overlaps(*drawn); });
+        if (!isCovered) continue;
         // The plaque on this side, which names the room beyond.
         for (const Ref<Object>& plaque : frame->children()) {
             if (plaque->name != "RoomPlaque" || plaque->localPosition().z * side <= 0) continue;
+            if (const Ref<ui::Group> faded = plaque->get<ui::Group>()) {
+                faded->alpha = 0;
+                plaquesFaded_.push_back(faded);
+            }
+            // Its name shows again for the way's door, or for the only door named in sight; another door's name
+            // beside the way's would only crowd it.
+            if (isCopied || !(isOnTheWay(board) || read.size() == 1)) continue;
             const Ref<ui::Label> name = plaque->getInChildren<ui::Label>();
             const Ref<ui::Image> paper = plaque->getInChildren<ui::Image>();
             if (!name || !paper) continue;
             wayPlaqueName->text = name->text;
             wayPlaquePaper->colour = paper->colour;
-            const Vec2 half = wayPlaque->size() / 2.0f;
-            Vec2 at(std::clamp(drawn->centre().x, half.x + kWayPlaqueGap, size.x - half.x - kWayPlaqueGap),
-                    *under - kWayPlaqueGap - half.y);
-            // Down past any other corner piece that it would stand on, the route card under the round's number.
-            for (bool isMoved = true; isMoved;) {
-                isMoved = false;
-                for (const Rect& corner : corners) {
-                    if (!corner.overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2))) continue;
-                    at.y = corner.min.y - kWayPlaqueGap - half.y;
-                    isMoved = true;
-                }
-            }
-            wayPlaque->setAnchors(at / size, at / size);
-            wayPlaque->setAnchoredPosition(Vec2(0));
-            wayPlaque->object().setActive(true);
-            // The plaque itself goes while its name shows again: what of it peeked out past the corner piece stood
-            // a second name over the copy's.
-            if (const Ref<ui::Group> drawn = plaque->get<ui::Group>()) {
-                drawn->alpha = 0;
-                plaqueShownAgain_ = drawn;
-            }
-            return;
+            isCopied = true;
         }
     }
+    // While the guide box says what the stalker does, the name waits: another box along the top crowds the rule.
+    if (!isCopied || isStalkerLessonSpoken()) return;
+    // In one place, the middle of the top edge, where a sign over a door is looked for and nothing else stands: not
+    // under the corner piece that covered it, where it crowded the route card and the buttons. Below the guide box,
+    // and the stalker's face under it, while they speak.
+    const Vec2 half = wayPlaque->size() / 2.0f;
+    Vec2 at(size.x / 2, size.y - kWayPlaqueGap - half.y);
+    for (const Ref<Object>& above : {narrator ? narrator->object() : Ref<Object>{}, stalkerFace}) {
+        if (!above || !above->isActiveInTree()) continue;
+        const Ref<ui::Box> box = above->get<ui::Box>();
+        if (box && box->screenRect().overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2)))
+            at.y = box->screenRect().min.y - kWayPlaqueGap - half.y;
+    }
+    wayPlaque->setAnchors(at / size, at / size);
+    wayPlaque->setAnchoredPosition(Vec2(0));
+    wayPlaque->object().setActive(true);
+}
+
+void PlayScreen::placeDoorOutline() {
+    if (!doorOutline) return;
+    const PlayerManager* player = PlayerManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    std::optional<Rect> drawn;
+    if (player && eye && LevelLife::instance->isPlaying() && player->useShownFor &&
+        player->useControl->object().isActiveInTree()) {
+        if (const Ref<Door> door = player->useShownFor->object().get<Door>(); door && door->door)
+            drawn = screenRectOf(*door->door, *eye);
+    }
+    doorOutline->object().setActive(drawn.has_value());
+    if (!drawn) return;
+    // Round the leaf as drawn, inside the screen, where a door come near reaches past its edges.
+    const Vec2 size = engine::Screen::size();
+    const Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
+    const Vec2 at = shown.centre() / size;
+    doorOutline->setAnchors(at, at);
+    doorOutline->setAnchoredPosition(Vec2(0));
+    doorOutline->setSize(shown.size());
 }
 
 }  // namespace funfair::houseescape

@@ -24,6 +24,8 @@ public:
     Ref<Item> mainKey;
     /// The boards behind the inner doors' room plaques, where the HUD's corner pieces give way to the name read there.
     std::vector<Ref<MeshRenderer>> plaqueBacks;
+    /// The green board of the EXIT sign over the way out, which the home button dims over.
+    Ref<MeshRenderer> exitBoard;
 
     void initialize(GameManager& manager);
     void resetHouse();

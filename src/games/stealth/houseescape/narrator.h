@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/box.h"
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
@@ -26,6 +28,9 @@ public:
     };
 
     Ref<ui::Label> lineLabel;
+    /// The box round the line, which grows down to hold a line that wraps onto two at its full size: shrunk to one,
+    /// a long rule was typed too small to read at a glance.
+    Ref<ui::Box> plate;
     std::vector<Line> script;
     int lineIndex = 0;
 
@@ -35,11 +40,18 @@ public:
     /// Whether the box shows a line that is still worth saying, typing it or holding it: while it does, it is the
     /// game's one voice.
     bool isSpeaking() const;
+    /// How far the box has grown down for the line it says.
+    float grownBy() const { return grownBy_; }
 
 private:
     Routine reveal();
+    /// Grows the box to hold `text` whole at the line's full size.
+    void fit(const std::string& text);
 
     RoutineSlot revealing_;
+    std::optional<Vec2> plateSize_;
+    Vec2 plateAt_{0};
+    float grownBy_ = 0;
 };
 
 }  // namespace funfair::houseescape

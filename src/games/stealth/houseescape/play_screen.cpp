@@ -23,6 +23,8 @@ namespace {
 constexpr float kOverStalkerAlpha = 0.35f;
 /// The home button gives way by less: it still answers a press, and drawn as a ghost it read as switched off.
 constexpr float kHomeGivingWayAlpha = 0.6f;
+/// Over the EXIT sign by more: the word must read through it, and it is there only as the view frames the way out.
+constexpr float kHomeOverSignAlpha = 0.4f;
 /// How often a second the red edge pulses while the stalker threatens.
 constexpr float kPulsesPerSecond = 1.25f;
 /// From this danger up, what a line tells of the stalker speaks over the guide box, which gives way to it.
@@ -34,6 +36,7 @@ void PlayScreen::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::InGame;
     lineLow_ = warningStrip->get<ui::Box>()->anchoredPosition();
     actionAt_ = pickUpButton->object().get<ui::Box>()->anchoredPosition();
+    if (stalkerFace) stalkerFaceAt_ = stalkerFace->get<ui::Box>()->anchoredPosition();
 }
 
 void PlayScreen::onLateFrame() {
@@ -57,6 +60,7 @@ void PlayScreen::onLateFrame() {
     }
     placeEdgeLook();
     placeWayPlaque();
+    placeDoorOutline();
     placeRoundTitle();
     placeDotLesson();
     // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off
@@ -164,7 +168,10 @@ void PlayScreen::onFrame() {
     const std::string_view toSay = line;
     isStalkerSpokenOf_ = (!toSay.empty() && !isPointingOut(toSay) && toSay != kOpenExitLine) || stalkerToPointOut();
     if (isLessonSpoken() && !isBoxGivingWay) line = {};
-    if (stalkerFace) stalkerFace->setActive(isStalkerLessonSpoken() && !narrator->lineLabel->text.empty());
+    if (stalkerFace) {
+        stalkerFace->setActive(isStalkerLessonSpoken() && !narrator->lineLabel->text.empty());
+        stalkerFace->get<ui::Box>()->setAnchoredPosition(stalkerFaceAt_ - Vec2(0, narrator->grownBy()));
+    }
     if (const Ref<ui::Group> fade = narrator->object().get<ui::Group>())
         easeFade(fade->alpha, isBoxGivingWay ? 0 : cornerAlphaOver(narrator->object().get<ui::Box>()->screenRect()));
     // While the line bids the player stay put, hidden or waiting, the room to go through next waits on the card, as it
@@ -213,15 +220,31 @@ void PlayScreen::fadeCorners() {
             easeFade(fade->alpha, cornerAlphaOver(pill->get<ui::Box>()->screenRect()));
     }
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton) {
-        const bool isOver =
-            LevelLife::instance->isPlaying() && cornerAlphaOver(shell->homeButton->box().screenRect()) < 1;
-        easeFade(homeAlpha_, isOver ? kHomeGivingWayAlpha : 1.0f);
+        // Over the EXIT sign further still, so that the word reads through it as the view frames the way out.
+        const Rect home = shell->homeButton->box().screenRect();
+        const bool isPlaying = LevelLife::instance->isPlaying();
+        const bool isOverTheSign = isPlaying && isOverTheExitSign(home);
+        const bool isOver = isPlaying && cornerAlphaOver(home) < 1;
+        easeFade(homeAlpha_, isOverTheSign ? kHomeOverSignAlpha : isOver ? kHomeGivingWayAlpha : 1.0f);
         shell->setHomeAlpha(homeAlpha_);
     }
 }
 
 void PlayScreen::easeFade(float& alpha, float wanted) {
     alpha = maths::moveTowards(alpha, wanted, kGiveWayRate * Time::delta());
+}
+
+bool PlayScreen::isOverTheExitSign(const Rect& area) const {
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!game || !game->houseScene || !game->houseScene->exitBoard || !eye) return false;
+    const Object& board = game->houseScene->exitBoard->object();
+    // Only from before the way out, on the side its letters face.
+    if (const Ref<Object> frame = board.parent();
+        !frame || frame->toLocal(eye->object().position()).z * board.localPosition().z <= 0)
+        return false;
+    const std::optional<Rect> drawn = screenRectOf(board, *eye);
+    return drawn && drawn->overlaps(area);
 }
 
 float PlayScreen::cornerAlphaOver(const Rect& area) const {

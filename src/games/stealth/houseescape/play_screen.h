@@ -85,6 +85,10 @@ public:
     /// The dot's ring inside its dark edge, which takes the dot's colour: drawn round the dot's place, past it by
     /// `kDotRingReach` either way, inside what the lines keep clear of round it.
     Ref<ui::Image> dotRing;
+    /// A gold frame round the door that OPEN (or SHUT, or LOCKED) answers for, while its button shows: the button
+    /// comes with the dot beside a door too, and the frame says which door it is.
+    Ref<ui::Box> doorOutline;
+    static constexpr float kDoorOutlineGap = 10;
     Ref<Object> tutorial;
     /// The first play's two hands, shown one at a time: the stick's for a while, then the look's.
     Ref<Object> walkHand;
@@ -127,9 +131,9 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
-    /// The plaque over a door, the way's first, drawn again on the screen just under the corner piece or the home
-    /// button that stands over it as seen: hung over the doorway, a plaque goes up under the corners as the door comes
-    /// near. Its paper takes the plaque's colour, its words the plaque's name.
+    /// The plaque over a door, the way's first or the only one in sight, drawn again at the middle of the top edge
+    /// while a corner piece, the home button or a button covers it as seen: hung over the doorway, a plaque goes up
+    /// under the corners as the door comes near. Its paper takes the plaque's colour, its words the plaque's name.
     Ref<ui::Box> wayPlaque;
     Ref<ui::Image> wayPlaquePaper;
     Ref<ui::Label> wayPlaqueName;
@@ -152,6 +156,8 @@ public:
     static constexpr float kNextRoomHoldReach = 2;
     /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.
     bool isOverAPlaque(const Rect& area) const;
+    /// Whether the EXIT sign over the way out, as seen, shows within this part of the screen.
+    bool isOverTheExitSign(const Rect& area) const;
     /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
     /// they are found once for a frame and a view.
     const std::vector<Rect>& plaquesInSight() const;
@@ -403,6 +409,7 @@ private:
     /// Where the badges in the top corners and the home button stand on the screen, with the route card if asked.
     std::vector<Rect> cornersShown(bool withRouteCard) const;
     void placeWayPlaque();
+    void placeDoorOutline();
     /// The gauge of the turn away from the stalker's look, under the line that tells it, once that turn has begun.
     void showTurnLeft(std::string_view line);
     /// Marks the wardrobe that the player is sent to, over it, and no other.
@@ -440,8 +447,8 @@ private:
         std::vector<Rect> drawn;
     };
     mutable PlaquesSeen plaquesSeen_;
-    /// The door's plaque whose name `wayPlaque` shows again, faded away meanwhile.
-    Ref<ui::Group> plaqueShownAgain_;
+    /// The doors' plaques that the HUD covers, faded away meanwhile, one of whose names `wayPlaque` may show again.
+    std::vector<Ref<ui::Group>> plaquesFaded_;
     /// What in the house is narrower across than `kLeastHider`, found once, for `isHiddenByWhatIsDrawnAt`.
     mutable std::vector<Ref<Collider>> smallThings_;
     /// How long the lesson on the thumbs has been in view, and whether the dot's lesson is still to follow it.
@@ -485,6 +492,8 @@ private:
     /// Whether the player has been told what the stalker does, as it first came.
     bool isStalkerTold_ = false;
     Vec2 actionAt_{0};
+    /// Where the stalker's face stands under the guide box, which it follows down as the box grows for a long line.
+    Vec2 stalkerFaceAt_{0};
     /// Whether the stalker has come near since the player hid, so that its going is told.
     bool wasNearWhileHidden_ = false;
     /// How long, hidden, the stalker has stood further off than it spots from.

@@ -208,6 +208,8 @@ void PlayerManager::move() {
         }
         lookAngles.x = std::clamp(lookAngles.x - cameraDirection_.y * lookSpeed, -kMaxPitch, kMaxPitch);
         lookAngles.y += cameraDirection_.x * lookSpeed;
+        if (cameraDirection_.y != 0 || touchPad->isDragging || lookAngles.x <= 0) isLevelling = false;
+        if (isLevelling) lookAngles.x = maths::moveTowards(lookAngles.x, 0.0f, kLevelSpeed * dt);
         eyeTip = maths::moveTowards(eyeTip, wantedTip(), kTipSpeed * dt);
         yawPivot->setEuler(lookAngles + Vec3(eyeTip, 0, 0));
         // The view is yaw and pitch alone: no turn of the eye's own, such as the tilt of a fall, is left over in it.
@@ -606,11 +608,12 @@ void PlayerManager::faceAlong(Vec3 direction) {
 }
 
 void PlayerManager::equip(Item& item) {
-    // Taking a thing up leaves the view where it was: the tip towards it while it lay ahead becomes the player's own
-    // look, or the eye would rise off the floor the moment nothing lay ahead, onto a bare wall.
+    // Taking a thing up leaves the view where it was, the tip towards it and all, and from there it rises gently back
+    // to level: let go at once, the eye jumped off the floor; left where it was, the player stared at the floor.
     lookAngles.x = std::clamp(lookAngles.x + eyeTip, -kMaxPitch, kMaxPitch);
     eyeTip = 0;
     dropItem();
+    isLevelling = true;
     heldItem = item;
     // It hangs from the eye itself, which stands off walls, glides aside and nods at a bump on its own: hung from the
     // pivot and moved after the eye by a frame, it swung against the view and at times showed only as a sliver at the
@@ -620,6 +623,7 @@ void PlayerManager::equip(Item& item) {
 }
 
 void PlayerManager::dropItem() {
+    isLevelling = false;
     if (!heldItem) return;
     const bool wasInHand = heldItem->isHeld();
     const Vec3 lands = dropSpot();

@@ -190,6 +190,11 @@ public:
     static constexpr float kTipSpeed = 45;
     static constexpr float kTipLevelPitch = 12;
     float wantedTip() const;
+    /// Whether the view, looking down as the key was taken, is rising back to level of itself, and how fast: the tip
+    /// towards the key left the player staring at the floor, with the door to find above. A look up or down of the
+    /// player's own, or one held, stops it.
+    bool isLevelling = false;
+    static constexpr float kLevelSpeed = 30;
     /// What the ray met in the last frame, if anything that answers it.
     Ref<Object> lookingAt;
     /// The door whose button showed in the last frame, and the one it showed for as the finger came down on it: a

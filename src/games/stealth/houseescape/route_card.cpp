@@ -40,9 +40,11 @@ void PlayScreen::showRouteCard(const PlayerManager& player) {
                           stalker->currentState == stalker->chaseState.get();
     nextRoomLine->object().setActive(!isChased);
     route->get<ui::Box>()->setAnchoredPosition(player.heldItem ? routeBesideKeyAt : routeAt);
-    // The stalker in sight is what is seen: the card gives way while it stands over it.
+    // The stalker in sight is what is seen: the card gives way while it stands over it. And while the guide box
+    // says what the stalker does, the card, which warns of nothing, stands aside until it has spoken: the rule, the
+    // stalker's face, the card, the arrow and the line all spoke at once.
     if (const Ref<ui::Group> fade = route->get<ui::Group>()) {
-        easeFade(fade->alpha, cornerAlphaOver(route->get<ui::Box>()->screenRect()));
+        easeFade(fade->alpha, isStalkerLessonSpoken() ? 0.0f : cornerAlphaOver(route->get<ui::Box>()->screenRect()));
     }
     goalRoomLine->object().get<ui::Box>()->setAnchoredPosition(nextRoomLine->text.empty() || isChased ? goalLineAloneAt
                                                                                                       : goalLineAt);

@@ -239,8 +239,10 @@ bool PlayScreen::placeWardrobeMark(const HidingPlace& wardrobe, const Camera& ey
         up *= shrink;
         drawn = drawnNow();
     }
+    const Vec2 screen = engine::Screen::size();
     for (int pass = 0; pass < 2; ++pass) {
-        float down = 0;
+        // Down inside the top edge, where it stood cut, its words half gone.
+        float down = std::max(0.0f, drawn.max.y + kMarkClearance / 2 - screen.y);
         for (const Rect& off : corners) {
             if (drawn.grown(kMarkClearance).overlaps(off))
                 down = std::max(down, drawn.max.y + kMarkClearance - off.min.y);
@@ -274,6 +276,10 @@ bool PlayScreen::placeWardrobeMark(const HidingPlace& wardrobe, const Camera& ey
         }
     }
     if (meters && drawn.overlaps(*meters)) isClear = false;
+    // Only whole on the screen, with a little to spare as the eye settles after it in the frame: cut by an edge, the
+    // mark reads as a fragment.
+    const Rect inside = Rect{Vec2(0), screen}.grown(-kMarkClearance / 4);
+    if (inside.intersection(drawn) != drawn) isClear = false;
     return isClear;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/text/typeset.h"
 #include "engine/ui/tree.h"
 #include "games/stealth/houseescape/content/house_map.h"
 #include "games/stealth/houseescape/content/parts.h"
@@ -219,6 +220,19 @@ protected:
         return door;
     }
 
+    /// Opened, the stalker kept away, and the player stood a little short of the key facing it, until the eye has
+    /// tipped down towards it and PICK UP shows.
+    void standAtTheKeyTippedTowardsIt() {
+        open();
+        game().agent->idleState->idleFor = 1000;
+        const Vec3 keyAt = house().mainKey->object().position();
+        const float height = player().object().position().y;
+        const Vec3 at = keyAt + Vec3(0, 0, -1.2f);
+        player().object().setPosition({at.x, height, at.z});
+        face(keyAt);
+        play("wait 1.5");
+        ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+    }
     /// Turns the view level towards `at`, as a drag would.
     /// Stands the player this far from the key, looking level at it, until the eye has tipped down towards it.
     void tipTheEyeTowardsTheKeyFrom(float distance) {
@@ -246,10 +260,9 @@ protected:
     }
     /// On the small screen in the first round, its opening's lines done: the player stood before each side of every
     /// door, looking across it by each of `turns` at its plaque's height and tipped down by each of `tips`; `check`
-    /// is given the middle of each plaque's name in sight (the middle third of the plaque) and where it was seen from.
-    void everyPlaqueSeenOnTheSmallScreen(
-        std::initializer_list<float> turns, std::initializer_list<float> tips,
-        const std::function<void(const Rect& words, const std::string& where)>& check) {
+    /// is given where each was seen from.
+    void everyPlaqueSeenOnTheSmallScreen(std::initializer_list<float> turns, std::initializer_list<float> tips,
+                                         const std::function<void(const std::string& where)>& check) {
         play(R"(device {"screen":[960,540]})");
         open(1);
         game().agent->idleState->idleFor = 1000;
@@ -266,11 +279,7 @@ protected:
                         face(at + side * turn + Vec3(0, 0.6f, 0));
                         player().lookAngles.x = tip;
                         play("wait 0.3");
-                        for (const Rect& plaque : screen.plaquesInSight()) {
-                            const Vec2 third = plaque.size() / 3.0f;
-                            check({plaque.min + third, plaque.max - third},
-                                  fmt::format("{} at {} tipped {}", door->object().name, turn, tip));
-                        }
+                        check(fmt::format("{} at {} tipped {}", door->object().name, turn, tip));
                     }
                 }
             }
@@ -497,6 +506,42 @@ protected:
         }
         shown.push_back(ShellUi::instance->homeButton->box().screenRect());
         return shown;
+    }
+    /// The buttons at the side that show.
+    static std::vector<Rect> buttonsShown() {
+        std::vector<Rect> shown;
+        for (const CaptionedButton* button :
+             {player().useControl.get(), player().hideControl.get(), player().pickUpControl.get()}) {
+            if (button->object().isActiveInTree()) shown.push_back(button->box().screenRect());
+        }
+        return shown;
+    }
+    /// A door's plaque read from where the eye stands: where its board is drawn, how strongly its words are, and
+    /// whether the way goes through its door.
+    struct PlaqueSeen {
+        Rect drawn;
+        float alpha;
+        bool isOnTheWay;
+    };
+    static std::vector<PlaqueSeen> plaquesSeen() {
+        std::vector<PlaqueSeen> seen;
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const std::vector<Rect>& read = playScreen().plaquesInSight();
+        for (const Ref<MeshRenderer>& board : house().plaqueBacks) {
+            const std::optional<Rect> drawn = screenRectOf(board->object(), eye);
+            if (!drawn || std::ranges::find(read, *drawn) == read.end()) continue;
+            const Object& frame = *board->object().parent();
+            for (const Ref<Object>& plaque : frame.children()) {
+                if (plaque->name != "RoomPlaque" || plaque->localPosition().z * board->object().localPosition().z <= 0)
+                    continue;
+                float alpha = -1;
+                ui::walkBoxes(*plaque->get<ui::Canvas>(), [&](ui::Box& box, const ui::Inherited& state) {
+                    if (box.object().get<ui::Label>()) alpha = state.alpha;
+                });
+                seen.push_back({*drawn, alpha, WayTrail::instance->goal() && WayTrail::instance->leadsThrough(frame)});
+            }
+        }
+        return seen;
     }
     void standAtTheStart() {
         player().object().setPosition(house().startSpot->position());
@@ -1826,8 +1871,9 @@ TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
 }
 
 // Come near the door that the way goes through, off to its side, its plaque rises under the corner pieces; then the
-// name shows again on the screen, whole and clear of them, just under the one over it; so does a door's that is not
-// the way, whose name under a corner piece was lost on a small screen. Read in the open, there is no copy.
+// name shows again on the screen, whole and clear of them, and the plaque is not drawn; a door's that is not the way
+// is not drawn either, its name shown again only while it is the only one in sight. Read in the open, there is no
+// copy.
 TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     open(1);
     game().agent->idleState->idleFor = 1000;
@@ -1882,42 +1928,170 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     house().mainKey->object().setPosition(house().keySpots.front()->position());
     standAndLook(2.6f, 1.4f);
     ASSERT_FALSE(WayTrail::instance->leadsThrough(door.object()));
-    ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "a plaque off the way lost under a corner piece";
-    EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
-    for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect()));
+    EXPECT_LT(plaqueAlpha(true), 0.01f) << "a plaque off the way drawn under a corner piece";
+    // Off the way, its name shows again only where it is the only one in sight, lest it crowd the way's.
+    EXPECT_EQ(screen.wayPlaque->object().isActiveInTree(), plaquesSeen().size() == 1);
+    if (screen.wayPlaque->object().isActiveInTree()) {
+        EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
+        for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect()));
+    }
 }
 
-// On the small screen, wherever a door's plaque stands with the middle of its name under a corner piece or the home
-// button, the name is read again on the screen, clear of them all: the corner pieces stood over KITCHEN and HALL.
-TEST_F(HouseEscape, OnASmallScreenEveryDoorsNameUnderACornerPieceIsRead) {
-    int under = 0;
-    everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 1.2f, 1.6f}, {-4}, [&](const Rect& words, const std::string& where) {
-        const PlayScreen& screen = playScreen();
-        const std::vector<Rect> corners = cornerPieces();
-        if (std::ranges::none_of(corners, [&](const Rect& corner) { return corner.overlaps(words); })) return;
-        ++under;
-        ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree())
-            << where << ": a name under a corner piece, not read again";
-        for (const Rect& corner : corners) EXPECT_FALSE(corner.overlaps(screen.wayPlaque->screenRect())) << where;
-    });
-    EXPECT_GT(under, 4);
-}
-
-// On the small screen, a door's plaque risen past the top edge, the middle of its name cut off there, is read again on
-// the screen as one under a corner piece is: HALL stood half off the top beside the home button, with no copy.
-TEST_F(HouseEscape, OnASmallScreenADoorsNameCutByTheTopEdgeIsRead) {
-    int cut = 0;
-    everyPlaqueSeenOnTheSmallScreen({-1.2f, 0, 1.2f}, {0, 4, 8, 12}, [&](const Rect& words, const std::string& where) {
+// On the small screen, a door's plaque that the HUD covers even in part, or that the top edge cuts, is not drawn: HALL
+// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, and always
+// in one place, at the middle of the top edge, whole and with room between it and the corner pieces and the buttons:
+// put under the piece that covered it, KITCHEN stood against the route card and HALL between the card and DROP.
+TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsInOnePlaceClearOfTheHud) {
+    int covered = 0;
+    int copied = 0;
+    std::optional<Vec2> copyAt;
+    everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 0, 1.2f, 1.6f}, {-4, 0, 8}, [&](const std::string& where) {
         const PlayScreen& screen = playScreen();
         const Vec2 size = funfair::Screen::size();
-        if (words.max.y <= size.y || words.min.y >= size.y) return;
-        ++cut;
-        ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name cut, not read";
+        std::vector<Rect> hud = cornerPieces();
+        std::ranges::copy(buttonsShown(), std::back_inserter(hud));
+        const std::vector<PlaqueSeen> seen = plaquesSeen();
+        bool isCopyDue = false;
+        for (const PlaqueSeen& plaque : seen) {
+            const bool isCovered = plaque.drawn.max.y > size.y || std::ranges::any_of(hud, [&](const Rect& piece) {
+                                       return piece.overlaps(plaque.drawn);
+                                   });
+            if (!isCovered) continue;
+            ++covered;
+            EXPECT_LT(plaque.alpha, 0.01f) << where << ": a plaque drawn cut by the HUD or the top edge";
+            if (plaque.isOnTheWay || seen.size() == 1) isCopyDue = true;
+        }
+        if (isCopyDue) {
+            EXPECT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name lost, not read again";
+        }
+        if (!screen.wayPlaque->object().isActiveInTree()) return;
+        ++copied;
         const Rect copy = screen.wayPlaque->screenRect();
+        if (!copyAt) copyAt = copy.centre();
+        EXPECT_LT(glm::distance(copy.centre(), *copyAt), 1) << where << ": the copy moved about";
         EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y) << where;
-        for (const Rect& corner : cornerPieces()) EXPECT_FALSE(corner.overlaps(copy)) << where;
+        for (const Rect& piece : hud) {
+            EXPECT_FALSE(piece.overlaps(copy.grown(PlayScreen::kWayPlaqueGap))) << where << ": the copy crowds the HUD";
+        }
     });
-    EXPECT_GT(cut, 3);
+    EXPECT_GT(covered, 8);
+    EXPECT_GT(copied, 3);
+}
+
+// On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
+// button gives way, faint, so that the word reads through it; framed clear of it, the button is whole.
+TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
+    play(R"(device {"screen":[960,540]})");
+    open(1);
+    game().agent->idleState->idleFor = 1000;
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    const Object& board = house().exitBoard->object();
+    const Vec3 out = maths::normalised(maths::flat(board.parent()->forward() * board.localPosition().z));
+    const Rect home = ShellUi::instance->homeButton->box().screenRect();
+    const Ref<ui::Group> fade = ShellUi::instance->homeButton->object().get<ui::Group>();
+    int under = 0;
+    int clear = 0;
+    for (const float turn : {0.0f, 15.0f, 25.0f, 32.0f}) {
+        for (const float pitch : {0.0f, -8.0f, -16.0f}) {
+            player().object().setPosition(board.position() + out * 2.6f -
+                                          Vec3(0, board.position().y - house().startSpot->position().y, 0));
+            face(board.position());
+            player().lookAngles += Vec3(pitch, turn, 0);
+            play("wait 0.6");
+            const std::optional<Rect> sign = screenRectOf(board, *player().eyeCamera->get<Camera>());
+            if (!sign) continue;
+            const float alpha = fade ? fade->alpha : 1.0f;
+            const std::string where = fmt::format("turned {} and up {}", turn, -pitch);
+            if (sign->overlaps(home)) {
+                ++under;
+                EXPECT_LT(alpha, 0.5f) << where << ": the home button stands whole over EXIT";
+            } else {
+                ++clear;
+                EXPECT_GT(alpha, 0.99f) << where << ": the home button faint away from the sign";
+            }
+        }
+    }
+    EXPECT_GT(under, 0) << "the sign never came under the home button";
+    EXPECT_GT(clear, 0);
+}
+
+// OPEN shows with the dot on a door and also just beside it: while it shows, a gold frame stands round the door it
+// opens, so that the dot and the button agree on which door; with the dot off every door, neither shows.
+TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedWhileItsButtonShows) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    Door& door = standBeforeTheNearestDoorWithTheKey();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const PlayScreen& screen = playScreen();
+    const Vec3 centre = door.object().position() + Vec3(0, 1.2f, 0);
+    int beside = 0;
+    int off = 0;
+    for (float turn = 0; turn <= 60; turn += 2) {
+        face(centre);
+        player().lookAngles.y += turn;
+        play("wait 0.1");
+        const bool isShown = player().useControl->object().isActiveInTree();
+        EXPECT_EQ(screen.doorOutline->object().isActiveInTree(), isShown) << "turned " << turn;
+        if (!isShown) {
+            ++off;
+            continue;
+        }
+        ASSERT_EQ(player().useShownFor.get(), static_cast<Usable*>(&door)) << "turned " << turn;
+        const std::optional<Rect> leaf = screenRectOf(*door.door, eye);
+        ASSERT_TRUE(leaf);
+        const Rect frame = screen.doorOutline->screenRect();
+        const Rect inView =
+            leaf->intersection(Rect{Vec2(0), funfair::Screen::size()}.grown(-PlayScreen::kDoorOutlineGap));
+        EXPECT_EQ(frame.grown(1).intersection(inView), inView)
+            << "turned " << turn << ": the frame is not round the door";
+        const auto met =
+            physics::raycast({player().eyeCamera->position(), player().eyeCamera->forward()}, 10, player().reachLayers);
+        if (!met || !met->object().isWithin(door.object())) ++beside;
+    }
+    EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
+    EXPECT_GT(off, 0);
+}
+
+// On the small screen the guide box's lesson on the stalker, typed out whole, stands at the box's full size on two
+// lines, the box grown down to hold them and the stalker's face under it clear of it: shrunk onto one line, the rule
+// read small, IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE. Fewer boxes speak while it does.
+TEST_F(HouseEscape, TheGuideBoxsLongLineWrapsAtItsFullSizeAndSpeaksAlone) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.idleState);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
+    const Narrator& box = *playScreen().narrator;
+    const ui::Label& words = *box.lineLabel;
+    const auto isWhole = [&] {
+        return box.isSpeaking() && words.text.starts_with("IT GETS WHO FACES IT") &&
+               words.text == box.script[box.lineIndex].text;
+    };
+    for (int step = 0; step < 100 && !isWhole(); ++step) play("wait 0.1");
+    ASSERT_TRUE(isWhole());
+    stalker.idleState->idleFor = 1000;
+    play("wait 0.1");
+    const text::Block& set = words.block();
+    ASSERT_FALSE(set.glyphs.empty());
+    EXPECT_NEAR(set.glyphs.front().size, words.style.size, 0.5f) << "the rule shrunk";
+    EXPECT_EQ(set.lines, 2);
+    const Rect plate = box.object().get<ui::Box>()->screenRect();
+    const Rect room = words.object().get<ui::Box>()->screenRect();
+    EXPECT_EQ(plate.intersection(room), room) << "the words' room stands out of the box";
+    EXPECT_LE(words.textRect().size().y, words.object().get<ui::Box>()->rect().size().y + 0.5f)
+        << "the words stand out of their room";
+    EXPECT_LE(plate.max.y, funfair::Screen::size().y) << "the box cut by the top edge";
+    ASSERT_TRUE(playScreen().stalkerFace->isActiveInTree());
+    EXPECT_FALSE(playScreen().stalkerFace->get<ui::Box>()->screenRect().overlaps(plate))
+        << "the stalker's face under the grown box";
+    // Until it has spoken, the route card, which warns of nothing, stands aside, and so does a door's name shown
+    // again: the rule, the face, the card and the name crowded the top of the view at once.
+    play("wait 0.5");
+    EXPECT_LT(drawnAlpha(*playScreen().route), 0.05f) << "the route card speaks over the rule";
+    EXPECT_FALSE(playScreen().wayPlaque->object().isActiveInTree()) << "a door's name speaks over the rule";
+    for (int step = 0; step < 100 && box.isSpeaking() && words.text.starts_with("IT GETS"); ++step) play("wait 0.1");
+    play("wait 1");
+    EXPECT_GT(drawnAlpha(*playScreen().route), 0.95f) << "the route card stays away after the rule";
 }
 
 // The exit without the key reads as locked before it is pressed, a lock on a grey button, where it offered OPEN; and
@@ -2473,15 +2647,23 @@ TEST_F(HouseEscape, TheWayHoldsToItsDoorWhereTwoWaysRoundAreAboutAsLong) {
 }
 
 // Taking up the key that the eye had tipped down towards leaves the view where it was, rather than lifting it onto
-// the wall the key lay under.
-TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWas) {
+// the wall the key lay under at once; then the view rises gently back to level by itself, where it had stayed on the
+// floor, and the player had to drag it up to see the way on.
+TEST_F(HouseEscape, TakingUpTheKeyLeavesTheViewWhereItWasThenLevelsItGently) {
     open();
     ASSERT_NO_FATAL_FAILURE(tipTheEyeTowardsTheKeyFrom(1.5f));
     const auto pitch = [] { return -glm::degrees(std::asin(std::clamp(player().viewDirection().y, -1.0f, 1.0f))); };
     const float before = pitch();
-    play("tap pickup; wait 1");
+    play("tap pickup; wait 0.05");
     ASSERT_TRUE(player().heldItem) << "the key is taken up";
-    EXPECT_NEAR(pitch(), before, 2) << "the view tipped up off the floor";
+    EXPECT_NEAR(pitch(), before, 2) << "the view jumped off the floor";
+    float previous = pitch();
+    for (int step = 0; step < 40; ++step) {
+        play("wait 0.05");
+        EXPECT_LE(previous - pitch(), 3) << "the view leapt up at " << step;
+        previous = pitch();
+    }
+    EXPECT_NEAR(previous, 0, 1) << "the view stayed on the floor after the key was taken";
 }
 
 // The key in hand is drawn after the world by a camera of the eye's own, with the depths cleared, so that no wall or
@@ -2797,15 +2979,7 @@ TEST_F(HouseEscape, TheKeyInHandStaysWholeAndLargeBesideAButton) {
 // drag begun on a button does: the view goes up by that look alone. The tip was kept apart from the player's look and
 // let go once the look passed level, and the view swung up by all of it, some forty degrees, off the key.
 TEST_F(HouseEscape, APressOnPickUpThatSlidesUpLooksUpOnlyByItsSlide) {
-    open();
-    game().agent->idleState->idleFor = 1000;
-    const Vec3 keyAt = house().mainKey->object().position();
-    const float height = player().object().position().y;
-    const Vec3 at = keyAt + Vec3(0, 0, -1.2f);
-    player().object().setPosition({at.x, height, at.z});
-    face(keyAt);
-    play("wait 1.5");
-    ASSERT_TRUE(player().pickUpControl->object().isActiveInTree());
+    ASSERT_NO_FATAL_FAILURE(standAtTheKeyTippedTowardsIt());
     const float tipped = player().lookAngles.x + player().eyeTip;
     ASSERT_GT(player().eyeTip, 20) << "the view not tipped towards the key";
     const Vec2 on = player().pickUpControl->box().screenRect().centre();
@@ -2820,6 +2994,22 @@ TEST_F(HouseEscape, APressOnPickUpThatSlidesUpLooksUpOnlyByItsSlide) {
         EXPECT_LE(tipped - (player().lookAngles.x + player().eyeTip), looked + 1) << "the view swung up at " << step;
     }
     EXPECT_FALSE(player().heldItem) << "a look taken for a press";
+}
+
+// A look held as the key is taken keeps the view where the player holds it: it does not rise back to level under them.
+TEST_F(HouseEscape, TheViewStaysDownAfterTheKeyIsTakenWhileALookIsHeld) {
+    ASSERT_NO_FATAL_FAILURE(standAtTheKeyTippedTowardsIt());
+    play("press 1 1400 500");
+    const Vec2 on = player().pickUpControl->box().screenRect().centre();
+    play(fmt::format("press 0 {} {}", on.x, on.y));
+    play("release 0");
+    play("wait 0.05");
+    ASSERT_TRUE(player().heldItem) << "the key not taken";
+    const float taken = player().lookAngles.x + player().eyeTip;
+    ASSERT_GT(taken, 20) << "the view not tipped towards the key";
+    play("wait 2");
+    EXPECT_NEAR(player().lookAngles.x + player().eyeTip, taken, 0.5f) << "the view rose under a held look";
+    play("release 1");
 }
 
 // Walked out by the pilot with the key from its first place and from each of the later rounds' places, round after
@@ -2912,7 +3102,8 @@ TEST_F(HouseEscape, TheKeyInHandIsLeftInTheLockOverTheEnding) {
 
 // The HIDE HERE mark brought up under the corners' badges, the route card beside the key and the buttons, as the
 // view turns from its wardrobe, slides aside clear of them with room between, or stands down, where it was read cut
-// behind the key's badge in the top corner and butted into EXIT IN THIS ROOM.
+// behind the key's badge in the top corner and butted into EXIT IN THIS ROOM; and it stays whole inside the screen,
+// where the top edge cut it.
 TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
     open();
     player().equip(*house().mainKey);
@@ -2926,6 +3117,7 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         corners.push_back(shell->homeButton->box());
     int nearCorner = 0;
+    int nearTop = 0;
     for (const float away : {2.0f, 3.5f})
         for (const float pitch : {-10.0f, 0.0f, 10.0f, 20.0f, 28.0f, 35.0f}) {
             player().object().setPosition(wardrobe.outsideSpot->position() + out * away);
@@ -2946,6 +3138,11 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
                 for (const CaptionedButton* button : {player().useControl.get(), player().hideControl.get()}) {
                     if (button->object().isActiveInTree()) keepOff.push_back(button->box().screenRect());
                 }
+                // Whole inside the screen: HIDE HERE stood cut by the top edge.
+                const Rect whole{Vec2(0), funfair::Screen::size()};
+                nearTop += drawn.max.y > whole.max.y - 60 ? 1 : 0;
+                EXPECT_EQ(whole.intersection(drawn), drawn)
+                    << "pitch " << pitch << ", turn " << turn << ": the mark cut by the screen's edge";
                 for (const Rect& off : keepOff) {
                     nearCorner += drawn.grown(200).overlaps(off) ? 1 : 0;
                     constexpr float kRoom = 12;
@@ -2955,6 +3152,7 @@ TEST_F(HouseEscape, TheHideHereMarkKeepsOffTheCornersAndTheButtons) {
             }
         }
     EXPECT_GT(nearCorner, 0) << "the mark never came near a corner";
+    EXPECT_GT(nearTop, 0) << "the mark never came near the top edge";
 }
 
 // The HIDE HERE mark on the wardrobe sent to, turned to a view from straight before it or well to either side, stands
@@ -7666,6 +7864,8 @@ TEST_F(HouseEscape, ADroppedKeyLandsWholeInTheViewAheadAndTheViewHolds) {
                     player().lookAngles = {pitch, turn, 0};
                 }
                 player().equip(*house().mainKey);
+                // Held a while already: the view stays where the player set it.
+                player().isLevelling = false;
                 play("wait 0.5");
                 const float viewPitch = player().lookAngles.x + player().eyeTip;
                 player().dropItem();

@@ -168,6 +168,7 @@ House& addHouse(Object& root, GameManager& game, std::vector<Ref<Waypoint>>& pat
     // Gathered once: the HUD asks after them every frame.
     for (const Ref<MeshRenderer>& board : house.getAllInChildren<MeshRenderer>()) {
         if (board->object().name == "RoomPlaqueBack") level.plaqueBacks.push_back(board);
+        if (board->object().name == "ExitSignBoard") level.exitBoard = board;
     }
     return level;
 }

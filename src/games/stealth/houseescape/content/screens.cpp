@@ -225,6 +225,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         return drawn ? std::vector<Rect>{*drawn} : std::vector<Rect>{};
     };
     overKey.fadedAlpha = kStickOverKey;
+    // Round the door that the door's button answers for, a gold frame edged dark, as the dot is, under the dot.
+    auto& doorOutline = ui::box(controls, "DoorOutline", ui::centre({}, {100, 100}));
+    ui::panel(doorOutline, ui::fill(), colours::clear,
+              {.radius = 18, .outline = 14, .outlineColour = palette::ink.withAlpha(0.6f)});
+    ui::panel(doorOutline, ui::fill(3), colours::clear, {.radius = 16, .outline = 8, .outlineColour = palette::sun});
+    doorOutline.object().add<ui::Group>().takesTouches = false;
+    doorOutline.object().setActive(false);
+    screen.doorOutline = doorOutline;
     // A dot in the middle, where the eye's ray goes: a white ring edged dark on both sides, which reads over a lit wall
     // and a dark one alike, and leaves what it points at to show through its middle.
     screen.dot = ui::panel(controls, ui::centre({}, Vec2(PlayScreen::kDot)), colours::clear);
@@ -339,8 +347,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     ui::Place words = guide.object().get<ui::Box>()->place();
     words.size.x -= 2 * kGuideWordsInset;
     guide.object().get<ui::Box>()->setPlace(words);
+    // A long line wraps onto a second at its full size, the box growing down to hold it, rather than shrinking.
+    guide.style.wraps = true;
     auto& narrator = guide.object().parent()->add<Narrator>();
     narrator.lineLabel = guide;
+    narrator.plate = guide.object().parent()->get<ui::Box>();
     screen.narrator = narrator;
     // It gives way whole over the stalker in sight, as the corner pieces do.
     guide.object().parent()->add<ui::Group>().takesTouches = false;
