@@ -6969,6 +6969,46 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
     EXPECT_EQ(newsSaying("THE RACE GOES ON"), 0) << "once a level";
 }
 
+// A newcomer saw the team's count turn red with no news of it: the fall came while the word on the view stood, and the
+// word on what a fall means took the fall's place. Each fall is told, after what stands, and stands its time over a
+// friend's find that comes just after it.
+TEST_F(BoxRace, AFriendsFallIsToldAfterTheWordThatStandsAndStandsItsTimeOverNewsThatComesAfter) {
+    open(2);
+    // None falls but those the test fells.
+    level().currentBoss->object().setActive(false);
+    ASSERT_GE(level().livingBots.size(), 3u);
+    const auto fallOf = [&](std::size_t which) {
+        const Ref<Bot> bot = level().livingBots.at(which);
+        const std::string line = bot->botName + " was killed";
+        bot->die();
+        return line;
+    };
+    hud().lookNews = hud().showNotification("DRAG ON LOOK TO TURN THE VIEW AND SEE AHEAD", 1, 1, 1, 1);
+    const std::string first = fallOf(0);
+    play("wait 0.6");
+    EXPECT_EQ(newsSaying("DRAG ON LOOK"), 1) << "the word on the view stands its time";
+    play(fmt::format("wait {}", Notification::kSeconds - 0.5f));
+    EXPECT_EQ(newsSaying(first), 1) << "the fall once the word on the view went";
+    hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play("wait 1.5");
+    EXPECT_EQ(newsSaying(first), 1) << "a friend's find took the fall's place";
+    play("wait 1.2");
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "after the first fall";
+
+    // A second fall, while that word stands, and two more finds.
+    const std::string second = fallOf(0);
+    play("wait 0.6");
+    hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play(fmt::format("wait {}", Notification::kSeconds));
+    EXPECT_EQ(newsSaying(second), 1) << "the second fall after the word on what a fall means";
+    hud().showNotification("Momo put the box in the green area (3/10)", 0, 1, 0, 1);
+    play("wait 1");
+    EXPECT_EQ(newsSaying(second), 1) << "the second fall stands its time";
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 0) << "once a level";
+    play("wait 1.5");
+    EXPECT_EQ(newsSaying("(3/10)"), 1) << "the news held meanwhile shows after";
+}
+
 // Friends walked over the boss's red patch unharmed while it charged another, and the player was caught in it: the
 // patch shows whole while the boss's view is open, and its red goes while it charges or strikes, when it sees no one
 // else; its edge stays strong, so that where it will see again stays plain.
