@@ -5298,6 +5298,81 @@ TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
     EXPECT_EQ(newsSaying("COME OUT TO TAKE"), 1);
 }
 
+// Seen from above at a slant, a box beyond the figure stood over it on the screen, and a newcomer stood touching one
+// twice without taking it: each lying box has a soft shadow on the floor round its foot, and a walk whose ring meets
+// that shadow takes the box, head on or in passing, straight or aslant. The box taken hops onto the head, and the news
+// says so.
+TEST_F(BoxRace, AWalkWhoseRingMeetsABoxsShadowOnTheFloorTakesItAndTheBoxHopsOntoTheHead) {
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const Ref<Object> ring = player.object().findBelow("Marker")->findBelow("Ring");
+    ASSERT_TRUE(ring);
+    const auto ringRadius = [&] { return ring->get<MeshRenderer>()->mesh->bounds().max.x * ring->worldScale().x; };
+    struct Approach {
+        float heading;
+        /// Off the box's middle, as a share of the ring's and the shadow's reach: just under 1 only grazes.
+        float aside;
+    };
+    const std::vector<Approach> approaches{{0, 0},  {90, 0.95f},  {180, 0.6f},  {270, 0.95f},
+                                           {45, 0}, {135, 0.95f}, {225, 0.95f}, {315, 0.6f}};
+    const std::vector<Ref<MysteryBox>> boxes = level().currentMap->boxes;
+    int walked = 0;
+    std::size_t next = 0;
+    for (const Approach& approach : approaches) {
+        const std::string how = fmt::format("heading {}, {} aside", approach.heading, approach.aside);
+        // The next box whose floor round it is open for this walk.
+        for (; next < boxes.size(); ++next) {
+            const MysteryBox& box = *boxes[next];
+            ASSERT_FALSE(box.isTaken) << how;
+            const Ref<Object> shadow = box.footprint;
+            ASSERT_TRUE(shadow && shadow->isActive()) << "a box lying with no shadow under it";
+            EXPECT_NEAR(shadow->position().y, 0, 0.05f) << "the shadow lies on the floor";
+            const Vec3 lying = maths::flat(box.object().position());
+            const Vec3 way = maths::yawDirection(approach.heading);
+            const Vec3 across = glm::cross(axis::up, way);
+            const float meets = ringRadius() + kBoxFootprint;
+            const Vec3 from = lying - way * 4.0f + across * (approach.aside * meets);
+            player.object().setPosition({from.x, player.walkHeight, from.z});
+            play("wait 0.05");
+            if (box.isTaken || maths::flatDistance(player.object().position(), from) > 0.05f) continue;
+            std::optional<int> metAt, takenAt;
+            for (int frame = 0; frame < 80 && !takenAt; ++frame) {
+                const Vec3 before = player.object().position();
+                player.characterController->move(way * 0.1f);
+                play("wait 0.02");
+                if (maths::flatDistance(player.object().position(), before) < 0.05f) break;
+                if (!metAt && maths::flatDistance(player.object().position(), lying) < ringRadius() + kBoxFootprint)
+                    metAt = frame;
+                if (box.isTaken) takenAt = frame;
+            }
+            if (!metAt && !takenAt) continue;
+            ++walked;
+            EXPECT_TRUE(takenAt) << how << ": the ring met the shadow and the box was left";
+            if (metAt && takenAt) {
+                EXPECT_LE(*takenAt, *metAt + 1) << how << ": taken only well after the ring met it";
+            }
+            if (takenAt) {
+                EXPECT_EQ(newsSaying("You found a mystery box"), 1) << how;
+                EXPECT_FALSE(box.footprint->isActive()) << how << ": the shadow stays once it is taken";
+                // It leaves the floor and comes down onto the head.
+                const float startHeight = player.heldBox->position().y;
+                EXPECT_LT(startHeight, player.object().position().y) << how << ": appeared on the head at once";
+                play(fmt::format("wait {}", Player::kHopSeconds + 0.3f));
+                EXPECT_GT(player.heldBox->position().y, player.object().position().y) << how << ": not on the head";
+                // Delivered, so that the next may be taken.
+                player.object().setPosition({kGreenAreaPoint.x, player.walkHeight, kGreenAreaPoint.z});
+                play("wait 0.3");
+                ASSERT_EQ(game().carriedCount, 0) << how;
+                play(fmt::format("wait {}", Notification::kSeconds));
+            }
+            ++next;
+            break;
+        }
+    }
+    EXPECT_GE(walked, 6) << "too few walks found open floor";
+}
+
 // Seen from above at a slant, a "?" on a box's lid stood over the "?" on its side in sight, and one box carried over
 // the head, or stacked in the green area, read as two: the marks are on its sides alone, and nothing stands on its lid.
 TEST_F(BoxRace, AMysteryBoxsMarksStandOnItsSidesAloneSoThatOneBoxReadsAsOne) {
