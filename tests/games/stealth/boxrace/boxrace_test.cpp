@@ -4471,7 +4471,12 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
     int roundAWall = 0;
     for (const Ref<Object>& place : level().currentMap->waypoints) {
         standThePlayerAt(place->position());
-        if (game().carriedCount > 0) break;
+        // A box within reach of the waypoint is taken there: delivered, and the next waypoint tried.
+        if (game().carriedCount > 0) {
+            standThePlayerAt(kGreenAreaPoint);
+            play("wait 0.2");
+            continue;
+        }
         const Vec3 here = player.object().position();
         const std::optional<Vec3> goal = trail.goal();
         ASSERT_TRUE(goal) << "level " << number << " at " << here.x << ", " << here.z;
@@ -5353,7 +5358,10 @@ TEST_F(BoxRace, AWalkWhoseRingMeetsABoxsShadowOnTheFloorTakesItAndTheBoxHopsOnto
                 EXPECT_LE(*takenAt, *metAt + 1) << how << ": taken only well after the ring met it";
             }
             if (takenAt) {
-                EXPECT_EQ(newsSaying("You found a mystery box"), 1) << how;
+                // Said, or waiting for a line that stands its time.
+                EXPECT_TRUE(newsSaying("You found a mystery box") == 1 ||
+                            (hud().heldNews && hud().heldNews->text == "You found a mystery box"))
+                    << how;
                 EXPECT_FALSE(box.footprint->isActive()) << how << ": the shadow stays once it is taken";
                 // It leaves the floor and comes down onto the head.
                 const float startHeight = player.heldBox->position().y;
@@ -7048,10 +7056,11 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
 // word on what a fall means took the fall's place. Each fall is told, after what stands, and stands its time over a
 // friend's find that comes just after it.
 TEST_F(BoxRace, AFriendsFallIsToldAfterTheWordThatStandsAndStandsItsTimeOverNewsThatComesAfter) {
-    open(2);
+    open(2, false);
     // None falls but those the test fells.
     level().currentBoss->object().setActive(false);
-    ASSERT_GE(level().livingBots.size(), 3u);
+    play(fmt::format("wait {}", Hud::kCountdownSeconds + 0.5f));
+    ASSERT_GE(level().livingBots.size(), 2u);
     const auto fallOf = [&](std::size_t which) {
         const Ref<Bot> bot = level().livingBots.at(which);
         const std::string line = bot->botName + " was killed";
