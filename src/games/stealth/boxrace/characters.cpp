@@ -24,7 +24,6 @@ constexpr float kBlowSeconds = 1;
 constexpr float kFootstepLoudest = 0.8f;
 const Colour kGreen(0, 1, 0, 1);
 /// A friend out of the race: red, on the news's deep plate, which is dark enough for the red to read.
-const Colour kOutOfTheRace(1, 0, 0, 1);
 
 /// -20 to 19.9, pushed out of the middle band.
 float clearOfMiddle() {
@@ -244,8 +243,7 @@ Routine Bot::dying() {
     audioSource->stop();
     deathEffect->play();
     AudioController::instance->playOneShot("Killed");
-    notify(botName + " was killed", kOutOfTheRace);
-    Hud::instance->tellOfAFall();
+    Hud::instance->tellOfAFall(botName + " was killed");
 }
 
 float Boss::idleSeconds() {

@@ -24,6 +24,8 @@ const Colour kPatchNews(1, 0.55f, 0.5f, 1);
 const Colour kSafe(0.35f, 1, 0.45f, 1);
 /// Beside a friend's fall, what it means for the race: a light lilac, calmer than the fall's red.
 const Colour kFallNews(0.93f, 0.9f, 1, 1);
+/// A friend's fall itself.
+const Colour kFallLine(1, 0, 0, 1);
 /// The time running short: the sun's yellow.
 const Colour kTimeNews(1, 0.8f, 0.25f, 1);
 
@@ -92,6 +94,7 @@ void Hud::startGame(int countAmong) {
     goneFor = secondsHunting = 0;
     goneNews = lookNews = fallNews = {};
     heldNews.reset();
+    fallsToTell.clear();
     hasCarried = false;
     lastPatchGap.reset();
     patchClosing = 0;
@@ -529,13 +532,15 @@ void Hud::showPlayers(std::string_view colour) {
     teamCounter->text = fmt::format("<color={}>{}</color>/{}", colour, living + 1, botsAtStart + 1);
 }
 
-void Hud::tellOfAFall() {
-    if (isFallExplained || !gameManager || gameManager->isOver()) return;
-    isFallExplained = true;
-    // After the line of the fall, which stands its time first: in its place at once, the fall itself went unread.
-    fallNews = newestNews();
-    showNotification("A FRIEND IS OUT, THE RACE GOES ON: ONLY YOUR OWN CATCH LOSES IT", kFallNews.r, kFallNews.g,
-                     kFallNews.b, kFallNews.a);
+void Hud::tellOfAFall(std::string line) {
+    if (!gameManager || gameManager->isOver()) return;
+    fallsToTell.push_back({std::move(line), kFallLine.r, kFallLine.g, kFallLine.b, kFallLine.a});
+    if (!isFallExplained) {
+        isFallExplained = true;
+        fallsToTell.push_back({"A FRIEND IS OUT, THE RACE GOES ON: ONLY YOUR OWN CATCH LOSES IT", kFallNews.r,
+                               kFallNews.g, kFallNews.b, kFallNews.a});
+    }
+    showHeldNews();
 }
 
 void Hud::countDeath() {
@@ -584,7 +589,15 @@ Ref<Object> Hud::newestNews() const {
 }
 
 void Hud::showHeldNews() {
-    if (!heldNews || isNewsStanding() || !notificationColumn) return;
+    if (isNewsStanding() || !notificationColumn) return;
+    if (!fallsToTell.empty()) {
+        HeldNews fall = std::move(fallsToTell.front());
+        fallsToTell.pop_front();
+        if (gameManager && gameManager->isOver()) return fallsToTell.clear();
+        fallNews = showNotification(std::move(fall.text), fall.r, fall.g, fall.b, fall.a);
+        return;
+    }
+    if (!heldNews) return;
     HeldNews news = std::move(*heldNews);
     heldNews.reset();
     if (gameManager && gameManager->isOver()) return;

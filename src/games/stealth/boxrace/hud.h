@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,9 +99,13 @@ public:
         float r, g, b, a;
     };
     std::optional<HeldNews> heldNews;
-    /// The line of a friend's first fall, which stands its time before the word on what a fall means.
+    /// The line of a friend's fall, or the word on what a fall means, which stands its time.
     Ref<Object> fallNews;
-    /// A line that stands its time shows: the word on the view, or the line of a friend's first fall.
+    /// The lines of falls still to be told, in order, each standing its time: held as any other line, a fall told
+    /// while the word on the view stood was replaced by the word on what a fall means, and the team's count turned
+    /// red with nothing said.
+    std::deque<HeldNews> fallsToTell;
+    /// A line that stands its time shows: the word on the view, or the line of a friend's fall.
     bool isNewsStanding() const;
     Ref<Object> newestNews() const;
     /// Shows the held line once the line that stands has gone.
@@ -170,7 +175,9 @@ public:
     /// A friend's fall ends nothing, where being caught ends the level at once: the news says so beside the first fall
     /// of a level, once.
     bool isFallExplained = false;
-    void tellOfAFall();
+    /// Tells of a friend's fall, in `line`, in red, after any fall still being told, and, the first time in a level,
+    /// that the race goes on.
+    void tellOfAFall(std::string line);
     /// The view looks the way that it is turned to, and a walk towards the camera shows little ahead: after this long
     /// of one, the news says how to turn it, once a level. A few steps: waiting for a longer walk, the word came to a
     /// newcomer only on their third trip to the green area of the first level.

@@ -31,6 +31,7 @@ void MysteryBox::onFirstFrame() {
 
 void MysteryBox::pickUp(bool endsMarker) {
     isTaken = true;
+    if (footprint) footprint->setActive(false);
     if (modelRest_ && meshRenderer) meshRenderer->object().setLocalPosition(*modelRest_);
     if (collider) collider->setEnabled(false);
     if (meshCollider) meshCollider->setEnabled(false);
@@ -67,6 +68,7 @@ void MysteryBox::dropOnMap(Object& parent) {
     box.setActive(true);
     if (collider) collider->setEnabled(true);
     if (meshCollider) meshCollider->setEnabled(true);
+    if (footprint) footprint->setActive(true);
     isTaken = false;
     if (!marker) return;
     marker->setActive(true);
@@ -99,6 +101,7 @@ void GreenArea::stackBox(Ref<MysteryBox> cube, std::string_view carrier) {
     if (carrier == kYou) ++byPlayer;
     // Stacked, it is no longer there to be taken, however it came here.
     cube->isTaken = true;
+    if (cube->footprint) cube->footprint->setActive(false);
     Object& box = cube->object();
     box.setActive(true);
     box.setParent(slotPoints[nextSlot]);

@@ -34,6 +34,10 @@ public:
     /// A marker follows it.
     bool isMarked = false;
     Ref<Object> marker;
+    /// The soft shadow on the floor under it while it lies there, as wide as a touch of the ring at a figure's feet
+    /// takes it: seen from above at a slant, a box beyond a figure stood over it on the screen, and where on the floor
+    /// it lay did not show.
+    Ref<Object> footprint;
     /// Where it may settle: between the x of the first two and the z of the last two.
     Ref<Object> minX, maxX, minZ, maxZ;
 

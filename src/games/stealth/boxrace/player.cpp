@@ -281,6 +281,7 @@ void Player::take(MysteryBox& box) {
     // In the carried box's own colour, as its icon on the HUD.
     if (const Ref<Object> shown = isFirst ? heldBox : secondHeldBox)
         shown->get<MeshRenderer>()->tint = box.meshRenderer->tint;
+    hopOnto(isFirst ? 0 : 1, box.meshRenderer ? box.meshRenderer->object().position() : carried.position());
     Hud::instance->showCarried(box.look);
     box.pickUp(true);
     carried.setActive(false);
@@ -288,6 +289,20 @@ void Player::take(MysteryBox& box) {
     isFull = gameManager->carriedCount == 2 || !gameManager->isDoubleCarry;
     notify("You found a mystery box");
     AudioController::instance->playOneShot("Pick");
+}
+
+void Player::hopOnto(int which, Vec3 from) {
+    const Ref<Object> shown = which == 0 ? heldBox : secondHeldBox;
+    if (!shown) return;
+    std::optional<Vec3>& rest = heldRests_.at(which);
+    if (!rest) rest = shown->localPosition();
+    shown->setPosition(from);
+    hop_ = tween::jumpLocal(*shown, *rest, kHopSeconds, {.height = 1.2f})
+               .ease(Ease::OutQuad)
+               .onComplete({this, [this, which] {
+                                if (const Ref<Object> landed = which == 0 ? heldBox : secondHeldBox)
+                                    tween::punchScale(*landed, Vec3(0.25f), 0.25f);
+                            }});
 }
 
 void Player::refuse(MysteryBox& box) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/component.h"
@@ -114,6 +117,8 @@ public:
     bool isTooLateSaid = false;
     /// The news says why a box touched was left no more often than this.
     static constexpr double kRefusalNewsSeconds = 4;
+    /// How long a box taken takes to hop from where it lay onto the head.
+    static constexpr float kHopSeconds = 0.3f;
 
     void initialize(GameManager& manager);
     void startGame();
@@ -137,6 +142,11 @@ private:
     void fleeIntoHiding();
     void walk();
     void take(MysteryBox& box);
+    /// The box shown held, `which` of the two, hops there from `from`, where the box lay, with a pop as it lands: a
+    /// box that went from the floor to the hands between two frames was not seen to be taken.
+    void hopOnto(int which, Vec3 from);
+    std::array<std::optional<Vec3>, 2> heldRests_;
+    Tween hop_;
     /// A box touched that the player may not take: it shakes, and the news says why, once in a while.
     void refuse(MysteryBox& box);
     double refusalNewsAt_ = -kRefusalNewsSeconds;

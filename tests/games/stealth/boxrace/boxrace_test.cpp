@@ -4471,7 +4471,12 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
     int roundAWall = 0;
     for (const Ref<Object>& place : level().currentMap->waypoints) {
         standThePlayerAt(place->position());
-        if (game().carriedCount > 0) break;
+        // A box within reach of the waypoint is taken there: delivered, and the next waypoint tried.
+        if (game().carriedCount > 0) {
+            standThePlayerAt(kGreenAreaPoint);
+            play("wait 0.2");
+            continue;
+        }
         const Vec3 here = player.object().position();
         const std::optional<Vec3> goal = trail.goal();
         ASSERT_TRUE(goal) << "level " << number << " at " << here.x << ", " << here.z;
@@ -5296,6 +5301,84 @@ TEST_F(BoxRace, ABoxIsTakenAtATouchOfItsSideAndOneLeftShakesAndTheNewsSaysWhy) {
     EXPECT_FALSE(walkInto(*second));
     EXPECT_TRUE(second->refusal.isRunning());
     EXPECT_EQ(newsSaying("COME OUT TO TAKE"), 1);
+}
+
+// Seen from above at a slant, a box beyond the figure stood over it on the screen, and a newcomer stood touching one
+// twice without taking it: each lying box has a soft shadow on the floor round its foot, and a walk whose ring meets
+// that shadow takes the box, head on or in passing, straight or aslant. The box taken hops onto the head, and the news
+// says so.
+TEST_F(BoxRace, AWalkWhoseRingMeetsABoxsShadowOnTheFloorTakesItAndTheBoxHopsOntoTheHead) {
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    const Ref<Object> ring = player.object().findBelow("Marker")->findBelow("Ring");
+    ASSERT_TRUE(ring);
+    const auto ringRadius = [&] { return ring->get<MeshRenderer>()->mesh->bounds().max.x * ring->worldScale().x; };
+    struct Approach {
+        float heading;
+        /// Off the box's middle, as a share of the ring's and the shadow's reach: just under 1 only grazes.
+        float aside;
+    };
+    const std::vector<Approach> approaches{{0, 0},  {90, 0.95f},  {180, 0.6f},  {270, 0.95f},
+                                           {45, 0}, {135, 0.95f}, {225, 0.95f}, {315, 0.6f}};
+    const std::vector<Ref<MysteryBox>> boxes = level().currentMap->boxes;
+    int walked = 0;
+    std::size_t next = 0;
+    for (const Approach& approach : approaches) {
+        const std::string how = fmt::format("heading {}, {} aside", approach.heading, approach.aside);
+        // The next box whose floor round it is open for this walk.
+        for (; next < boxes.size(); ++next) {
+            const MysteryBox& box = *boxes[next];
+            ASSERT_FALSE(box.isTaken) << how;
+            const Ref<Object> shadow = box.footprint;
+            ASSERT_TRUE(shadow && shadow->isActive()) << "a box lying with no shadow under it";
+            EXPECT_NEAR(shadow->position().y, 0, 0.05f) << "the shadow lies on the floor";
+            const Vec3 lying = maths::flat(box.object().position());
+            const Vec3 way = maths::yawDirection(approach.heading);
+            const Vec3 across = glm::cross(axis::up, way);
+            const float meets = ringRadius() + kBoxFootprint;
+            const Vec3 from = lying - way * 4.0f + across * (approach.aside * meets);
+            player.object().setPosition({from.x, player.walkHeight, from.z});
+            play("wait 0.05");
+            if (box.isTaken || maths::flatDistance(player.object().position(), from) > 0.05f) continue;
+            std::optional<int> metAt, takenAt;
+            for (int frame = 0; frame < 80 && !takenAt; ++frame) {
+                const Vec3 before = player.object().position();
+                player.characterController->move(way * 0.1f);
+                play("wait 0.02");
+                if (maths::flatDistance(player.object().position(), before) < 0.05f) break;
+                if (!metAt && maths::flatDistance(player.object().position(), lying) < ringRadius() + kBoxFootprint)
+                    metAt = frame;
+                if (box.isTaken) takenAt = frame;
+            }
+            if (!metAt && !takenAt) continue;
+            ++walked;
+            EXPECT_TRUE(takenAt) << how << ": the ring met the shadow and the box was left";
+            if (metAt && takenAt) {
+                EXPECT_LE(*takenAt, *metAt + 1) << how << ": taken only well after the ring met it";
+            }
+            if (takenAt) {
+                // Said, or waiting for a line that stands its time.
+                EXPECT_TRUE(newsSaying("You found a mystery box") == 1 ||
+                            (hud().heldNews && hud().heldNews->text == "You found a mystery box"))
+                    << how;
+                EXPECT_FALSE(box.footprint->isActive()) << how << ": the shadow stays once it is taken";
+                // It leaves the floor and comes down onto the head.
+                const float startHeight = player.heldBox->position().y;
+                EXPECT_LT(startHeight, player.object().position().y) << how << ": appeared on the head at once";
+                play(fmt::format("wait {}", Player::kHopSeconds + 0.3f));
+                EXPECT_GT(player.heldBox->position().y, player.object().position().y) << how << ": not on the head";
+                // Delivered, so that the next may be taken.
+                player.object().setPosition({kGreenAreaPoint.x, player.walkHeight, kGreenAreaPoint.z});
+                play("wait 0.3");
+                ASSERT_EQ(game().carriedCount, 0) << how;
+                play(fmt::format("wait {}", Notification::kSeconds));
+            }
+            ++next;
+            break;
+        }
+    }
+    EXPECT_GE(walked, 6) << "too few walks found open floor";
 }
 
 // Seen from above at a slant, a "?" on a box's lid stood over the "?" on its side in sight, and one box carried over
@@ -7079,6 +7162,47 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
     level().livingBots[0]->die();
     play(fmt::format("wait {}", Notification::kSeconds + 0.6f));
     EXPECT_EQ(newsSaying("THE RACE GOES ON"), 0) << "once a level";
+}
+
+// A newcomer saw the team's count turn red with no news of it: the fall came while the word on the view stood, and the
+// word on what a fall means took the fall's place. Each fall is told, after what stands, and stands its time over a
+// friend's find that comes just after it.
+TEST_F(BoxRace, AFriendsFallIsToldAfterTheWordThatStandsAndStandsItsTimeOverNewsThatComesAfter) {
+    open(2, false);
+    // None falls but those the test fells.
+    level().currentBoss->object().setActive(false);
+    play(fmt::format("wait {}", Hud::kCountdownSeconds + 0.5f));
+    ASSERT_GE(level().livingBots.size(), 2u);
+    const auto fallOf = [&](std::size_t which) {
+        const Ref<Bot> bot = level().livingBots.at(which);
+        const std::string line = bot->botName + " was killed";
+        bot->die();
+        return line;
+    };
+    hud().lookNews = hud().showNotification("DRAG ON LOOK TO TURN THE VIEW AND SEE AHEAD", 1, 1, 1, 1);
+    const std::string first = fallOf(0);
+    play("wait 0.6");
+    EXPECT_EQ(newsSaying("DRAG ON LOOK"), 1) << "the word on the view stands its time";
+    play(fmt::format("wait {}", Notification::kSeconds - 0.5f));
+    EXPECT_EQ(newsSaying(first), 1) << "the fall once the word on the view went";
+    hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play("wait 1.5");
+    EXPECT_EQ(newsSaying(first), 1) << "a friend's find took the fall's place";
+    play("wait 1.2");
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 1) << "after the first fall";
+
+    // A second fall, while that word stands, and two more finds.
+    const std::string second = fallOf(0);
+    play("wait 0.6");
+    hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+    play(fmt::format("wait {}", Notification::kSeconds));
+    EXPECT_EQ(newsSaying(second), 1) << "the second fall after the word on what a fall means";
+    hud().showNotification("Momo put the box in the green area (3/10)", 0, 1, 0, 1);
+    play("wait 1");
+    EXPECT_EQ(newsSaying(second), 1) << "the second fall stands its time";
+    EXPECT_EQ(newsSaying("THE RACE GOES ON"), 0) << "once a level";
+    play("wait 1.5");
+    EXPECT_EQ(newsSaying("(3/10)"), 1) << "the news held meanwhile shows after";
 }
 
 // Friends walked over the boss's red patch unharmed while it charged another, and the player was caught in it: the

@@ -668,6 +668,15 @@ const kit::Prop kMysteryBox{
         }
     }};
 
+/// A dark patch that thins out to its rim, on the floor under a box lying there: where on the floor it stands.
+MeshPtr footprintMesh() {
+    return kit::model("boxrace box footprint", [](kit::Model& m) {
+        m.disc(Vec2(kBoxFootprint), palette::ink.withAlpha(0.6f), palette::ink.withAlpha(0.45f))
+            .sides(28)
+            .turned(-90, 0, 0);
+    });
+}
+
 MeshPtr mysteryBoxMesh() {
     return kit::propMesh(kMysteryBox);
 }
@@ -760,6 +769,11 @@ Template boxTemplate() {
         Object& model = kit::place(root, "Model", mysteryBoxMesh(), {.at = {0, -kBoxSide / 2, 0}});
         box.meshRenderer = model.get<MeshRenderer>();
         box.meshCollider = model.add<BoxCollider>({.size = Vec3(kBoxSide), .centre = {0, kBoxSide / 2, 0}});
+        Object& footprint = kit::place(model, "Footprint", footprintMesh(), {.at = {0, 0.03f, 0}});
+        MeshRenderer& shadow = *footprint.get<MeshRenderer>();
+        shadow.castsShadow = false;
+        shadow.ownMaterial().blend = Blend::Alpha;
+        box.footprint = footprint;
         model.setLayer(Layer(kBoxLayer));
         box.looks = kBoxLooks;
         box.minX = root.addChild("MinX", {.at = {-kSettle, 0, 0}});

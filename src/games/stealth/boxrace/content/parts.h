@@ -17,7 +17,10 @@ namespace funfair::boxrace {
 inline constexpr float kBoxSide = 1.2f;
 /// The side of the cube round a box within which a touch takes it: a little beyond the box, so that it is picked up
 /// before it is bumped into.
-inline constexpr float kBoxReach = 2.6f;
+inline constexpr float kBoxReach = 3.0f;
+/// The radius of the soft shadow under a box lying on the floor, out from the box's middle: a little beyond its
+/// corners, so that it shows round the box from the slanted view.
+inline constexpr float kBoxFootprint = 0.95f;
 /// How far the player's body reaches out from its middle, across the floor.
 inline constexpr float kPlayerRadius = 0.55f;
 /// The walls, which the boss turns at and the camera keeps in front of.
