@@ -24,7 +24,8 @@ std::optional<Rect> ScreenTag::placed() const {
     if (seen.z <= 0 || !Rect{Vec2(0), size}.contains(Vec2(seen))) return {};
     const Vec2 half = tag->size() / 2.0f;
     // Over a place near the side of the screen it stays whole, in from the edge.
-    const float across = std::clamp(seen.x, half.x, std::max(half.x, size.x - half.x));
+    const float inside = half.x + edgeMargin;
+    const float across = std::clamp(seen.x, inside, std::max(inside, size.x - inside));
     const Rect over{Vec2(across, seen.y) - half, Vec2(across, seen.y) + half};
     std::vector<Ref<ui::Box>> clearOfBoxes = keepClearOf;
     for (const Ref<Object>& holder : keepClearOfWhatIsIn) {
@@ -43,7 +44,8 @@ std::optional<Rect> ScreenTag::placed() const {
         for (const Rect& rect : keepClearOfRects()) others.push_back({rect.min - kClearance, rect.max + kClearance});
     }
     const auto fits = [&](const Rect& at) {
-        return at.min.x >= 0 && at.min.y >= 0 && at.max.x <= size.x && at.max.y <= size.y &&
+        return at.min.x >= edgeMargin && at.min.y >= edgeMargin && at.max.x <= size.x - edgeMargin &&
+               at.max.y <= size.y - edgeMargin &&
                std::ranges::none_of(others, [&](const Rect& other) { return overlaps(at, other); });
     };
     // The nearest clear place within reach, above before below at the same distance.
@@ -89,6 +91,7 @@ ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::o
     screenTag.keepClearOfRects = options.keepClearOfRects;
     screenTag.reach = options.reach;
     screenTag.reachBelow = options.reachBelow;
+    screenTag.edgeMargin = options.edgeMargin;
     ui::Label& line = kit::text(holder, std::move(text), ui::anchored({0, 0}), options.size, options.colour);
     line.box().setSize(line.preferredSize());
     screenTag.tag = line.box();

@@ -31,6 +31,9 @@ public:
     /// How far, in virtual pixels, it may step up off its place, and down.
     float reach = 160;
     float reachBelow = 160;
+    /// How far in from the screen's edge it keeps, in virtual pixels: its words' outline reaches a little beyond its
+    /// box, and a tag against the edge read as cut.
+    float edgeMargin = 0;
 
     /// Where the tag stands for the camera as it is, in virtual pixels; none if it is hidden.
     std::optional<Rect> placed() const;
@@ -48,6 +51,7 @@ struct ScreenTagOptions {
     std::function<std::vector<Rect>()> keepClearOfRects;
     float reach = 160;
     float reachBelow = 160;
+    float edgeMargin = 0;
 };
 
 ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::optional<Vec3>()> where,

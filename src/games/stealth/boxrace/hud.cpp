@@ -89,7 +89,8 @@ void Hud::startGame(int countAmong) {
     countdownGroup->setActive(false);
     secondsSinceOffer = 0;
     isTimeOutUsed = false;
-    isPatchExplained = isBossNear = isWarned = isLookExplained = isFallExplained = false;
+    isPatchExplained = isBossNear = isWarned = isLookExplained = isFallExplained = isClockExplained = isGoalTold =
+        false;
     looseFor = 0;
     goneFor = secondsHunting = 0;
     goneNews = lookNews = fallNews = {};
@@ -383,15 +384,19 @@ void Hud::countDown() {
     // The level's title is read over the pre-start panel, and goes as the countdown starts: the player walks from
     // then on, and a newcomer's first steps went on under it.
     countdownGroup->setActive(true);
+    if (!isGoalTold) {
+        isGoalTold = true;
+        showNotification(goalNewsLine(), kTimeNews.r, kTimeNews.g, kTimeNews.b, kTimeNews.a);
+    }
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
     if (countdownHint) {
-        countdownHint->text = std::string(countdownLeft < 1                ? kHuntNowLine
-                                          : isOnTheWakingPatch()           ? kOffTheRedLine
-                                          : countdownLeft <= kCountdownRed ? kMoveNowLine
-                                          : countdownLeft <= kSafeNowUntil ? kCaughtLosesLine
-                                                                           : kSafeNowLine);
+        const std::string_view later = countdownLeft < 1                ? kHuntNowLine
+                                       : isOnTheWakingPatch()           ? kOffTheRedLine
+                                       : countdownLeft <= kCountdownRed ? kMoveNowLine
+                                                                        : kCaughtLosesLine;
+        countdownHint->text = std::string(countdownLeft > kSafeNowUntil ? kSafeNowLine : later);
         countdownHint->object().setLocalScale(Vec3(countdownLeft < 1 ? kHuntNowSwell : 1));
     }
     Object& figures = countdownText->object();
@@ -414,6 +419,11 @@ void Hud::countDown() {
         showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", kPatchNews.r, kPatchNews.g,
                          kPatchNews.b, kPatchNews.a);
     }
+}
+
+std::string Hud::goalNewsLine() const {
+    const int whole = static_cast<int>(std::max(secondsLeft, 0.0f));
+    return fmt::format(fmt::runtime(kGoalLine), boxesAtStart, fmt::format("{}:{}", whole / 60, twoFigures(whole % 60)));
 }
 
 float Hud::countdownTextAlpha() const {
@@ -440,6 +450,13 @@ void Hud::runClock() {
         return;
     }
     callTime();
+    // Only into an empty column: it gives way to what happens in the race, and is not said late.
+    if (!isClockExplained && secondsHunting >= Notification::kSeconds && secondsHunting < kClockLineUntil &&
+        !newestNews()) {
+        isClockExplained = true;
+        showNotification(std::string(kClockLine), kTimeNews.r, kTimeNews.g, kTimeNews.b, kTimeNews.a);
+        tween::punchScale(*clockGroup, Vec3(kLastSecondsSwell), kLastSecondsSwellSeconds);
+    }
     secondsSinceOffer += Time::delta();
     if (secondsSinceOffer >= static_cast<float>(SharedSettings::timeShowAds.get())) {
         // It waits while the player walks: opened under the thumb, it took the stick from them, and the thumb still

@@ -58,6 +58,13 @@ public:
     /// already. Under "Game will start in", a line that said to take boxes now read as its contradiction, the game not
     /// having started: named, the start is the hunt's, as the last second's line says it starts now.
     static constexpr std::string_view kSafeNowLine = "AT 0 THE HUNT STARTS: TAKE BOXES ALREADY, NOTHING HURTS YET";
+    /// As the countdown starts the news names the team's goal, the boxes and the time that the clock will give from 0:
+    /// during the countdown neither the clock nor the count of boxes shows, and a newcomer could not tell how long the
+    /// race was.
+    static constexpr std::string_view kGoalLine = "🎯 {} BOXES TO THE GREEN AREA IN {}, ONCE THE HUNT STARTS AT 0";
+    /// That line for this level.
+    std::string goalNewsLine() const;
+    bool isGoalTold = false;
     /// Until this many seconds are left.
     static constexpr float kSafeNowUntil = 7;
     /// Then, until the figures turn red: what being caught means, in the opening's words.
@@ -78,6 +85,13 @@ public:
     float countdownTextAlpha() const;
     /// The last seconds of the countdown tick.
     static constexpr int kTickedSeconds = 3;
+    /// Once the news has said what the red patch is, as the hunt starts, it says what the clock that showed then
+    /// counts down to: a second 0 after the countdown's, a newcomer never learnt what it did.
+    static constexpr std::string_view kClockLine = "⏱ BRING EVERY BOX IN BEFORE THE CLOCK READS 0";
+    bool isClockExplained = false;
+    static constexpr float kClockLineUntil = 15;
+    /// A tap on LOOK turns nothing: the news says so.
+    static constexpr std::string_view kLookTapLine = "DRAG ON LOOK TO TURN THE VIEW: A TAP TURNS NOTHING";
     /// The clock turns red, and the warning shows, from here on.
     static constexpr float kWarningSeconds = 10;
     /// Then the clock swells this much at each second, for this long.
@@ -144,9 +158,9 @@ public:
     /// time to hide before the boss comes within reach.
     Ref<Object> dangerMark;
     Ref<ui::Label> dangerText;
-    /// What stands whole over the boss, as it is read most just while the boss is near, and what no ring round the boss
-    /// crosses: the warning, the clock, the counts with their captions, the minimap with its key, and what is carried.
-    /// A boss under one of them is not in sight, and the arrow round the player points to it.
+    /// What stands over the boss, and what no ring round the boss crosses: the minimap and what is carried. A boss
+    /// under one of them is not in sight, and the arrow round the player points to it. The pieces along the top give
+    /// way over it instead, and the warning steps off it.
     std::vector<Ref<ui::Box>> readOverTheBoss;
     /// The HIDE button, which swells with the warning.
     Ref<Object> hideButton;

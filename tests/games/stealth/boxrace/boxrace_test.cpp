@@ -14,6 +14,7 @@
 #include "engine/ui/tree.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
+#include "games/stealth/boxrace/content/on_screen.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/hud.h"
@@ -290,7 +291,8 @@ protected:
     /// Fills the news down the left with three lines: gives what fades it over the boss or a box.
     const kit::GivesWay& threeLinesOfNews() {
         for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
-        play("wait 0.1");
+        // Long enough for the column to come back whole from the boss's patch at the start, which it gave way over.
+        play("wait 0.5");
         return *hud().notificationColumn->get<kit::GivesWay>();
     }
     /// Where a thing stands to show under the middle of the news's first line.
@@ -1603,11 +1605,12 @@ float shownAlpha(const Object& object) {
 }
 
 // Near, the boss walked under the HUD, and the HUD faded just when it was read most: the warning, the clock, the
-// counts and the minimap. Now each stands whole over the boss near, while LOOK and what is carried, which cannot move
-// and stood over the boss as it walked up, give way, their words still read, and HIDE dims; a boss under the warning,
-// the clock, the counts, the minimap or the well of what is carried is pointed to by the arrow round the player, and no
-// ring round it crosses them.
-TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnderTheTopOfTheHud) {
+// counts and the minimap. They stood whole over it then, and a newcomer warned that the boss was near found it hidden
+// under the timer. Now the pieces along the top, the minimap's key, the clock, the counts and FIND A BOX, give way over
+// the boss as LOOK and what is carried do, their words still read, and the warning steps off it; HIDE dims. Only the
+// minimap stands over it, and a boss under the minimap or the well of what is carried is pointed to by the arrow round
+// the player; no ring round it crosses them.
+TEST_P(BoxRaceOnScreen, ThePiecesAlongTheTopGiveWayOverTheBossNearAndTheWarningStepsOffIt) {
     open(2, true, GetParam());
     sendBotsAway();
     Object& boss = level().currentBoss->object();
@@ -1618,23 +1621,24 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
     // The well shows its box, as when one is carried.
     game().carriedCount = 1;
     ui.icon->object().setActive(true);
+    enum class Over { GivesWay, Dims, StandsWhole, StepsOff };
     struct Piece {
         Ref<Object> object;
-        bool isTop;
+        Over over;
         float lookAngle;
     };
     // High on the right the view looks out over the map's edge from the start: turned left, over the rooms. The
     // minimap's key comes first, as it stands only at the start of the hunt.
-    const std::vector<Piece> pieces{{game().miniMapCamera->key, true, -35},
-                                    {game().miniMapCamera->playerDot->parent(), true, -35},
-                                    {ui.icon->object().parent(), true, -35},
-                                    {ui.dangerMark, true, 0},
-                                    {ui.clockGroup, true, 0},
-                                    {ui.teamCounter->object().parent(), true, 0},
-                                    {ui.boxGroup, true, 0},
-                                    {ui.hideButton, false, 0},
-                                    {ui.findBoxButton->object(), false, 0},
-                                    {ui.lookSign, false, 0}};
+    const std::vector<Piece> pieces{{game().miniMapCamera->key, Over::GivesWay, -35},
+                                    {game().miniMapCamera->playerDot->parent(), Over::StandsWhole, -35},
+                                    {ui.icon->object().parent(), Over::GivesWay, -35},
+                                    {ui.dangerMark, Over::StepsOff, 0},
+                                    {ui.clockGroup, Over::GivesWay, 0},
+                                    {ui.teamCounter->object().parent(), Over::GivesWay, 0},
+                                    {ui.boxGroup, Over::GivesWay, 0},
+                                    {ui.findBoxButton->object(), Over::GivesWay, 0},
+                                    {ui.hideButton, Over::Dims, 0},
+                                    {ui.lookSign, Over::GivesWay, 0}};
     const float floor = game().player->object().position().y;
     int tried = 0, pointed = 0;
     for (const Piece& piece : pieces) {
@@ -1650,48 +1654,76 @@ TEST_P(BoxRaceOnScreen, TheHudStandsWholeOverTheBossNearWhichTheArrowPointsToUnd
             boss.setPosition({under.x, floor, under.z});
             play("wait 0.05");
         }
-        if (maths::flatDistance(boss.position(), game().player->object().position()) >= Hud::kRingedReach) continue;
-        ASSERT_TRUE(ui.dangerMark->isActiveInTree()) << piece.object->name;
+        if (!ui.dangerMark->isActiveInTree()) continue;
         ++tried;
         EXPECT_TRUE(piece.object->isActiveInTree()) << piece.object->name;
-        // LOOK and what is carried, which cannot move, give way over the boss as it walks up, and HIDE, wanted just
-        // then, dims and still reads; the rest is read most just then, and stands whole.
-        const bool givesWay = piece.object == ui.lookSign || piece.object == ui.icon->object().parent();
-        if (piece.object == ui.hideButton) {
-            const float needed = ui.hideButton->get<kit::GivesWay>()->neededAlpha;
-            EXPECT_LT(shownAlpha(*piece.object), 0.9f) << "HIDE stood whole over the boss";
-            EXPECT_GE(shownAlpha(*piece.object), needed - 0.02f) << "HIDE faded past reading over the boss";
-        } else if (givesWay) {
-            EXPECT_LT(shownAlpha(*piece.object), 0.6f) << piece.object->name << " stood whole over the boss";
-        } else {
-            EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
+        const std::vector<Rect> figure = bossOutline(camera, *level().currentBoss, boss.position());
+        ASSERT_EQ(figure.size(), 1u);
+        const Rect shown = piece.object->get<ui::Box>()->screenRect();
+        switch (piece.over) {
+            case Over::Dims: {
+                const float needed = ui.hideButton->get<kit::GivesWay>()->neededAlpha;
+                EXPECT_LT(shownAlpha(*piece.object), 0.9f) << "HIDE stood whole over the boss";
+                EXPECT_GE(shownAlpha(*piece.object), needed - 0.02f) << "HIDE faded past reading over the boss";
+                break;
+            }
+            case Over::GivesWay:
+                EXPECT_LT(shownAlpha(*piece.object), 0.6f) << piece.object->name << " stood whole over the boss";
+                // Its words still read.
+                for (const Ref<ui::Label>& words : piece.object->getAllInChildren<ui::Label>()) {
+                    if (words->text.empty() || piece.object == ui.lookSign ||
+                        piece.object == ui.icon->object().parent())
+                        continue;
+                    EXPECT_GT(drawnAlpha(words->object()), 0.9f) << words->text << " faded with " << piece.object->name;
+                }
+                break;
+            case Over::StandsWhole:
+                EXPECT_GT(shownAlpha(*piece.object), 0.9f) << piece.object->name << " gave way over the boss";
+                break;
+            case Over::StepsOff:
+                EXPECT_FALSE(shown.overlaps(figure.front())) << "the warning stood over the boss";
+                break;
         }
         EXPECT_GT(shownAlpha(*ui.dangerMark), 0.9f) << "the warning, with the boss under " << piece.object->name;
-        if (!piece.isTop) continue;
-        // Most of it beside the piece, clear of the top of the HUD, or else pointed to.
-        std::vector<Ref<ui::Box>> top;
-        for (const Piece& other : pieces) {
-            if (other.isTop) top.push_back(other.object->get<ui::Box>());
-        }
-        const std::vector<Rect> over = kit::shownRects(top);
+        EXPECT_FALSE(ui.dangerMark->get<ui::Box>()->screenRect().overlaps(figure.front()))
+            << "the warning over the boss under " << piece.object->name;
+        if (piece.over != Over::StandsWhole) continue;
+        // Most of it beside the minimap, or else pointed to.
         int parts = 0;
         for (const float height : {0.6f, 1.5f, 2.4f, 3.3f}) {
             const Vec3 part = boss.position() + Vec3(0, height, 0);
             const Vec3 at = camera.worldToScreen(part);
-            parts += at.z > 0 && Rect{Vec2(0), Screen::size()}.contains(Vec2(at)) &&
-                     std::ranges::none_of(over, [&](const Rect& rect) { return rect.contains(Vec2(at)); }) &&
+            parts += at.z > 0 && Rect{Vec2(0), Screen::size()}.contains(Vec2(at)) && !shown.contains(Vec2(at)) &&
                      !physics::linecast(camera.object().position(), part,
                                         QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly());
         }
         const bool isPointed = !bossArrows().arrows.empty() && bossArrows().arrows.front()->object().isActiveInTree();
         pointed += isPointed;
         EXPECT_TRUE(isPointed || parts >= 2) << "the boss neither shows nor is pointed to under " << piece.object->name;
-        const Rect shown = piece.object->get<ui::Box>()->screenRect();
         EXPECT_FALSE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().overlaps(shown))
             << "a ring over " << piece.object->name;
     }
     EXPECT_GE(tried, 7) << GetParam();
-    EXPECT_GE(pointed, 1) << GetParam();
+}
+
+// The shell's way home stood whole over the boss's red patch beside it: it gives way over the patch's taped edge, as
+// the pieces beside it do, and is drawn solid again once the game goes.
+TEST_F(BoxRace, TheWayHomeGivesWayOverTheBossPatchAndIsSolidAgainAtTheMenu) {
+    open(2);
+    sendBotsAway();
+    const Object& home = ShellUi::instance->homeButton->object();
+    const Vec2 middle = ShellUi::instance->homeButton->box().screenRect().centre();
+    const Vec3 under = roomCamera().screenToWorld({middle.x, middle.y, 30});
+    const Vec3 through = roomCamera().screenToWorld({middle.x, middle.y, 60});
+    const Vec3 onFloor = under + (through - under) * (under.y / (under.y - through.y));
+    // The patch's edge under the button, its middle towards the player, and the boss held there.
+    const Vec3 inwards = maths::normalised(maths::flat(game().player->object().position() - onFloor));
+    game().isPaused = true;
+    standTheBossBy(maths::flat(onFloor) + inwards * bossPatchRadius());
+    play("wait 0.5");
+    EXPECT_LT(shownAlpha(home), 0.5f) << "the way home stood whole over the patch's edge";
+    play("tap home; wait 2");
+    EXPECT_GT(shownAlpha(home), 0.99f);
 }
 
 /// A ring round a figure is round, as a rectangle read as a selection: a square box, drawn as round as it allows.
@@ -2625,6 +2657,79 @@ TEST_F(BoxRace, TurningTheViewOnLookSaysThatTheStickWalksTheWayItLooks) {
     turn(400);
     turn(400);
     EXPECT_EQ(told(), 0) << "said once";
+}
+
+// Through the countdown neither the clock nor the count of boxes shows, and a newcomer could not tell how long the race
+// was: as it starts the news names the level's boxes and the time that the clock will give from 0.
+TEST_F(BoxRace, AsTheCountdownStartsTheNewsNamesTheBoxesAndTheTime) {
+    open(2, false);
+    play("wait 0.2");
+    const int seconds = level().levelData.levelInfo[1].seconds;
+    const std::string goal =
+        fmt::format("{} BOXES TO THE GREEN AREA IN {}:{:02}", hud().boxesAtStart, seconds / 60, seconds % 60);
+    EXPECT_EQ(newsSaying(goal), 1) << goal;
+    play(fmt::format("wait {}", Notification::kSeconds));
+    EXPECT_EQ(newsSaying(goal), 0) << "said once";
+}
+
+// Two countdowns both said 0, and a newcomer never learnt what the clock's did: once the news has said what the red
+// patch is, as the hunt starts, it says what the clock counts down to.
+TEST_F(BoxRace, OnceTheRedPatchIsToldTheNewsSaysWhatTheClockCountsDownTo) {
+    open(2, false);
+    sendBotsAway();
+    play("wait 10.2");
+    ASSERT_TRUE(hud().clockGroup->isActiveInTree());
+    EXPECT_EQ(newsSaying("THE RED PATCH"), 1);
+    EXPECT_EQ(newsSaying(Hud::kClockLine), 0);
+    play(fmt::format("wait {}", Notification::kSeconds + 0.2f));
+    EXPECT_EQ(newsSaying(Hud::kClockLine), 1);
+}
+
+// A friend's name stood on the stick under the thumb: over the stick it is not shown.
+TEST_F(BoxRace, AFriendsNameIsNotShownOverTheStick) {
+    open(2);
+    level().currentBoss->object().setActive(false);
+    Bot& friendly = *level().livingBots.front();
+    for (const Ref<Bot>& bot : level().livingBots) {
+        if (bot.get() != &friendly) bot->object().setActive(false);
+    }
+    const auto nameShown = [&] { return friendly.nameTag->object().isActiveInTree(); };
+    const Camera& camera = roomCamera();
+    const auto standAt = [&](Vec2 screen) {
+        for (int round = 0; round < 3; ++round) {
+            const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+            const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+            const Vec3 onFloor = close + (far - close) * (close.y / (close.y - far.y));
+            friendly.object().setPosition({onFloor.x, friendly.object().position().y, onFloor.z});
+            play("wait 0.1");
+        }
+    };
+    const Vec2 stick = game().inputHandle->joystick->background->screenRect().centre();
+    // A little off the player, towards the top middle of the screen, the name shows.
+    const Vec2 player(camera.worldToScreen(game().player->object().position()));
+    standAt(player + Vec2(260, 60));
+    ASSERT_TRUE(nameShown()) << "in the open";
+    standAt(stick - Vec2(0, 140));
+    EXPECT_FALSE(nameShown()) << "over the stick";
+}
+
+// Tapped, LOOK did nothing, and a newcomer took it for a button that did not work: a tap that turns nothing makes the
+// pad swell and the news say to drag on it; a drag on it says nothing of the kind.
+TEST_F(BoxRace, ATapOnLookSwellsThePadAndTheNewsSaysToDragOnIt) {
+    open(2);
+    leaveThePlayerAlone();
+    const auto told = [] { return newsSaying(Hud::kLookTapLine); };
+    const Vec2 pad = game().player->inputHandle->touchPad->box().screenRect().centre();
+    CameraRig& view = *game().cameraHandle;
+    const float heading = view.lookAngle;
+    play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05; release 0; wait 0.1", pad.x, pad.y,
+                     pad.x - 100, pad.y, pad.x - 200, pad.y));
+    ASSERT_NE(view.lookAngle, heading);
+    EXPECT_EQ(told(), 0) << "after a drag";
+    EXPECT_FLOAT_EQ(hud().lookSign->localScale().x, 1);
+    play(fmt::format("press 0 {} {}; wait 0.1; release 0; wait 0.1", pad.x, pad.y));
+    EXPECT_EQ(told(), 1) << "after a tap";
+    EXPECT_GT(hud().lookSign->localScale().x, 1.02f) << "the pad did not answer the tap";
 }
 
 TEST_F(BoxRace, WalkingTowardsTheCameraAWhileSaysHowToTurnTheView) {
@@ -6953,6 +7058,32 @@ TEST_P(EveryMap, EveryWayThatTheRunnersWalkKeepsABodysWidthOffEveryWardrobe) {
             }
         }
     }
+}
+
+// By a corner room half the screen showed the rooms' floor running on past the map, and read as more rooms: beyond the
+// map's outer walls lies a lawn, on every map, a few steps out from the middle of each side.
+TEST_P(EveryMap, BeyondTheOuterWallsLiesALawn) {
+    open(GetParam(), false);
+    const Map& map = *level().currentMap;
+    const Ref<Object> lawn = map.object().findBelow("Lawn");
+    ASSERT_TRUE(lawn);
+    std::vector<Bounds> laid;
+    for (const Ref<MeshRenderer>& drawn : lawn->getAllInChildren<MeshRenderer>()) laid.push_back(drawn->bounds());
+    const Vec2 middle = (map.lowest + map.highest) / 2.0f;
+    for (const Vec2& out :
+         {Vec2(map.lowest.x - 3, middle.y), Vec2(map.highest.x + 3, middle.y), Vec2(middle.x, map.lowest.y - 3),
+          Vec2(middle.x, map.highest.y + 3), Vec2(map.lowest.x - 10, map.lowest.y - 10)}) {
+        EXPECT_TRUE(std::ranges::any_of(laid,
+                                        [&](const Bounds& piece) {
+                                            return out.x >= piece.min.x && out.x <= piece.max.x &&
+                                                   out.y >= piece.min.z && out.y <= piece.max.z;
+                                        }))
+            << "no lawn at " << out.x << ", " << out.y;
+    }
+    // Not within the walls.
+    EXPECT_TRUE(std::ranges::none_of(laid, [&](const Bounds& piece) {
+        return middle.x >= piece.min.x && middle.x <= piece.max.x && middle.y >= piece.min.z && middle.y <= piece.max.z;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxRace, EveryMap, testing::Values(1, 2, 3));

@@ -236,6 +236,9 @@ private:
             if (const Ref<ui::Box> well = hud.icon->object().parent()->get<ui::Box>()) words.push_back(well);
         }
         if (hud.hideCaption) words.push_back(hud.hideCaption->box());
+        // Nor over the stick, where a friend's name stood on the ring under the thumb.
+        if (const Joystick* stick = game->inputHandle->joystick.get())
+            words.insert(words.end(), {stick->background, stick->knob, stick->restMark});
         // Nor under a line of news, nor under a tag of the HUD, such as the green area's sign: the two words read as
         // one, crossed.
         if (game->hud->notificationColumn) {

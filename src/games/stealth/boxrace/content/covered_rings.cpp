@@ -118,9 +118,11 @@ void Guides::addBossRing() const {
     auto& bossRing = ui::box(hud, "BossOutline", ui::fill()).object().add<CoveredRings>();
     bossRing.camera = camera;
     bossRing.pieces = fixtures;
-    // Never over the warning, the clock, the counts or the minimap, whose words and figures it crossed: under them the
-    // arrow points to the boss.
+    // Never over the minimap, whose marks it crossed: under it the arrow points to the boss.
     bossRing.keepsOff = screens.readOverTheBoss;
+    // Nor over the warning, the clock or the counts, whose words and figures it crossed: they give way, and the boss
+    // shows through them.
+    bossRing.keepsOff.insert(bossRing.keepsOff.end(), top.begin(), top.end());
     // The box carried and its caption it crosses only while the player hides: a boss close by, behind HIDDEN and COME
     // OUT, reaches up behind them, and with no ring there it could not be seen at all, just when the player waits for
     // it to go; out in the open, the arrow points to a boss under them.

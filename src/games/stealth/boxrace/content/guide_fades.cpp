@@ -146,6 +146,9 @@ void Guides::fadeNews() const {
     // and the player's own figure, which a line once hid as the view turned.
     kit::GivesWay& news = kit::givesWay(*screens.notificationColumn, camera, [game = Ref<GameManager>(game)] {
         std::vector<Vec3> places = playerFigure(game);
+        // And its patch's taped edge, as the pieces along the top.
+        const std::vector<Vec3> edge = patchEdge();
+        places.insert(places.end(), edge.begin(), edge.end());
         const LevelManager* level = LevelManager::instance.get();
         if (!level || !level->currentMap) return places;
         for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
@@ -160,8 +163,12 @@ void Guides::fadeNews() const {
 void Guides::fadeSign() const {
     // The green area's sign stands behind the live figures: where the boss or the player shows under it, it fades, so
     // that neither is ever hidden by a word.
-    kit::givesWay(sign->object(), camera, [game = Ref<GameManager>(game)] { return playerFigure(game); }).outlines =
-        bossFigure;
+    kit::givesWay(sign->object(), camera, [game = Ref<GameManager>(game)] {
+        std::vector<Vec3> places = playerFigure(game);
+        const std::vector<Vec3> edge = patchEdge();
+        places.insert(places.end(), edge.begin(), edge.end());
+        return places;
+    }).outlines = bossFigure;
 }
 
 void Guides::fadeStick() const {

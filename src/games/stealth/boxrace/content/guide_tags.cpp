@@ -15,6 +15,10 @@ constexpr float kBossTagMargin = 40;
 /// only this far, so that it never stands off the boss, over the floor beyond it: further, it hides.
 constexpr float kBossTagReachBelow = 100;
 constexpr float kBossTagReachAbove = 80;
+/// How far off the pieces along the top and the line of news the green area's sign and the wardrobe's hint keep.
+constexpr float kTopBerth = 28;
+/// How far in from the screen's edge the tags over the rooms keep: against it, BOXES HERE read as cut.
+constexpr float kTagEdgeMargin = 24;
 /// Where the green area's sign stands, over its stack.
 const Vec3 kSignAbove(-1.2f, 3.6f, -1.2f);
 /// Within this of a wardrobe, the player in the open is told that it hides whoever walks in; the sign stands this far
@@ -30,21 +34,45 @@ constexpr float kFastReachBelow = 24;
 /// Just over the top of the box disguise, from the player's place.
 const Vec3 kYouAbove(0, 0.9f, 0);
 
+/// What `kept` keeps clear of, and a wide berth of the pieces along the top, `top`, and of the line of news in
+/// `column`: BOXES HERE stood tucked under the counts, and a wardrobe's hint between the warning and the news stood as
+/// three strips stacked at the top left, read as one heap.
+std::function<std::vector<Rect>()> offTheTopAndTheNews(std::function<std::vector<Rect>()> kept,
+                                                       std::vector<Ref<ui::Box>> top, Ref<Object> column) {
+    return [kept = std::move(kept), top = std::move(top), column = std::move(column)] {
+        std::vector<Rect> rects = kept ? kept() : std::vector<Rect>{};
+        std::vector<Ref<ui::Box>> pieces = top;
+        if (column) {
+            for (const Ref<Object>& line : column->children()) pieces.push_back(line->get<ui::Box>());
+        }
+        for (const Rect& piece : kit::shownRects(pieces, kTopBerth)) rects.push_back(piece);
+        return rects;
+    };
+}
+
+/// `pieces` and the shell's way home.
+std::vector<Ref<ui::Box>> withHome(std::vector<Ref<ui::Box>> pieces) {
+    addHomeButton(pieces);
+    return pieces;
+}
+
 }  // namespace
 
 void Guides::addSign() {
     // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
-    sign = &kit::screenTag(hud, camera,
-                           [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-                               if (!game || game->isOver()) return {};
-                               return kGreenAt + kSignAbove;
-                           },
-                           "BOXES HERE",
-                           {.size = 44,
-                            .colour = palette::grass,
-                            .keepClearOf = signKeepsClearOf,
-                            .keepClearOfWhatIsIn = {screens.notificationColumn},
-                            .keepClearOfRects = keptClear});
+    sign =
+        &kit::screenTag(hud, camera,
+                        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+                            if (!game || game->isOver()) return {};
+                            return kGreenAt + kSignAbove;
+                        },
+                        "BOXES HERE",
+                        {.size = 44,
+                         .colour = palette::grass,
+                         .keepClearOf = signKeepsClearOf,
+                         .keepClearOfWhatIsIn = {screens.notificationColumn},
+                         .keepClearOfRects = offTheTopAndTheNews(keptClear, withHome(top), screens.notificationColumn),
+                         .edgeMargin = kTagEdgeMargin});
 }
 
 void Guides::addTags() {
@@ -137,7 +165,8 @@ kit::ScreenTag& Guides::addWardrobeHint() const {
          .colour = palette::white,
          .keepClearOf = signKeepsClearOf,
          .keepClearOfWhatIsIn = {screens.notificationColumn},
-         .keepClearOfRects = keptClear});
+         .keepClearOfRects = offTheTopAndTheNews(keptClear, withHome(top), screens.notificationColumn),
+         .edgeMargin = kTagEdgeMargin});
 }
 
 kit::ScreenTag& Guides::addBossTag() const {

@@ -73,16 +73,19 @@ Guides::Guides(GameManager& game, ui::Parent hud, Hud& screens, const MiniMapCam
         signKeepsClearOf.push_back(shell->levelText->box());
     signKeepsClearOf.push_back(screens.countdownGroup->get<ui::Box>());
 
-    screens.readOverTheBoss = {screens.dangerMark->get<ui::Box>(),
-                               screens.clockGroup->get<ui::Box>(),
-                               screens.teamCounter->object().parent()->get<ui::Box>(),
-                               screens.boxGroup->get<ui::Box>(),
-                               minimap.playerDot->parent()->get<ui::Box>(),
-                               minimap.key->get<ui::Box>(),
-                               screens.icon->object().parent()->get<ui::Box>(),
-                               screens.secondSlot->get<ui::Box>(),
+    // The clock, the counts with their captions, FIND A BOX, the minimap's key and the warning give way to the boss
+    // and its patch, or step off it: a newcomer warned that the boss was near looked for it and found it under the
+    // timer. The minimap and what is carried stand over it, the arrow pointing to a boss under them.
+    top = {screens.dangerMark->get<ui::Box>(),
+           screens.clockGroup->get<ui::Box>(),
+           screens.teamCounter->object().parent()->get<ui::Box>(),
+           screens.boxGroup->get<ui::Box>(),
+           screens.findBoxButton->box(),
+           minimap.key->get<ui::Box>()};
+    top.insert(top.end(), counts.begin(), counts.end());
+    screens.readOverTheBoss = {minimap.playerDot->parent()->get<ui::Box>(),
+                               screens.icon->object().parent()->get<ui::Box>(), screens.secondSlot->get<ui::Box>(),
                                screens.carryingCaption->get<ui::Box>()};
-    screens.readOverTheBoss.insert(screens.readOverTheBoss.end(), counts.begin(), counts.end());
 
     // The boss's middle, while it hunts: a boss whose body shows is in view, though its feet are off the screen.
     boss = [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
@@ -116,6 +119,7 @@ void addGuides(GameManager& game, ui::Parent hud, Hud& screens, const MiniMapCam
     guides.addSign();
     guides.addArrow();
     guides.addFades();
+    guides.addTopGivingWay();
     guides.addRings();
     guides.addTags();
     guides.layUnderThePanels();

@@ -24,6 +24,9 @@ public:
     /// What gives way over the boss, the player, the boxes, the doorways and the green area: the news, the sign, the
     /// stick, LOOK, HIDE, HIDDEN and what is carried (guide_fades.cpp).
     void addFades();
+    /// The pieces along the top, which give way over the boss's figure and its patch's taped edge, their words whole,
+    /// and the warning, which steps off the boss (top_gives_way.cpp).
+    void addTopGivingWay();
     /// The rings round the boss and the boxes that a button covers (covered_rings.cpp).
     void addRings();
     /// FAST, YOU, the wardrobe's hint and the boss's tag, none over another nor over the arrow (guide_tags.cpp).
@@ -41,6 +44,9 @@ public:
     /// What the sign, the wardrobe's hint and the boss's tag keep clear of: the fixtures, the level's title and the
     /// countdown.
     std::vector<Ref<ui::Box>> signKeepsClearOf;
+    /// The pieces along the top that give way over the boss, which no ring round it crosses: the boss shows through
+    /// them.
+    std::vector<Ref<ui::Box>> top;
     /// The pieces the tags keep a wide berth of, and the player's figure.
     std::function<std::vector<Rect>()> keptClear;
     /// The boss's middle, while it hunts.

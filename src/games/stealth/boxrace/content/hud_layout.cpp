@@ -1,3 +1,5 @@
+#include "engine/core/time.h"
+#include "engine/tween/motion.h"
 #include "games/stealth/boxrace/content/minimap_frame.h"
 #include "games/stealth/boxrace/content/panels.h"
 #include "games/stealth/boxrace/content/parts.h"
@@ -41,6 +43,9 @@ constexpr float kNewsSpacing = 8;
 /// solid: on ink at three quarters, over the pink floor, a friend's fall in red could not be read at a glance.
 constexpr Colour kNewsPlate = palette::ink.darker(0.6f);
 constexpr float kNewsBacking = 0.98f;
+/// The plates of the counts and the clock at rest: all but solid, so that nothing of the rooms shows through behind
+/// their figures, where the kit's smoke let a wall or a box show through a 6 and read as part of it.
+constexpr Colour kTopPlate = palette::ink.withAlpha(0.94f);
 /// The dark pill behind a control's caption, and how far it reaches beyond the words.
 constexpr float kCaptionBacking = 0.5f;
 constexpr float kCaptionPad = 14;
@@ -99,6 +104,44 @@ private:
         if (!caption || !pill) return;
         pill->setSize(
             {std::min(caption->preferredSize().x, caption->box().size().x) + 2 * kCaptionPad, pill->size().y});
+    }
+};
+
+/// A tap on LOOK that turns nothing is answered: the pad swells and the news says to drag on it. Tapped, the pad did
+/// nothing at all, and a newcomer took it for a button that did not work.
+class AnswersATap : public Component {
+public:
+    Ref<TouchPad> pad;
+    Ref<Object> sign;
+
+private:
+    /// A touch that moved less than this, in virtual pixels, turned nothing; and it is answered again only after a
+    /// while, so that taps one after another do not fill the news.
+    static constexpr float kMostMoved = 12;
+    static constexpr double kAgainSeconds = 3;
+    static constexpr float kSwell = 0.3f;
+    static constexpr float kSwellSeconds = 0.5f;
+    float moved_ = 0;
+    bool wasDragging_ = false;
+    double answeredAt_ = -kAgainSeconds;
+
+    void onLateFrame() override {
+        if (!pad) return;
+        if (pad->isDragging || wasDragging_) moved_ += glm::length(pad->delta);
+        if (wasDragging_ && !pad->isDragging) {
+            if (moved_ < kMostMoved) answer();
+            moved_ = 0;
+        }
+        wasDragging_ = pad->isDragging;
+    }
+
+    void answer() {
+        const GameManager* game = GameManager::instance.get();
+        Hud* hud = Hud::instance.get();
+        if (!game || game->isOver() || !hud || Time::sinceSceneLoad() - answeredAt_ < kAgainSeconds) return;
+        answeredAt_ = Time::sinceSceneLoad();
+        if (sign) tween::punchScale(*sign, Vec3(kSwell), kSwellSeconds);
+        hud->showNotification(std::string(Hud::kLookTapLine), 1, 1, 1, 1);
     }
 };
 
@@ -179,6 +222,9 @@ void addStickAndLook(ui::Parent hud, Hud& screens, Controls& input) {
                          .object()
                          .add<TouchPad>();
     screens.lookSign = look.object();
+    auto& answers = look.object().add<AnswersATap>();
+    answers.pad = input.touchPad;
+    answers.sign = look.object();
     for (const Ref<ui::Label>& words : look.object().getAllInChildren<ui::Label>()) {
         if (words->text == "LOOK") backCaption(*words);
     }
@@ -197,6 +243,8 @@ void addCounts(ui::Parent hud, Hud& screens) {
                   kCountCaptionSize);
     }
     screens.boxGroup = screens.boxCounter->object().parent();
+    for (const Ref<ui::Label>& count : {screens.teamCounter, screens.boxCounter})
+        count->object().parent()->get<ui::Image>()->colour = kTopPlate;
     kit::popOnChange(*screens.boxCounter);
 }
 
@@ -205,7 +253,7 @@ void addClock(ui::Parent hud, Hud& screens) {
     // A stopwatch, so that the figures read as the time left.
     const kit::Stopwatch time = kit::stopwatch(hud, ui::top({0, -80}, {400, 120}));
     // On a dark ground, like the counts beside it, so that it reads over the green area's stack and the walls too.
-    ui::panel(time.face, ui::centre({-46, 0}, {370, 104}), kit::style::kSmoke, {.radius = ui::kRound})
+    ui::panel(time.face, ui::centre({-46, 0}, {370, 104}), kTopPlate, {.radius = ui::kRound})
         .object()
         .setSiblingIndex(0);
     screens.minuteText = time.clock.whole;
@@ -234,8 +282,7 @@ BottomBlock& addCountdown(ui::Parent hud, Hud& screens) {
     // first that nothing hurts yet and boxes may be taken; then what the hunt means, that the player caught loses the
     // level at once (a newcomer who had seen friends fall without harm took the boss for no more than that); then,
     // in the countdown's red seconds, where the boss will see, and at last that the hunt starts.
-    screens.countdownHint = kit::text(countdown, std::string(Hud::kSafeNowLine),
-                                      ui::bottom({0, 20}, {kCountdownWidth - 40, 40}), 34, palette::sun);
+    screens.countdownHint = kit::text(countdown, "", ui::bottom({0, 20}, {kCountdownWidth - 40, 40}), 34, palette::sun);
     screens.countdownGroup = screens.countdownText->object().parent();
     return block;
 }

@@ -722,6 +722,57 @@ void addGreenArea(Object& root, Map& map) {
         .setLayer(Layer(kMiniMapLayer));
 }
 
+/// Beyond the outer walls, a lawn out to the room's edge, striped so that motion shows, with low bushes and flowers
+/// along the walls: the rooms' own floor running on past the map read as more rooms, half the screen bare floor by a
+/// corner. Low, so that nothing outside stands taller than a wall between the view and a player by it.
+constexpr Colour kLawn = palette::grass;
+constexpr Colour kLawnShade = palette::leaf;
+constexpr float kLawnLift = 0.02f;
+constexpr float kLawnStripeWidth = 3;
+/// Along each outer wall, a bush or a tuft of flowers every so far, this far out from its face.
+constexpr float kShrubSpacing = 7;
+constexpr float kShrubOut = 2.5f;
+
+void addLawn(Object& root, Object& still, const Plan& plan) {
+    if (plan.walls.empty()) return;
+    Vec2 lowest(plan.walls[0].first.x, plan.walls[0].first.z), highest = lowest;
+    for (const auto& [centre, size] : plan.walls) {
+        lowest = glm::min(lowest, Vec2(centre.x, centre.z) - size / 2.0f);
+        highest = glm::max(highest, Vec2(centre.x, centre.z) + size / 2.0f);
+    }
+    const float out = kRoomSize / 2;
+    Object& lawn = root.addChild("Lawn");
+    const auto strip = [&](Vec2 from, Vec2 to) {
+        const Vec2 size = to - from;
+        if (size.x <= 0 || size.y <= 0) return;
+        const Vec2 middle = (from + to) / 2.0f;
+        kit::floor(lawn, {.at = {middle.x, kLawnLift, middle.y},
+                          .size = size,
+                          .pattern = kit::Pattern::Stripes,
+                          .colour = kLawn,
+                          .second = kLawnShade,
+                          .cell = kLawnStripeWidth});
+    };
+    strip({-out, highest.y}, {out, out});
+    strip({-out, -out}, {out, lowest.y});
+    strip({-out, lowest.y}, {lowest.x, highest.y});
+    strip({highest.x, lowest.y}, {out, highest.y});
+    // Bushes and flowers along the walls outside, in turn.
+    int turn = 0;
+    const auto shrub = [&](Vec2 at) {
+        const kit::Prop& kind = turn++ % 2 == 0 ? props::bush : props::flowers;
+        kit::prop(still, kind, {.at = {at.x, 0, at.y}, .yaw = 37.0f * static_cast<float>(turn)});
+    };
+    for (float along = lowest.x + kShrubSpacing / 2; along < highest.x; along += kShrubSpacing) {
+        shrub({along, highest.y + kShrubOut});
+        shrub({along, lowest.y - kShrubOut});
+    }
+    for (float along = lowest.y + kShrubSpacing / 2; along < highest.y; along += kShrubSpacing) {
+        shrub({highest.x + kShrubOut, along});
+        shrub({lowest.x - kShrubOut, along});
+    }
+}
+
 void buildMap(Object& root, int number, bool withRules) {
     const Layout& layout = kLayouts[number];
     const Look& look = layout.look;
@@ -832,6 +883,7 @@ void buildMap(Object& root, int number, bool withRules) {
     };
     const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
     addWallColliders(walls, plan);
+    addLawn(root, still, plan);
     if (!map) return;
     if (!plan.walls.empty()) map->lowest = map->highest = Vec2(plan.walls[0].first.x, plan.walls[0].first.z);
     for (const auto& [centre, size] : plan.walls) {

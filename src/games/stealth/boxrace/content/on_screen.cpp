@@ -11,6 +11,8 @@ constexpr float kBossHalfWidth = 1.3f;
 /// The player's figure, ears and all, and half its width.
 constexpr float kPlayerTop = 2.8f;
 constexpr float kPlayerHalfWidth = 0.7f;
+/// The points round the boss's patch's taped edge.
+constexpr int kPatchEdgePoints = 36;
 
 }  // namespace
 
@@ -49,6 +51,22 @@ std::vector<Rect> playerShows(const Ref<Camera>& camera, const Ref<GameManager>&
     if (!camera || !game || game->isOver()) return {};
     const Vec3 at = game->player->object().position();
     return figureOutline(*camera, Vec3(at.x, 0, at.z), kPlayerHalfWidth, kPlayerTop);
+}
+
+std::vector<Vec3> patchEdge() {
+    std::vector<Vec3> places;
+    const LevelManager* level = LevelManager::instance.get();
+    const Boss* boss = level ? level->currentBoss.get() : nullptr;
+    const GameManager* game = GameManager::instance.get();
+    if (!boss || !boss->object().isActiveInTree() || !boss->sight || !game || game->isOver()) return places;
+    const Ref<SphereCollider> view = boss->sight->object().get<SphereCollider>();
+    if (!view) return places;
+    const Vec3 middle = maths::flat(view->object().position());
+    for (int step = 0; step < kPatchEdgePoints; ++step) {
+        const float turn = glm::two_pi<float>() * static_cast<float>(step) / kPatchEdgePoints;
+        places.push_back(middle + Vec3(std::cos(turn), 0, std::sin(turn)) * view->radius());
+    }
+    return places;
 }
 
 std::vector<Rect> boxesShow(const Ref<Camera>& camera) {

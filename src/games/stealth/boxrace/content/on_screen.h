@@ -30,6 +30,9 @@ std::vector<Rect> bossShows(const Ref<Camera>& camera);
 /// Where the player's figure shows, from its feet to over its ears, while the play goes on.
 std::vector<Rect> playerShows(const Ref<Camera>& camera, const Ref<GameManager>& game);
 
+/// Points on the floor round the taped edge of the boss's red patch, while it shows and the play goes on.
+std::vector<Vec3> patchEdge();
+
 /// Where on the screen the boxes that lie on the map show, each as the square round its corners.
 std::vector<Rect> boxesShow(const Ref<Camera>& camera);
 
