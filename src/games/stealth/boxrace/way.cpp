@@ -132,15 +132,19 @@ void WayTrail::forgetWhatMoved() const {
     constexpr std::size_t kMostKept = 20000;
     const LevelManager* level = LevelManager::instance.get();
     const void* map = level ? level->currentMap.get() : nullptr;
-    std::vector<float> standing{static_cast<float>(physics::bodyCount()), static_cast<float>(standInTheWay.bits()),
+    // Not the doors, which swing open on every walker's way through and stand on a layer of their own.
+    std::vector<float> standing{static_cast<float>(standInTheWay.bits()),
                                 Player::instance && Player::instance->isHidden ? 1.0f : 0.0f};
     if (map) {
         for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+            // A carried box touches nothing, and is carried off on every frame: where it is does not count.
             if (!box) continue;
+            const bool isSolid = box->meshCollider && box->meshCollider->isEnabled();
+            standing.insert(standing.end(), {isSolid ? 1.0f : 0.0f, box->object().isActiveInTree() ? 1.0f : 0.0f});
+            if (!isSolid) continue;
             const Vec3 at = box->object().position();
             const Quat turn = box->object().rotation();
-            standing.insert(standing.end(), {box->isTaken ? 1.0f : 0.0f, box->object().isActiveInTree() ? 1.0f : 0.0f,
-                                             at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w});
+            standing.insert(standing.end(), {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w});
         }
     }
     if (map != map_ || standing != standing_ || freeRoom_.size() > kMostKept) freeRoom_.clear();
