@@ -33,8 +33,8 @@ constexpr float kOnTheFloor = 0.05f;
 float roomAlong(Vec3 at, Vec3 way, LayerMask layers) {
     const Vec3 from(at.x, kLookHeight, at.z);
     for (const RayHit& hit : physics::raycastAll({from, way}, kLookAcross, QueryFilter(layers))) {
-        const bool isHidingVolume = hit.object().get<HidingPlace>() != nullptr;
-        if (hit.collider->isTrigger() && !isHidingVolume) continue;
+        // Asked only of a trigger: a search of the object's components, on each of the many hits of every look.
+        if (hit.collider->isTrigger() && hit.object().get<HidingPlace>() == nullptr) continue;
         if (!Door::isWalker(*hit.collider) && !hit.object().hasTag("Player")) return hit.distance;
     }
     return kLookAcross;
