@@ -238,10 +238,14 @@ void PlayerManager::walk(Vec3 step) {
     const auto gone = [&] { return glm::length(maths::flat(object().position() - from)); };
     if (gone() >= wanted * kBlockedShare) {
         isBlocked_ = false;
-        hasSlid_ = false;
+        // The way slid is kept for a stride or so of free walking: let go of at the first step that went free, as
+        // one slid round a bit of a face, the next block chose afresh and slid back, to and fro.
+        walkedFree_ += gone();
+        if (walkedFree_ > kForgetsTheSlide) hasSlid_ = false;
         sinceBump_ = kBumpSeconds;
         return;
     }
+    walkedFree_ = 0;
     // Blocked, the player slides along the face they met, the way the push leans, and out round its end where the
     // push carries past it. Pushed about straight at it, they go the way that gets them on, which is the way out of a
     // corner rather than into it: walking along a wall into a piece set square against it, a push leaning a little
@@ -281,10 +285,10 @@ void PlayerManager::walk(Vec3 step) {
             return glm::dot(maths::flat(object().position() - stopped), alongTheFace(side));
         };
         // Which way to go: the way the push leans, or, pushed about straight at the face, the way that is open the
-        // further, a few steps on, the lean's way where both are about as open. Once slid one way along this walk,
-        // they keep to it, and stop where it is blocked too, rather than go to and fro.
+        // further, a few steps on, the lean's way where both are about as open. Pushed straight on after sliding one
+        // way along this walk, they keep to it, and stop where it is blocked too, rather than go to and fro.
         float side = leanSide;
-        if (hasSlid_) {
+        if (std::abs(lean) < kStraightAt && hasSlid_) {
             side = slideSide_;
         } else if (std::abs(lean) < kStraightAt) {
             constexpr float kLookAhead = 1.5f;

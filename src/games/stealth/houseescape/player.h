@@ -259,6 +259,9 @@ private:
     /// The level normal of the face that the last step met most head on, if it met any, and the way it headed.
     std::optional<Vec3> faceMet_;
     Vec3 walkHeading_{0};
+    /// How far the walk has gone on unblocked since it last slid, and how far it goes before the way slid is let go.
+    float walkedFree_ = 0;
+    static constexpr float kForgetsTheSlide = 0.6f;
     float sinceBump_ = kBumpSeconds;
     /// Where the hand holds what it holds, from the pose it is held in: as it is, or tucked down and smaller into the
     /// corner, so that a mark or a button just under it shows clear while it stays whole in sight, above the bottom

@@ -10164,7 +10164,8 @@ TEST_F(HouseEscape, ABlockedWalkSlidesAlongTheFaceItMeetsTheWayThePushLeans) {
     }
     ASSERT_GT(faces.size(), 30U);
     for (const std::string_view piece : {"Sofa", "Bookcase", "Bed", "Table", "Wardrobe", "Wall"}) {
-        EXPECT_TRUE(std::ranges::any_of(faces, [&](const Face& probe) { return probe.what.find(piece) != std::string::npos; }))
+        EXPECT_TRUE(
+            std::ranges::any_of(faces, [&](const Face& probe) { return probe.what.find(piece) != std::string::npos; }))
             << "no face of a " << piece << " was pushed into";
     }
     // How far along the face, from beside it where the walker slides, is clear for the body, to one side, and whether
