@@ -217,6 +217,14 @@ void PlayerManager::move() {
     }
 }
 
+void PlayerManager::onControllerHit(const ControllerHit& hit) {
+    // Only an upright face stops a walk: the floor met under the feet says nothing of which way to slide.
+    constexpr float kUpright = 0.7f;
+    if (std::abs(hit.normal.y) > kUpright) return;
+    const Vec3 face = maths::normalised(maths::flat(hit.normal));
+    if (!faceMet_ || glm::dot(face, walkHeading_) < glm::dot(*faceMet_, walkHeading_)) faceMet_ = face;
+}
+
 void PlayerManager::walk(Vec3 step) {
     const float wanted = glm::length(step);
     if (wanted <= 0 || !controller->isEnabled()) {
@@ -226,19 +234,28 @@ void PlayerManager::walk(Vec3 step) {
         return;
     }
     const Vec3 from = object().position();
+    faceMet_.reset();
+    walkHeading_ = maths::normalised(maths::flat(step));
     controller->move(step);
     const auto gone = [&] { return glm::length(maths::flat(object().position() - from)); };
     if (gone() >= wanted * kBlockedShare) {
         isBlocked_ = false;
-        hasSlid_ = false;
+        // The way slid is kept for a stride or so of free walking: let go of at the first step that went free, as
+        // one slid round a bit of a face, the next block chose afresh and slid back, to and fro.
+        walkedFree_ += gone();
+        if (walkedFree_ > kForgetsTheSlide) hasSlid_ = false;
         sinceBump_ = kBumpSeconds;
         return;
     }
-    // Walked square into a table or a wall, the player slides off along it, to the side that gets them on, rather
-    // than stand pressed against it; only in a corner do they stop dead.
+    walkedFree_ = 0;
+    // Blocked, the player slides along the face they met, the way the push leans, and out round its end where the
+    // push carries past it. Pushed about straight at it, they go the way that gets them on, which is the way out of a
+    // corner rather than into it: walking along a wall into a piece set square against it, a push leaning a little
+    // towards the wall slid into the angle and stopped. Leaning clearly one way into a corner, they stop in it.
     const Vec3 stopped = object().position();
     constexpr float kSlideTurn = 55;
     constexpr float kSameWalk = 20;
+    constexpr float kStraightAt = 15;
     if (hasSlid_ && maths::angleBetween(slidWalking_, step) > kSameWalk) hasSlid_ = false;
     float best = gone();
     Vec3 bestAt = stopped;
@@ -254,19 +271,39 @@ void PlayerManager::walk(Vec3 step) {
             isLedIn = true;
         }
     }
-    for (const float side : {slideSide_, -slideSide_}) {
-        if (isLedIn) break;
-        // Once slid one way, blocked that way too is a corner: they stop in it.
-        if (hasSlid_ && side != slideSide_) break;
-        object().setPosition(stopped);
-        controller->move(glm::angleAxis(glm::radians(kSlideTurn * side), Vec3(0, 1, 0)) * step);
-        if (gone() > best + wanted * 0.1f) {
-            best = gone();
+    if (!isLedIn && faceMet_) {
+        const Vec3 heading = maths::normalised(maths::flat(step));
+        const Vec3 into = -*faceMet_;
+        // Positive where the push leans the way a positive turn about the vertical takes it.
+        const float lean = maths::angleBetween(into, heading) * (glm::cross(into, heading).y >= 0 ? 1.0f : -1.0f);
+        const float leanSide = lean >= 0 ? 1.0f : -1.0f;
+        // Along the face, to one side: what a slide that way is measured by, so that drifting back off the face out of
+        // a corner counts for nothing.
+        const auto alongTheFace = [&](float side) { return glm::cross(Vec3(0, side, 0), into); };
+        const auto slideTo = [&](float side, float length) {
+            object().setPosition(stopped);
+            const Vec3 turned = glm::angleAxis(glm::radians(kSlideTurn * side), Vec3(0, 1, 0)) * step;
+            controller->move(turned * (length / wanted));
+            return glm::dot(maths::flat(object().position() - stopped), alongTheFace(side));
+        };
+        // Which way to go: the way the push leans, or, pushed about straight at the face, the way that is open the
+        // further, a few steps on, the lean's way where both are about as open. Pushed straight on after sliding one
+        // way along this walk, they keep to it, and stop where it is blocked too, rather than go to and fro.
+        float side = leanSide;
+        if (std::abs(lean) < kStraightAt && hasSlid_) {
+            side = slideSide_;
+        } else if (std::abs(lean) < kStraightAt) {
+            constexpr float kLookAhead = 1.5f;
+            constexpr float kAboutAsOpen = 0.1f;
+            const float leanWay = slideTo(leanSide, kLookAhead);
+            const float otherWay = slideTo(-leanSide, kLookAhead);
+            if (otherWay > leanWay + kAboutAsOpen) side = -leanSide;
+        }
+        if (slideTo(side, wanted) > wanted * 0.1f) {
             bestAt = object().position();
             slideSide_ = side;
             hasSlid_ = true;
             slidWalking_ = step;
-            break;
         }
     }
     object().setPosition(bestAt);

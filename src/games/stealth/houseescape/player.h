@@ -233,8 +233,10 @@ private:
 
     void readInput();
     void move();
-    /// Walks by `step`, sliding off what stops it head on, and knocks on it.
+    /// Walks by `step`, sliding along what stops it the way the push leans, and knocks on it.
     void walk(Vec3 step);
+    /// Keeps the face met most head on by the walk.
+    void onControllerHit(const ControllerHit& hit) override;
     void interact();
     void moveTo(Vec3 position);
     void playCamera(Vec3 at, Vec3 turn, float seconds);
@@ -259,6 +261,12 @@ private:
     bool hasSlid_ = false;
     /// The way the player was walking when they slid: walked another way, either side may be tried again.
     Vec3 slidWalking_{0};
+    /// The level normal of the face that the last step met most head on, if it met any, and the way it headed.
+    std::optional<Vec3> faceMet_;
+    Vec3 walkHeading_{0};
+    /// How far the walk has gone on unblocked since it last slid, and how far it goes before the way slid is let go.
+    float walkedFree_ = 0;
+    static constexpr float kForgetsTheSlide = 0.6f;
     float sinceBump_ = kBumpSeconds;
     /// Where the hand holds what it holds, from the pose it is held in: as it is, or tucked down and smaller into the
     /// corner, so that a mark or a button just under it shows clear while it stays whole in sight, above the bottom

@@ -1621,15 +1621,15 @@ TEST_P(BoxRaceOnScreen, ThePiecesAlongTheTopGiveWayOverTheBossNearAndTheWarningS
     // The well shows its box, as when one is carried.
     game().carriedCount = 1;
     ui.icon->object().setActive(true);
-    enum class Over { GivesWay, Dims, StandsWhole, StepsOff };
+    enum class Over { GivesWay, FadesWhole, Dims, StandsWhole, StepsOff };
     struct Piece {
         Ref<Object> object;
         Over over;
         float lookAngle;
     };
     // High on the right the view looks out over the map's edge from the start: turned left, over the rooms. The
-    // minimap's key comes first, as it stands only at the start of the hunt.
-    const std::vector<Piece> pieces{{game().miniMapCamera->key, Over::GivesWay, -35},
+    // minimap's key comes first, as it stands only at the start of the hunt; a legend, its words go faint with it.
+    const std::vector<Piece> pieces{{game().miniMapCamera->key, Over::FadesWhole, -35},
                                     {game().miniMapCamera->playerDot->parent(), Over::StandsWhole, -35},
                                     {ui.icon->object().parent(), Over::GivesWay, -35},
                                     {ui.dangerMark, Over::StepsOff, 0},
@@ -1675,6 +1675,12 @@ TEST_P(BoxRaceOnScreen, ThePiecesAlongTheTopGiveWayOverTheBossNearAndTheWarningS
                         piece.object == ui.icon->object().parent())
                         continue;
                     EXPECT_GT(drawnAlpha(words->object()), 0.9f) << words->text << " faded with " << piece.object->name;
+                }
+                break;
+            case Over::FadesWhole:
+                for (const Ref<ui::Label>& words : piece.object->getAllInChildren<ui::Label>()) {
+                    if (words->text.empty()) continue;
+                    EXPECT_LT(drawnAlpha(words->object()), 0.6f) << words->text << " floated over the boss";
                 }
                 break;
             case Over::StandsWhole:

@@ -10307,6 +10307,160 @@ TEST_F(HouseEscape, NoLampShadeLoomsIntoTheLevelView) {
                              << where;
 }
 
+// Pushed into a wall or a piece of furniture at a slant, from spots all over the house, the player slides along the
+// face the way the push leans, and out round its end; pushed about straight at a face beside an inside corner, they
+// slide out the open way, and leaning into the corner they stop in it. The walk took the first side that gained a
+// little: leaning one way it went the other, and walking along a wall into a piece set square against it, a stick
+// leaning a little towards the wall slid a few centimetres into the angle and stopped there as if held.
+TEST_F(HouseEscape, ABlockedWalkSlidesAlongTheFaceItMeetsTheWayThePushLeans) {
+    open();
+    game().agent->idleState->idleFor = 100000;
+    const float floor = house().startSpot->position().y;
+    const float radius = player().controller->radius();
+    const QueryFilter solid = solidToTheEye();
+    // The faces to push into: met square from a walkable spot, a step or less off, away from the doors, whose
+    // doorways lead a walk on by a rule of their own. A few spots a face, so that every piece is met.
+    struct Face {
+        Vec3 stand;
+        Vec3 normal;
+        Vec3 met;
+        std::string what;
+    };
+    std::vector<Face> faces;
+    std::map<std::pair<const Object*, int>, int> spotsOf;
+    for (float x = -20; x <= 20; x += 0.7f) {
+        for (float z = -20; z <= 20; z += 0.7f) {
+            const Vec3 at(x, floor, z);
+            const std::optional<Vec3> walkable = navigation::nearestPoint(at, 0.2f);
+            if (!walkable || maths::flatDistance(*walkable, at) > 0.05f) continue;
+            const bool isByADoor = std::ranges::any_of(all<Door>(), [&](const Door* door) {
+                return maths::flatDistance(door->object().position(), at) < PlayerManager::kDoorwayPull + 0.5f;
+            });
+            if (isByADoor) continue;
+            for (int bearing = 0; bearing < 360; bearing += 45) {
+                const float turn = glm::radians(static_cast<float>(bearing));
+                const Vec3 way(std::sin(turn), 0, std::cos(turn));
+                const auto hit = physics::raycast({at + Vec3(0, 0.5f, 0), way}, 1.0f, solid);
+                if (!hit || hit->distance < radius + 0.1f || std::abs(hit->normal.y) > 0.05f ||
+                    glm::dot(hit->normal, -way) < 0.95f || hit->object().getInParents<Door>())
+                    continue;
+                // A flat face, not a post or a drum: the same face a little to either side.
+                const Vec3 across(way.z, 0, -way.x);
+                const bool isFlat = std::ranges::all_of(std::array{-0.1f, 0.1f}, [&](float by) {
+                    const auto beside = physics::raycast({at + Vec3(0, 0.5f, 0) + across * by, way}, 1.2f, solid);
+                    return beside && &beside->object() == &hit->object() &&
+                           glm::dot(beside->normal, hit->normal) > 0.999f;
+                });
+                if (!isFlat) continue;
+                const Object* piece = &hit->object();
+                int& spots = spotsOf[{piece, bearing}];
+                if (++spots > 3) continue;
+                const Object* parent = piece->parent().get();
+                faces.push_back({at, maths::normalised(maths::flat(hit->normal)), hit->point,
+                                 fmt::format("{}{}{} at ({:.1f}, {:.1f})", parent ? parent->name : "",
+                                             parent ? "/" : "", piece->name, hit->point.x, hit->point.z)});
+            }
+        }
+    }
+    ASSERT_GT(faces.size(), 30U);
+    for (const std::string_view piece : {"Sofa", "Bookcase", "Bed", "Table", "Wardrobe", "Wall"}) {
+        EXPECT_TRUE(
+            std::ranges::any_of(faces, [&](const Face& probe) { return probe.what.find(piece) != std::string::npos; }))
+            << "no face of a " << piece << " was pushed into";
+    }
+    // How far along the face, from beside it where the walker slides, is clear for the body, to one side, and whether
+    // what stops it there is a face square across the way, an inside corner, rather than a post or a slant to slip by.
+    struct Clear {
+        float length = 1.2f;
+        bool isSquare = false;
+    };
+    const auto clearAlong = [&](const Face& probe, Vec3 along) {
+        Clear clear;
+        const auto met = [&](const std::optional<RayHit>& hit, float length) {
+            if (!hit || length >= clear.length) return;
+            clear = {length, glm::dot(maths::normalised(maths::flat(hit->normal)), -along) > 0.95f};
+        };
+        // A ball nearly as wide as the body, just off the face, at the knee and the chest.
+        const float ball = radius - 0.05f;
+        const Vec3 beside = probe.met + probe.normal * (ball + 0.02f);
+        for (const float height : {0.45f, 1.1f}) {
+            const auto hit = physics::sphereCast({Vec3(beside.x, floor + height, beside.z), along}, ball, 1.2f, solid);
+            met(hit, hit ? hit->distance : 0);
+        }
+        // And rays across the body's width, which a post too thin for the ball is not missed by.
+        for (const float off : {0.05f, radius, 2 * radius - 0.05f}) {
+            for (const float height : {0.35f, 0.7f}) {
+                const Vec3 from(probe.met.x + probe.normal.x * off, floor + height, probe.met.z + probe.normal.z * off);
+                const auto hit = physics::raycast({from, along}, 1.2f + radius, solid);
+                met(hit, hit ? hit->distance - radius : 0);
+            }
+        }
+        return clear;
+    };
+    // The pushes: degrees off straight at the face, leaning either way.
+    constexpr std::array kOff{8, 20, 45, 70};
+    constexpr float kStraightAt = 15;
+    constexpr float kPushSeconds = 0.8f;
+    constexpr float kSlid = 0.4f;
+    int pushes = 0;
+    int corners = 0;
+    std::vector<std::string> faults;
+    for (const Face& probe : faces) {
+        for (const int off : kOff) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 into = -probe.normal;
+                const Vec3 leansTo = glm::cross(Vec3(0, side, 0), into);
+                const Vec3 heading = glm::angleAxis(glm::radians(static_cast<float>(off) * side), Vec3(0, 1, 0)) * into;
+                const Clear lean = clearAlong(probe, leansTo);
+                const float clear = lean.length;
+                const float clearOther = clearAlong(probe, -leansTo).length;
+                const bool isCorner = clear < 0.6f && lean.isSquare;
+                // Where the slide should go: the way of the lean, or, straight at a face by a corner, out the open
+                // way; none, into a corner; nothing asked where both ways are tight.
+                std::optional<Vec3> slidesTo;
+                if (clear >= 1.2f) {
+                    slidesTo = leansTo;
+                } else if (isCorner && static_cast<float>(off) < kStraightAt && clearOther >= 1.2f) {
+                    slidesTo = -leansTo;
+                } else if (!isCorner || static_cast<float>(off) < kStraightAt) {
+                    continue;
+                }
+                player().object().setPosition(probe.stand);
+                face(player().eyeCamera->position() + heading);
+                play("wait 0.1; press 2 320 300");
+                for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
+                play(fmt::format("wait {}", kPushSeconds));
+                const Vec3 gone = maths::flat(player().object().position() - probe.stand);
+                play("release 2; wait 0.05");
+                ++pushes;
+                const std::string push = fmt::format("from ({:.1f}, {:.1f}) into {}, {} degrees off leaning {}",
+                                                     probe.stand.x, probe.stand.z, probe.what, off, side);
+                if (slidesTo) {
+                    const float along = glm::dot(gone, *slidesTo);
+                    if (along < kSlid)
+                        faults.push_back(fmt::format("{}: slid {:.2f} the way it should, {:.2f} along the other", push,
+                                                     along, glm::dot(gone, -*slidesTo)));
+                } else {
+                    // Stopped in the corner, against the face: neither slid out the other way nor backed off it.
+                    ++corners;
+                    const Vec3 at = player().object().position();
+                    const float off = glm::dot(maths::flat(at - probe.met), probe.normal) - radius;
+                    const float back = glm::dot(gone, -leansTo);
+                    if (off > 0.15f || back > 0.15f)
+                        faults.push_back(fmt::format("{}: into a corner, stood {:.2f} off the face, {:.2f} back out",
+                                                     push, off, back));
+                }
+            }
+        }
+    }
+    EXPECT_GT(pushes, 100);
+    EXPECT_GT(corners, 4);
+    const std::size_t wrong = faults.size();
+    faults.resize(std::min<std::size_t>(faults.size(), 25));
+    EXPECT_TRUE(faults.empty()) << wrong << " of " << pushes << " pushes went wrong, the first:\n"
+                                << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 }  // namespace
 
 }  // namespace funfair::houseescape

@@ -90,6 +90,9 @@ void Guides::addTopGivingWay() {
         if (piece->object().parent()->get<kit::GivesWay>()) continue;
         if (piece->object().get<kit::GivesWay>()) continue;
         kit::GivesWay& way = givesWayToo(piece->object(), patchEdge, kTopGivesWayAlpha);
+        // The minimap's key is a legend, read once: its words go faint with its plate, where alone over the rooms
+        // they floated, unreadable, with nothing under them.
+        if (&piece->object() == &*minimap.key) continue;
         keepWordsWhole(piece->object(), way.group);
     }
     auto& home = hud.object().add<HomeGivesWay>();
