@@ -11,15 +11,23 @@ bool GivesWay::isOverAPlace() const {
     const std::vector<Vec3> shown = places ? places() : std::vector<Vec3>{};
     const std::vector<Rect> figures = outlines ? outlines() : std::vector<Rect>{};
     if (shown.empty() && figures.empty()) return false;
+    // Where the places show, worked out once for all the pieces, and only once a piece is to be held to them.
+    std::vector<Vec2> seen;
+    bool isSeen = false;
     for (const Ref<Object>& child : object().children()) {
         const Ref<ui::Box> box = child->get<ui::Box>();
         if (!box || !child->isActiveInTree()) continue;
         const Rect rect = box->screenRect();
         if (std::ranges::any_of(figures, [&](const Rect& figure) { return rect.overlaps(figure); })) return true;
-        for (const Vec3& place : shown) {
-            const Vec3 seen = camera->worldToScreen(place);
-            if (seen.z > 0 && rect.contains(Vec2(seen))) return true;
+        if (!isSeen) {
+            isSeen = true;
+            seen.reserve(shown.size());
+            for (const Vec3& place : shown) {
+                const Vec3 at = camera->worldToScreen(place);
+                if (at.z > 0) seen.emplace_back(at);
+            }
         }
+        if (std::ranges::any_of(seen, [&](Vec2 at) { return rect.contains(at); })) return true;
     }
     return false;
 }

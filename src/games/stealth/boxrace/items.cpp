@@ -138,6 +138,8 @@ void Map::initialize(Player& owner) {
     for (const Ref<Door>& volume : object().getAllInChildren<Door>()) {
         if (!volume->isExit) doorways.push_back(volume);
     }
+    doors = object().getAllInChildren<Door>(Search::IncludeInactive);
+    hidingPlaces = object().getAllInChildren<HidingPlace>(Search::IncludeInactive);
 }
 
 void Map::onFrame() {

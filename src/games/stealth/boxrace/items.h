@@ -17,6 +17,7 @@ namespace funfair::boxrace {
 class GameManager;
 class Player;
 class Door;
+class HidingPlace;
 
 /// A mystery box: lying on the map, carried, or stacked in the green area.
 class MysteryBox : public Component {
@@ -96,6 +97,11 @@ public:
     std::vector<float> lightReach;
     /// The entry volume of each doorway, one a door, found as the map starts.
     std::vector<Ref<Door>> doorways;
+    /// Every door's entry volume, the exits' too, and every hiding place, in the map's order, found as the map starts,
+    /// shown or not: what the guides hold the screen to on every frame, which a walk through the map's tree for each
+    /// of them took most of a frame's logic to find.
+    std::vector<Ref<Door>> doors;
+    std::vector<Ref<HidingPlace>> hidingPlaces;
     /// The lamps within this of the player are lit.
     float lightDistance = 14;
     Ref<Player> player;

@@ -1,5 +1,6 @@
 #include "games/stealth/boxrace/way.h"
 
+#include <bit>
 #include <limits>
 
 #include "engine/navigation/navigation.h"
@@ -29,11 +30,11 @@ constexpr float kOnTheFloor = 0.05f;
 /// triggers do not count, but for a wardrobe's hiding volume, which stands in the way as its walls do. Through its open
 /// side the floor within read as free, so that a way that passed it was pulled towards the opening, or ran along it
 /// within a step, and a walker who kept to the way stepped in and was hidden by accident.
-float freeAlong(Vec3 at, Vec3 way, LayerMask layers) {
+float roomAlong(Vec3 at, Vec3 way, LayerMask layers) {
     const Vec3 from(at.x, kLookHeight, at.z);
     for (const RayHit& hit : physics::raycastAll({from, way}, kLookAcross, QueryFilter(layers))) {
-        const bool isHidingVolume = hit.object().get<HidingPlace>() != nullptr;
-        if (hit.collider->isTrigger() && !isHidingVolume) continue;
+        // Asked only of a trigger: a search of the object's components, on each of the many hits of every look.
+        if (hit.collider->isTrigger() && hit.object().get<HidingPlace>() == nullptr) continue;
         if (!Door::isWalker(*hit.collider) && !hit.object().hasTag("Player")) return hit.distance;
     }
     return kLookAcross;
@@ -52,7 +53,7 @@ constexpr float kSideStep = 0.5f;
 constexpr float kPatchBerth = 1.5f;
 
 /// Whether the leg lies on the walkable floor all along, as far from walls as the walk keeps.
-bool isWalkable(Vec3 from, Vec3 to) {
+bool liesOnTheFloor(Vec3 from, Vec3 to) {
     const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / kCheckStep)));
     for (int step = 0; step <= steps; ++step) {
         const Vec3 at = glm::mix(from, to, static_cast<float>(step) / steps);
@@ -103,7 +104,58 @@ std::optional<Vec3> WayTrail::nearestFreeBox(Vec3 from) const {
     return nearest;
 }
 
+std::size_t WayTrail::AskedHash::operator()(const Asked& asked) const {
+    std::size_t hash = 0;
+    for (const std::uint32_t figure : asked.figures) hash = hash * 0x9E3779B97F4A7C15ULL + figure;
+    return hash;
+}
+
+float WayTrail::freeAlong(Vec3 at, Vec3 way) const {
+    // The look is from kLookHeight whatever the height of `at`.
+    const Asked asked{{std::bit_cast<std::uint32_t>(at.x), std::bit_cast<std::uint32_t>(at.z),
+                       std::bit_cast<std::uint32_t>(way.x), std::bit_cast<std::uint32_t>(way.y),
+                       std::bit_cast<std::uint32_t>(way.z), 0}};
+    if (const auto known = freeRoom_.find(asked); known != freeRoom_.end()) return known->second;
+    return freeRoom_[asked] = roomAlong(at, way, standInTheWay);
+}
+
+bool WayTrail::isWalkable(Vec3 from, Vec3 to) const {
+    const Asked asked{{std::bit_cast<std::uint32_t>(from.x), std::bit_cast<std::uint32_t>(from.y),
+                       std::bit_cast<std::uint32_t>(from.z), std::bit_cast<std::uint32_t>(to.x),
+                       std::bit_cast<std::uint32_t>(to.y), std::bit_cast<std::uint32_t>(to.z)}};
+    if (const auto known = walkable_.find(asked); known != walkable_.end()) return known->second;
+    return walkable_[asked] = liesOnTheFloor(from, to);
+}
+
+void WayTrail::forgetWhatMoved() const {
+    // The player walks on every frame, and each new start asks anew: a few thousand answers are kept at most.
+    constexpr std::size_t kMostKept = 20000;
+    const LevelManager* level = LevelManager::instance.get();
+    const void* map = level ? level->currentMap.get() : nullptr;
+    // Not the doors, which swing open on every walker's way through and stand on a layer of their own.
+    std::vector<float> standing{static_cast<float>(standInTheWay.bits()),
+                                Player::instance && Player::instance->isHidden ? 1.0f : 0.0f};
+    if (map) {
+        for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
+            // A carried box touches nothing, and is carried off on every frame: where it is does not count.
+            if (!box) continue;
+            const bool isSolid = box->meshCollider && box->meshCollider->isEnabled();
+            standing.insert(standing.end(), {isSolid ? 1.0f : 0.0f, box->object().isActiveInTree() ? 1.0f : 0.0f});
+            if (!isSolid) continue;
+            const Vec3 at = box->object().position();
+            const Quat turn = box->object().rotation();
+            standing.insert(standing.end(), {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w});
+        }
+    }
+    if (map != map_ || standing != standing_ || freeRoom_.size() > kMostKept) freeRoom_.clear();
+    // The walkable floor is the map's own, and stays.
+    if (map != map_ || walkable_.size() > kMostKept) walkable_.clear();
+    map_ = map;
+    standing_ = std::move(standing);
+}
+
 std::vector<Vec3> WayTrail::walk(Vec3 from, Vec3 to) const {
+    forgetWhatMoved();
     std::vector<Vec3> corners = navigation::findPath(maths::flat(from), maths::flat(to)).corners;
     // The shortest walk turns close by the walls' ends and the doorways' jambs: each turn is pulled away from the
     // corner that it goes round, towards the middle of the free floor there, where it still lies on walkable floor.
@@ -116,8 +168,7 @@ std::vector<Vec3> WayTrail::walk(Vec3 from, Vec3 to) const {
         // Nearly straight on, the walk goes round nothing.
         if (glm::length(outside) < 0.1f) continue;
         const Vec3 away = glm::normalize(outside);
-        float pull = std::clamp((freeAlong(at, away, standInTheWay) - freeAlong(at, -away, standInTheWay)) / 2, 0.0f,
-                                kFurthestPull);
+        float pull = std::clamp((freeAlong(at, away) - freeAlong(at, -away)) / 2, 0.0f, kFurthestPull);
         for (; pull > kCheckStep; pull /= 2) {
             const Vec3 pulled = at + away * pull;
             if (isWalkable(corners[turn - 1], pulled) && isWalkable(pulled, corners[turn + 1])) {
@@ -153,13 +204,12 @@ void WayTrail::easeOffTheSides(std::vector<Vec3>& corners) const {
         Vec3 away{0};
         for (int ray = 0; ray < 16; ++ray) {
             const Vec3 way = maths::yawDirection(22.5f * static_cast<float>(ray));
-            const float free = freeAlong(at, way, standInTheWay);
+            const float free = freeAlong(at, way);
             if (free >= nearest) continue;
             nearest = free;
             away = -way;
         }
-        for (float push = std::min(kSideBerth - nearest, freeAlong(at, away, standInTheWay) / 2); push > kLeastPush;
-             push /= 2) {
+        for (float push = std::min(kSideBerth - nearest, freeAlong(at, away) / 2); push > kLeastPush; push /= 2) {
             const Vec3 pushed = at + away * push;
             if (isWalkable(corners[turn - 1], pushed) && isWalkable(pushed, corners[turn + 1])) {
                 corners[turn] = pushed;
@@ -192,8 +242,8 @@ WayTrail::Tightest WayTrail::tightestBeside(Vec3 from, Vec3 to) const {
     tight.across = glm::normalize(glm::cross(axis::up, way));
     for (float step = kSideStep; step < length - kSideStep; step += kSideStep) {
         const Vec3 at = from + way * step;
-        const float left = freeAlong(at, tight.across, standInTheWay);
-        const float right = freeAlong(at, -tight.across, standInTheWay);
+        const float left = freeAlong(at, tight.across);
+        const float right = freeAlong(at, -tight.across);
         if (std::min(left, right) >= tight.room) continue;
         tight.room = std::min(left, right);
         tight.at = at;
@@ -215,6 +265,7 @@ std::optional<WayTrail::Patch> WayTrail::patch() const {
 std::vector<Vec3> WayTrail::roundThePatch(std::vector<Vec3> corners) const {
     const std::optional<Patch> seen = patch();
     if (!seen) return corners;
+    forgetWhatMoved();
     const Vec3 centre = seen->centre;
     const float reach = seen->radius + kPatchBerth;
     const auto isWithin = [&](Vec3 at, float radius) { return maths::flatDistance(at, centre) < radius; };

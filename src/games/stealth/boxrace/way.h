@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "prelude/prelude.h"
@@ -59,6 +62,26 @@ private:
         float shift = 0;
     };
     Tightest tightestBeside(Vec3 from, Vec3 to) const;
+
+    /// The walk asks the same of the floor again and again, within a frame and frame after frame while its ends stay:
+    /// how far it is free from a point along a way, and whether a leg lies on the walkable floor. Their answers are
+    /// kept, by the exact figures asked, for as long as nothing that they depend on moves: the map, and what stands
+    /// on it that a walker does not, the boxes where they lie and the player's hiding.
+    struct Asked {
+        std::array<std::uint32_t, 6> figures{};
+        bool operator==(const Asked&) const = default;
+    };
+    struct AskedHash {
+        std::size_t operator()(const Asked& asked) const;
+    };
+    float freeAlong(Vec3 at, Vec3 way) const;
+    bool isWalkable(Vec3 from, Vec3 to) const;
+    /// Forgets the answers of the floor's free room once anything that they depend on has moved.
+    void forgetWhatMoved() const;
+    mutable std::unordered_map<Asked, float, AskedHash> freeRoom_;
+    mutable std::unordered_map<Asked, bool, AskedHash> walkable_;
+    mutable std::vector<float> standing_;
+    mutable const void* map_ = nullptr;
 
     void onCreate() override { instance.set(*this); }
     void onLateFrame() override;

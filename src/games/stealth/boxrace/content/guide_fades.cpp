@@ -71,7 +71,8 @@ std::vector<Vec3> doorwaysUnderTheControls() {
     std::vector<Vec3> places;
     const LevelManager* level = LevelManager::instance.get();
     if (!level || !level->currentMap) return places;
-    for (const Ref<Door>& volume : level->currentMap->object().getAllInChildren<Door>()) {
+    for (const Ref<Door>& volume : level->currentMap->doors) {
+        if (!volume || !volume->object().isActiveInTree()) continue;
         const Ref<Object> frame = volume->object().parent();
         if (!frame) continue;
         const Vec3 middle = maths::flat(frame->position());

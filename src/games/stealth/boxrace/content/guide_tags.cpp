@@ -150,7 +150,8 @@ kit::ScreenTag& Guides::addWardrobeHint() const {
             if (player.isHidden) return {};
             std::optional<Vec3> nearest;
             float best = kWardrobeHintReach;
-            for (const Ref<HidingPlace>& place : level->currentMap->object().getAllInChildren<HidingPlace>()) {
+            for (const Ref<HidingPlace>& place : level->currentMap->hidingPlaces) {
+                if (!place || !place->object().isActiveInTree()) continue;
                 const Vec3 at = place->object().position();
                 const float apart = maths::flatDistance(at, player.object().position());
                 if (apart < best) {
