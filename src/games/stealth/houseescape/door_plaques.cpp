@@ -143,19 +143,47 @@ void PlayScreen::placeWayPlaque() {
     wayPlaque->object().setActive(true);
 }
 
+std::optional<Rect> PlayScreen::doorSeenAt(const Door& door) const {
+    const Ref<Camera> eye = Camera::main();
+    if (!eye || !door.door) return std::nullopt;
+    const Object& frame = door.object();
+    const Vec3 from = eye->object().position();
+    // The doorway's face on the eye's side, which the wall beside frames: from a slant its edge hides the side of the
+    // leaf, or of the room beyond, that lies behind the wall. Stood within the doorway, no face of it is before the
+    // eye.
+    const float side = frame.toLocal(from).z > 0 ? 1.0f : -1.0f;
+    const auto face = [&](float which) {
+        Bounds at = door.opening;
+        at.min.z = at.max.z = which > 0 ? door.opening.max.z : door.opening.min.z;
+        return eye->screenRectOf(at.transformed(frame.matrix()), true);
+    };
+    const std::optional<Rect> near = face(side);
+    if (!near) return std::nullopt;
+    // Open, the doorway, as much of it as the far face lets through; else the leaf as it stands, swung or not.
+    const std::optional<Rect> beyond =
+        door.isOpen && !door.isInteracting ? face(-side) : screenRectOf(*door.door, *eye);
+    if (!beyond) return std::nullopt;
+    const Rect seen = near->intersection(*beyond).intersection(Rect{Vec2(0), engine::Screen::size()});
+    if (seen.isEmpty() || seen.size().x < 1 || seen.size().y < 1) return std::nullopt;
+    // Behind a wall in the picture, the door is not seen at all.
+    const Vec3 middle =
+        door.opening.transformed(frame.matrix()).centre() + frame.forward() * (side * door.opening.max.z);
+    const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+    if (hit && !hit->object().isWithin(frame)) return std::nullopt;
+    return seen;
+}
+
 void PlayScreen::placeDoorOutline() {
     if (!doorOutline) return;
     const PlayerManager* player = PlayerManager::instance.get();
-    const Ref<Camera> eye = Camera::main();
     std::optional<Rect> drawn;
-    if (player && eye && LevelLife::instance->isPlaying() && player->useShownFor &&
+    if (player && LevelLife::instance->isPlaying() && player->useShownFor &&
         player->useControl->object().isActiveInTree()) {
-        if (const Ref<Door> door = player->useShownFor->object().get<Door>(); door && door->door)
-            drawn = screenRectOf(*door->door, *eye);
+        if (const Ref<Door> door = player->useShownFor->object().get<Door>()) drawn = doorSeenAt(*door);
     }
     doorOutline->object().setActive(drawn.has_value());
     if (!drawn) return;
-    // Round the leaf as drawn, inside the screen, where a door come near reaches past its edges.
+    // Round the door as it is seen, inside the screen, where a door come near reaches past its edges.
     const Vec2 size = engine::Screen::size();
     const Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
     const Vec2 at = shown.centre() / size;

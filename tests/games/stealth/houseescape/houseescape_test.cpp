@@ -2016,40 +2016,96 @@ TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
 }
 
 // OPEN shows with the dot on a door and also just beside it: while it shows, a gold frame stands round the door it
-// opens, so that the dot and the button agree on which door; with the dot off every door, neither shows.
-TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedWhileItsButtonShows) {
+// opens, so that the dot and the button agree on which door. The frame outlines the door as it is seen: shut, the leaf
+// as much as the wall beside the doorway lets through from a slant (round the whole leaf, it stood over that wall, off
+// to one side of the door); open, the doorway (round the swung leaf, it stood over the wall the leaf lay behind). It
+// never shows with the door out of sight. Asked of every door from both sides, straight on and from a slant, at the
+// small screen's size: every ray through the frame meets the door or passes through its doorway, and every ray that
+// meets the shut leaf passes through the frame.
+TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
+    play(R"(device {"screen":[960,540]})");
     open();
     game().agent->idleState->idleFor = 1000;
-    Door& door = standBeforeTheNearestDoorWithTheKey();
+    player().equip(*house().mainKey);
     const Camera& eye = *player().eyeCamera->get<Camera>();
     const PlayScreen& screen = playScreen();
-    const Vec3 centre = door.object().position() + Vec3(0, 1.2f, 0);
+    const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
+    // Kept inside the screen, the frame stands a little in from its edges.
+    const Rect view = Rect{Vec2(0), funfair::Screen::size()}.grown(-PlayScreen::kDoorOutlineGap - 2);
+    int framed = 0;
     int beside = 0;
-    int off = 0;
-    for (float turn = 0; turn <= 60; turn += 2) {
-        face(centre);
-        player().lookAngles.y += turn;
-        play("wait 0.1");
-        const bool isShown = player().useControl->object().isActiveInTree();
-        EXPECT_EQ(screen.doorOutline->object().isActiveInTree(), isShown) << "turned " << turn;
-        if (!isShown) {
-            ++off;
-            continue;
+    for (Door* door : all<Door>()) {
+        for (const bool isOpened : {false, true}) {
+            // The way out, opened, ends the round.
+            if (isOpened && dynamic_cast<VictoryDoor*>(door)) continue;
+            for (const float sign : {-1.0f, 1.0f}) {
+                for (const float aside : {0.0f, 0.9f, 1.5f}) {
+                    const Vec3 at = door->object().position();
+                    const Vec3 back = door->object().forward() * sign;
+                    const Vec3 across(back.z, 0, -back.x);
+                    player().object().setPosition(at + back * 1.3f + across * aside);
+                    face(at + Vec3(0, 1.2f, 0));
+                    play("wait 0.2");
+                    if (isOpened != door->isOpen) {
+                        door->useBy(&player());
+                        play("wait 1");
+                    }
+                    for (float turn = -60; turn <= 60; turn += 10) {
+                        face(at + Vec3(0, 1.2f, 0));
+                        player().lookAngles.y += turn;
+                        play("wait 0.1");
+                        const std::string where = fmt::format("{} {} side {} aside {} turned {}", door->object().name,
+                                                              isOpened ? "open" : "shut", sign, aside, turn);
+                        if (!screen.doorOutline->object().isActiveInTree()) continue;
+                        ASSERT_TRUE(player().useControl->object().isActiveInTree()) << where;
+                        if (player().useShownFor.get() != static_cast<Usable*>(door)) continue;
+                        ++framed;
+                        const auto met = physics::raycast(
+                            {player().eyeCamera->position(), player().eyeCamera->forward()}, 10, player().reachLayers);
+                        if (!met || !met->object().isWithin(door->object())) ++beside;
+                        // The doorway's face on the eye's side, a little in from the wall's face.
+                        const float near = kDoorwayDepth / 2 - 0.05f;
+                        const float eyeSide = door->object().toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
+                        const Rect frame = screen.doorOutline->screenRect();
+                        // A doorway seen from a slant is a slanted shape in the picture, and the frame square round
+                        // it: a little of the wall shows in its corners, never more.
+                        const Rect inside = frame.grown(-PlayScreen::kDoorOutlineGap - 4);
+                        int overWall = 0;
+                        for (int i = 0; i <= 8; ++i) {
+                            for (int j = 0; j <= 8; ++j) {
+                                const Vec2 point = inside.min + inside.size() * Vec2(i / 8.0f, j / 8.0f);
+                                const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
+                                if (hit && !hit->object().isWithin(door->object()) &&
+                                    door->object().toLocal(hit->point).z * eyeSide >= near)
+                                    ++overWall;
+                            }
+                        }
+                        EXPECT_LE(overWall, 81 / 8)
+                            << where << ": the frame stands over the wall beside the door at " << overWall << " of 81";
+                        if (isOpened) continue;
+                        for (int i = 0; i <= 24; ++i) {
+                            for (int j = 0; j <= 14; ++j) {
+                                const Vec2 point = view.min + view.size() * Vec2(i / 24.0f, j / 14.0f);
+                                const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
+                                // The leaf stops walkers up to the lintel's top, inside the wall, where it is not seen.
+                                if (!hit || !hit->object().isWithin(*door->door) ||
+                                    door->object().toLocal(hit->point).y > kLintelFoot)
+                                    continue;
+                                EXPECT_TRUE(frame.grown(4).contains(point))
+                                    << where << ": the leaf shows outside the frame at " << point.x << "," << point.y;
+                            }
+                        }
+                    }
+                }
+            }
+            if (door->isOpen) {
+                door->useBy(&player());
+                play("wait 1");
+            }
         }
-        ASSERT_EQ(player().useShownFor.get(), static_cast<Usable*>(&door)) << "turned " << turn;
-        const std::optional<Rect> leaf = screenRectOf(*door.door, eye);
-        ASSERT_TRUE(leaf);
-        const Rect frame = screen.doorOutline->screenRect();
-        const Rect inView =
-            leaf->intersection(Rect{Vec2(0), funfair::Screen::size()}.grown(-PlayScreen::kDoorOutlineGap));
-        EXPECT_EQ(frame.grown(1).intersection(inView), inView)
-            << "turned " << turn << ": the frame is not round the door";
-        const auto met =
-            physics::raycast({player().eyeCamera->position(), player().eyeCamera->forward()}, 10, player().reachLayers);
-        if (!met || !met->object().isWithin(door.object())) ++beside;
     }
+    EXPECT_GT(framed, 40);
     EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
-    EXPECT_GT(off, 0);
 }
 
 // On the small screen the guide box's lesson on the stalker, typed out whole, stands at the box's full size on two
