@@ -95,7 +95,7 @@ void PlayScreen::placeWayPlaque() {
     };
     std::vector<Ref<MeshRenderer>> boards = game->houseScene->plaqueBacks;
     std::ranges::stable_partition(boards, isOnTheWay);
-    bool isCopied = false;
+    std::optional<Rect> copiedFrom;
     for (const Ref<MeshRenderer>& board : boards) {
         const Ref<Object> frame = board->object().parent();
         const float side = board->object().localPosition().z;
@@ -116,27 +116,49 @@ void PlayScreen::placeWayPlaque() {
             }
             // Its name shows again for the way's door, or for the only door named in sight; another door's name
             // beside the way's would only crowd it.
-            if (isCopied || !(isOnTheWay(board) || read.size() == 1)) continue;
+            // beside the way's would only crowd it. Only while the door itself is in sight: a sign over a wall reads
+            // as naming the room one stands in.
+            if (copiedFrom || !(isOnTheWay(board) || read.size() == 1)) continue;
+            const Ref<Door> door = frame->get<Door>();
+            if (!door || !doorSeenAt(*door)) continue;
             const Ref<ui::Label> name = plaque->getInChildren<ui::Label>();
             const Ref<ui::Image> paper = plaque->getInChildren<ui::Image>();
             if (!name || !paper) continue;
             wayPlaqueName->text = name->text;
             wayPlaquePaper->colour = paper->colour;
-            isCopied = true;
+            copiedFrom = *drawn;
         }
     }
     // While the guide box says what the stalker does, the name waits: another box along the top crowds the rule.
-    if (!isCopied || isStalkerLessonSpoken()) return;
-    // In one place, the middle of the top edge, where a sign over a door is looked for and nothing else stands: not
-    // under the corner piece that covered it, where it crowded the route card and the buttons. Below the guide box,
-    // and the stalker's face under it, while they speak.
+    if (!copiedFrom || isStalkerLessonSpoken()) return;
+    // Over its own door, as the sign it stands in for: at the door's place across the screen, kept between the corner
+    // pieces, and down from the top edge just clear of them, or of the guide box and the stalker's face under it while
+    // they speak. At the middle of the top edge, a name read as where one stood.
     const Vec2 half = wayPlaque->size() / 2.0f;
-    Vec2 at(size.x / 2, size.y - kWayPlaqueGap - half.y);
+    const Rect screenRect{Vec2(0), size};
+    float left = kWayPlaqueGap;
+    float right = size.x - kWayPlaqueGap;
+    for (const Rect& corner : cornersShown(true)) {
+        (corner.centre().x < size.x / 2 ? left : right) = corner.centre().x < size.x / 2
+                                                              ? std::max(left, corner.max.x + kWayPlaqueGap * 1.5f)
+                                                              : std::min(right, corner.min.x - kWayPlaqueGap * 1.5f);
+    }
+    Vec2 at(std::clamp(copiedFrom->centre().x, left + half.x, std::max(left + half.x, right - half.x)),
+            size.y - kWayPlaqueGap - half.y);
     for (const Ref<Object>& above : {narrator ? narrator->object() : Ref<Object>{}, stalkerFace}) {
         if (!above || !above->isActiveInTree()) continue;
         const Ref<ui::Box> box = above->get<ui::Box>();
         if (box && box->screenRect().overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2)))
             at.y = box->screenRect().min.y - kWayPlaqueGap - half.y;
+    }
+    // Never over another sign: the EXIT board, or another door's plaque, which is read there itself.
+    const Rect copy = Rect{at - half, at + half}.grown(kWayPlaqueGap / 2);
+    if (std::ranges::any_of(read, [&](const Rect& plaque) { return plaque != *copiedFrom && plaque.overlaps(copy); }))
+        return;
+    if (game->houseScene->exitBoard) {
+        if (const std::optional<Rect> exit = screenRectOf(game->houseScene->exitBoard->object(), *eye);
+            exit && exit->intersection(screenRect).overlaps(copy))
+            return;
     }
     wayPlaque->setAnchors(at / size, at / size);
     wayPlaque->setAnchoredPosition(Vec2(0));

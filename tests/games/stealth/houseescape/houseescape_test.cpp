@@ -522,6 +522,8 @@ protected:
         Rect drawn;
         float alpha;
         bool isOnTheWay;
+        /// Whether its door itself, the leaf or the doorway, shows in the picture.
+        bool isDoorSeen;
     };
     static std::vector<PlaqueSeen> plaquesSeen() {
         std::vector<PlaqueSeen> seen;
@@ -538,7 +540,9 @@ protected:
                 ui::walkBoxes(*plaque->get<ui::Canvas>(), [&](ui::Box& box, const ui::Inherited& state) {
                     if (box.object().get<ui::Label>()) alpha = state.alpha;
                 });
-                seen.push_back({*drawn, alpha, WayTrail::instance->goal() && WayTrail::instance->leadsThrough(frame)});
+                const Door* door = frame.get<Door>().get();
+                seen.push_back({*drawn, alpha, WayTrail::instance->goal() && WayTrail::instance->leadsThrough(frame),
+                                door && playScreen().doorSeenAt(*door).has_value()});
             }
         }
         return seen;
@@ -1938,20 +1942,23 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
 }
 
 // On the small screen, a door's plaque that the HUD covers even in part, or that the top edge cuts, is not drawn: HALL
-// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, and always
-// in one place, at the middle of the top edge, whole and with room between it and the corner pieces and the buttons:
-// put under the piece that covered it, KITCHEN stood against the route card and HALL between the card and DROP.
-TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsInOnePlaceClearOfTheHud) {
+// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, while the
+// door itself is in sight, whole and with room between it and the corner pieces and the buttons, as its door's own
+// sign: over the door across the screen, unless a corner piece stands there, and never over another door's sign or the
+// EXIT board. Put under the piece that covered it, KITCHEN stood against the route card and HALL between the card and
+// DROP; put at the middle of the top edge, KITCHEN read as the room one stood in, out in the hall, and covered the EXIT
+// sign.
+TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoorClearOfTheHud) {
     int covered = 0;
     int copied = 0;
-    std::optional<Vec2> copyAt;
+    int overItsDoor = 0;
     everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 0, 1.2f, 1.6f}, {-4, 0, 8}, [&](const std::string& where) {
         const PlayScreen& screen = playScreen();
         const Vec2 size = funfair::Screen::size();
         std::vector<Rect> hud = cornerPieces();
         std::ranges::copy(buttonsShown(), std::back_inserter(hud));
         const std::vector<PlaqueSeen> seen = plaquesSeen();
-        bool isCopyDue = false;
+        std::optional<Rect> due;
         for (const PlaqueSeen& plaque : seen) {
             const bool isCovered = plaque.drawn.max.y > size.y || std::ranges::any_of(hud, [&](const Rect& piece) {
                                        return piece.overlaps(plaque.drawn);
@@ -1959,23 +1966,37 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsInOnePlaceC
             if (!isCovered) continue;
             ++covered;
             EXPECT_LT(plaque.alpha, 0.01f) << where << ": a plaque drawn cut by the HUD or the top edge";
-            if (plaque.isOnTheWay || seen.size() == 1) isCopyDue = true;
+            if ((plaque.isOnTheWay || seen.size() == 1) && plaque.isDoorSeen && !due) due = plaque.drawn;
         }
-        if (isCopyDue) {
-            EXPECT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name lost, not read again";
+        if (!screen.wayPlaque->object().isActiveInTree()) {
+            // With no other sign in the picture for it to cover, the name is not lost.
+            const std::optional<Rect> exit =
+                screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
+            const bool isExitSeen = exit && exit->overlaps(Rect{Vec2(0), size});
+            EXPECT_FALSE(due && seen.size() == 1 && !isExitSeen) << where << ": a name lost, not read again";
+            return;
         }
-        if (!screen.wayPlaque->object().isActiveInTree()) return;
         ++copied;
+        ASSERT_TRUE(due) << where << ": a name shown again with its door out of sight";
         const Rect copy = screen.wayPlaque->screenRect();
-        if (!copyAt) copyAt = copy.centre();
-        EXPECT_LT(glm::distance(copy.centre(), *copyAt), 1) << where << ": the copy moved about";
         EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y) << where;
         for (const Rect& piece : hud) {
             EXPECT_FALSE(piece.overlaps(copy.grown(PlayScreen::kWayPlaqueGap))) << where << ": the copy crowds the HUD";
         }
+        for (const PlaqueSeen& plaque : seen) {
+            if (plaque.drawn != *due) {
+                EXPECT_FALSE(plaque.drawn.overlaps(copy)) << where << ": over another's sign";
+            }
+        }
+        const std::optional<Rect> exit = screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
+        if (exit) {
+            EXPECT_FALSE(exit->intersection(Rect{Vec2(0), size}).overlaps(copy)) << where << ": over EXIT";
+        }
+        if (std::abs(copy.centre().x - due->centre().x) < 1) ++overItsDoor;
     });
     EXPECT_GT(covered, 8);
     EXPECT_GT(copied, 3);
+    EXPECT_GT(overItsDoor, 0) << "the copy never stood over its own door";
 }
 
 // On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
