@@ -96,6 +96,7 @@ void PlayScreen::placeWayPlaque() {
     std::vector<Ref<MeshRenderer>> boards = game->houseScene->plaqueBacks;
     std::ranges::stable_partition(boards, isOnTheWay);
     std::optional<Rect> copiedFrom;
+    float copiedOver = 0;
     for (const Ref<MeshRenderer>& board : boards) {
         const Ref<Object> frame = board->object().parent();
         const float side = board->object().localPosition().z;
@@ -119,14 +120,18 @@ void PlayScreen::placeWayPlaque() {
             // beside the way's would only crowd it. Only while the door itself is in sight: a sign over a wall reads
             // as naming the room one stands in.
             if (copiedFrom || !(isOnTheWay(board) || read.size() == 1)) continue;
+            // Nor while one stands in the doorway, about to step through, its plaque cut overhead.
+            constexpr float kInTheDoorway = 0.6f;
             const Ref<Door> door = frame->get<Door>();
-            if (!door || !doorSeenAt(*door)) continue;
+            const std::optional<Rect> doorSeen = door ? doorSeenAt(*door) : std::nullopt;
+            if (!doorSeen || std::abs(frame->toLocal(from).z) < door->opening.max.z + kInTheDoorway) continue;
             const Ref<ui::Label> name = plaque->getInChildren<ui::Label>();
             const Ref<ui::Image> paper = plaque->getInChildren<ui::Image>();
             if (!name || !paper) continue;
             wayPlaqueName->text = name->text;
             wayPlaquePaper->colour = paper->colour;
             copiedFrom = *drawn;
+            copiedOver = doorSeen->centre().x;
         }
     }
     // While the guide box says what the stalker does, the name waits: another box along the top crowds the rule.
@@ -143,7 +148,7 @@ void PlayScreen::placeWayPlaque() {
                                                               ? std::max(left, corner.max.x + kWayPlaqueGap * 1.5f)
                                                               : std::min(right, corner.min.x - kWayPlaqueGap * 1.5f);
     }
-    Vec2 at(std::clamp(copiedFrom->centre().x, left + half.x, std::max(left + half.x, right - half.x)),
+    Vec2 at(std::clamp(copiedOver, left + half.x, std::max(left + half.x, right - half.x)),
             size.y - kWayPlaqueGap - half.y);
     for (const Ref<Object>& above : {narrator ? narrator->object() : Ref<Object>{}, stalkerFace}) {
         if (!above || !above->isActiveInTree()) continue;

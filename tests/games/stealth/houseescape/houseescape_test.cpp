@@ -522,8 +522,8 @@ protected:
         Rect drawn;
         float alpha;
         bool isOnTheWay;
-        /// Whether its door itself, the leaf or the doorway, shows in the picture.
-        bool isDoorSeen;
+        /// Where its door itself, the leaf or the doorway, shows in the picture.
+        std::optional<Rect> doorSeen;
     };
     static std::vector<PlaqueSeen> plaquesSeen() {
         std::vector<PlaqueSeen> seen;
@@ -542,7 +542,7 @@ protected:
                 });
                 const Door* door = frame.get<Door>().get();
                 seen.push_back({*drawn, alpha, WayTrail::instance->goal() && WayTrail::instance->leadsThrough(frame),
-                                door && playScreen().doorSeenAt(*door).has_value()});
+                                door ? playScreen().doorSeenAt(*door) : std::nullopt});
             }
         }
         return seen;
@@ -1966,7 +1966,7 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoor
             if (!isCovered) continue;
             ++covered;
             EXPECT_LT(plaque.alpha, 0.01f) << where << ": a plaque drawn cut by the HUD or the top edge";
-            if ((plaque.isOnTheWay || seen.size() == 1) && plaque.isDoorSeen && !due) due = plaque.drawn;
+            if ((plaque.isOnTheWay || seen.size() == 1) && plaque.doorSeen && !due) due = plaque.drawn;
         }
         if (!screen.wayPlaque->object().isActiveInTree()) {
             // With no other sign in the picture for it to cover, the name is not lost.
@@ -1992,7 +1992,11 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoor
         if (exit) {
             EXPECT_FALSE(exit->intersection(Rect{Vec2(0), size}).overlaps(copy)) << where << ": over EXIT";
         }
-        if (std::abs(copy.centre().x - due->centre().x) < 1) ++overItsDoor;
+        if (std::ranges::any_of(seen, [&](const PlaqueSeen& plaque) {
+                return plaque.drawn == *due && plaque.doorSeen &&
+                       std::abs(copy.centre().x - plaque.doorSeen->centre().x) < 1;
+            }))
+            ++overItsDoor;
     });
     EXPECT_GT(covered, 8);
     EXPECT_GT(copied, 3);
