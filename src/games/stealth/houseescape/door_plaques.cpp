@@ -95,7 +95,8 @@ void PlayScreen::placeWayPlaque() {
     };
     std::vector<Ref<MeshRenderer>> boards = game->houseScene->plaqueBacks;
     std::ranges::stable_partition(boards, isOnTheWay);
-    bool isCopied = false;
+    std::optional<Rect> copiedFrom;
+    float copiedOver = 0;
     for (const Ref<MeshRenderer>& board : boards) {
         const Ref<Object> frame = board->object().parent();
         const float side = board->object().localPosition().z;
@@ -116,46 +117,100 @@ void PlayScreen::placeWayPlaque() {
             }
             // Its name shows again for the way's door, or for the only door named in sight; another door's name
             // beside the way's would only crowd it.
-            if (isCopied || !(isOnTheWay(board) || read.size() == 1)) continue;
+            // beside the way's would only crowd it. Only while the door itself is in sight: a sign over a wall reads
+            // as naming the room one stands in.
+            if (copiedFrom || !(isOnTheWay(board) || read.size() == 1)) continue;
+            // Nor while one stands in the doorway, about to step through, its plaque cut overhead.
+            constexpr float kInTheDoorway = 0.6f;
+            const Ref<Door> door = frame->get<Door>();
+            const std::optional<Rect> doorSeen = door ? doorSeenAt(*door) : std::nullopt;
+            if (!doorSeen || std::abs(frame->toLocal(from).z) < door->opening.max.z + kInTheDoorway) continue;
             const Ref<ui::Label> name = plaque->getInChildren<ui::Label>();
             const Ref<ui::Image> paper = plaque->getInChildren<ui::Image>();
             if (!name || !paper) continue;
             wayPlaqueName->text = name->text;
             wayPlaquePaper->colour = paper->colour;
-            isCopied = true;
+            copiedFrom = *drawn;
+            copiedOver = doorSeen->centre().x;
         }
     }
     // While the guide box says what the stalker does, the name waits: another box along the top crowds the rule.
-    if (!isCopied || isStalkerLessonSpoken()) return;
-    // In one place, the middle of the top edge, where a sign over a door is looked for and nothing else stands: not
-    // under the corner piece that covered it, where it crowded the route card and the buttons. Below the guide box,
-    // and the stalker's face under it, while they speak.
+    if (!copiedFrom || isStalkerLessonSpoken()) return;
+    // Over its own door, as the sign it stands in for: at the door's place across the screen, kept between the corner
+    // pieces, and down from the top edge just clear of them, or of the guide box and the stalker's face under it while
+    // they speak. At the middle of the top edge, a name read as where one stood.
     const Vec2 half = wayPlaque->size() / 2.0f;
-    Vec2 at(size.x / 2, size.y - kWayPlaqueGap - half.y);
+    const Rect screenRect{Vec2(0), size};
+    float left = kWayPlaqueGap;
+    float right = size.x - kWayPlaqueGap;
+    for (const Rect& corner : cornersShown(true)) {
+        (corner.centre().x < size.x / 2 ? left : right) = corner.centre().x < size.x / 2
+                                                              ? std::max(left, corner.max.x + kWayPlaqueGap * 1.5f)
+                                                              : std::min(right, corner.min.x - kWayPlaqueGap * 1.5f);
+    }
+    Vec2 at(std::clamp(copiedOver, left + half.x, std::max(left + half.x, right - half.x)),
+            size.y - kWayPlaqueGap - half.y);
     for (const Ref<Object>& above : {narrator ? narrator->object() : Ref<Object>{}, stalkerFace}) {
         if (!above || !above->isActiveInTree()) continue;
         const Ref<ui::Box> box = above->get<ui::Box>();
         if (box && box->screenRect().overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2)))
             at.y = box->screenRect().min.y - kWayPlaqueGap - half.y;
     }
+    // Never over another sign: the EXIT board, or another door's plaque, which is read there itself.
+    const Rect copy = Rect{at - half, at + half}.grown(kWayPlaqueGap / 2);
+    if (std::ranges::any_of(read, [&](const Rect& plaque) { return plaque != *copiedFrom && plaque.overlaps(copy); }))
+        return;
+    if (game->houseScene->exitBoard) {
+        if (const std::optional<Rect> exit = screenRectOf(game->houseScene->exitBoard->object(), *eye);
+            exit && exit->intersection(screenRect).overlaps(copy))
+            return;
+    }
     wayPlaque->setAnchors(at / size, at / size);
     wayPlaque->setAnchoredPosition(Vec2(0));
     wayPlaque->object().setActive(true);
 }
 
+std::optional<Rect> PlayScreen::doorSeenAt(const Door& door) const {
+    const Ref<Camera> eye = Camera::main();
+    if (!eye || !door.door) return std::nullopt;
+    const Object& frame = door.object();
+    const Vec3 from = eye->object().position();
+    // The doorway's face on the eye's side, which the wall beside frames: from a slant its edge hides the side of the
+    // leaf, or of the room beyond, that lies behind the wall. Stood within the doorway, no face of it is before the
+    // eye.
+    const float side = frame.toLocal(from).z > 0 ? 1.0f : -1.0f;
+    const auto face = [&](float which) {
+        Bounds at = door.opening;
+        at.min.z = at.max.z = which > 0 ? door.opening.max.z : door.opening.min.z;
+        return eye->screenRectOf(at.transformed(frame.matrix()), true);
+    };
+    const std::optional<Rect> near = face(side);
+    if (!near) return std::nullopt;
+    // Open, the doorway, as much of it as the far face lets through; else the leaf as it stands, swung or not.
+    const std::optional<Rect> beyond =
+        door.isOpen && !door.isInteracting ? face(-side) : screenRectOf(*door.door, *eye);
+    if (!beyond) return std::nullopt;
+    const Rect seen = near->intersection(*beyond).intersection(Rect{Vec2(0), engine::Screen::size()});
+    if (seen.isEmpty() || seen.size().x < 1 || seen.size().y < 1) return std::nullopt;
+    // Behind a wall in the picture, the door is not seen at all.
+    const Vec3 middle =
+        door.opening.transformed(frame.matrix()).centre() + frame.forward() * (side * door.opening.max.z);
+    const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+    if (hit && !hit->object().isWithin(frame)) return std::nullopt;
+    return seen;
+}
+
 void PlayScreen::placeDoorOutline() {
     if (!doorOutline) return;
     const PlayerManager* player = PlayerManager::instance.get();
-    const Ref<Camera> eye = Camera::main();
     std::optional<Rect> drawn;
-    if (player && eye && LevelLife::instance->isPlaying() && player->useShownFor &&
+    if (player && LevelLife::instance->isPlaying() && player->useShownFor &&
         player->useControl->object().isActiveInTree()) {
-        if (const Ref<Door> door = player->useShownFor->object().get<Door>(); door && door->door)
-            drawn = screenRectOf(*door->door, *eye);
+        if (const Ref<Door> door = player->useShownFor->object().get<Door>()) drawn = doorSeenAt(*door);
     }
     doorOutline->object().setActive(drawn.has_value());
     if (!drawn) return;
-    // Round the leaf as drawn, inside the screen, where a door come near reaches past its edges.
+    // Round the door as it is seen, inside the screen, where a door come near reaches past its edges.
     const Vec2 size = engine::Screen::size();
     const Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
     const Vec2 at = shown.centre() / size;

@@ -97,6 +97,9 @@ public:
     /// near one stands. None: as near as the eye's own reach, open or shut.
     Ref<SeeThrough> leafFade;
     std::optional<float> openLeafReach;
+    /// The doorway that the leaf closes, in the door's own space, from the wall's face on one side to its face on the
+    /// other: what of the leaf is seen from one side is seen through that side's face of it.
+    Bounds opening;
 
     void initialize(GameManager& owner) override;
     void useBy(PlayerManager* player) override;

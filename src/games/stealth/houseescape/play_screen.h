@@ -21,6 +21,7 @@
 namespace funfair::houseescape {
 
 class Stalker;
+class Door;
 
 /// What a chase says now: one voice at a time, chosen in one place by `PlayScreen::chaseVoice`.
 enum class ChaseVoice {
@@ -89,6 +90,10 @@ public:
     /// comes with the dot beside a door too, and the frame says which door it is.
     Ref<ui::Box> doorOutline;
     static constexpr float kDoorOutlineGap = 10;
+    /// Where a door is seen on the screen, as the frame round it outlines it: the leaf as it stands, or the doorway
+    /// once open, as much of it as the wall beside lets through; none while the door is out of the picture or behind a
+    /// wall.
+    std::optional<Rect> doorSeenAt(const Door& door) const;
     Ref<Object> tutorial;
     /// The first play's two hands, shown one at a time: the stick's for a while, then the look's.
     Ref<Object> walkHand;

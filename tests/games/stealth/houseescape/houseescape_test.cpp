@@ -522,6 +522,8 @@ protected:
         Rect drawn;
         float alpha;
         bool isOnTheWay;
+        /// Where its door itself, the leaf or the doorway, shows in the picture.
+        std::optional<Rect> doorSeen;
     };
     static std::vector<PlaqueSeen> plaquesSeen() {
         std::vector<PlaqueSeen> seen;
@@ -538,7 +540,9 @@ protected:
                 ui::walkBoxes(*plaque->get<ui::Canvas>(), [&](ui::Box& box, const ui::Inherited& state) {
                     if (box.object().get<ui::Label>()) alpha = state.alpha;
                 });
-                seen.push_back({*drawn, alpha, WayTrail::instance->goal() && WayTrail::instance->leadsThrough(frame)});
+                const Door* door = frame.get<Door>().get();
+                seen.push_back({*drawn, alpha, WayTrail::instance->goal() && WayTrail::instance->leadsThrough(frame),
+                                door ? playScreen().doorSeenAt(*door) : std::nullopt});
             }
         }
         return seen;
@@ -1938,20 +1942,23 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
 }
 
 // On the small screen, a door's plaque that the HUD covers even in part, or that the top edge cuts, is not drawn: HALL
-// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, and always
-// in one place, at the middle of the top edge, whole and with room between it and the corner pieces and the buttons:
-// put under the piece that covered it, KITCHEN stood against the route card and HALL between the card and DROP.
-TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsInOnePlaceClearOfTheHud) {
+// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, while the
+// door itself is in sight, whole and with room between it and the corner pieces and the buttons, as its door's own
+// sign: over the door across the screen, unless a corner piece stands there, and never over another door's sign or the
+// EXIT board. Put under the piece that covered it, KITCHEN stood against the route card and HALL between the card and
+// DROP; put at the middle of the top edge, KITCHEN read as the room one stood in, out in the hall, and covered the EXIT
+// sign.
+TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoorClearOfTheHud) {
     int covered = 0;
     int copied = 0;
-    std::optional<Vec2> copyAt;
+    int overItsDoor = 0;
     everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 0, 1.2f, 1.6f}, {-4, 0, 8}, [&](const std::string& where) {
         const PlayScreen& screen = playScreen();
         const Vec2 size = funfair::Screen::size();
         std::vector<Rect> hud = cornerPieces();
         std::ranges::copy(buttonsShown(), std::back_inserter(hud));
         const std::vector<PlaqueSeen> seen = plaquesSeen();
-        bool isCopyDue = false;
+        std::optional<Rect> due;
         for (const PlaqueSeen& plaque : seen) {
             const bool isCovered = plaque.drawn.max.y > size.y || std::ranges::any_of(hud, [&](const Rect& piece) {
                                        return piece.overlaps(plaque.drawn);
@@ -1959,23 +1966,41 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsInOnePlaceC
             if (!isCovered) continue;
             ++covered;
             EXPECT_LT(plaque.alpha, 0.01f) << where << ": a plaque drawn cut by the HUD or the top edge";
-            if (plaque.isOnTheWay || seen.size() == 1) isCopyDue = true;
+            if ((plaque.isOnTheWay || seen.size() == 1) && plaque.doorSeen && !due) due = plaque.drawn;
         }
-        if (isCopyDue) {
-            EXPECT_TRUE(screen.wayPlaque->object().isActiveInTree()) << where << ": a name lost, not read again";
+        if (!screen.wayPlaque->object().isActiveInTree()) {
+            // With no other sign in the picture for it to cover, the name is not lost.
+            const std::optional<Rect> exit =
+                screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
+            const bool isExitSeen = exit && exit->overlaps(Rect{Vec2(0), size});
+            EXPECT_FALSE(due && seen.size() == 1 && !isExitSeen) << where << ": a name lost, not read again";
+            return;
         }
-        if (!screen.wayPlaque->object().isActiveInTree()) return;
         ++copied;
+        ASSERT_TRUE(due) << where << ": a name shown again with its door out of sight";
         const Rect copy = screen.wayPlaque->screenRect();
-        if (!copyAt) copyAt = copy.centre();
-        EXPECT_LT(glm::distance(copy.centre(), *copyAt), 1) << where << ": the copy moved about";
         EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y) << where;
         for (const Rect& piece : hud) {
             EXPECT_FALSE(piece.overlaps(copy.grown(PlayScreen::kWayPlaqueGap))) << where << ": the copy crowds the HUD";
         }
+        for (const PlaqueSeen& plaque : seen) {
+            if (plaque.drawn != *due) {
+                EXPECT_FALSE(plaque.drawn.overlaps(copy)) << where << ": over another's sign";
+            }
+        }
+        const std::optional<Rect> exit = screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
+        if (exit) {
+            EXPECT_FALSE(exit->intersection(Rect{Vec2(0), size}).overlaps(copy)) << where << ": over EXIT";
+        }
+        if (std::ranges::any_of(seen, [&](const PlaqueSeen& plaque) {
+                return plaque.drawn == *due && plaque.doorSeen &&
+                       std::abs(copy.centre().x - plaque.doorSeen->centre().x) < 1;
+            }))
+            ++overItsDoor;
     });
     EXPECT_GT(covered, 8);
     EXPECT_GT(copied, 3);
+    EXPECT_GT(overItsDoor, 0) << "the copy never stood over its own door";
 }
 
 // On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
@@ -2016,40 +2041,96 @@ TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
 }
 
 // OPEN shows with the dot on a door and also just beside it: while it shows, a gold frame stands round the door it
-// opens, so that the dot and the button agree on which door; with the dot off every door, neither shows.
-TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedWhileItsButtonShows) {
+// opens, so that the dot and the button agree on which door. The frame outlines the door as it is seen: shut, the leaf
+// as much as the wall beside the doorway lets through from a slant (round the whole leaf, it stood over that wall, off
+// to one side of the door); open, the doorway (round the swung leaf, it stood over the wall the leaf lay behind). It
+// never shows with the door out of sight. Asked of every door from both sides, straight on and from a slant, at the
+// small screen's size: every ray through the frame meets the door or passes through its doorway, and every ray that
+// meets the shut leaf passes through the frame.
+TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
+    play(R"(device {"screen":[960,540]})");
     open();
     game().agent->idleState->idleFor = 1000;
-    Door& door = standBeforeTheNearestDoorWithTheKey();
+    player().equip(*house().mainKey);
     const Camera& eye = *player().eyeCamera->get<Camera>();
     const PlayScreen& screen = playScreen();
-    const Vec3 centre = door.object().position() + Vec3(0, 1.2f, 0);
+    const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
+    // Kept inside the screen, the frame stands a little in from its edges.
+    const Rect view = Rect{Vec2(0), funfair::Screen::size()}.grown(-PlayScreen::kDoorOutlineGap - 2);
+    int framed = 0;
     int beside = 0;
-    int off = 0;
-    for (float turn = 0; turn <= 60; turn += 2) {
-        face(centre);
-        player().lookAngles.y += turn;
-        play("wait 0.1");
-        const bool isShown = player().useControl->object().isActiveInTree();
-        EXPECT_EQ(screen.doorOutline->object().isActiveInTree(), isShown) << "turned " << turn;
-        if (!isShown) {
-            ++off;
-            continue;
+    for (Door* door : all<Door>()) {
+        for (const bool isOpened : {false, true}) {
+            // The way out, opened, ends the round.
+            if (isOpened && dynamic_cast<VictoryDoor*>(door)) continue;
+            for (const float sign : {-1.0f, 1.0f}) {
+                for (const float aside : {0.0f, 0.9f, 1.5f}) {
+                    const Vec3 at = door->object().position();
+                    const Vec3 back = door->object().forward() * sign;
+                    const Vec3 across(back.z, 0, -back.x);
+                    player().object().setPosition(at + back * 1.3f + across * aside);
+                    face(at + Vec3(0, 1.2f, 0));
+                    play("wait 0.2");
+                    if (isOpened != door->isOpen) {
+                        door->useBy(&player());
+                        play("wait 1");
+                    }
+                    for (float turn = -60; turn <= 60; turn += 10) {
+                        face(at + Vec3(0, 1.2f, 0));
+                        player().lookAngles.y += turn;
+                        play("wait 0.1");
+                        const std::string where = fmt::format("{} {} side {} aside {} turned {}", door->object().name,
+                                                              isOpened ? "open" : "shut", sign, aside, turn);
+                        if (!screen.doorOutline->object().isActiveInTree()) continue;
+                        ASSERT_TRUE(player().useControl->object().isActiveInTree()) << where;
+                        if (player().useShownFor.get() != static_cast<Usable*>(door)) continue;
+                        ++framed;
+                        const auto met = physics::raycast(
+                            {player().eyeCamera->position(), player().eyeCamera->forward()}, 10, player().reachLayers);
+                        if (!met || !met->object().isWithin(door->object())) ++beside;
+                        // The doorway's face on the eye's side, a little in from the wall's face.
+                        const float near = kDoorwayDepth / 2 - 0.05f;
+                        const float eyeSide = door->object().toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
+                        const Rect frame = screen.doorOutline->screenRect();
+                        // A doorway seen from a slant is a slanted shape in the picture, and the frame square round
+                        // it: a little of the wall shows in its corners, never more.
+                        const Rect inside = frame.grown(-PlayScreen::kDoorOutlineGap - 4);
+                        int overWall = 0;
+                        for (int i = 0; i <= 8; ++i) {
+                            for (int j = 0; j <= 8; ++j) {
+                                const Vec2 point = inside.min + inside.size() * Vec2(i / 8.0f, j / 8.0f);
+                                const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
+                                if (hit && !hit->object().isWithin(door->object()) &&
+                                    door->object().toLocal(hit->point).z * eyeSide >= near)
+                                    ++overWall;
+                            }
+                        }
+                        EXPECT_LE(overWall, 81 / 8)
+                            << where << ": the frame stands over the wall beside the door at " << overWall << " of 81";
+                        if (isOpened) continue;
+                        for (int i = 0; i <= 24; ++i) {
+                            for (int j = 0; j <= 14; ++j) {
+                                const Vec2 point = view.min + view.size() * Vec2(i / 24.0f, j / 14.0f);
+                                const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
+                                // The leaf stops walkers up to the lintel's top, inside the wall, where it is not seen.
+                                if (!hit || !hit->object().isWithin(*door->door) ||
+                                    door->object().toLocal(hit->point).y > kLintelFoot)
+                                    continue;
+                                EXPECT_TRUE(frame.grown(4).contains(point))
+                                    << where << ": the leaf shows outside the frame at " << point.x << "," << point.y;
+                            }
+                        }
+                    }
+                }
+            }
+            if (door->isOpen) {
+                door->useBy(&player());
+                play("wait 1");
+            }
         }
-        ASSERT_EQ(player().useShownFor.get(), static_cast<Usable*>(&door)) << "turned " << turn;
-        const std::optional<Rect> leaf = screenRectOf(*door.door, eye);
-        ASSERT_TRUE(leaf);
-        const Rect frame = screen.doorOutline->screenRect();
-        const Rect inView =
-            leaf->intersection(Rect{Vec2(0), funfair::Screen::size()}.grown(-PlayScreen::kDoorOutlineGap));
-        EXPECT_EQ(frame.grown(1).intersection(inView), inView)
-            << "turned " << turn << ": the frame is not round the door";
-        const auto met =
-            physics::raycast({player().eyeCamera->position(), player().eyeCamera->forward()}, 10, player().reachLayers);
-        if (!met || !met->object().isWithin(door.object())) ++beside;
     }
+    EXPECT_GT(framed, 40);
     EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
-    EXPECT_GT(off, 0);
 }
 
 // On the small screen the guide box's lesson on the stalker, typed out whole, stands at the box's full size on two

@@ -8,6 +8,8 @@
 #include "games/stealth/houseescape/content/house_map.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "kit/mesh/model.h"
+#include "kit/places/prop.h"
+#include "kit/places/props.h"
 #include "kit/places/wall.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/text.h"
@@ -172,6 +174,9 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit, Swing swing = Swing:
     }
     auto& door = frame.add<T>();
     door.door = hinge;
+    const Bounds leaf = kit::propBounds(kit::props::door);
+    door.opening = {Vec3(leaf.min.x, leaf.min.y, -kDoorwayDepth / 2),
+                    Vec3(leaf.max.x, std::min(leaf.max.y, kLintelFoot), kDoorwayDepth / 2)};
     door.isClockwise = swing == Swing::TowardsBack;
     // Passed close by, or swung near the eye all the same, the leaf goes rather than fill the view.
     auto& seeThrough = hinge.add<SeeThrough>();

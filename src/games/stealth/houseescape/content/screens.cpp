@@ -299,11 +299,13 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.nextRoomLine = kit::text(route, "", ui::bottom({0, 26}, {320, 40}), 26);
     screen.nextRoomLine->colour = palette::sun;
     screen.route = route.object();
-    // As the plaques over the doors are, a little larger.
-    auto& wayPlaque = ui::box(controls, "WayPlaque", ui::centre({}, {340, 78}));
-    screen.wayPlaquePaper = ui::panel(wayPlaque, ui::fill(), palette::cream,
-                                      {.radius = ui::kRound, .outline = 4, .outlineColour = palette::ink});
-    screen.wayPlaqueName = kit::inkText(wayPlaque, "", ui::fill(6), 52);
+    // As the plaques over the doors are, in the paper of the room named, and no larger than one read from a few steps:
+    // a sign over its door, not a title.
+    auto& wayPlaque = ui::box(controls, "WayPlaque", ui::centre({}, {250, 54}));
+    screen.wayPlaquePaper =
+        ui::panel(wayPlaque, ui::fill(), palette::cream,
+                  {.radius = ui::kRound, .outline = 3, .outlineColour = palette::ink.withAlpha(0.85f)});
+    screen.wayPlaqueName = kit::inkText(wayPlaque, "", ui::fill(5), 36);
     wayPlaque.object().add<ui::Group>().takesTouches = false;
     wayPlaque.object().setActive(false);
     screen.wayPlaque = wayPlaque;
