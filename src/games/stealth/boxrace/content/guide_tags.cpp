@@ -60,19 +60,22 @@ std::vector<Ref<ui::Box>> withHome(std::vector<Ref<ui::Box>> pieces) {
 
 void Guides::addSign() {
     // Over the green area, as a sign there would stand, yet never over a button: it rises above one it would cover.
-    sign =
-        &kit::screenTag(hud, camera,
-                        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
-                            if (!game || game->isOver()) return {};
-                            return kGreenAt + kSignAbove;
-                        },
-                        "BOXES HERE",
-                        {.size = 44,
-                         .colour = palette::grass,
-                         .keepClearOf = signKeepsClearOf,
-                         .keepClearOfWhatIsIn = {screens.notificationColumn},
-                         .keepClearOfRects = offTheTopAndTheNews(keptClear, withHome(top), screens.notificationColumn),
-                         .edgeMargin = kTagEdgeMargin});
+    sign = &kit::screenTag(
+        hud, camera,
+        [game = Ref<GameManager>(game)]() -> std::optional<Vec3> {
+            if (!game || game->isOver()) return {};
+            return kGreenAt + kSignAbove;
+        },
+        "BOXES HERE", tagKeepingClear(44, palette::grass));
+}
+
+kit::ScreenTagOptions Guides::tagKeepingClear(float size, Colour colour) const {
+    return {.size = size,
+            .colour = colour,
+            .keepClearOf = signKeepsClearOf,
+            .keepClearOfWhatIsIn = {screens.notificationColumn},
+            .keepClearOfRects = offTheTopAndTheNews(keptClear, withHome(top), screens.notificationColumn),
+            .edgeMargin = kTagEdgeMargin};
 }
 
 void Guides::addTags() {
@@ -161,13 +164,7 @@ kit::ScreenTag& Guides::addWardrobeHint() const {
             }
             return nearest;
         },
-        "🚪 WALK IN TO HIDE",
-        {.size = 36,
-         .colour = palette::white,
-         .keepClearOf = signKeepsClearOf,
-         .keepClearOfWhatIsIn = {screens.notificationColumn},
-         .keepClearOfRects = offTheTopAndTheNews(keptClear, withHome(top), screens.notificationColumn),
-         .edgeMargin = kTagEdgeMargin});
+        "🚪 WALK IN TO HIDE", tagKeepingClear(36, palette::white));
 }
 
 kit::ScreenTag& Guides::addBossTag() const {

@@ -62,6 +62,9 @@ public:
     kit::ScreenTag* bossTag = nullptr;
 
 private:
+    /// How a tag over the rooms (the sign, the wardrobe's hint) of `size` and `colour` keeps clear of the buttons, the
+    /// top, the news and the screen's edge.
+    kit::ScreenTagOptions tagKeepingClear(float size, Colour colour) const;
     /// Makes `piece` give way to `places` and to the boss's figure, faded to `alpha`.
     kit::GivesWay& givesWayToo(Object& piece, std::function<std::vector<Vec3>()> places, float alpha) const;
     /// The boss's figure and the boxes that show, which the stick and LOOK give way to.
