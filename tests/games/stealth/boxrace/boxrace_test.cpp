@@ -974,6 +974,113 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimmi
     expectDimmed(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
 }
 
+// Through the countdown the boss sleeps in sight, and the countdown's plate, LOOK and HIDE stood whole over it. They
+// give way over its figure as the pieces along the top do, their words still reading, and still take their touches.
+TEST_F(BoxRace, InTheCountdownItsPlateLookAndHideGiveWayToTheSleepingBossAndStillTakeTheirTouches) {
+    open(2, false);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    const Camera& camera = roomCamera();
+    const Vec3 away = boss.position() + Vec3(500, 0, 500);
+    const auto standUnder = [&](Vec2 screen) {
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+        const float middle = away.y + kBossMiddle;
+        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
+        boss.setPosition({shown.x, away.y, shown.z});
+        hud().countdownLeft = Hud::kCountdownSeconds - 1;
+        play("wait 0.6");
+        ASSERT_FALSE(game().isStartGame);
+    };
+    const Object& plate = *hud().bottomBlock;
+    const TouchPad& pad = *game().player->inputHandle->touchPad;
+    struct Piece {
+        const Object* holder;
+        Vec2 at;
+    };
+    for (const Piece& piece : {Piece{&plate, hud().countdownGroup->get<ui::Box>()->screenRect().centre()},
+                               Piece{&*hud().lookSign, pad.box().screenRect().centre()},
+                               Piece{&*hud().hideButton, hud().hideButton->get<ui::Box>()->screenRect().centre()}}) {
+        standUnder(piece.at);
+        ASSERT_TRUE(piece.holder->get<kit::GivesWay>()) << piece.holder->name << " never gives way";
+        const kit::GivesWay& way = *piece.holder->get<kit::GivesWay>();
+        EXPECT_TRUE(way.isOverAPlace()) << piece.holder->name;
+        EXPECT_LT(way.group->alpha, 0.9f) << piece.holder->name << " stood whole over the sleeping boss";
+        boss.setPosition(away);
+        hud().countdownLeft = Hud::kCountdownSeconds - 1;
+        play("wait 0.6");
+        expectWhole(way, piece.holder->name);
+    }
+
+    // Given way, the countdown's words read, and a drag that starts on its plate walks.
+    standUnder(hud().countdownGroup->get<ui::Box>()->screenRect().centre());
+    EXPECT_LT(plate.get<kit::GivesWay>()->group->alpha, 0.5f);
+    EXPECT_GT(drawnAlpha(hud().countdownText->object()), 0.9f) << "the countdown's words faded with its plate";
+    const Vec2 on = hud().countdownGroup->get<ui::Box>()->screenRect().centre();
+    const Vec3 from = game().player->object().position();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.4; release 0; wait 0.05", on.x, on.y, on.x + 60,
+                     on.y + 60, on.x + 120, on.y + 120));
+    EXPECT_GT(maths::flatDistance(game().player->object().position(), from), 1) << "a drag on the faded plate";
+
+    // Given way, LOOK turns the view on a drag, and HIDE hides at a tap.
+    standUnder(pad.box().screenRect().centre());
+    ASSERT_LT(hud().lookSign->get<kit::GivesWay>()->group->alpha, 0.9f);
+    const float heading = game().cameraHandle->lookAngle;
+    const Vec2 look = pad.box().screenRect().centre();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05; release 0; wait 0.05", look.x, look.y,
+                     look.x - 60, look.y, look.x - 120, look.y));
+    EXPECT_NE(game().cameraHandle->lookAngle, heading) << "a drag on the faded LOOK";
+    standUnder(hud().hideButton->get<ui::Box>()->screenRect().centre());
+    ASSERT_LT(hud().hideButton->get<kit::GivesWay>()->group->alpha, 0.9f);
+    play("tap hide");
+    EXPECT_TRUE(game().player->isDisguised()) << "a tap on the faded HIDE";
+}
+
+// The wells of what is carried were see-through glass: a box, or the pink floor, behind an empty well read as a box
+// carried. Each is a solid slot with a rim; over the boss its plate gives way only so far, and its rim and the box in
+// it keep their strength, so that an empty slot reads empty and a full one full.
+TEST_F(BoxRace, TheWellsOfWhatIsCarriedReadAsSlotsEmptyOrFullWhateverLiesBehind) {
+    Object& boss = openAloneWithAStillBoss();
+    game().doubleCarry();
+    hud().showCarried(1);
+    play("wait 0.3");
+    const Camera& camera = roomCamera();
+    const Vec3 away = boss.position() + Vec3(500, 0, 500);
+    const Object& full = *hud().icon->object().parent();
+    const Object& empty = *hud().secondSlot;
+    ASSERT_TRUE(full.isActiveInTree() && empty.isActiveInTree());
+    ASSERT_TRUE(hud().icon->object().isActiveInTree());
+    ASSERT_FALSE(hud().secondIcon->object().isActiveInTree()) << "the second well holds nothing";
+    // How solid a well's own plate is drawn: its colour through every group above it.
+    const auto plateAlpha = [](const Object& well) { return well.get<ui::Image>()->colour.a * drawnAlpha(well); };
+    const auto expectSlot = [&](const Object& well, std::string_view when) {
+        const Ref<Object> rim = well.findBelow("SlotRim");
+        ASSERT_TRUE(rim) << when;
+        EXPECT_GT(drawnAlpha(*rim), 0.9f) << "the rim faded " << when;
+        if (&well == &full) {
+            EXPECT_GT(drawnAlpha(hud().icon->object()), 0.9f) << "the box carried faded " << when;
+        }
+    };
+    for (const Object* well : {&full, &empty}) {
+        EXPECT_GT(plateAlpha(*well), 0.9f) << "see-through at rest";
+        expectSlot(*well, "at rest");
+    }
+    for (const Object* well : {&full, &empty}) {
+        const Vec2 screen = well->get<ui::Box>()->screenRect().centre();
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+        const float middle = away.y + kBossMiddle;
+        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
+        boss.setPosition({shown.x, away.y, shown.z});
+        play("wait 0.6");
+        expectGivenWay(*well->get<kit::GivesWay>(), well->name);
+        EXPECT_GT(plateAlpha(*well), 0.35f) << "so faint a box behind it read as in it";
+        expectSlot(*well, "over the boss");
+        boss.setPosition(away);
+        play("wait 0.6");
+    }
+}
+
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
 // starts anywhere else over the rooms walks and never turns the view, however far it goes; one on the pad turns it.
 TEST_P(BoxRaceOnScreen, OnlyADragThatStartsOnTheViewsPadTurnsTheViewAndThePadStandsClearOfTheHud) {
