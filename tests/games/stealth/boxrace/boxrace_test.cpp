@@ -1411,7 +1411,7 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
     const kit::EdgeMarkers& markers = bossArrows();
     const Camera& camera = roomCamera();
     const Vec2 screen = Screen::size();
-    int warned = 0, unseenInPicture = 0;
+    int warned = 0, unseenInPicture = 0, pointedTo = 0;
     // All over the middle room, by its walls too, behind which the boss may stand hidden.
     std::vector<Vec3> stands;
     for (float x = -12; x <= 12; x += 4) {
@@ -1442,11 +1442,34 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
                 }
                 const bool pointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
                 if (inPicture && !seen) ++unseenInPicture;
-                EXPECT_TRUE(seen || pointed) << stand.x << ", " << stand.z << ": " << degrees << " degrees, " << apart;
+                const std::string where = fmt::format("{}, {}: {} degrees, {}", stand.x, stand.z, degrees, apart);
+                EXPECT_TRUE(seen || pointed) << where;
+                // The warning itself points the way while the arrow does, as the arrow does, and says that the boss
+                // is out of sight; with the boss in sight it neither points nor says so.
+                const Ref<Object> pointer = hud().dangerMark->findBelow("WarningPointer");
+                ASSERT_TRUE(pointer);
+                EXPECT_EQ(pointer->isActiveInTree(), pointed) << where;
+                const std::string& said = hud().dangerText->text;
+                const bool isOutOfSight = said.find("OUT OF SIGHT") != std::string::npos;
+                if (!pointed) {
+                    EXPECT_FALSE(isOutOfSight) << said << ", " << where;
+                    continue;
+                }
+                ++pointedTo;
+                const Vec3 arrowTip = markers.arrows.front()->object().rotation() * Vec3(0, 1, 0);
+                const Vec3 pointerTip = pointer->children().front()->rotation() * Vec3(0, 1, 0);
+                EXPECT_GT(glm::dot(Vec2(arrowTip), Vec2(pointerTip)), 0.99f) << where;
+                if (said.find("BOSS NEAR") != std::string::npos) ADD_FAILURE() << said << " out of sight, " << where;
+                // And stands on the screen whole, beside the warning's words, not over them.
+                const Rect round = pointer->get<ui::Box>()->screenRect();
+                const Rect shown{Vec2(0), Screen::size()};
+                EXPECT_TRUE(shown.contains(round.min) && shown.contains(round.max)) << where;
+                EXPECT_FALSE(round.overlaps(hud().dangerText->box().screenRect())) << where;
             }
         }
     }
     EXPECT_GT(warned, 40);
+    EXPECT_GT(pointedTo, 10);
     // Otherwise nothing here tried a boss in the picture but hidden.
     EXPECT_GT(unseenInPicture, 0);
 }
@@ -7600,7 +7623,8 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
     // Whole on its plate, as the longest of its other words, and larger than the news and the counts, so that it is
     // read at a glance: at the size of the news it was not seen until the boss was upon the player.
     ui::Label& words = *hud().dangerText;
-    for (const std::string_view said : {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!"}) {
+    for (const std::string_view said :
+         {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!", "⚠ BOSS OUT OF SIGHT: HIDE!"}) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }

@@ -121,6 +121,7 @@ void addGuides(GameManager& game, ui::Parent hud, Hud& screens, const MiniMapCam
     Guides guides(game, hud, screens, minimap);
     guides.addSign();
     guides.addArrow();
+    guides.addWarningPointer();
     guides.addFades();
     guides.addTopGivingWay();
     guides.addRings();

@@ -25,6 +25,8 @@ public:
     /// The arrow round the player that points at the boss, the glow at the screen's edge on its side, and the lesson
     /// standing aside where the arrow finds no room (boss_arrow.cpp).
     void addArrow();
+    /// The way to the boss on the warning, while the arrow points to it out of sight (boss_arrow.cpp).
+    void addWarningPointer();
     /// What gives way over the boss, the player, the boxes, the doorways and the green area: the news, the sign, the
     /// stick, LOOK, HIDE, HIDDEN and what is carried (guide_fades.cpp).
     void addFades();
