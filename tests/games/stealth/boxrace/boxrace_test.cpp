@@ -1218,6 +1218,47 @@ TEST_F(BoxRace, ThePlayersFastSignKeepsOffTheBossJustBeyond) {
     EXPECT_GT(measured, 0) << "the sign went every time";
 }
 
+// The player's FAST stood over a friend's name, which went out under it, and over the other tags, which stepped aside
+// for it: it steps off a friend's name and every other tag, as they keep off one another, or hides.
+TEST_F(BoxRace, ThePlayersFastSignStepsOffAFriendsNameAndTheOtherTags) {
+    open(1);
+    leaveThePlayerAlone();
+    ASSERT_FALSE(level().livingBots.empty());
+    Bot& friendly = *level().livingBots.front();
+    friendly.object().setActive(true);
+    friendly.agent->setEnabled(false);
+    game().isSpeedBoosted = true;
+    const Ref<kit::ScreenTag> fast = tagSaying("⚡ FAST");
+    ASSERT_TRUE(fast);
+    const Camera& eye = roomCamera();
+    const Vec3 at = maths::flat(game().player->object().position());
+    const Vec3 across = maths::normalised(maths::flat(eye.object().right()));
+    const Vec3 beyond = maths::normalised(maths::flat(eye.object().forward()));
+    int named = 0;
+    // Beside the player, a little beyond and behind, and a step off to each side: each name stood where FAST did.
+    for (const Vec3& off : {across * 1.2f, -across * 1.2f, beyond * 1.5f, beyond * 2.5f + across * 0.8f, -beyond * 1.0f,
+                            across * 2.5f + beyond * 1.0f}) {
+        const Vec3 stand = at + off;
+        friendly.object().setPosition({stand.x, friendly.object().position().y, stand.z});
+        play("wait 0.3");
+        const std::string where = fmt::format("{}, {}", off.x, off.z);
+        const Rect name = friendsNamesShow(eye).at(0);
+        // Where FAST stands, it stands off the name, which then never goes out under it.
+        if (fast->tag->object().isActiveInTree()) {
+            EXPECT_FALSE(kit::overlaps(name, fast->tag->screenRect())) << "FAST over the name, " << where;
+            ++named;
+        }
+        // Nor over any other tag that shows.
+        for (const Ref<kit::ScreenTag>& other : hud().object().getAllInChildren<kit::ScreenTag>()) {
+            if (other == fast || !other->tag->object().isActiveInTree() || !fast->tag->object().isActiveInTree())
+                continue;
+            EXPECT_FALSE(kit::overlaps(other->tag->screenRect(), fast->tag->screenRect()))
+                << "FAST over " << other->tag->object().get<ui::Label>()->text << ", " << where;
+        }
+    }
+    EXPECT_GT(named, 2) << "FAST went nearly every time";
+}
+
 // HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
 // ahead: they keep to the low right corner.
 TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
