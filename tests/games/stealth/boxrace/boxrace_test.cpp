@@ -167,6 +167,15 @@ protected:
         sendBotsAway();
         return level().currentBoss->object().getInChildren<MeshRenderer>();
     }
+    /// The boss stood on the floor at `floor`'s height where its middle shows at `screen` on the room's view.
+    static void standTheBossUnder(Object& boss, Vec2 screen, float floor) {
+        const Camera& camera = roomCamera();
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+        const float middle = floor + kBossMiddle;
+        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
+        boss.setPosition({shown.x, floor, shown.z});
+    }
     /// The boss stood `distance` from the player along the floor's part of `direction`, and half a second played.
     void standTheBoss(Vec3 direction, float distance) {
         const Vec3 at = game().player->object().position();
@@ -924,12 +933,7 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimmi
     const Camera& camera = roomCamera();
     const Vec3 away = boss.position() + Vec3(500, 0, 500);
     const auto standUnder = [&](const Object& piece) {
-        const Vec2 screen = piece.get<ui::Box>()->screenRect().centre();
-        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
-        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
-        const float middle = away.y + kBossMiddle;
-        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
-        boss.setPosition({shown.x, away.y, shown.z});
+        standTheBossUnder(boss, piece.get<ui::Box>()->screenRect().centre(), away.y);
         play("wait 0.6");
     };
     const std::vector<Object*> pieces{&*hud().hideButton, &*hud().lookSign, &*hud().icon->object().parent()};
@@ -980,14 +984,9 @@ TEST_F(BoxRace, InTheCountdownItsPlateLookAndHideGiveWayToTheSleepingBossAndStil
     open(2, false);
     sendBotsAway();
     Object& boss = level().currentBoss->object();
-    const Camera& camera = roomCamera();
     const Vec3 away = boss.position() + Vec3(500, 0, 500);
     const auto standUnder = [&](Vec2 screen) {
-        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
-        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
-        const float middle = away.y + kBossMiddle;
-        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
-        boss.setPosition({shown.x, away.y, shown.z});
+        standTheBossUnder(boss, screen, away.y);
         hud().countdownLeft = Hud::kCountdownSeconds - 1;
         play("wait 0.6");
         ASSERT_FALSE(game().isStartGame);
@@ -1044,7 +1043,6 @@ TEST_F(BoxRace, TheWellsOfWhatIsCarriedReadAsSlotsEmptyOrFullWhateverLiesBehind)
     game().doubleCarry();
     hud().showCarried(1);
     play("wait 0.3");
-    const Camera& camera = roomCamera();
     const Vec3 away = boss.position() + Vec3(500, 0, 500);
     const Object& full = *hud().icon->object().parent();
     const Object& empty = *hud().secondSlot;
@@ -1066,12 +1064,7 @@ TEST_F(BoxRace, TheWellsOfWhatIsCarriedReadAsSlotsEmptyOrFullWhateverLiesBehind)
         expectSlot(*well, "at rest");
     }
     for (const Object* well : {&full, &empty}) {
-        const Vec2 screen = well->get<ui::Box>()->screenRect().centre();
-        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
-        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
-        const float middle = away.y + kBossMiddle;
-        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
-        boss.setPosition({shown.x, away.y, shown.z});
+        standTheBossUnder(boss, well->get<ui::Box>()->screenRect().centre(), away.y);
         play("wait 0.6");
         expectGivenWay(*well->get<kit::GivesWay>(), well->name);
         EXPECT_GT(plateAlpha(*well), 0.35f) << "so faint a box behind it read as in it";
