@@ -3149,9 +3149,10 @@ TEST_F(BoxRace, TheBoxDisguiseStandsWholeAndClearOfADrumBesideIt) {
     EXPECT_GE(tried, 20);
 }
 
-// A newcomer walked into a toy drum and stood still with nothing to say why: held against one, the walk stopped, the
-// figure nods and a puff of dust rises at its feet, once in a while as it pushes, and not while it walks free.
-TEST_F(BoxRace, AWalkStoppedByADrumBumpsAgainstItAndAFreeOneDoesNot) {
+// A newcomer walked into a toy drum and stood still with nothing to say why: held against a piece of furniture, the
+// walk stopped, the figure nods and a puff of dust rises at its feet, once in a while as it pushes, and not while it
+// walks free. A drum no longer stops a walk, which slides round it.
+TEST_F(BoxRace, AWalkStoppedByATableBumpsAgainstItAndAFreeOneDoesNot) {
     open(3);
     leaveThePlayerAlone();
     Player& player = *game().player;
@@ -3160,31 +3161,102 @@ TEST_F(BoxRace, AWalkStoppedByADrumBumpsAgainstItAndAFreeOneDoesNot) {
         return std::ranges::count_if(player.object().children(),
                                      [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
     };
-    const Vec3 ahead = maths::normalised(maths::flat(roomCamera().object().forward()));
     int tried = 0;
     for (const Ref<Collider>& collider : level().currentMap->object().getAllInChildren<Collider>()) {
-        if (collider->object().name != "Drum" || collider->isTrigger()) continue;
-        const Vec3 drum = collider->object().position();
-        const Vec3 from = drum - ahead * 6.0f;
-        bool isFree = true;
-        for (float along = 0; along <= 3.5f; along += 0.5f) {
-            const Vec3 at = from + ahead * along;
-            isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius + 0.2f, solid).empty();
+        if (tried > 0 || collider->object().name != "Table" || collider->isTrigger()) continue;
+        const Vec3 table = collider->object().position();
+        // From whichever side free floor leads up to it, the view turned to look that way.
+        Vec3 ahead{0};
+        for (const Vec3& way : {axis::forward, axis::right, axis::back, axis::left}) {
+            bool isFree = true;
+            for (float along = 0; along <= 3.5f; along += 0.5f) {
+                const Vec3 at = table - way * 6.0f + way * along;
+                isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius + 0.2f, solid).empty();
+            }
+            if (isFree) ahead = way;
         }
-        if (!isFree) continue;
+        if (ahead == Vec3(0)) continue;
+        game().cameraHandle->lookAngle = maths::yawOf(ahead);
+        const Vec3 from = table - ahead * 6.0f;
         player.object().setPosition({from.x, player.walkHeight, from.z});
         play("wait 0.2");
         const auto before = puffs();
         play("press 0 330 340; move 0 330 440; wait 0.2");
         EXPECT_EQ(puffs(), before) << "walking free";
         play("wait 1.8");
-        EXPECT_LT(maths::flatDistance(player.object().position(), drum), 3.0f) << "it walked up to the drum";
-        EXPECT_GE(puffs(), before + 1) << "against the drum";
+        EXPECT_LT(maths::flatDistance(player.object().position(), table), 3.0f) << "it walked up to the table";
+        EXPECT_GE(puffs(), before + 1) << "against the table";
         play("release 0; wait 1");
         ++tried;
-        break;
     }
     EXPECT_EQ(tried, 1);
+}
+
+// Newcomers stuck on the toy drums as they walked past, pushing into a face of one almost square: a walk that meets a
+// drum slides round it the way the push leans, to the right where it pushes square on, and walks on past it with no
+// bump, as round a wall's end into a doorway.
+struct DrumPush {
+    /// Where the walk aims, across the drum from its middle, in its radius: 0 square on.
+    float aside;
+    /// The side of the drum that it passes on, across the walk: 1 right.
+    float passes;
+};
+
+class BoxRaceDrum : public BoxRace, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceDrum, testing::Values(2, 3));
+
+TEST_P(BoxRaceDrum, AWalkThatMeetsADrumSlidesRoundItTheWayThePushLeansAndWalksOn) {
+    constexpr DrumPush kPushes[] = {{-0.6f, -1}, {-0.25f, -1}, {-0.05f, -1}, {0, 1}, {0.05f, 1}, {0.25f, 1}, {0.6f, 1}};
+    constexpr float kRunUp = 4;
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& rig = *game().cameraHandle;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    const auto puffs = [&] {
+        return std::ranges::count_if(player.object().children(),
+                                     [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
+    };
+    int tried = 0;
+    for (const Map::RoundPiece& drum : level().currentMap->roundPieces) {
+        const Vec3 middle = maths::flat(drum.piece->position());
+        for (const Vec3& way : {axis::forward, axis::right, axis::back, axis::left}) {
+            const Vec3 right = glm::cross(axis::up, way);
+            // Free floor round the drum, a body's width and more each side and before and beyond it, but for the drum.
+            bool isFree = true;
+            for (float along = -kRunUp; along <= kRunUp; along += 0.5f) {
+                for (const float across : {-1.0f, 1.0f}) {
+                    const Vec3 at = middle + way * along + right * (across * (drum.radius + 2 * kPlayerRadius + 0.3f));
+                    isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius, solid).empty();
+                }
+                if (std::abs(along) > drum.radius + kPlayerRadius + 0.5f) {
+                    const Vec3 at = middle + way * along;
+                    isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius, solid).empty();
+                }
+            }
+            if (!isFree) continue;
+            rig.lookAngle = maths::yawOf(way);
+            for (const DrumPush& push : kPushes) {
+                const Vec3 from = middle - way * kRunUp + right * (push.aside * drum.radius);
+                player.object().setPosition({from.x, player.walkHeight, from.z});
+                play("wait 0.3");
+                const auto before = puffs();
+                play("press 1 400 300; move 1 400 420");
+                for (int frame = 0; frame < 60; ++frame) play("wait 0.0167");
+                play("release 1; wait 0.1");
+                const Vec3 apart = maths::flat(player.object().position()) - middle;
+                const std::string what =
+                    fmt::format("level {}, drum at {}, {}; aside {}", GetParam(), middle.x, middle.z, push.aside);
+                EXPECT_GT(glm::dot(apart, way), drum.radius) << what << ": walked on past it";
+                EXPECT_GT(glm::dot(apart, right) * push.passes, 0.0f) << what << ": passed on the side it leant to";
+                EXPECT_EQ(puffs(), before) << what << ": bumped";
+            }
+            ++tried;
+            break;
+        }
+    }
+    EXPECT_GE(tried, 1) << GetParam();
 }
 
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
