@@ -4,6 +4,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/core/segment_entry.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
@@ -242,6 +243,9 @@ protected:
     }
 
     /// Something shows under the part, and it has given way, faded.
+    /// The way picks its box anew, as when the one it led to has gone: for a test that sets boxes or the player down
+    /// elsewhere, which no walk does, and asks the way to lead to the box nearest from there.
+    static void forgetTheWaysBox() { WayTrail::instance->aimedBox = {}; }
     /// Sends every box but the first far off from the player, and gives the first.
     static Object& oneBoxAlone() {
         std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
@@ -1566,6 +1570,7 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     for (const Case& c : {Case{"a box", &box, {}}, Case{"the boss", &boss, -Vec3(0, kBossMiddle, 0)}}) {
         box.setPosition(away);
         boss.setPosition(away + Vec3(5, 0, 0));
+        forgetTheWaysBox();
         play("wait 0.5");
         expectWhole(fades, c.what);
         c.moved->setPosition(under + c.lift);
@@ -1585,6 +1590,7 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     expectGivenWay(fades, "a box's side");
     // And over the way's chevrons, which lead from the player down under it.
     box.setPosition(away);
+    forgetTheWaysBox();
     play("wait 0.5");
     expectWhole(fades, "nothing");
     const WayTrail& way = *WayTrail::instance;
@@ -4653,6 +4659,7 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
     const auto walkTo = [](Vec3 from, Vec3 to) { return navigation::findPath(maths::flat(from), maths::flat(to)); };
     int roundAWall = 0;
     for (const Ref<Object>& place : level().currentMap->waypoints) {
+        forgetTheWaysBox();
         standThePlayerAt(place->position());
         // A box within reach of the waypoint is taken there: delivered, and the next waypoint tried.
         if (game().carriedCount > 0) {
@@ -4844,6 +4851,66 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_TRUE(marker->isActive());
     EXPECT_LT(maths::flatDistance(marker->position(), box->object().position()), 0.5f);
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
+}
+
+// The way led to one box, then, as a friend took it, to another, with nothing said, and the newcomer went back and
+// forth: it keeps to its box while that lies on the map, though another comes nearer, and once a friend takes it, it
+// says so over the player, once, and leads to another box, once; a box the player takes themselves is not told.
+TEST_F(BoxRace, AFriendTakingTheBoxTheWayLeadsToIsToldOverThePlayerAndMovesTheWayOnce) {
+    open(2);
+    leaveThePlayerAlone();
+    play("wait 0.3");
+    const WayTrail& way = *WayTrail::instance;
+    Player& player = *game().player;
+    const Ref<MysteryBox> aimed = way.aimedBox;
+    ASSERT_TRUE(aimed);
+    ASSERT_TRUE(way.goal());
+    EXPECT_LT(maths::flatDistance(*way.goal(), aimed->object().position()), 0.01f);
+    // Another box set down nearer the player than the one that the way leads to, out of reach of a touch.
+    const auto other =
+        std::ranges::find_if(level().currentMap->boxes, [&](const Ref<MysteryBox>& box) { return box != aimed; });
+    ASSERT_NE(other, level().currentMap->boxes.end());
+    const Vec3 near = player.object().position() +
+                      maths::normalised(maths::flat(aimed->object().position() - player.object().position())) * 4.0f;
+    (*other)->object().setPosition({near.x, (*other)->object().position().y, near.z});
+    play("wait 0.3");
+    ASSERT_LT(maths::flatDistance(near, player.object().position()),
+              maths::flatDistance(aimed->object().position(), player.object().position()));
+    EXPECT_EQ(way.aimedBox, aimed) << "changed for a nearer box";
+    // A friend takes it.
+    const auto empty = std::ranges::find_if(level().livingBots, [](const Ref<Bot>& one) { return !one->isFull; });
+    ASSERT_NE(empty, level().livingBots.end());
+    const Ref<Bot> bot = *empty;
+    bot->object().setActive(true);
+    const std::string said = strings::upper(bot->botName) + " TOOK THAT BOX: THE WAY LEADS TO ANOTHER";
+    EXPECT_FALSE(tagSaying(said) && tagSaying(said)->placed()) << "told before it was taken";
+    std::optional<Vec3> last = way.goal();
+    bot->onTriggerEnter(*aimed->collider);
+    ASSERT_TRUE(aimed->isTaken);
+    int moves = 0, told = 0;
+    bool wasTold = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        play("wait 0.0167");
+        const std::optional<Vec3> now = way.goal();
+        if (now.has_value() != last.has_value() || (now && maths::flatDistance(*now, *last) > 0.5f)) ++moves;
+        last = now;
+        const Ref<kit::ScreenTag> tag = tagSaying(said);
+        const bool isTold = tag && tag->placed().has_value();
+        if (isTold && !wasTold) ++told;
+        wasTold = isTold;
+    }
+    EXPECT_EQ(moves, 1) << "the way moved to another box once";
+    ASSERT_TRUE(last);
+    EXPECT_NE(way.aimedBox, aimed);
+    EXPECT_EQ(told, 1) << "told once over the player";
+    EXPECT_FALSE(wasTold) << "still told after its time";
+    // The player walks into the box that the way now leads to: nothing is told.
+    const Ref<MysteryBox> next = way.aimedBox;
+    ASSERT_TRUE(next);
+    player.object().setPosition({next->object().position().x, player.walkHeight, next->object().position().z});
+    play("wait 0.3");
+    ASSERT_TRUE(next->isTaken);
+    EXPECT_FALSE(way.isTakenToBeSaid()) << "the player's own find told as a friend's";
 }
 
 // The first box, beside the way from the start, seemed to stay where it lay as the player walked up to it and round
