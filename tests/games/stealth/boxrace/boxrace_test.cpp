@@ -1,5 +1,6 @@
 #include <deque>
 #include <numbers>
+#include <random>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
@@ -7412,6 +7413,52 @@ TEST_F(BoxRace, NoWalkOrDragButOneBegunOnLookTurnsTheViewOrSwingsTheCameraRoundT
     for (const auto& [what, moves] : drags) EXPECT_LT(turnAfter(moves), 0.01f) << what;
     EXPECT_GT(turnAfter({fmt::format("press 0 {} {}", on.x, on.y), fmt::format("move 0 {} {}", on.x - 100, on.y)}), 5)
         << "a drag begun on LOOK";
+}
+
+// Newcomers said that the view turned as they walked, and the stick's way with it: only a drag that came down on LOOK
+// turns it. Seeded random presses, drags and lifts over the whole screen below its top row, with the walking keys
+// held and let go among them, never turn the view in a frame in which no finger that came down on LOOK is held.
+TEST_F(BoxRace, RandomTouchesAndKeysTurnTheViewOnlyWhileADragBegunOnLookIsHeld) {
+    constexpr int kSteps = 1500;
+    constexpr float kPadMargin = 20;
+    constexpr float kTopRow = 880;
+    open(2);
+    leaveThePlayerAlone();
+    const CameraRig& view = *game().cameraHandle;
+    const Rect sign = hud().lookSign->get<ui::Box>()->screenRect();
+    const Rect look{sign.min - Vec2(kPadMargin), sign.max + Vec2(kPadMargin)};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(0, Screen::width()), up(0, kTopRow), chance(0, 1);
+    constexpr std::array<std::string_view, 4> kKeys{"w", "a", "s", "d"};
+    std::optional<Vec2> downAt;
+    int turns = 0;
+    for (int step = 0; step < kSteps && !game().isOver(); ++step) {
+        const float heading = view.lookAngle;
+        const bool wasLookHeld = downAt && look.contains(*downAt);
+        const float roll = chance(random);
+        if (!downAt && roll < 0.3f) {
+            // A third of them on or by LOOK.
+            const Vec2 at = chance(random) < 0.3f ? look.centre() + Vec2(across(random) - 960, up(random) - 440) * 0.25f
+                                                  : Vec2(across(random), up(random));
+            play(fmt::format("press 0 {} {}", at.x, at.y));
+            downAt = at;
+        } else if (downAt && roll < 0.1f) {
+            play("release 0");
+            downAt.reset();
+        } else if (downAt) {
+            play(fmt::format("move 0 {} {}", across(random), up(random)));
+        }
+        if (chance(random) < 0.05f) input_feed::key(kKeys.at(random() % kKeys.size()), chance(random) < 0.6f);
+        const bool isLookHeld = wasLookHeld || (downAt && look.contains(*downAt));
+        play("wait 0.0334");
+        if (std::abs(view.lookAngle - heading) < 0.01f) continue;
+        ++turns;
+        EXPECT_TRUE(isLookHeld) << "turned at step " << step;
+        if (!isLookHeld) break;
+    }
+    for (const std::string_view key : kKeys) input_feed::key(key, false);
+    EXPECT_FALSE(game().isOver());
+    EXPECT_GT(turns, 10) << "no drag on LOOK turned the view";
 }
 
 // A newcomer lost the level the moment the boss caught them, where friends that fell let the race go on, and nothing
