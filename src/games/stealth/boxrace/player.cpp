@@ -189,12 +189,9 @@ Vec3 Player::funnelled(Vec3 direction) const {
     constexpr float kThrough = 0.42f;
     // How far inside the gap's side the walk is turned to, so that the body clears the round end of the wall.
     constexpr float kInside = 0.35f;
-    const float pace = glm::length(direction);
-    const Ref<Map> map = gameManager->levelManager ? gameManager->levelManager->currentMap : Ref<Map>{};
-    if (pace <= kStill || !map) return direction;
-    const Vec3 heading = direction / pace;
-    const Vec3 at = maths::flat(object().position());
-    const float breadth = characterController ? characterController->radius() : 0;
+    const std::optional<Stride> stride = strideOf(direction);
+    if (!stride) return direction;
+    const auto& [map, pace, heading, at, breadth] = *stride;
     std::optional<Vec3> aim;
     float nearest = kFunnelDepth;
     for (const Ref<Door>& door : map->doorways) {
@@ -220,13 +217,21 @@ Vec3 Player::funnelled(Vec3 direction) const {
     return maths::normalised(*aim - at) * pace;
 }
 
-Vec3 Player::slidRound(Vec3 direction) const {
+std::optional<Player::Stride> Player::strideOf(Vec3 direction) const {
     const float pace = glm::length(direction);
     const Ref<Map> map = gameManager->levelManager ? gameManager->levelManager->currentMap : Ref<Map>{};
-    if (pace <= kStill || !map) return direction;
-    const Vec3 heading = direction / pace;
-    const Vec3 at = maths::flat(object().position());
-    const float breadth = characterController ? characterController->radius() : 0;
+    if (pace <= kStill || !map) return std::nullopt;
+    return Stride{.map = map,
+                  .pace = pace,
+                  .heading = direction / pace,
+                  .at = maths::flat(object().position()),
+                  .breadth = characterController ? characterController->radius() : 0};
+}
+
+Vec3 Player::slidRound(Vec3 direction) const {
+    const std::optional<Stride> stride = strideOf(direction);
+    if (!stride) return direction;
+    const auto& [map, pace, heading, at, breadth] = *stride;
     for (const Map::RoundPiece& round : map->roundPieces) {
         if (!round.piece || !round.piece->isActiveInTree()) continue;
         const Vec3 towards = maths::flat(round.piece->position()) - at;

@@ -244,6 +244,11 @@ protected:
     }
 
     /// Something shows under the part, and it has given way, faded.
+    /// How many bumps show on the player: where a walk is stopped, the smack where it meets what stops it.
+    static std::ptrdiff_t bumpsShown() {
+        return std::ranges::count_if(game().player->object().children(),
+                                     [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
+    }
     /// The way picks its box anew, as when the one it led to has gone: for a test that sets boxes or the player down
     /// elsewhere, which no walk does, and asks the way to lead to the box nearest from there.
     static void forgetTheWaysBox() { WayTrail::instance->aimedBox = {}; }
@@ -3164,10 +3169,6 @@ TEST_F(BoxRace, AWalkStoppedByATableBumpsAgainstItAndAFreeOneDoesNot) {
     leaveThePlayerAlone();
     Player& player = *game().player;
     const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
-    const auto puffs = [&] {
-        return std::ranges::count_if(player.object().children(),
-                                     [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
-    };
     int tried = 0;
     for (const Ref<Collider>& collider : level().currentMap->object().getAllInChildren<Collider>()) {
         if (tried > 0 || collider->object().name != "Table" || collider->isTrigger()) continue;
@@ -3187,12 +3188,12 @@ TEST_F(BoxRace, AWalkStoppedByATableBumpsAgainstItAndAFreeOneDoesNot) {
         const Vec3 from = table - ahead * 6.0f;
         player.object().setPosition({from.x, player.walkHeight, from.z});
         play("wait 0.2");
-        const auto before = puffs();
+        const auto before = bumpsShown();
         play("press 0 330 340; move 0 330 440; wait 0.2");
-        EXPECT_EQ(puffs(), before) << "walking free";
+        EXPECT_EQ(bumpsShown(), before) << "walking free";
         play("wait 1.8");
         EXPECT_LT(maths::flatDistance(player.object().position(), table), 3.0f) << "it walked up to the table";
-        EXPECT_GE(puffs(), before + 1) << "against the table";
+        EXPECT_GE(bumpsShown(), before + 1) << "against the table";
         play("release 0; wait 1");
         ++tried;
     }
@@ -3221,10 +3222,6 @@ TEST_P(BoxRaceDrum, AWalkThatMeetsADrumSlidesRoundItTheWayThePushLeansAndWalksOn
     Player& player = *game().player;
     CameraRig& rig = *game().cameraHandle;
     const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
-    const auto puffs = [&] {
-        return std::ranges::count_if(player.object().children(),
-                                     [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
-    };
     int tried = 0;
     for (const Map::RoundPiece& drum : level().currentMap->roundPieces) {
         const Vec3 middle = maths::flat(drum.piece->position());
@@ -3248,7 +3245,7 @@ TEST_P(BoxRaceDrum, AWalkThatMeetsADrumSlidesRoundItTheWayThePushLeansAndWalksOn
                 const Vec3 from = middle - way * kRunUp + right * (push.aside * drum.radius);
                 player.object().setPosition({from.x, player.walkHeight, from.z});
                 play("wait 0.3");
-                const auto before = puffs();
+                const auto before = bumpsShown();
                 play("press 1 400 300; move 1 400 420");
                 for (int frame = 0; frame < 60; ++frame) play("wait 0.0167");
                 play("release 1; wait 0.1");
@@ -3257,7 +3254,7 @@ TEST_P(BoxRaceDrum, AWalkThatMeetsADrumSlidesRoundItTheWayThePushLeansAndWalksOn
                     fmt::format("level {}, drum at {}, {}; aside {}", GetParam(), middle.x, middle.z, push.aside);
                 EXPECT_GT(glm::dot(apart, way), drum.radius) << what << ": walked on past it";
                 EXPECT_GT(glm::dot(apart, right) * push.passes, 0.0f) << what << ": passed on the side it leant to";
-                EXPECT_EQ(puffs(), before) << what << ": bumped";
+                EXPECT_EQ(bumpsShown(), before) << what << ": bumped";
             }
             ++tried;
             break;
