@@ -1043,9 +1043,10 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(wardrobe.used);
 }
 
-// Out of a wardrobe the player faces the room, level, however they looked about through the slats: kept, a look about
-// left them facing a wall or the way they came, and lost. The way on shows the moment they are out.
-TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesTheRoomWhereverTheyLookedAndIsShownTheWay) {
+// Out of a wardrobe the player faces as they looked through the slats, aside, up or down: turned back to the room in
+// one frame, the view jumped off what they had watched. A view tipped down rises back to level, a little a frame. The
+// way on shows the moment they are out.
+TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesAsTheyLookedNeverTurnedInOneFrameAndIsShownTheWay) {
     open();
     ASSERT_TRUE(LevelLife::instance->isPlaying());
     HidingPlace& wardrobe = standBeforeAWardrobe();
@@ -1054,24 +1055,49 @@ TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesTheRoomWhereverTheyLookedAndIsSh
     play("tap hide; wait 0.2");
     ASSERT_TRUE(player().isInvincible);
     EXPECT_LT(glm::dot(maths::flat(player().yawPivot->forward()), goingIn), -0.9f) << "inside, it faces the room";
-    for (const float lookedAbout : {0.0f, 70.0f, -130.0f}) {
-        player().lookAngles += Vec3(-20, lookedAbout, 0);
-        play("wait 0.3; tap hide");
+    const Vec2 lookedInside = {player().lookAngles.x, player().lookAngles.y};
+    // No more than this much turn in a frame, up, down or round.
+    constexpr float kMostAFrame = 1;
+    for (const Vec2& lookedAbout : {Vec2(0, 0), Vec2(-20, 70), Vec2(25, -130), Vec2(40, 100)}) {
+        if (!player().isInvincible) {
+            player().faceAlong(goingIn);
+            play("wait 0.3; tap hide; wait 0.2");
+            ASSERT_TRUE(player().isInvincible);
+        }
+        player().lookAngles = Vec3(lookedInside + lookedAbout, 0);
+        play("wait 0.3");
+        const auto heading = [] { return maths::normalised(maths::flat(player().yawPivot->forward())); };
+        const Vec3 looked = heading();
+        Vec3 before = looked;
+        float pitchBefore = player().lookAngles.x;
+        play("tap hide");
         ASSERT_FALSE(player().isInvincible);
-        const Vec3 out = maths::flat(player().yawPivot->forward());
-        EXPECT_LT(glm::dot(out, goingIn), -0.99f) << "looked " << lookedAbout << " about inside";
-        EXPECT_NEAR(player().lookAngles.x, 0, 0.01f) << "level";
-        play("wait 0.05");
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vec3 now = heading();
+            EXPECT_LE(glm::degrees(maths::angleBetween(before, now)), kMostAFrame)
+                << "looked " << lookedAbout.y << " aside inside, frame " << frame;
+            EXPECT_LE(std::abs(player().lookAngles.x - pitchBefore), kMostAFrame) << "frame " << frame;
+            before = now;
+            pitchBefore = player().lookAngles.x;
+            play("wait 0.016");
+        }
+        EXPECT_GT(glm::dot(heading(), looked), 0.999f) << "looked " << lookedAbout.y << " aside inside";
+        // Tipped down, it is on its way back to level; up, it stays.
+        if (lookedAbout.x > 0) {
+            EXPECT_LT(player().lookAngles.x, lookedInside.x + lookedAbout.x - 5) << "tipped down " << lookedAbout.x;
+        } else {
+            EXPECT_NEAR(player().lookAngles.x, lookedInside.x + lookedAbout.x, 0.01f);
+        }
         EXPECT_GE(WayTrail::instance->walk().size(), 2U);
         EXPECT_TRUE(wayArrows().isPointing() ||
                     WayTrail::instance->isInView(*player().eyeCamera->get<Camera>(), LayerMask::all()));
         EXPECT_TRUE(playScreen().route->isActiveInTree());
-        // Back to face its doors, it takes the player in again.
-        player().faceAlong(goingIn);
-        play("wait 0.3; tap hide; wait 0.2");
-        ASSERT_TRUE(player().isInvincible);
-        ASSERT_EQ(player().hidingIn.get(), &wardrobe);
     }
+    // Back to face its doors, it takes the player in again.
+    player().faceAlong(goingIn);
+    play("wait 0.3; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    ASSERT_EQ(player().hidingIn.get(), &wardrobe);
 }
 
 // Every wardrobe in the house takes in one who stands before it looking at it, key in hand or not, wherever on its
