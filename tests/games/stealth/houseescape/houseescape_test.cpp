@@ -5225,19 +5225,22 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
         const Vec3 facing = player().lookAngles;
         const Rect drop = player().pickUpControl->box().screenRect();
         const Rect dropWord = player().pickUpControl->text->object().get<ui::Box>()->screenRect();
-        for (float turn = -40; turn <= 40; turn += 4) {
-            player().lookAngles = facing + Vec3(0, turn, 0);
-            play("wait 0.05");
-            if (screen.stalkerMark->object().isActiveInTree()) {
-                EXPECT_FALSE(screen.stalkerMark->screenRect().overlaps(drop)) << "the ring over DROP";
-                for (const Ref<ui::Label>& word : screen.stalkerMark->object().getAllInChildren<ui::Label>())
-                    EXPECT_FALSE(word->object().get<ui::Box>()->screenRect().overlaps(dropWord));
-            }
-            const std::optional<Rect> drawn =
-                screenRectOf(*stalker.stalkerModel->model, *player().eyeCamera->get<Camera>());
-            if (drawn && drop.contains(drawn->centre())) {
-                ++underDrop;
-                EXPECT_TRUE(markers.isPointing()) << "under DROP, and neither ringed nor pointed to";
+        // Level and tipped down, so that it comes up under DROP high at the right edge.
+        for (const float tip : {0.0f, 15.0f}) {
+            for (float turn = -40; turn <= 40; turn += 4) {
+                player().lookAngles = facing + Vec3(tip, turn, 0);
+                play("wait 0.05");
+                if (screen.stalkerMark->object().isActiveInTree()) {
+                    EXPECT_FALSE(screen.stalkerMark->screenRect().overlaps(drop)) << "the ring over DROP";
+                    for (const Ref<ui::Label>& word : screen.stalkerMark->object().getAllInChildren<ui::Label>())
+                        EXPECT_FALSE(word->object().get<ui::Box>()->screenRect().overlaps(dropWord));
+                }
+                const std::optional<Rect> drawn =
+                    screenRectOf(*stalker.stalkerModel->model, *player().eyeCamera->get<Camera>());
+                if (drawn && drop.contains(drawn->centre())) {
+                    ++underDrop;
+                    EXPECT_TRUE(markers.isPointing()) << "under DROP, and neither ringed nor pointed to";
+                }
             }
         }
         // Looking down at the floor, it is out of the picture, ahead.
@@ -8108,6 +8111,53 @@ TEST_F(HouseEscape, OnlyADragBegunRoundTheSticksCornerWalks) {
             EXPECT_GT(turned, 5.0f) << where << " did not turn the view";
         }
     }
+}
+
+// DROP stands apart, small, under the key's place: a tap on OPEN, the place of PICK UP and HIDE too, or a little
+// beside it or above it never drops the key, which sets the stalker coming, with a door before the player or not.
+// Raised only a little over OPEN, DROP's word stood where a thumb reaching for OPEN came down.
+TEST_F(HouseEscape, ATapOnOpenOrALittleBesideItNeverDrops) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    Door& door = standBeforeTheNearestDoorWithTheKey();
+    const CaptionedButton& use = *player().useControl;
+    ASSERT_TRUE(use.object().isActive());
+    const Rect place = use.box().screenRect();
+    const Vec2 middle = place.centre();
+    const Vec2 size = place.size();
+    const Vec3 before = player().object().position();
+    const float yaw = player().lookAngles.y;
+    // In sizes of OPEN from its middle: on it, over it as far as a button and a third, and aside towards the middle.
+    const std::vector<Vec2> taps = {{0, 0},     {0, 0.5f},     {0, 0.9f},    {0, 1.3f},    {-0.5f, 0.9f},
+                                    {-0.9f, 0}, {-0.9f, 1.3f}, {0.3f, 1.1f}, {-1.3f, 0.5f}};
+    for (const bool isAtTheDoor : {true, false}) {
+        if (!isAtTheDoor) player().object().setPosition(house().startSpot->position());
+        int opened = 0;
+        for (const Vec2& offset : taps) {
+            if (isAtTheDoor) {
+                player().object().setPosition(before);
+                player().lookAngles.y = yaw;
+                play("wait 0.1");
+            }
+            const bool wasOpen = door.isOpen;
+            const Vec2 at = middle + offset * size;
+            play(fmt::format("press 1 {} {}; wait 0.05; release 1; wait 0.6", at.x, at.y));
+            const char* where = isAtTheDoor ? " at a door" : "";
+            EXPECT_TRUE(player().heldItem) << fmt::format(
+                "a tap {}, {} of OPEN's size from its middle dropped the key{}", offset.x, offset.y, where);
+            if (!player().heldItem) {
+                player().equip(*house().mainKey);
+                play("wait 0.1");
+            }
+            opened += door.isOpen != wasOpen ? 1 : 0;
+        }
+        if (isAtTheDoor) {
+            EXPECT_GT(opened, 0) << "no tap on OPEN opened the door";
+        }
+    }
+    // DROP itself still drops it.
+    play("tap pickup; wait 0.2");
+    EXPECT_FALSE(player().heldItem) << "a press of DROP kept the key";
 }
 
 // DROP stands where the right thumb turns the view: a drag that starts on it turns the view and keeps the key, and
