@@ -248,8 +248,12 @@ public:
     /// Points up the stalker's body while it is to be seen, through the wardrobe's slats or in sight in the open: the
     /// buttons, the key in the hand and the corner pieces give way where it shows under them.
     std::vector<Vec3> stalkerSeenThrough() const;
+    /// Where the stalker, so seen, shows on the screen, from side to side and from its feet to its head.
+    std::optional<Rect> stalkerBodyShown() const;
     /// Whether the stalker, so seen, shows under this part of the screen.
     bool isOverTheStalker(const Rect& area) const;
+    /// Whether the player, hidden, sees the stalker through the slats: the line keeps off it then.
+    bool isWatchingFromHiding() const;
     /// Whether the line bids the player go on past the stalker now, out of a wardrobe or away from it: the button
     /// that lets them out then never gives way, so that what the line asks for is plainly there to press.
     bool isBiddingToGo() const;

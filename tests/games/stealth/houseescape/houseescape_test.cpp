@@ -5137,6 +5137,51 @@ TEST_F(HouseEscape, TheHiddenStalkersRingNamesWhatItIsBehind) {
     EXPECT_GT(walls, 0);
 }
 
+// From hiding, the stalker seen through the slats is the one thing to watch: the line keeps off it, or where no place
+// is clear of it goes faint over it, and the guide box at the top, speaking, goes faint over it, as the corner pieces
+// do. The line stood whole over its head, and the guide box's over the stalker walking under it.
+TEST_F(HouseEscape, FromHidingTheLineAndTheGuideBoxKeepOffTheStalkerInSight) {
+    open();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
+    stalker.pathAgent->setEnabled(false);
+    PlayScreen& screen = playScreen();
+    Narrator& box = *screen.narrator;
+    const Vec3 room = wardrobe.object().forward();
+    const Vec3 side = wardrobe.object().right();
+    int lineClear = 0, boxFaint = 0;
+    for (const float distance : {2.5f, 4.0f, 6.0f}) {
+        for (const float across : {-1.2f, 0.0f, 1.2f}) {
+            stalker.object().setPosition(wardrobe.outsideSpot->position() + room * distance + side * across);
+            // From looking a little up to far down, so that it stands low in the view, about the middle and up under
+            // the guide box.
+            for (const float tip : {-10.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
+                face(stalker.object().position() + Vec3(0, 1, 0));
+                player().lookAngles.x = tip;
+                box.showLines(std::vector<std::string>{"IT'S LOCKED!"});
+                play("wait 1");
+                ASSERT_TRUE(player().isInvincible);
+                const std::optional<Rect> body = screen.stalkerBodyShown();
+                if (!screen.isStalkerInSight() || !body) continue;
+                const std::string where = fmt::format("{} m off, {} across, tipped {}", distance, across, tip);
+                if (screen.warningStrip->isActiveInTree()) {
+                    const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                    if (line.overlaps(*body)) {
+                        EXPECT_LE(drawnAlpha(*screen.warningStrip), 0.55f) << where << ": the line whole over it";
+                    } else {
+                        ++lineClear;
+                    }
+                }
+                if (box.isSpeaking() && box.object().get<ui::Box>()->screenRect().overlaps(*body)) {
+                    ++boxFaint;
+                    EXPECT_LE(drawnAlpha(box.object()), 0.4f) << where << ": the guide box whole over it";
+                }
+            }
+        }
+    }
+    EXPECT_GT(lineClear, 0);
+    EXPECT_GT(boxFaint, 0) << "the stalker never stood under the guide box";
+}
 // The line low in the view moves clear of the ring on the stalker hidden in the picture, and of its words.
 TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
     open(2);
