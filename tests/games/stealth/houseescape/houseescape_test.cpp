@@ -2159,6 +2159,72 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
     EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
 }
 
+// The gold frame stays round the doorway while the leaf swings, open or shut: round the swinging leaf it slid off the
+// doorway with it, over the wall. Come so near that the door runs past the top edge, it fills the view and shows no
+// frame, which ran along the top edge under the corner pieces and the guide box, a border round the screen.
+TEST_F(HouseEscape, TheDoorsFrameStaysRoundTheDoorwayAsTheLeafSwingsAndGoesWhereTheDoorFillsTheView) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    const PlayScreen& screen = playScreen();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    int swung = 0, filling = 0;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        for (const float sign : {-1.0f, 1.0f}) {
+            for (const float distance : {0.7f, 1.6f, 2.2f}) {
+                const Vec3 at = door->object().position();
+                const Vec3 back = door->object().forward() * sign;
+                player().object().setPosition(at + back * distance);
+                face(at + Vec3(0, 1.2f, 0));
+                play("wait 0.2");
+                if (player().useShownFor.get() != static_cast<Usable*>(door)) continue;
+                const std::string where = fmt::format("{} side {} {} m off", door->object().name, sign, distance);
+                if (const std::optional<Rect> seen = screen.doorSeenAt(*door); seen && seen->max.y >= size.y - 1) {
+                    ++filling;
+                    EXPECT_FALSE(screen.doorOutline->object().isActiveInTree()) << where << ": framed, past the top";
+                    continue;
+                }
+                // While it swings open, every ray through the doorway passes through the frame.
+                door->useBy(&player());
+                const Bounds& opening = door->opening;
+                for (int step = 0; step < 4; ++step) {
+                    play("wait 0.1");
+                    if (!screen.doorOutline->object().isActiveInTree()) continue;
+                    ++swung;
+                    const Rect frame = screen.doorOutline->screenRect().grown(4);
+                    for (int i = 1; i < 16; ++i) {
+                        for (int j = 1; j < 9; ++j) {
+                            const Vec2 point = size * Vec2(i / 16.0f, j / 9.0f);
+                            const auto ray = eye.screenPointToRay(point);
+                            const Vec3 from = door->object().toLocal(ray.origin);
+                            const Vec3 along = door->object().toLocal(ray.origin + ray.direction) - from;
+                            if (std::abs(along.z) < 1e-4f) continue;
+                            // Through the doorway: through both its faces within the opening.
+                            const auto isWithin = [&](float face) {
+                                const Vec3 on = from + along * ((face - from.z) / along.z);
+                                return on.x >= opening.min.x && on.x <= opening.max.x && on.y >= opening.min.y &&
+                                       on.y <= opening.max.y;
+                            };
+                            if (!isWithin(opening.min.z) || !isWithin(opening.max.z)) continue;
+                            EXPECT_TRUE(frame.contains(point))
+                                << where << ": the doorway shows outside the frame at " << point.x << "," << point.y;
+                        }
+                    }
+                }
+                play("wait 0.5");
+                door->useBy(&player());
+                play("wait 1");
+                ASSERT_FALSE(door->isOpen);
+            }
+        }
+    }
+    EXPECT_GT(swung, 10);
+    EXPECT_GT(filling, 0) << "no door came near enough to fill the view";
+}
+
 // On the small screen the guide box's lesson on the stalker, typed out whole, stands at the box's full size on two
 // lines, the box grown down to hold them and the stalker's face under it clear of it: shrunk onto one line, the rule
 // read small, IT GETS WHO FACES IT OR COMES IN REACH: TURN AWAY, OR HIDE. Fewer boxes speak while it does.
