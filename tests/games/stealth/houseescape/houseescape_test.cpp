@@ -657,8 +657,9 @@ protected:
         };
         const Vec3 ahead = flatAhead();
         const Vec3 right = flatRight();
+        // To the left, short of the bed: beyond it, the stalker stood inside its frame, hidden from the eye.
         for (const auto& [forward, across] :
-             {std::pair{4.0f, 0.0f}, std::pair{5.0f, -1.5f}, std::pair{5.0f, 1.5f}, std::pair{3.0f, 0.8f}}) {
+             {std::pair{4.0f, 0.0f}, std::pair{3.0f, -1.5f}, std::pair{5.0f, 1.5f}, std::pair{3.0f, 0.8f}}) {
             const Vec3 offset = ahead * forward + right * across;
             stalkerChasingStillAt(offset);
             play("wait 0.3");
@@ -2786,26 +2787,17 @@ TEST_F(HouseEscape, TheKeyInHandIsDrawnOverTheWorldWhereTheEyeWouldShowIt) {
 // Caught, the player is told why: it struck because they looked at it; and where it took them from out of the
 // picture, to one side, that it saw their face from there.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
-    open();
-    Stalker& stalker = *game().agent;
-    for (const bool isAside : {false, true}) {
-        standAtTheStart();
-        const Vec3 ahead = flatAhead();
-        const Vec3 right = flatRight();
-        const Vec3 offset = (isAside ? right : ahead) * 3.0f;
-        stalkerChasingStillAt(offset);
-        play("wait 0.1");
-        ASSERT_EQ(playScreen().isStalkerInSight(), !isAside);
-        stalker.catchPlayer();
-        play("wait 2");
-        EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
-        EXPECT_THAT(texts(),
-                    testing::Contains(isAside ? "IT SAW YOUR FACE FROM OFF THE SCREEN" : "IT SAW YOU LOOKING AT IT"));
-        // What saves is one line, the same whatever the catch.
-        EXPECT_THAT(texts(), testing::Contains("TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE"));
-        game().replay();
-        play("wait 0.5");
-    }
+    openAtTheStart();
+    Stalker& stalker = stalkerChasingStillAt(flatAhead() * 3.0f);
+    play("wait 0.1");
+    ASSERT_TRUE(playScreen().isStalkerInSight());
+    stalker.catchPlayer();
+    play("wait 2");
+    EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
+    EXPECT_THAT(texts(), testing::Contains("IT SAW YOU LOOKING AT IT"));
+    EXPECT_THAT(texts(), testing::Contains("YOU FACED IT FOR 2.0 S"));
+    // What saves is one line, the same whatever the catch.
+    EXPECT_THAT(texts(), testing::Contains("TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE"));
 }
 
 // Close up before the eye, the stalker fills the picture with most of its figure off the screen: it is in sight, and
@@ -2855,42 +2847,156 @@ TEST_F(HouseEscape, ACatchFromOffTheScreenShowsTheFaceBeforeTheCard) {
     EXPECT_TRUE(lose.bloodOverlay->object().isActiveInTree()) << "the lose screen shows at once, its red first";
 }
 
-// Its look adds up over the whole chase: built up while it was faced, it is still seen adding up once the player has
-// turned from it, by its arrow at the edge; and the catch says how much of the look was seen on the screen, not only
-// that it came from off it.
-TEST_F(HouseEscape, ALookBuiltUpBeforeATurnIsShownAtTheEdgeAndNamedByTheCatch) {
-    open();
+// What kills is seen first: its look counts only while the stalker is drawn and in sight, not wherever the player
+// faces its way. Out of the picture at the side, or behind a wall, faced from within its reach, the eye's ring waits
+// and no catch comes; in the open ahead, it counts. Its look still adds up over the whole chase: built up while it
+// was seen, it is kept through a turn to where it is not.
+TEST_F(HouseEscape, ALookOnTheStalkerCountsOnlyWhileItIsInSight) {
+    openAtTheStart();
+    const Vec3 from = player().object().position();
+    const float facing = player().lookAngles.y;
+    const Vec3 ahead = flatAhead();
+    // A wall straight ahead of the eye within its reach, for the stalker to stand just beyond.
+    std::optional<Vec3> beyondAWall;
+    for (int heading = 0; heading < 360 && !beyondAWall; heading += 15) {
+        const float yaw = glm::radians(facing + static_cast<float>(heading));
+        const Vec3 way(std::sin(yaw), 0, std::cos(yaw));
+        const Vec3 eye = player().eyeCamera->position();
+        const auto hit = physics::raycast({eye, way}, 4.5f, game().agent->sightLayers);
+        if (!hit || hit->distance < 1.5f || hit->object().name != "Wall") continue;
+        // Whole behind it, not seen under a lintel or past a post.
+        const Vec3 behind = maths::flat(eye + way * (hit->distance + 1.2f)) + Vec3(0, from.y, 0);
+        const QueryFilter walls = QueryFilter(game().agent->sightLayers).solidOnly();
+        if (std::ranges::all_of(std::array{0.4f, 0.8f, 1.4f}, [&](float up) {
+                return physics::linecast(eye, behind + Vec3(0, up, 0), walls).has_value();
+            }))
+            beyondAWall = behind;
+    }
+    ASSERT_TRUE(beyondAWall) << "no wall stands within reach of the start";
+    struct Case {
+        std::string where;
+        Vec3 offset;
+        bool isFacedStraight;
+        bool isSeen;
+    };
+    // Off the screen at the side: turned a little from it, where it still counted as faced.
+    for (const Case& one : {Case{"ahead in the open", ahead * 4.0f, true, true},
+                            Case{"at the side, off the screen", flatRight() * 4.0f, false, false},
+                            Case{"beyond a wall", *beyondAWall - from, true, false}}) {
+        standAtTheStart();
+        player().lookAngles = {0, facing - (one.isFacedStraight ? 0 : 10), 0};
+        Stalker& stalker = stalkerChasingStillAt(one.offset);
+        stalker.object().setPosition(from + one.offset);
+        stalker.chaseState->untilGone = 100;
+        if (one.isFacedStraight) face(stalker.object().position() + Vec3(0, 1, 0));
+        play("wait 0.1");
+        ASSERT_EQ(stalker.currentState, stalker.chaseState.get()) << one.where;
+        ASSERT_FALSE(stalker.isFacedAway()) << one.where;
+        ASSERT_TRUE(stalker.seesTarget(Stalker::kAttackReach, 179)) << one.where;
+        ASSERT_EQ(stalker.isInPlayersSight(), one.isSeen) << one.where;
+        play("wait 2.5");
+        EXPECT_EQ(LevelLife::instance->isDecided(), one.isSeen) << one.where;
+        if (one.isSeen) {
+            EXPECT_EQ(stalker.caughtBy, Catch::ByLook);
+            game().replay();
+            play("wait 0.5");
+            continue;
+        }
+        EXPECT_EQ(stalker.chaseState->lookedShare(), 0) << one.where << ": its look counted unseen";
+        EXPECT_FALSE(stalker.chaseState->isLookCounting) << one.where;
+        EXPECT_FALSE(playScreen().lookMeter->object().isActiveInTree() && playScreen().lookFill->fillAmount > 0)
+            << one.where << ": the eye filled for a stalker not in sight";
+    }
+    // Built up in sight, the look is kept while it is out of the picture, and taken up again once it is back.
     standAtTheStart();
-    Stalker& stalker = stalkerChasingStillAt(flatAhead() * 4.0f);
+    player().lookAngles = {0, facing, 0};
+    Stalker& stalker = stalkerChasingStillAt(ahead * 4.0f);
     stalker.chaseState->untilGone = 100;
     play("wait 1.2");
-    ASSERT_TRUE(playScreen().isStalkerInSight());
     const float built = stalker.chaseState->lookedShare();
     ASSERT_GT(built, 0.4f);
-    ASSERT_FALSE(playScreen().edgeLook->object().isActiveInTree()) << "in sight, its ring over the dot says it";
-    // Turned well away, where it no longer counts, the eye waits; then to its side, where it counts from off the
-    // screen, it shows by the arrow with the look kept.
-    const float facing = player().lookAngles.y;
-    for (const float turn : {150.0f, 90.0f}) {
-        player().lookAngles.y = facing + turn;
-        play("wait 0.2");
-        ASSERT_FALSE(playScreen().isStalkerInSight());
-        EXPECT_EQ(stalker.chaseState->isLookCounting, turn == 90.0f) << "turned " << turn;
-        EXPECT_EQ(playScreen().edgeLook->object().isActiveInTree(), turn == 90.0f) << "turned " << turn;
-        EXPECT_GE(playScreen().edgeLookFill->fillAmount, built - 0.01f) << "the ring at the edge lost the look";
-    }
-    play("wait 1.5");
+    player().lookAngles.y = facing + 90;
+    play("wait 1");
+    ASSERT_FALSE(stalker.isInPlayersSight());
+    EXPECT_NEAR(stalker.chaseState->lookedShare(), built, 0.01f) << "the look moved while it was out of sight";
+    player().lookAngles.y = facing;
+    play("wait 1.2");
     ASSERT_TRUE(LevelLife::instance->isDecided());
-    ASSERT_EQ(stalker.caughtBy, Catch::ByLook);
-    const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
-    EXPECT_TRUE(lose.lookFullRing->isActiveInTree());
-    const std::string tally = lose.lookTallyLine->text;
-    EXPECT_THAT(tally, testing::StartsWith("YOU FACED IT FOR 2.0 S, 0."));
-    EXPECT_THAT(tally, testing::EndsWith(" S OF IT WITHOUT SEEING IT"));
-    EXPECT_TRUE(lose.lookTallyLine->object().isActiveInTree());
-    EXPECT_EQ(LoseScreen::lookTally(0, 2), "YOU FACED IT FOR 2.0 S WITHOUT SEEING IT");
-    EXPECT_EQ(LoseScreen::lookTally(2, 2), "YOU FACED IT FOR 2.0 S");
-    EXPECT_EQ(LoseScreen::lookTally(1.2f, 2), "YOU FACED IT FOR 2.0 S, 0.8 S OF IT WITHOUT SEEING IT");
+    EXPECT_EQ(stalker.caughtBy, Catch::ByLook);
+    EXPECT_EQ(LoseScreen::lookTally(2), "YOU FACED IT FOR 2.0 S");
+}
+
+// Turned to where it is to come, as its mark there asks to be read, the player is not taken by what they have not
+// seen: wherever it shows, its look counts only on frames that it is in sight, and none of it before it shows. Stood
+// where its place is behind a wall and where it is in the open, in each room the key may lie.
+TEST_F(HouseEscape, TurnedToWhereItComesBeforeItShowsThePlayerIsNotCaughtUnseen) {
+    open();
+    hearTheStalkersLesson();
+    Stalker& stalker = *game().agent;
+    int hiddenComings = 0;
+    int facedUnseen = 0;
+    // Where the player starts and where the key may lie; and just beyond a wall from a waypoint, where the one it
+    // comes to is that waypoint, unseen behind the wall.
+    std::vector<Vec3> froms{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    const QueryFilter walls = QueryFilter(stalker.sightLayers).solidOnly();
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+        const Vec3 from = maths::flat(point->object().position()) + Vec3(0, floor + 1, 0);
+        for (int heading = 0; heading < 360; heading += 30) {
+            const Vec3 way(std::sin(glm::radians(float(heading))), 0, std::cos(glm::radians(float(heading))));
+            const auto hit = physics::raycast({from, way}, 4, walls);
+            if (!hit || hit->distance < 0.8f || hit->object().name != "Wall") continue;
+            const Vec3 beyond = from + way * (hit->distance + 1.2f);
+            // On the floor of a room, with room about it, and nearest to this waypoint.
+            const auto ground = physics::raycast({beyond + Vec3(0, 1, 0), Vec3(0, -1, 0)}, 3, walls);
+            if (!ground || std::abs(ground->point.y - floor) > 0.1f) continue;
+            if (physics::linecast(beyond, beyond + way * 0.6f, walls) ||
+                physics::linecast(beyond, beyond - glm::cross(way, Vec3(0, 1, 0)) * 0.6f, walls) ||
+                physics::linecast(beyond, beyond + glm::cross(way, Vec3(0, 1, 0)) * 0.6f, walls))
+                continue;
+            player().object().setPosition(Vec3(beyond.x, floor, beyond.z));
+            if (glm::distance(stalker.showUpPlace(), point->object().position()) > 0.01f) continue;
+            froms.push_back(Vec3(beyond.x, floor, beyond.z));
+            break;
+        }
+        if (froms.size() > house().keySpots.size() + 4) break;
+    }
+    for (const Vec3& at : froms) {
+        standWithItAboutToCome(at, 0.1f);
+        const std::optional<Vec3> place = playScreen().foretoldPlace();
+        ASSERT_TRUE(place);
+        face(*place);
+        stalker.idleState->idleFor = 0.5f;
+        bool wasShown = false;
+        float seenFor = 0;
+        for (int frame = 0; frame < 200 && LevelLife::instance->isPlaying(); ++frame) {
+            face(stalker.currentState == stalker.idleState.get() ? *place
+                                                                 : stalker.object().position() + Vec3(0, 1, 0));
+            play("wait 0.017");
+            if (stalker.currentState == stalker.idleState.get()) continue;
+            if (!wasShown && !stalker.isInTheOpenFromTheEye()) ++hiddenComings;
+            wasShown = true;
+            if (stalker.pathAgent->isEnabled()) stalker.pathAgent->setEnabled(false);
+            if (stalker.currentState != stalker.chaseState.get() || LevelLife::instance->isDecided()) break;
+            const bool isSeen = stalker.isInPlayersSight();
+            if (isSeen) seenFor += 0.017f;
+            if (!isSeen && !stalker.isFacedAway() && stalker.seesTarget(Stalker::kAttackReach, 179)) ++facedUnseen;
+            EXPECT_TRUE(!stalker.chaseState->isLookCounting || isSeen) << "its look counted unseen";
+        }
+        if (LevelLife::instance->isDecided()) {
+            EXPECT_EQ(stalker.caughtBy, Catch::ByLook);
+            EXPECT_GE(seenFor, ChaseState::kAttackSeconds - 0.1f) << "caught by a look with it in sight for less";
+            game().replay();
+            play("wait 0.5");
+        }
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 1000;
+        play("wait 0.1");
+    }
+    // The fault's own case was met: it showed behind a wall, faced from within its reach.
+    EXPECT_GT(hiddenComings, 0);
+    EXPECT_GT(facedUnseen, 0);
 }
 
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
@@ -5075,7 +5181,11 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
         const Vec3 hider = hit ? hit->collider->bounds().size() : Vec3(0);
         const bool isHidden = hit && !hit->object().getInParents<Stalker>() &&
                               (std::max(hider.x, hider.z) >= PlayScreen::kLeastHider || hit->object().name == "Wall");
-        if (!isHidden || !drawn || !screen.stalkerToPointOut()) return;
+        // Its head over a bed or a table is the stalker in sight.
+        const auto overTheTop = physics::linecast(eye.object().position(), stalker.stalkerModel->head->position(),
+                                                  QueryFilter(screen.sightLayers).solidOnly());
+        const bool isHeadHidden = overTheTop && !overTheTop->object().getInParents<Stalker>();
+        if (!isHidden || !isHeadHidden || !drawn || !screen.stalkerToPointOut()) return;
         const Vec2 centre = drawn->centre();
         if (centre.x < 100 || centre.y < 100 || centre.x > size.x - 100 || centre.y > size.y - 100) return;
         ++marked;
@@ -6081,12 +6191,12 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         Vec3 offset;
         std::string_view arrow, words, line;
     };
-    // Within its look's reach on either side, the arrow stands on its side and the line says that it sees the
-    // player's face and to turn away from that side, as the eye fills.
+    // Within its look's reach on either side, out of the picture, the arrow stands on its side and the line names
+    // that side and says to turn away from it; its look waits until it is in sight, ahead.
     for (const auto& [offset, arrow, words, line] :
          {Case{-ahead, "BEHIND", "IT'S BEHIND YOU", "KEEP IT BEHIND YOU"},
-          Case{-right, "LEFT", "IT'S HERE", "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!"},
-          Case{right, "RIGHT", "IT'S HERE", "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
+          Case{-right, "LEFT", "IT'S HERE", "IT'S ON YOUR LEFT! TURN RIGHT!"},
+          Case{right, "RIGHT", "IT'S HERE", "IT'S ON YOUR RIGHT! TURN LEFT!"},
           Case{ahead, "", "", "IT SEES YOU! TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
@@ -6162,6 +6272,14 @@ TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
     EXPECT_FALSE(stalker.chaseState->isLookCounting) << "still seen after " << spent << " s";
     EXPECT_GT(stalker.chaseState->untilStrike, 0);
     EXPECT_EQ(stalker.currentState, stalker.chaseState.get());
+    // Its look stops counting as it leaves the picture; the line goes on with the same turn till it is behind.
+    for (int step = 0; step < 40 && !stalker.isFacedAway(); ++step) {
+        const std::string line = screen.warning->text;
+        ASSERT_TRUE(line.ends_with("TURN LEFT!") || line.ends_with("TURN RIGHT!") || line.ends_with("BEHIND!")) << line;
+        player().lookAngles.y += (line.find("TURN LEFT") != std::string::npos ? -1.0f : 1.0f) * 90 * kStep;
+        play(fmt::format("wait {}", kStep));
+    }
+    EXPECT_FALSE(stalker.chaseState->isLookCounting);
     EXPECT_TRUE(stalker.isFacedAway());
     EXPECT_FALSE(screen.turnGauge->object().isActiveInTree());
     EXPECT_TRUE(screen.warning->text.starts_with("KEEP IT BEHIND YOU")) << screen.warning->text;
@@ -6193,9 +6311,9 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
     };
     const std::vector<std::string_view> adviceWords{"TURN", "LOOK AWAY", "HIDE", "GO TO", "RUN", "ESCAPE", "KEEP"};
     for (const auto& [isByAWardrobe, bearing, apart, advice] :
-         {Case{false, 180, 4, "KEEP IT BEHIND YOU"}, Case{false, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
+         {Case{false, 180, 4, "KEEP IT BEHIND YOU"}, Case{false, 30, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
           Case{false, 90, 1.8f, "IT'S TOO CLOSE!"}, Case{true, 90, 1.8f, "IT'S TOO CLOSE! HIDE!"},
-          Case{true, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"}}) {
+          Case{true, 90, 4, "IT'S ON YOUR RIGHT! TURN LEFT!"}}) {
         if (isByAWardrobe) {
             standBeforeAWardrobe();
         } else {
@@ -6210,6 +6328,8 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
         std::string told(advice);
         if (const std::size_t at = told.find("TURN LEFT"); !isRightClear && at != std::string::npos)
             told.replace(at + 5, 4, "RIGHT");
+        if (const std::size_t at = told.find("ON YOUR RIGHT"); !isRightClear && at != std::string::npos)
+            told.replace(at + 8, 5, "LEFT");
         stalkerHeldInAChaseAt((flatAhead() * std::cos(turn) + right * std::sin(turn)) * apart);
         play("wait 0.1");
         const std::string where =
@@ -6443,11 +6563,12 @@ TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
             play("wait 0.1");
             ASSERT_EQ(stalker.currentState, stalker.chaseState.get());
             ASSERT_NEAR(glm::distance(stalker.object().position(), player().object().position()), apart, 0.2f);
-            ASSERT_TRUE(stalker.isFacedFromNear());
+            // Faced, out of the picture at the side, where its look does not count.
+            ASSERT_FALSE(stalker.isFacedAway());
+            ASSERT_FALSE(stalker.isInPlayersSight());
             const std::string told = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
             if (apart > 2) {
-                EXPECT_EQ(told, side == right ? "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"
-                                              : "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!");
+                EXPECT_EQ(told, side == right ? "IT'S ON YOUR RIGHT! TURN LEFT!" : "IT'S ON YOUR LEFT! TURN RIGHT!");
                 EXPECT_EQ(stalkerArrowWords(), "IT'S HERE");
                 continue;
             }
@@ -6708,8 +6829,18 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
                     const std::optional<Vec2> ring = screen.stalkerMarkAt();
                     EXPECT_TRUE(isArrow || ring) << where << ": where it comes is not shown";
                     if (ring) {
+                        // Beside the place, its arrow on the rim pointing there: read,
+                        // it does not draw the view onto the spot where the stalker will be faced.
                         const Camera& eye = *player().eyeCamera->get<Camera>();
-                        EXPECT_LT(glm::distance(*ring, Vec2(eye.worldToScreen(comesAt + Vec3(0, 1, 0)))), 2.0f);
+                        const Vec2 place(eye.worldToScreen(comesAt + Vec3(0, 1, 0)));
+                        EXPECT_NEAR(glm::distance(*ring, place), PlayScreen::kForetoldAside, 2.0f) << where;
+                        EXPECT_FALSE(screen.stalkerMark->screenRect().contains(place)) << where;
+                        ASSERT_TRUE(screen.stalkerMarkPointer->object().isActiveInTree()) << where;
+                        const Vec2 pointer = screen.stalkerMarkPointer->screenRect().centre();
+                        const Vec3 pointsTo = screen.stalkerMarkPointer->object().localRotation() * Vec3(0, 1, 0);
+                        EXPECT_GT(glm::dot(glm::normalize(Vec2(pointsTo)), glm::normalize(place - *ring)), 0.95f)
+                            << where;
+                        EXPECT_LT(glm::distance(pointer, place), glm::distance(*ring, place)) << where;
                         EXPECT_EQ(screen.stalkerMarkWords->text, "IT COMES HERE");
                     }
                     pointedByArrow += isArrow;
@@ -6781,7 +6912,8 @@ TEST_F(HouseEscape, WithTheKeyInHandTheLineKeepsItsOwnRow) {
     // The longest lines, which reach over the stick at rest and so stand aside along their row, towards DROP.
     const auto footOfTheLine = [&] {
         const Vec3 right = flatRight();
-        stalkerChasingStillAt(-right * 4.0f);
+        // In the picture to the left, where its look counts.
+        stalkerChasingStillAt((flatAhead() * 0.87f - right * 0.5f) * 4.0f);
         // Long enough for a line moved aside before to come back to its own place, as it does once that is clear.
         for (int step = 0; step < 25; ++step) {
             stalker.chaseState->untilStrike = 100;

@@ -430,6 +430,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.stalkerMarkWords = kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, 105}, {340, 50}), 36);
     screen.stalkerMarkWords->colour = palette::coral;
     screen.stalkerMark = mark.object().get<ui::Box>();
+    // Before it comes, the ring stands beside where it will show, and this points from the ring to the place.
+    auto& pointer = ui::picture(
+        mark,
+        kit::style::sharedPicture("houseescape mark pointer", 96,
+                                  [](Vec2 uv) { return kit::style::arrowheadAt(uv, palette::white, palette::coral); }),
+        ui::centre({}, {70, 70}));
+    pointer.object().setActive(false);
+    screen.stalkerMarkPointer = pointer.object().get<ui::Box>();
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
