@@ -2999,6 +2999,166 @@ TEST_F(HouseEscape, TurnedToWhereItComesBeforeItShowsThePlayerIsNotCaughtUnseen)
     EXPECT_GT(facedUnseen, 0);
 }
 
+// What warns of its nearness is up before it is within its grab, long enough to act on: walked in after the player
+// from each waypoint within a chase's reach, through doorways too, with the player standing still facing each way,
+// the red edge, a line on it, and its arrow or the stalker itself in sight all show for half a second and more before
+// it takes them.
+TEST_F(HouseEscape, ItsNearnessIsShownLongEnoughBeforeItIsWithinReachFromEverySide) {
+    open();
+    hearTheStalkersLesson();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    constexpr float kReactionSeconds = 0.5f;
+    constexpr float kFrame = 1.0f / 60;
+    const float facing = player().lookAngles.y;
+    int walkedIn = 0;
+    int throughADoorway = 0;
+    std::vector<Vec3> froms{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    for (const Vec3& from : froms) {
+        for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+            const Vec3 start = point->object().position();
+            if (glm::distance(start, from) > Stalker::kChaseReach - 1 || glm::distance(start, from) < 3) continue;
+            const bool isThroughADoorway = physics::linecast(from + Vec3(0, 1, 0), start + Vec3(0, 1, 0),
+                                                             QueryFilter(stalker.sightLayers).solidOnly())
+                                               .has_value();
+            for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+                player().object().setPosition({from.x, floor, from.z});
+                player().lookAngles = {0, facing + heading, 0};
+                play("wait 0.05");
+                Stalker& after = stalkerChasingStillAt(start - player().object().position());
+                after.pathAgent->setEnabled(true);
+                after.chaseState->untilGone = after.chaseState->untilStrike = 100;
+                const std::string where = fmt::format("from {:.1f},{:.1f} facing {}", start.x, start.z, heading);
+                float warnedFor = 0;
+                for (int frame = 0; frame < 600 && LevelLife::instance->isPlaying(); ++frame) {
+                    play("wait 0.0167");
+                    if (!LevelLife::instance->isPlaying()) break;
+                    const bool isWarned = screen.danger->object().isActiveInTree() &&
+                                          screen.warningStrip->isActiveInTree() &&
+                                          (stalkerArrows().isPointing() || screen.isStalkerInSight() ||
+                                           screen.stalkerMark->object().isActiveInTree());
+                    warnedFor = isWarned ? warnedFor + kFrame : 0;
+                    after.chaseState->untilGone = after.chaseState->untilStrike = 100;
+                    if (after.currentState != after.chaseState.get()) break;
+                }
+                if (!LevelLife::instance->isDecided()) {
+                    stalkerBackToIdle();
+                    continue;
+                }
+                ++walkedIn;
+                throughADoorway += isThroughADoorway;
+                EXPECT_EQ(after.caughtBy, Catch::ByReach) << where;
+                EXPECT_GE(warnedFor, kReactionSeconds - kFrame / 2)
+                    << where << ": taken with its nearness shown so short";
+                game().replay();
+                play("wait 0.5");
+            }
+        }
+    }
+    // Come out of hiding at a waypoint close by, it is warned of from before it shows, where it shows, through to its
+    // grab.
+    int comeClose = 0;
+    for (const Vec3& from : froms) {
+        for (const float heading : {0.0f, 180.0f}) {
+            standWithItAboutToCome(from, 0.1f);
+            player().lookAngles = {0, facing + heading, 0};
+            stalker.idleState->idleFor = 1;
+            if (glm::distance(stalker.showUpPlace(), player().object().position()) > 4) continue;
+            float warnedFor = 0;
+            for (int frame = 0; frame < 400 && LevelLife::instance->isPlaying(); ++frame) {
+                play("wait 0.0167");
+                if (!LevelLife::instance->isPlaying()) break;
+                const bool isWarned = screen.danger->object().isActiveInTree() &&
+                                      screen.warningStrip->isActiveInTree() &&
+                                      (stalkerArrows().isPointing() || screen.isStalkerInSight() ||
+                                       screen.stalkerMark->object().isActiveInTree());
+                warnedFor = isWarned ? warnedFor + kFrame : 0;
+                stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+            }
+            if (!LevelLife::instance->isDecided()) {
+                stalkerBackToIdle();
+                continue;
+            }
+            ++comeClose;
+            EXPECT_GE(warnedFor, kReactionSeconds) << "come close by " << from.x << "," << from.z;
+            game().replay();
+            play("wait 0.5");
+        }
+    }
+    EXPECT_GE(walkedIn, 8);
+    EXPECT_GT(throughADoorway, 0);
+    EXPECT_GT(comeClose, 0);
+}
+
+// The stalker's arrow follows the player's own turn in the frame it is made: the view turned a whole circle either
+// way, a step a frame, with the stalker still on its rounds near by and its back turned, the arrow names its true
+// side at every step clear of the lines between sides, and one of the two sides by a line; ahead in sight it needs
+// none.
+TEST_F(HouseEscape, TheStalkersArrowNamesItsSideAtEveryStepOfAWholeTurn) {
+    open();
+    hearTheStalkersLesson();
+    standAtTheStart();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    // How far past a line between two sides the side said before may hold.
+    constexpr float kByTheLine = 25;
+    int named = 0;
+    // On its rounds, and, before it comes, where it will show.
+    for (const bool isComing : {false, true}) {
+        Vec3 at = player().object().position() + (flatRight() * 0.6f - flatAhead()) * 4.0f;
+        if (isComing) {
+            stalker.switchTo(*stalker.idleState);
+            stalker.idleState->idleFor = PlayScreen::kForetellSeconds - 1;
+            at = stalker.showUpPlace();
+        } else {
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(at);
+            stalker.pathAgent->setEnabled(false);
+            const Vec3 away = at - player().object().position();
+            stalker.object().setEuler({0, glm::degrees(std::atan2(away.x, away.z)), 0});
+        }
+        const float start = player().lookAngles.y;
+        for (const float step : {10.0f, -10.0f}) {
+            for (int turned = 0; turned <= 360; turned += 10) {
+                player().lookAngles.y = start + step * static_cast<float>(turned) / 10;
+                if (isComing) stalker.idleState->idleFor = PlayScreen::kForetellSeconds - 1;
+                play("wait 0.0167");
+                ASSERT_EQ(stalker.currentState, isComing ? static_cast<State*>(stalker.idleState.get())
+                                                         : static_cast<State*>(stalker.patrolState.get()));
+                const Vec3 ahead = maths::normalised(maths::flat(player().eyeCamera->forward()));
+                const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                const Vec3 to = maths::flat(at - player().object().position());
+                const float bearing = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
+                const std::string said = stalkerArrowSide();
+                const std::string where = fmt::format("turned {} by {}: at {:.0f} degrees, said {} [{}]", turned, step,
+                                                      bearing, said.empty() ? "nothing" : said, stalkerArrowWords());
+                const auto sideAt = [](float degrees) -> std::string {
+                    if (std::abs(degrees) >= 120) return "BEHIND";
+                    if (std::abs(degrees) <= 30) return "AHEAD";
+                    return degrees < 0 ? "LEFT" : "RIGHT";
+                };
+                if (said.empty()) {
+                    EXPECT_TRUE(screen.isStalkerInSight() || screen.stalkerMark->object().isActiveInTree()) << where;
+                    continue;
+                }
+                ++named;
+                const std::string truly = sideAt(bearing);
+                const bool isByALine = sideAt(bearing - kByTheLine) != truly || sideAt(bearing + kByTheLine) != truly;
+                if (!isByALine) {
+                    EXPECT_EQ(said, truly) << where;
+                } else {
+                    EXPECT_TRUE(said == truly || said == sideAt(bearing - kByTheLine) ||
+                                said == sideAt(bearing + kByTheLine))
+                        << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 80);
+}
+
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
 // and the words stand on a card, as the win's do.
 TEST_F(HouseEscape, ALossByReachSaysSoOnACard) {
