@@ -15,7 +15,8 @@ namespace funfair::houseescape {
 namespace {
 
 constexpr float kBloodSeconds = 1;
-constexpr float kBloodOpacity = 0.5f;
+/// Soft, as the fair's own colours are: the edge warms at the catch rather than runs with red.
+constexpr float kBloodOpacity = 0.32f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 /// Of the dark's time, how soon the win's card is up whole.

@@ -20,6 +20,9 @@ namespace {
 constexpr float kStillLength = 1e-5f;
 constexpr float kWalking = 0.1f;
 constexpr float kDeathTurn = 0.3f;
+/// Where the eye goes as it is caught, and how far the view tips, in degrees.
+constexpr Vec3 kCaughtFlinch{0, -0.08f, 0};
+constexpr float kCaughtTip = 4;
 /// A locked button's face: a cool grey, that no gold of a button to press is mistaken for.
 constexpr Colour kLockedFace = Colour::hex(0x9a94a8);
 
@@ -704,7 +707,9 @@ void PlayerManager::onCaught(Vec3 target) {
     controller->setEnabled(false);
     isMovementBlocked = isTurningBlocked = true;
     dropItem();
-    playCamera({0, -0.2f, 0}, {0, 0, 12}, 0.3f);
+    // A start rather than a blow: the eye dips and tips only slightly as it turns to the bear, which is seen whole
+    // enough to be known, not swung hard into the face of the view.
+    playCamera(kCaughtFlinch, {0, 0, kCaughtTip}, kDeathTurn);
     AudioManager::instance->playOneShot(caughtScream, 1, 0);
     tween::lookAt(*yawPivot, target, kDeathTurn);
     manager_->onLose();

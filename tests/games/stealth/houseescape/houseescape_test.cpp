@@ -3011,6 +3011,23 @@ TEST_F(HouseEscape, ItsNearnessIsShownLongEnoughBeforeItIsWithinReachFromEverySi
     constexpr float kReactionSeconds = 0.5f;
     constexpr float kFrame = 1.0f / 60;
     const float facing = player().lookAngles.y;
+    // Played a frame at a time until it takes the player, or, `isChaseOnly`, gives up its chase: how long the red
+    // edge, a line and its arrow, its ring or the stalker itself in sight had all stood by the end. Its look and its
+    // going are held off, so that only its grab decides.
+    const auto warnedForUntilTheEnd = [&](bool isChaseOnly) {
+        float warnedFor = 0;
+        for (int frame = 0; frame < 600 && LevelLife::instance->isPlaying(); ++frame) {
+            play("wait 0.0167");
+            if (!LevelLife::instance->isPlaying()) break;
+            const bool isWarned = screen.danger->object().isActiveInTree() && screen.warningStrip->isActiveInTree() &&
+                                  (stalkerArrows().isPointing() || screen.isStalkerInSight() ||
+                                   screen.stalkerMark->object().isActiveInTree());
+            warnedFor = isWarned ? warnedFor + kFrame : 0;
+            stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+            if (isChaseOnly && stalker.currentState != stalker.chaseState.get()) break;
+        }
+        return warnedFor;
+    };
     int walkedIn = 0;
     int throughADoorway = 0;
     std::vector<Vec3> froms{house().startSpot->position()};
@@ -3031,18 +3048,7 @@ TEST_F(HouseEscape, ItsNearnessIsShownLongEnoughBeforeItIsWithinReachFromEverySi
                 after.pathAgent->setEnabled(true);
                 after.chaseState->untilGone = after.chaseState->untilStrike = 100;
                 const std::string where = fmt::format("from {:.1f},{:.1f} facing {}", start.x, start.z, heading);
-                float warnedFor = 0;
-                for (int frame = 0; frame < 600 && LevelLife::instance->isPlaying(); ++frame) {
-                    play("wait 0.0167");
-                    if (!LevelLife::instance->isPlaying()) break;
-                    const bool isWarned = screen.danger->object().isActiveInTree() &&
-                                          screen.warningStrip->isActiveInTree() &&
-                                          (stalkerArrows().isPointing() || screen.isStalkerInSight() ||
-                                           screen.stalkerMark->object().isActiveInTree());
-                    warnedFor = isWarned ? warnedFor + kFrame : 0;
-                    after.chaseState->untilGone = after.chaseState->untilStrike = 100;
-                    if (after.currentState != after.chaseState.get()) break;
-                }
+                const float warnedFor = warnedForUntilTheEnd(true);
                 if (!LevelLife::instance->isDecided()) {
                     stalkerBackToIdle();
                     continue;
@@ -3066,17 +3072,7 @@ TEST_F(HouseEscape, ItsNearnessIsShownLongEnoughBeforeItIsWithinReachFromEverySi
             player().lookAngles = {0, facing + heading, 0};
             stalker.idleState->idleFor = 1;
             if (glm::distance(stalker.showUpPlace(), player().object().position()) > 4) continue;
-            float warnedFor = 0;
-            for (int frame = 0; frame < 400 && LevelLife::instance->isPlaying(); ++frame) {
-                play("wait 0.0167");
-                if (!LevelLife::instance->isPlaying()) break;
-                const bool isWarned = screen.danger->object().isActiveInTree() &&
-                                      screen.warningStrip->isActiveInTree() &&
-                                      (stalkerArrows().isPointing() || screen.isStalkerInSight() ||
-                                       screen.stalkerMark->object().isActiveInTree());
-                warnedFor = isWarned ? warnedFor + kFrame : 0;
-                stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
-            }
+            const float warnedFor = warnedForUntilTheEnd(false);
             if (!LevelLife::instance->isDecided()) {
                 stalkerBackToIdle();
                 continue;
@@ -3157,6 +3153,36 @@ TEST_F(HouseEscape, TheStalkersArrowNamesItsSideAtEveryStepOfAWholeTurn) {
         }
     }
     EXPECT_GT(named, 80);
+}
+
+// The catch startles without shocking, beside the fair's bright rooms: the view tips only a little and never goes in
+// towards it, the bear stands whole enough in the picture to be known, its head in it, and the edge warms with a rosy
+// glow rather than a strong red.
+TEST_F(HouseEscape, ACatchStartlesWithoutShocking) {
+    openAtTheStart();
+    Stalker& stalker = stalkerChasingStillAt(flatAhead() * 3.0f);
+    play("wait 0.1");
+    stalker.catchPlayer(Catch::ByReach);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
+    const Vec2 size = funfair::Screen::size();
+    float mostTip = 0;
+    float mostGlow = 0;
+    bool wasSeenWhole = false;
+    for (float waited = 0; waited < 1.2f; waited += 0.05f) {
+        play("wait 0.05");
+        mostTip = std::max(mostTip, std::abs(std::remainder(player().eyeCamera->localEuler().z, 360.0f)));
+        mostGlow = std::max(mostGlow, lose.bloodOverlay->colour.a);
+        const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
+        const Vec3 head = eye.worldToScreen(stalker.stalkerModel->head->position());
+        if (drawn && head.z > 0 && head.y < size.y && drawn->size().y < size.y * 1.4f) wasSeenWhole = true;
+        EXPECT_LE(player().eyeCamera->localPosition().z, 0.01f) << "the eye went in towards it";
+    }
+    EXPECT_LE(mostTip, 5.0f) << "the view tipped hard";
+    EXPECT_TRUE(wasSeenWhole) << "the bear was thrust into the view, its head out of it";
+    EXPECT_LE(mostGlow, 0.35f) << "the edge ran red";
+    const Colour glow = lose.bloodOverlay->colour;
+    EXPECT_GT(glow.b, 0.5f) << "a blood red, not the fair's rose";
 }
 
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;

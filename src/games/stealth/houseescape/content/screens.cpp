@@ -679,7 +679,8 @@ LoseScreen& addLose(ui::Parent hud) {
     kit::wallpaper(scene, Colour::hex(0x1c1030), Colour::hex(0x3a1f4a));
     kit::liveView(scene, ui::centre({-560, -40}, {760, 860}), buildCatchStage,
                   {.from = {0, 2.2f, 8}, .at = {0, 1.1f, 0}, .fieldOfView = 36, .resolution = 0.6f});
-    screen.bloodOverlay = kit::edgeGlow(box, palette::coral, kBloodReach);
+    // A rosy glow of the fair's own, between its coral and its pink, not a blood red.
+    screen.bloodOverlay = kit::edgeGlow(box, palette::coral.mixed(palette::pink, 0.5f), kBloodReach);
     auto& card = ui::box(box, "Card");
     screen.card = card.object().add<ui::Group>();
     // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
