@@ -3155,15 +3155,16 @@ TEST_F(HouseEscape, TheStalkersArrowNamesItsSideAtEveryStepOfAWholeTurn) {
     EXPECT_GT(named, 80);
 }
 
-// The catch startles without shocking, beside the fair's bright rooms: the view tips only a little and never goes in
-// towards it, the bear stands whole enough in the picture to be known, its head in it, and the edge warms with a rosy
-// glow rather than a strong red.
+// The catch startles without shocking, beside the fair's bright rooms: the view tips only a little, never goes in
+// towards it and opens a little wider, the bear stands whole enough in the picture to be known, its head in it, and
+// the edge warms with a rosy glow rather than a strong red.
 TEST_F(HouseEscape, ACatchStartlesWithoutShocking) {
     openAtTheStart();
     Stalker& stalker = stalkerChasingStillAt(flatAhead() * 3.0f);
     play("wait 0.1");
-    stalker.catchPlayer(Catch::ByReach);
     const Camera& eye = *player().eyeCamera->get<Camera>();
+    const float width = eye.fieldOfView;
+    stalker.catchPlayer(Catch::ByReach);
     const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
     const Vec2 size = funfair::Screen::size();
     float mostTip = 0;
@@ -3183,6 +3184,12 @@ TEST_F(HouseEscape, ACatchStartlesWithoutShocking) {
     EXPECT_LE(mostGlow, 0.35f) << "the edge ran red";
     const Colour glow = lose.bloodOverlay->colour;
     EXPECT_GT(glow.b, 0.5f) << "a blood red, not the fair's rose";
+    // The view opens a little wider over the catch, so that the bear two steps off stands smaller, and the next
+    // round begins at its own width.
+    EXPECT_GT(eye.fieldOfView, width * 1.1f);
+    game().replay();
+    play("wait 0.5");
+    EXPECT_FLOAT_EQ(eye.fieldOfView, width);
 }
 
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
