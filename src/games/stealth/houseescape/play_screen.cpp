@@ -59,7 +59,6 @@ void PlayScreen::onLateFrame() {
         stalkerMark->setAnchoredPosition(Vec2(0));
     }
     pointToForetoldPlace(markAt);
-    placeEdgeLook();
     placeWayPlaque();
     placeDoorOutline();
     placeRoundTitle();

@@ -192,10 +192,6 @@ public:
     std::optional<float> offShare() const { return offShare_; }
     /// Where the arrow at the edge that points to the stalker out of sight stands on the screen, while it shows.
     std::function<std::optional<Rect>()> stalkerArrowAt;
-    /// Beside the stalker's arrow, while it is after the player out of sight: the same eye in its ring, filled as far
-    /// as its look has added up, so that a look that goes on counting from off the screen is seen where it comes from.
-    Ref<ui::Box> edgeLook;
-    Ref<ui::Image> edgeLookFill;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -326,8 +322,8 @@ public:
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
     /// The chase's voice now, most urgent first. What each voice shows, and what waits:
-    /// - `Seen`, while its look counts: the line tells the turn away, and the look's eye fills, over the dot while the
-    ///   stalker is in sight, else beside its arrow, where the look comes from. The ring of its leaving waits.
+    /// - `Seen`, while its look counts, which is only while the stalker is in sight: the line tells the turn away, and
+    ///   the look's eye fills over the dot. The ring of its leaving waits.
     /// - `Where`, while it is after the player and its look does not count: its arrow and word say where it is, and the
     ///   line what keeps them safe; the ring of its leaving fills over the dot only with their back to it, as the
     ///   danger is over for as long as they keep it so. The look's eye waits.
@@ -485,8 +481,6 @@ private:
     bool isTurnRightTold_ = true;
     std::optional<Side> chaseTurn_;
     std::optional<Side> chaseSide_;
-    /// Beside the stalker's arrow, while the chase goes on out of sight.
-    void placeEdgeLook();
     /// How long the rings' meaning has been shown, through the chases of this play.
     float ringsToldFor_ = 0;
     /// The key in the hand while it gives way to the stalker seen through the slats.

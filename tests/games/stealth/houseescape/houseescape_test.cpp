@@ -7464,14 +7464,12 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                         EXPECT_FALSE(line.ends_with("TURN " + stalkerArrowSide() + "!")) << where << ": " << line;
                     }
                 }
-                // One ring at a time, each just while the stalker counts it: the look's eye over the dot or beside
-                // the arrow, never both, unless what the dot is on is read there.
+                // One ring at a time, each just while the stalker counts it: the look's eye over the dot, unless
+                // what the dot is on is read there.
                 const bool isLook = screen.lookMeter->object().isActiveInTree();
-                const bool isEdgeEye = screen.edgeLook->object().isActiveInTree();
                 const bool isAiming = screen.aimedRect().has_value();
-                EXPECT_FALSE(isLook && isEdgeEye) << where;
-                EXPECT_TRUE(!isNear || isLook || isEdgeEye || isAiming) << where;
-                EXPECT_TRUE(isNear || !(isLook || isEdgeEye)) << where;
+                EXPECT_TRUE(!isNear || isLook || isAiming) << where;
+                EXPECT_TRUE(isNear || !isLook) << where;
                 EXPECT_EQ(screen.awayMeter->object().isActiveInTree(), isAway && !isAiming) << where;
                 // As the line says, a step at a time, until faced away.
                 int steps = 0;
@@ -10148,7 +10146,7 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceStayWholeWhileADoorsPlaqueShowsUn
 }
 
 // A chase speaks with one voice at a time, as the priority in one place names it: while its look counts, IT SEES YOU,
-// by one eye, over the dot or beside its arrow, never both; otherwise where it is, with the ring of its leaving only
+// by the eye over the dot; otherwise where it is, with the ring of its leaving only
 // with the back to it; never the two rings at once. At the way out with the key the task waits in the corner's card
 // rather than take the line. Nothing of it stands over another, nor over the exit aimed at.
 TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
@@ -10188,10 +10186,8 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
                     ASSERT_NE(voice, ChaseVoice::None) << where_;
                     const bool isLook = screen.lookMeter->object().isActiveInTree();
                     const bool isAway = screen.awayMeter->object().isActiveInTree();
-                    const bool isEdgeEye = screen.edgeLook->object().isActiveInTree();
                     EXPECT_FALSE(isLook && isAway) << where_ << ": both rings";
-                    EXPECT_FALSE(isLook && isEdgeEye) << where_ << ": two eyes";
-                    EXPECT_TRUE(!(isLook || isEdgeEye) || voice == ChaseVoice::Seen) << where_;
+                    EXPECT_TRUE(!isLook || voice == ChaseVoice::Seen) << where_;
                     EXPECT_TRUE(!isAway || voice == ChaseVoice::Where) << where_;
                     const std::string line = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
                     if (voice == ChaseVoice::Seen) {
@@ -10211,7 +10207,6 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
                     std::vector<std::pair<std::string, std::vector<Rect>>> shown{
                         {"the look's ring", isLook ? partsOf(screen.lookMeter->object()) : std::vector<Rect>{}},
                         {"the ring of its leaving", isAway ? partsOf(screen.awayMeter->object()) : std::vector<Rect>{}},
-                        {"the eye by the arrow", partsOf(screen.edgeLook->object())},
                         {"the line", line.empty()
                                          ? std::vector<Rect>{}
                                          : std::vector<Rect>{screen.warningStrip->get<ui::Box>()->screenRect()}},

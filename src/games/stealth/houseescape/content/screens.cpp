@@ -406,16 +406,6 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         }
         return std::nullopt;
     };
-    // Beside its arrow through a chase, the look's eye in its ring: a look that counts from off the screen is seen
-    // adding up where it comes from.
-    auto& edgeLook = ui::box(box, "EdgeLook", ui::centre({}, {130, 130}));
-    auto& edgeRing = kit::ringBar(edgeLook, ui::fill(), palette::coral);
-    edgeRing.fillAmount = 0;
-    kit::icon(edgeRing, "👁️", ui::centre({}, {74, 74}));
-    edgeLook.object().add<ui::Group>().takesTouches = false;
-    edgeLook.object().setActive(false);
-    screen.edgeLook = edgeLook;
-    screen.edgeLookFill = edgeRing;
     // In the picture behind a wall, or beyond the doorway's side, it is not seen: its arrow stays until it is.
     screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
     stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
