@@ -291,6 +291,8 @@ public:
     /// the line warns of its coming: told it comes, the player is shown where, from the first word.
     static constexpr float kForetellSeconds = kWarnSeconds;
     std::optional<Vec3> foretoldPlace() const;
+    /// Whether where it will show lies within its look's reach of the player: its arrow then says it comes near.
+    bool isForetoldNear() const;
     /// The side that a chase tells the player to turn to, while it tells a turn to one side: the line, and the
     /// stalker's arrow, which then points that way rather than at it, both say it.
     std::optional<Side> chaseTurn() const { return chaseTurn_; }

@@ -172,6 +172,13 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
     return middle;
 }
 
+bool PlayScreen::isForetoldNear() const {
+    const std::optional<Vec3> place = foretoldPlace();
+    const PlayerManager* player = PlayerManager::instance.get();
+    return place && player &&
+           glm::distance(maths::flat(*place), maths::flat(player->object().position())) < Stalker::kAttackReach;
+}
+
 std::optional<Vec2> PlayScreen::foretoldOnScreen() const {
     const std::optional<Vec3> foretold = foretoldPlace();
     const Ref<Camera> eye = Camera::main();

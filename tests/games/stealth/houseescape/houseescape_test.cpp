@@ -3072,6 +3072,11 @@ TEST_F(HouseEscape, ItsNearnessIsShownLongEnoughBeforeItIsWithinReachFromEverySi
             player().lookAngles = {0, facing + heading, 0};
             stalker.idleState->idleFor = 1;
             if (glm::distance(stalker.showUpPlace(), player().object().position()) > 4) continue;
+            // Told it comes near, where its arrow says where.
+            play("wait 0.05");
+            if (stalkerArrows().isPointing()) {
+                EXPECT_TRUE(stalkerArrowWords().find("NEAR, ") != std::string::npos) << stalkerArrowWords();
+            }
             const float warnedFor = warnedForUntilTheEnd(false);
             if (!LevelLife::instance->isDecided()) {
                 stalkerBackToIdle();

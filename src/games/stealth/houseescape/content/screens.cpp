@@ -454,7 +454,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         // Which way it faces, in the side's place: the arrow, on the edge it names and pointing so, says the side, and
         // the words keep their size.
         if (aside == "FACING AWAY" || aside == "FACING YOU") return icon + aside;
-        return icon + side + (aside.empty() ? "" : ": " + aside);
+        // Coming within its look's reach of the player, it comes near: said first, as what its coming means.
+        const std::string near = aside == "IT COMES" && shown && shown->isForetoldNear() ? "NEAR, " : "";
+        return icon + near + side + (aside.empty() ? "" : ": " + aside);
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
