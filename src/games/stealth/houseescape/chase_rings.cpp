@@ -51,8 +51,8 @@ void PlayScreen::showLook(std::string_view line) {
     if (ringsLesson) ringsLesson->object().setActive(isLessonShown);
     if (isLessonShown) ringsToldFor_ += Time::delta();
     if (!chase) return;
-    // One ring at a time, in the middle, as the chase's voice names it: the look's eye while its look counts and the
-    // stalker is not pointed out at the edge, where the eye stands beside its arrow instead; the ring of its leaving
+    // One ring at a time, in the middle, as the chase's voice names it: the look's eye while its look counts, which is
+    // only while the stalker is in sight, never while its arrow at the edge points to it; the ring of its leaving
     // while the back is turned to it.
     const ChaseVoice voice = chaseVoice();
     const bool isPointedAt = stalkerArrowAt && stalkerArrowAt().has_value();
@@ -122,41 +122,6 @@ void PlayScreen::placeRings(const Stalker& stalker) {
     }
     ringsShift_ = by;
     meter.setAnchoredPosition(Vec2(by * perPixel, 0));
-}
-
-void PlayScreen::placeEdgeLook() {
-    if (!edgeLook) return;
-    const Stalker* stalker = Stalker::instance.get();
-    const ChaseState* chase = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
-                                      stalker->currentState == stalker->chaseState.get()
-                                  ? stalker->chaseState.get()
-                                  : nullptr;
-    // The stalker's arrow that shows, if any: it shows only while the stalker is out of sight. The eye beside it only
-    // while its look counts, as the chase's voice says, and never with the eye over the dot.
-    const bool isSeen = chase && chaseVoice() == ChaseVoice::Seen && !lookMeter->object().isActiveInTree();
-    const std::optional<Rect> arrow = isSeen && stalkerArrowAt ? stalkerArrowAt() : std::nullopt;
-    edgeLook->object().setActive(arrow.has_value());
-    if (chase) edgeLookFill->fillAmount = chase->lookedShare();
-    if (!arrow) return;
-    edgeLook->object().get<ui::Group>()->alpha = chase->isLookCounting ? 1 : kWaitingLook;
-    // Beside the arrow towards the middle of the screen, so that the eye reads as the arrow's, clear of its words
-    // under it; whole on the screen.
-    const Rect head = *arrow;
-    const Vec2 size = engine::Screen::size();
-    const Vec2 middle = size * 0.5f;
-    const Vec2 from = (head.min + head.max) * 0.5f;
-    const Vec2 inwards = glm::length(middle - from) > 1 ? glm::normalize(middle - from) : Vec2(1, 0);
-    const Rect ring = edgeLook->screenRect();
-    const Vec2 reach = (ring.max - ring.min) * 0.5f;
-    // With a little room, so that its round does not reach the corner of the word's box under the arrow.
-    constexpr float kGap = 16;
-    const float apart = glm::length((head.max - head.min) * 0.5f) + std::max(reach.x, reach.y) + kGap;
-    const Vec2 at = glm::clamp(from + inwards * apart, reach, size - reach);
-    edgeLook->setAnchors(at / size, at / size);
-    edgeLook->setAnchoredPosition(Vec2(0));
-    // Nor over what the dot is on.
-    if (const std::optional<Rect> aimed = aimedRect(); aimed && aimed->overlaps(edgeLook->screenRect()))
-        edgeLook->object().setActive(false);
 }
 
 void PlayScreen::showTurnLeft(std::string_view line) {

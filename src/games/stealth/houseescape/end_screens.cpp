@@ -15,7 +15,8 @@ namespace funfair::houseescape {
 namespace {
 
 constexpr float kBloodSeconds = 1;
-constexpr float kBloodOpacity = 0.5f;
+/// Soft, as the fair's own colours are: the edge warms at the catch rather than runs with red.
+constexpr float kBloodOpacity = 0.32f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
 /// Of the dark's time, how soon the win's card is up whole.
@@ -33,8 +34,6 @@ constexpr std::string_view kEscapedItLine = "YOU GOT AWAY FROM IT, AND THE KEY L
 /// Why it caught the player, as it did: only what happened, in capitals as the card's other lines are. What saves
 /// is one line under it, the same whatever the catch, so that the advice reads as one rule told again.
 constexpr std::string_view kCaughtByLookLine = "IT SAW YOU LOOKING AT IT";
-/// Taken by its look from out of the picture, where it saw the player's face all the same.
-constexpr std::string_view kCaughtUnseenLine = "IT SAW YOUR FACE FROM OFF THE SCREEN";
 constexpr std::string_view kCaughtByReachLine = "IT CAME WITHIN REACH";
 /// What saves, under every catch: its look counts on the face and its grab within reach, so the back is turned to it
 /// and the player walks on, or hides.
@@ -54,19 +53,15 @@ void LoseScreen::initialize(UIManager& /*manager*/) {
 void LoseScreen::appear() {
     Screen::appear();
     const Stalker* stalker = Stalker::instance.get();
-    const Ref<PlayScreen> play = UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     const bool isByReach = stalker && stalker->caughtBy == Catch::ByReach;
-    const bool isUnseen = !isByReach && play && !play->wasStalkerInSightAtTheEnd();
-    reasonLine->text = std::string(isByReach ? kCaughtByReachLine : isUnseen ? kCaughtUnseenLine : kCaughtByLookLine);
+    reasonLine->text = std::string(isByReach ? kCaughtByReachLine : kCaughtByLookLine);
     if (adviceLine) adviceLine->text = std::string(kGetAwayLine);
-    // Its look adds up over the whole chase: a look taken from off the screen was mostly seen before the turn, and
-    // the card says so, with the eye's ring full as it was in play.
+    // Its look adds up over the whole chase, and counts only while it is in sight: the card says how long it was
+    // faced, with the eye's ring full as it was in play.
     const bool isByLook = stalker && stalker->caughtBy == Catch::ByLook;
     if (lookTallyLine) {
         lookTallyLine->object().setActive(isByLook);
-        if (isByLook)
-            lookTallyLine->text =
-                lookTally(play ? play->lookSeenInSight() : ChaseState::kAttackSeconds, ChaseState::kAttackSeconds);
+        if (isByLook) lookTallyLine->text = lookTally(ChaseState::kAttackSeconds);
     }
     if (lookFullRing) lookFullRing->setActive(isByLook);
     // The screen keeps the hue that it was given, and only its opacity rises.
@@ -90,17 +85,10 @@ Routine LoseScreen::bringCard() {
     }
 }
 
-std::string LoseScreen::lookTally(float inSight, float total) {
-    // In tenths, the two parts adding up to the whole as said.
+std::string LoseScreen::lookTally(float total) {
+    // Said as what the player did, in the words that the first coming told them: what counted was their facing it.
     const int tenths = static_cast<int>(std::lround(total * 10));
-    const int seen = std::clamp(static_cast<int>(std::lround(inSight * 10)), 0, tenths);
-    const auto seconds = [](int count) { return fmt::format("{}.{} S", count / 10, count % 10); };
-    // Said as what the player did, in the words that the first coming told them: what counted was their facing it,
-    // seen on the screen or not.
-    const std::string whole = fmt::format("YOU FACED IT FOR {}", seconds(tenths));
-    if (seen == tenths) return whole;
-    if (seen == 0) return whole + " WITHOUT SEEING IT";
-    return fmt::format("{}, {} OF IT WITHOUT SEEING IT", whole, seconds(tenths - seen));
+    return fmt::format("YOU FACED IT FOR {}.{} S", tenths / 10, tenths % 10);
 }
 
 void LoseScreen::retry() {

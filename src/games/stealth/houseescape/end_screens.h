@@ -19,12 +19,12 @@ public:
     Ref<ui::Label> reasonLine;
     /// Under it, what saves, the same line whatever the catch.
     Ref<ui::Label> adviceLine;
-    /// Taken by its look, how long it had seen the player's face in all this chase, and how much of it from off the
-    /// screen; beside it the look's eye in its ring, full, as it was in play.
+    /// Taken by its look, how long it had seen the player's face in all this chase; beside it the look's eye in its
+    /// ring, full, as it was in play.
     Ref<ui::Label> lookTallyLine;
     Ref<Object> lookFullRing;
-    /// The words of the tally, from the seconds of the look that counted with the stalker in sight, of `total`.
-    static std::string lookTally(float inSight, float total);
+    /// The words of the tally, from the seconds of the look that took the player.
+    static std::string lookTally(float total);
 
     /// The room it caught the player in, and the card over it with the retry button: they come a beat after the
     /// catch, once the view has turned to the stalker's face and it has been seen, where the red comes at once.

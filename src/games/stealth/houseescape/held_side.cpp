@@ -20,8 +20,10 @@ Side HeldSide::sideOf(Vec2 way, Vec3 right, Vec3 ahead, int danger, std::optiona
     // Come out anew since, it is somewhere new: that is said at once.
     const bool isShownAnew = shownFor && *shownFor < shownFor_;
     const float bearing = glm::degrees(std::atan2(way.x, way.y));
-    // A chase tells its turns by where it truly stands: only outside one is a side held by time.
-    if (side_ && now != *side_ && danger < kAfterThePlayer && danger <= danger_ && !isShownAnew &&
+    // A chase tells its turns by where it truly stands: only outside one is a side held by time; and where it is about
+    // to come stands still, so that its side follows the turn alone, where a place held from before it was foretold
+    // kept the arrow a side behind a quick turn.
+    if (side_ && now != *side_ && danger > kComing && danger < kAfterThePlayer && danger <= danger_ && !isShownAnew &&
         Time::sinceStart() - saidAt_ < kHoldSeconds) {
         // What is held is where it stood as its side was said, in the house, not on the screen: the player's own
         // turn is followed in the frame it is made, and only the stalker's pacing about that place is held, where a

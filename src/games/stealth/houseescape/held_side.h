@@ -16,6 +16,8 @@ class HeldSide {
 public:
     static constexpr float kHoldSeconds = 1.75f;
     static constexpr float kHoldReach = 100;
+    /// How great a danger counts as the stalker about to come, where it will show being what its side names.
+    static constexpr int kComing = 1;
     /// How great a danger counts as the stalker after the player, whose side is never held by time.
     static constexpr int kAfterThePlayer = 3;
 

@@ -58,7 +58,7 @@ void PlayScreen::onLateFrame() {
         stalkerMark->setAnchors(at, at);
         stalkerMark->setAnchoredPosition(Vec2(0));
     }
-    placeEdgeLook();
+    pointToForetoldPlace(markAt);
     placeWayPlaque();
     placeDoorOutline();
     placeRoundTitle();
@@ -66,6 +66,18 @@ void PlayScreen::onLateFrame() {
     // Once the ring, the dot and the buttons of this frame stand where they will be drawn, so that the line keeps off
     // them as they are, not as they were a frame ago while the view turns.
     moveLine();
+}
+
+void PlayScreen::pointToForetoldPlace(std::optional<Vec2> markAt) {
+    if (!stalkerMarkPointer) return;
+    const std::optional<Vec2> place = markAt ? foretoldOnScreen() : std::nullopt;
+    stalkerMarkPointer->object().setActive(place.has_value());
+    if (!place) return;
+    // On the ring's rim, its head towards the place.
+    const Vec2 way = glm::normalize(*place - *markAt + Vec2(0.001f, 0));
+    constexpr float kOnTheRim = 0.62f;
+    stalkerMarkPointer->setAnchoredPosition(way * stalkerMark->rect().size().x * kOnTheRim);
+    stalkerMarkPointer->object().setLocalEuler({0, 0, glm::degrees(std::atan2(-way.x, way.y))});
 }
 
 std::optional<Rect> PlayScreen::aimedRect() const {
@@ -205,15 +217,6 @@ void PlayScreen::onFrame() {
     if (ringsLesson && ringsLesson->object().isActive()) warningStrip->setActive(false);
     tellStalker(toSay);
     tellHiding(toSay);
-    if (LevelLife::instance->isPlaying()) {
-        wasStalkerInSight_ = isStalkerInSight();
-        // The look's seconds that counted with it on the screen, over the whole chase, as its look adds up over it.
-        const Stalker* stalker = Stalker::instance.get();
-        const bool isChasing = stalker && stalker->isActive && stalker->currentState == stalker->chaseState.get();
-        if (isChasing && !wasChasing_) lookInSight_ = 0;
-        if (isChasing && stalker->chaseState->isLookCounting && wasStalkerInSight_) lookInSight_ += Time::delta();
-        wasChasing_ = isChasing;
-    }
     markWardrobe();
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;

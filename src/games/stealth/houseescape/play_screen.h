@@ -195,13 +195,6 @@ public:
     std::optional<float> offShare() const { return offShare_; }
     /// Where the arrow at the edge that points to the stalker out of sight stands on the screen, while it shows.
     std::function<std::optional<Rect>()> stalkerArrowAt;
-    /// Beside the stalker's arrow, while it is after the player out of sight: the same eye in its ring, filled as far
-    /// as its look has added up, so that a look that goes on counting from off the screen is seen where it comes from.
-    Ref<ui::Box> edgeLook;
-    Ref<ui::Image> edgeLookFill;
-    /// Of the look that the stalker has held on the player's face this chase, the seconds that it stood in sight,
-    /// on the screen: the rest it counted from off it.
-    float lookSeenInSight() const { return lookInSight_; }
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;
@@ -241,9 +234,9 @@ public:
     /// FACING AWAY or FACING YOU, while a line speaks of its back or its facing; else how near it is, FAR OFF or NEAR;
     /// else nothing.
     std::string stalkerArrowAside() const;
-    /// Whether the player sees the stalker now: a good part of it in the picture, with no wall or door between its
-    /// middle and the eye. Only then may its arrow stand down; in the picture behind a wall it is pointed out all the
-    /// same.
+    /// Whether the player sees the stalker now, as its look counts only then: a good part of it in the picture, with
+    /// no wall or door between its middle and the eye. Only then may its arrow stand down; in the picture behind a
+    /// wall it is pointed out all the same.
     bool isStalkerInSight() const;
     /// Points up the stalker's body while it is to be seen, through the wardrobe's slats or in sight in the open: the
     /// buttons, the key in the hand and the corner pieces give way where it shows under them.
@@ -274,9 +267,6 @@ public:
     bool isHeldKeyGivingWay() const { return static_cast<bool>(heldGivenWay_); }
     /// Whether the stalker, after the player, counts its look on their face now, in the picture or not.
     bool isFaceSeen() const;
-    /// Whether the stalker was in sight as the last frame of play ended: a look that took the player from out of the
-    /// picture is told so.
-    bool wasStalkerInSightAtTheEnd() const { return wasStalkerInSight_; }
     /// Where on the screen the stalker stands while it is pointed out and in the picture but hidden from the eye, as
     /// behind a sofa or a wall: a red ring marks it there, through what stands before it, and its arrow at the edge
     /// gives way to the ring.
@@ -293,11 +283,23 @@ public:
     /// The ring over the hidden stalker, with its word under it, which says too where it is about to come.
     Ref<ui::Box> stalkerMark;
     Ref<ui::Label> stalkerMarkWords;
+    /// Before it comes, the ring stands beside the place where it will show, on the side of the screen's middle, and
+    /// this arrow on the ring's rim points to the place: read, the ring does not draw the view onto the very spot
+    /// where the stalker is about to be faced.
+    Ref<ui::Box> stalkerMarkPointer;
+    /// How far aside from the place it foretells the ring stands, in virtual pixels, between their middles.
+    static constexpr float kForetoldAside = 240;
+    /// Where on the screen the place where it will show stands, while it is foretold and in the picture.
+    std::optional<Vec2> foretoldOnScreen() const;
+    /// Sets the arrow on the ring to point at the place foretold, while the ring stands beside it at `markAt`.
+    void pointToForetoldPlace(std::optional<Vec2> markAt);
     /// In the last seconds before the stalker comes, where it will show: the waypoint nearest the player, pointed out
     /// by its arrow and, in the picture, by the ring, so that its coming is not a surprise at one's elbow. As long as
     /// the line warns of its coming: told it comes, the player is shown where, from the first word.
     static constexpr float kForetellSeconds = kWarnSeconds;
     std::optional<Vec3> foretoldPlace() const;
+    /// Whether where it will show lies within its look's reach of the player: its arrow then says it comes near.
+    bool isForetoldNear() const;
     /// The side that a chase tells the player to turn to, while it tells a turn to one side: the line, and the
     /// stalker's arrow, which then points that way rather than at it, both say it.
     std::optional<Side> chaseTurn() const { return chaseTurn_; }
@@ -329,8 +331,8 @@ public:
     /// What stops the eye's sight of the stalker: walls and doors, not the key in the hand.
     LayerMask sightLayers;
     /// The chase's voice now, most urgent first. What each voice shows, and what waits:
-    /// - `Seen`, while its look counts: the line tells the turn away, and the look's eye fills, over the dot while the
-    ///   stalker is in sight, else beside its arrow, where the look comes from. The ring of its leaving waits.
+    /// - `Seen`, while its look counts, which is only while the stalker is in sight: the line tells the turn away, and
+    ///   the look's eye fills over the dot. The ring of its leaving waits.
     /// - `Where`, while it is after the player and its look does not count: its arrow and word say where it is, and the
     ///   line what keeps them safe; the ring of its leaving fills over the dot only with their back to it, as the
     ///   danger is over for as long as they keep it so. The look's eye waits.
@@ -488,13 +490,8 @@ private:
     bool isTurnRightTold_ = true;
     std::optional<Side> chaseTurn_;
     std::optional<Side> chaseSide_;
-    /// Beside the stalker's arrow, while the chase goes on out of sight.
-    void placeEdgeLook();
-    float lookInSight_ = 0;
-    bool wasChasing_ = false;
     /// How long the rings' meaning has been shown, through the chases of this play.
     float ringsToldFor_ = 0;
-    bool wasStalkerInSight_ = false;
     /// The key in the hand while it gives way to the stalker seen through the slats.
     Ref<Item> heldGivenWay_;
     /// Whether the player has been told what a wardrobe is for, as one first came within reach.

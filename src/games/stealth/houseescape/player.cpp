@@ -20,6 +20,11 @@ namespace {
 constexpr float kStillLength = 1e-5f;
 constexpr float kWalking = 0.1f;
 constexpr float kDeathTurn = 0.3f;
+/// Where the eye goes as it is caught, and how far the view tips, in degrees.
+constexpr Vec3 kCaughtFlinch{0, -0.08f, 0};
+constexpr float kCaughtTip = 4;
+/// How much wider the view opens as it is caught, so that the bear two steps off stands smaller in it.
+constexpr float kCaughtWidening = 1.18f;
 /// A locked button's face: a cool grey, that no gold of a button to press is mistaken for.
 constexpr Colour kLockedFace = Colour::hex(0x9a94a8);
 
@@ -604,6 +609,8 @@ void PlayerManager::resetPlayer(Vec3 position) {
     touchPad->resetTouchPad();
     yawPivot->setLocalEuler({0, 0, 0});
     playCamera({0, 0, 0}, {0, 0, 0}, 0);
+    cameraWiden_.kill();
+    if (const Ref<Camera> eye = eyeCamera->get<Camera>(); eye && ownFieldOfView_) eye->fieldOfView = *ownFieldOfView_;
     isMovementBlocked = isTurningBlocked = isInvincible = false;
     if (handCamera) handCamera->setEnabled(true);
     // The view's own angles carry over, but not the tip towards a thing that lay ahead in the last round: a round
@@ -706,7 +713,15 @@ void PlayerManager::onCaught(Vec3 target) {
     controller->setEnabled(false);
     isMovementBlocked = isTurningBlocked = true;
     dropItem();
-    playCamera({0, -0.2f, 0}, {0, 0, 12}, 0.3f);
+    // A start rather than a blow: the eye dips and tips only slightly as it turns to the bear, which is seen whole
+    // enough to be known, not swung hard into the face of the view.
+    playCamera(kCaughtFlinch, {0, 0, kCaughtTip}, kDeathTurn);
+    if (const Ref<Camera> eye = eyeCamera->get<Camera>()) {
+        if (!ownFieldOfView_) ownFieldOfView_ = eye->fieldOfView;
+        cameraWiden_.kill();
+        cameraWiden_ =
+            tween::field(*eye, tween::Nothing, eye->fieldOfView, *ownFieldOfView_ * kCaughtWidening, kDeathTurn);
+    }
     AudioManager::instance->playOneShot(caughtScream, 1, 0);
     tween::lookAt(*yawPivot, target, kDeathTurn);
     manager_->onLose();

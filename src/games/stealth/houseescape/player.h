@@ -252,6 +252,9 @@ private:
     float sinceFootstep_ = 0;
     Tween cameraMove_;
     Tween cameraTurn_;
+    /// The catch widens the view a little, and each round begins at the view's own width again.
+    Tween cameraWiden_;
+    std::optional<float> ownFieldOfView_;
     Tween bumpNod_;
     bool isBlocked_ = false;
     float slideSide_ = 1;

@@ -1,6 +1,9 @@
 #include "games/stealth/houseescape/stalker.h"
 
+#include "engine/core/screen.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
 #include "shell/level/level_life.h"
@@ -80,6 +83,8 @@ void ChaseState::updateState() {
             agent_.catchPlayer(Catch::ByReach);
             return;
         }
+        // Faced from out of the picture, or through a wall, it has not been seen: its look waits until it is.
+        if (!agent_.isInPlayersSight()) return;
         isLookCounting = true;
         untilStrike -= Time::delta();
         if (untilStrike <= 0) agent_.catchPlayer(Catch::ByLook);
@@ -161,6 +166,37 @@ bool Stalker::seesTarget(float range, float halfAngle) const {
     const Vec3 to = player->object().position() - object().position();
     if (glm::length(to) > range) return false;
     return angleBetween(object().forward(), to) < halfAngle;
+}
+
+bool Stalker::isInPlayersSight() const {
+    const Ref<Camera> eye = player && player->eyeCamera ? player->eyeCamera->get<Camera>() : Ref<Camera>{};
+    if (!eye || !stalkerModel->model->isActiveInTree()) return false;
+    // A good part of it in the picture: half in at the edge, a figure is seen. So is one that fills a good part of
+    // the picture close up, though most of it is off the screen.
+    constexpr float kSeenShare = 0.35f;
+    constexpr float kFillsThePicture = 0.25f;
+    const std::optional<Rect> drawn = screenRectOf(*stalkerModel->model, *eye);
+    if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return false;
+    const Vec2 screen = engine::Screen::size();
+    const Rect inPicture = drawn->intersection(Rect{Vec2(0), screen});
+    if (inPicture.isEmpty()) return false;
+    const float shown = inPicture.size().x * inPicture.size().y;
+    if (shown < kSeenShare * drawn->size().x * drawn->size().y && shown < kFillsThePicture * screen.x * screen.y)
+        return false;
+    return isInTheOpenFromTheEye();
+}
+
+bool Stalker::isInTheOpenFromTheEye() const {
+    const Ref<Camera> eye = player && player->eyeCamera ? player->eyeCamera->get<Camera>() : Ref<Camera>{};
+    if (!eye) return false;
+    // Its middle, or its head over a bed or a table: what shows of it is seen.
+    constexpr float kMiddleHeight = 0.8f;
+    const Vec3 middle = object().position() + Vec3(0, kMiddleHeight, 0);
+    const auto isClearTo = [&](Vec3 part) {
+        const auto hit = physics::linecast(eye->object().position(), part, QueryFilter(sightLayers).solidOnly());
+        return !hit || hit->object().getInParents<Stalker>();
+    };
+    return isClearTo(middle) || (stalkerModel->head && isClearTo(stalkerModel->head->position()));
 }
 
 bool Stalker::hasBackTo(Vec3 at) const {

@@ -130,6 +130,8 @@ public:
     /// The door sensor.
     Ref<Object> rayOrigin;
     LayerMask reachLayers;
+    /// What stops the player's eye on its way to it.
+    LayerMask sightLayers;
     float rayLength = 3;
     float viewHalfAngle = 35;
     bool isActive = false;
@@ -162,9 +164,16 @@ public:
     /// Whether the player would face away from it with the view level, as seen from above, with `margin` degrees to
     /// spare: while they do and yet are not faced away, it is the view tipped up or down that shows it their face.
     bool isFacedAwayLevel(float margin = 0) const;
-    /// Whether the player faces it from within its attack's reach, which is what spends the look that takes them in
-    /// a chase: the screen says so by this, at the moment the look counts.
-    bool isFacedFromNear() const { return !isFacedAway() && seesTarget(kAttackReach, 179); }
+    /// Whether the player's eye has it in sight: drawn, a good part of it in the picture (or, close up, filling a good
+    /// part of it), with no wall, door or furniture between the eye and its middle. Only then does a look on it count:
+    /// what takes the player is seen first, and one who turns to where it is to come, or to a wall it stands behind,
+    /// is not taken by a bear that the screen never showed.
+    bool isInPlayersSight() const;
+    /// Whether nothing stands between the player's eye and its middle, in the picture or not.
+    bool isInTheOpenFromTheEye() const;
+    /// Whether the player faces it from within its attack's reach with it in sight, which is what spends the look
+    /// that takes them in a chase: the screen says so by this, at the moment the look counts.
+    bool isFacedFromNear() const { return !isFacedAway() && seesTarget(kAttackReach, 179) && isInPlayersSight(); }
     void lockOn(const Ref<Object>& target) { stalkerModel->aimAt(target); }
     /// Takes the player, for looking at it too long or for being within its grab.
     void catchPlayer(Catch how = Catch::ByLook);

@@ -79,32 +79,12 @@ std::string PlayScreen::stalkerArrowAside() const {
 
 bool PlayScreen::isStalkerInSight() const {
     const Stalker* stalker = Stalker::instance.get();
-    const Ref<Camera> eye = Camera::main();
-    if (!stalker || !eye || !stalker->stalkerModel->model->isActiveInTree()) return false;
-    // A good part of it in the picture: half in at the edge, a figure is seen, and an arrow beside it would only
-    // stand over it. So is one that fills a good part of the picture, close up, though most of it is off the screen:
-    // IT'S BEHIND THIS stood over its face.
-    constexpr float kSeenShare = 0.35f;
-    constexpr float kFillsThePicture = 0.25f;
-    const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
-    if (!drawn || drawn->size().x <= 0 || drawn->size().y <= 0) return false;
-    const Vec2 screen = engine::Screen::size();
-    const Rect inPicture = drawn->intersection(Rect{Vec2(0), screen});
-    if (inPicture.isEmpty()) return false;
-    const float shown = inPicture.size().x * inPicture.size().y;
-    if (shown < kSeenShare * drawn->size().x * drawn->size().y && shown < kFillsThePicture * screen.x * screen.y)
-        return false;
-    return hasSightOfStalker();
+    return stalker && stalker->isInPlayersSight();
 }
 
 bool PlayScreen::hasSightOfStalker() const {
     const Stalker* stalker = Stalker::instance.get();
-    const Ref<Camera> eye = Camera::main();
-    if (!stalker || !eye) return false;
-    constexpr float kMiddleHeight = 0.8f;
-    const Vec3 middle = stalker->object().position() + Vec3(0, kMiddleHeight, 0);
-    const auto hit = physics::linecast(eye->object().position(), middle, QueryFilter(sightLayers).solidOnly());
-    return !hit || hit->object().getInParents<Stalker>();
+    return stalker && stalker->isInTheOpenFromTheEye();
 }
 
 bool PlayScreen::isFaceSeen() const {
@@ -155,11 +135,13 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
     const Ref<Camera> eye = Camera::main();
     if (!stalker || !eye) return {};
     Vec2 middle;
-    if (const std::optional<Vec3> foretold = foretoldPlace()) {
-        // Where it is about to come, in the picture, seen or behind a wall.
-        const Vec3 seen = eye->worldToScreen(*foretold);
-        if (seen.z <= 0) return {};
-        middle = Vec2(seen);
+    if (foretoldPlace()) {
+        // Beside where it is about to come, in the picture, seen or behind a wall: towards the screen's middle, so
+        // that the ring is read before that place is turned to.
+        const std::optional<Vec2> place = foretoldOnScreen();
+        if (!place) return {};
+        const float towards = place->x <= engine::Screen::size().x * 0.5f ? 1.0f : -1.0f;
+        middle = *place + Vec2(towards * kForetoldAside, 0);
     } else {
         if (!stalker->stalkerModel->model->isActiveInTree() || !stalkerToShow() || isStalkerInSight()) return {};
         const std::optional<Rect> drawn = screenRectOf(*stalker->stalkerModel->model, *eye);
@@ -192,6 +174,22 @@ std::optional<Vec2> PlayScreen::stalkerMarkAt() const {
         if (corner && corner->object().isActiveInTree() && covered.overlaps(corner->screenRect())) return {};
     }
     return middle;
+}
+
+bool PlayScreen::isForetoldNear() const {
+    const std::optional<Vec3> place = foretoldPlace();
+    const PlayerManager* player = PlayerManager::instance.get();
+    return place && player &&
+           glm::distance(maths::flat(*place), maths::flat(player->object().position())) < Stalker::kAttackReach;
+}
+
+std::optional<Vec2> PlayScreen::foretoldOnScreen() const {
+    const std::optional<Vec3> foretold = foretoldPlace();
+    const Ref<Camera> eye = Camera::main();
+    if (!foretold || !eye) return {};
+    const Vec3 seen = eye->worldToScreen(*foretold);
+    if (seen.z <= 0) return {};
+    return Vec2(seen);
 }
 
 bool PlayScreen::isHiddenByWhatIsDrawnAt(Vec2 at) const {

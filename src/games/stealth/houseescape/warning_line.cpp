@@ -289,8 +289,10 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
     chaseSide_ = side;
     // Facing it with it all but within its grab, it takes the player before any turn away is done: only hiding
     // saves, and with no wardrobe at hand no more than its nearness is told, rather than a turn that cannot work.
-    if (stalker.isFacedFromNear() && glm::distance(stalker.object().position(), player.object().position()) <
-                                         Stalker::kGrabReach + Stalker::kChaseSpeed * kTurnAwaySeconds) {
+    // So too out of the picture: seen or not, its grab comes first.
+    const bool isFacedWithinItsReach = !stalker.isFacedAway() && stalker.seesTarget(Stalker::kAttackReach, 179);
+    if (isFacedWithinItsReach && glm::distance(stalker.object().position(), player.object().position()) <
+                                     Stalker::kGrabReach + Stalker::kChaseSpeed * kTurnAwaySeconds) {
         return {player.hideControl->object().isActive() ? kTooCloseHideLine : kTooCloseLine, kStareEdge};
     }
     if (isBehindTipped) {

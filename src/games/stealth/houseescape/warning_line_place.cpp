@@ -34,8 +34,6 @@ std::pair<std::vector<Rect>, std::size_t> PlayScreen::whatTheLineKeepsOff() cons
             if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) kept.push_back(part->screenRect());
         }
     }
-    // Nor over the look's eye beside the stalker's arrow.
-    if (edgeLook && edgeLook->object().isActiveInTree()) kept.push_back(edgeLook->screenRect());
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
     }

@@ -657,8 +657,9 @@ protected:
         };
         const Vec3 ahead = flatAhead();
         const Vec3 right = flatRight();
+        // To the left, short of the bed: beyond it, the stalker stood inside its frame, hidden from the eye.
         for (const auto& [forward, across] :
-             {std::pair{4.0f, 0.0f}, std::pair{5.0f, -1.5f}, std::pair{5.0f, 1.5f}, std::pair{3.0f, 0.8f}}) {
+             {std::pair{4.0f, 0.0f}, std::pair{3.0f, -1.5f}, std::pair{5.0f, 1.5f}, std::pair{3.0f, 0.8f}}) {
             const Vec3 offset = ahead * forward + right * across;
             stalkerChasingStillAt(offset);
             play("wait 0.3");
@@ -2878,26 +2879,17 @@ TEST_F(HouseEscape, TheKeyInHandIsDrawnOverTheWorldWhereTheEyeWouldShowIt) {
 // Caught, the player is told why: it struck because they looked at it; and where it took them from out of the
 // picture, to one side, that it saw their face from there.
 TEST_F(HouseEscape, TheLossSaysWhyItCaughtThePlayer) {
-    open();
-    Stalker& stalker = *game().agent;
-    for (const bool isAside : {false, true}) {
-        standAtTheStart();
-        const Vec3 ahead = flatAhead();
-        const Vec3 right = flatRight();
-        const Vec3 offset = (isAside ? right : ahead) * 3.0f;
-        stalkerChasingStillAt(offset);
-        play("wait 0.1");
-        ASSERT_EQ(playScreen().isStalkerInSight(), !isAside);
-        stalker.catchPlayer();
-        play("wait 2");
-        EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
-        EXPECT_THAT(texts(),
-                    testing::Contains(isAside ? "IT SAW YOUR FACE FROM OFF THE SCREEN" : "IT SAW YOU LOOKING AT IT"));
-        // What saves is one line, the same whatever the catch.
-        EXPECT_THAT(texts(), testing::Contains("TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE"));
-        game().replay();
-        play("wait 0.5");
-    }
+    openAtTheStart();
+    Stalker& stalker = stalkerChasingStillAt(flatAhead() * 3.0f);
+    play("wait 0.1");
+    ASSERT_TRUE(playScreen().isStalkerInSight());
+    stalker.catchPlayer();
+    play("wait 2");
+    EXPECT_THAT(texts(), testing::Contains("IT CAUGHT YOU!"));
+    EXPECT_THAT(texts(), testing::Contains("IT SAW YOU LOOKING AT IT"));
+    EXPECT_THAT(texts(), testing::Contains("YOU FACED IT FOR 2.0 S"));
+    // What saves is one line, the same whatever the catch.
+    EXPECT_THAT(texts(), testing::Contains("TURN YOUR BACK AND WALK AWAY, OR HIDE IN A WARDROBE"));
 }
 
 // Close up before the eye, the stalker fills the picture with most of its figure off the screen: it is in sight, and
@@ -2947,42 +2939,354 @@ TEST_F(HouseEscape, ACatchFromOffTheScreenShowsTheFaceBeforeTheCard) {
     EXPECT_TRUE(lose.bloodOverlay->object().isActiveInTree()) << "the lose screen shows at once, its red first";
 }
 
-// Its look adds up over the whole chase: built up while it was faced, it is still seen adding up once the player has
-// turned from it, by its arrow at the edge; and the catch says how much of the look was seen on the screen, not only
-// that it came from off it.
-TEST_F(HouseEscape, ALookBuiltUpBeforeATurnIsShownAtTheEdgeAndNamedByTheCatch) {
-    open();
+// What kills is seen first: its look counts only while the stalker is drawn and in sight, not wherever the player
+// faces its way. Out of the picture at the side, or behind a wall, faced from within its reach, the eye's ring waits
+// and no catch comes; in the open ahead, it counts. Its look still adds up over the whole chase: built up while it
+// was seen, it is kept through a turn to where it is not.
+TEST_F(HouseEscape, ALookOnTheStalkerCountsOnlyWhileItIsInSight) {
+    openAtTheStart();
+    const Vec3 from = player().object().position();
+    const float facing = player().lookAngles.y;
+    const Vec3 ahead = flatAhead();
+    // A wall straight ahead of the eye within its reach, for the stalker to stand just beyond.
+    std::optional<Vec3> beyondAWall;
+    for (int heading = 0; heading < 360 && !beyondAWall; heading += 15) {
+        const float yaw = glm::radians(facing + static_cast<float>(heading));
+        const Vec3 way(std::sin(yaw), 0, std::cos(yaw));
+        const Vec3 eye = player().eyeCamera->position();
+        const auto hit = physics::raycast({eye, way}, 4.5f, game().agent->sightLayers);
+        if (!hit || hit->distance < 1.5f || hit->object().name != "Wall") continue;
+        // Whole behind it, not seen under a lintel or past a post.
+        const Vec3 behind = maths::flat(eye + way * (hit->distance + 1.2f)) + Vec3(0, from.y, 0);
+        const QueryFilter walls = QueryFilter(game().agent->sightLayers).solidOnly();
+        if (std::ranges::all_of(std::array{0.4f, 0.8f, 1.4f}, [&](float up) {
+                return physics::linecast(eye, behind + Vec3(0, up, 0), walls).has_value();
+            }))
+            beyondAWall = behind;
+    }
+    ASSERT_TRUE(beyondAWall) << "no wall stands within reach of the start";
+    struct Case {
+        std::string where;
+        Vec3 offset;
+        bool isFacedStraight;
+        bool isSeen;
+    };
+    // Off the screen at the side: turned a little from it, where it still counted as faced.
+    for (const Case& one : {Case{"ahead in the open", ahead * 4.0f, true, true},
+                            Case{"at the side, off the screen", flatRight() * 4.0f, false, false},
+                            Case{"beyond a wall", *beyondAWall - from, true, false}}) {
+        standAtTheStart();
+        player().lookAngles = {0, facing - (one.isFacedStraight ? 0 : 10), 0};
+        Stalker& stalker = stalkerChasingStillAt(one.offset);
+        stalker.object().setPosition(from + one.offset);
+        stalker.chaseState->untilGone = 100;
+        if (one.isFacedStraight) face(stalker.object().position() + Vec3(0, 1, 0));
+        play("wait 0.1");
+        ASSERT_EQ(stalker.currentState, stalker.chaseState.get()) << one.where;
+        ASSERT_FALSE(stalker.isFacedAway()) << one.where;
+        ASSERT_TRUE(stalker.seesTarget(Stalker::kAttackReach, 179)) << one.where;
+        ASSERT_EQ(stalker.isInPlayersSight(), one.isSeen) << one.where;
+        play("wait 2.5");
+        EXPECT_EQ(LevelLife::instance->isDecided(), one.isSeen) << one.where;
+        if (one.isSeen) {
+            EXPECT_EQ(stalker.caughtBy, Catch::ByLook);
+            game().replay();
+            play("wait 0.5");
+            continue;
+        }
+        EXPECT_EQ(stalker.chaseState->lookedShare(), 0) << one.where << ": its look counted unseen";
+        EXPECT_FALSE(stalker.chaseState->isLookCounting) << one.where;
+        EXPECT_FALSE(playScreen().lookMeter->object().isActiveInTree() && playScreen().lookFill->fillAmount > 0)
+            << one.where << ": the eye filled for a stalker not in sight";
+    }
+    // Built up in sight, the look is kept while it is out of the picture, and taken up again once it is back.
     standAtTheStart();
-    Stalker& stalker = stalkerChasingStillAt(flatAhead() * 4.0f);
+    player().lookAngles = {0, facing, 0};
+    Stalker& stalker = stalkerChasingStillAt(ahead * 4.0f);
     stalker.chaseState->untilGone = 100;
     play("wait 1.2");
-    ASSERT_TRUE(playScreen().isStalkerInSight());
     const float built = stalker.chaseState->lookedShare();
     ASSERT_GT(built, 0.4f);
-    ASSERT_FALSE(playScreen().edgeLook->object().isActiveInTree()) << "in sight, its ring over the dot says it";
-    // Turned well away, where it no longer counts, the eye waits; then to its side, where it counts from off the
-    // screen, it shows by the arrow with the look kept.
-    const float facing = player().lookAngles.y;
-    for (const float turn : {150.0f, 90.0f}) {
-        player().lookAngles.y = facing + turn;
-        play("wait 0.2");
-        ASSERT_FALSE(playScreen().isStalkerInSight());
-        EXPECT_EQ(stalker.chaseState->isLookCounting, turn == 90.0f) << "turned " << turn;
-        EXPECT_EQ(playScreen().edgeLook->object().isActiveInTree(), turn == 90.0f) << "turned " << turn;
-        EXPECT_GE(playScreen().edgeLookFill->fillAmount, built - 0.01f) << "the ring at the edge lost the look";
-    }
-    play("wait 1.5");
+    player().lookAngles.y = facing + 90;
+    play("wait 1");
+    ASSERT_FALSE(stalker.isInPlayersSight());
+    EXPECT_NEAR(stalker.chaseState->lookedShare(), built, 0.01f) << "the look moved while it was out of sight";
+    player().lookAngles.y = facing;
+    play("wait 1.2");
     ASSERT_TRUE(LevelLife::instance->isDecided());
-    ASSERT_EQ(stalker.caughtBy, Catch::ByLook);
+    EXPECT_EQ(stalker.caughtBy, Catch::ByLook);
+    EXPECT_EQ(LoseScreen::lookTally(2), "YOU FACED IT FOR 2.0 S");
+}
+
+// Turned to where it is to come, as its mark there asks to be read, the player is not taken by what they have not
+// seen: wherever it shows, its look counts only on frames that it is in sight, and none of it before it shows. Stood
+// where its place is behind a wall and where it is in the open, in each room the key may lie.
+TEST_F(HouseEscape, TurnedToWhereItComesBeforeItShowsThePlayerIsNotCaughtUnseen) {
+    open();
+    hearTheStalkersLesson();
+    Stalker& stalker = *game().agent;
+    int hiddenComings = 0;
+    int facedUnseen = 0;
+    // Where the player starts and where the key may lie; and just beyond a wall from a waypoint, where the one it
+    // comes to is that waypoint, unseen behind the wall.
+    std::vector<Vec3> froms{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    const QueryFilter walls = QueryFilter(stalker.sightLayers).solidOnly();
+    for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+        const Vec3 from = maths::flat(point->object().position()) + Vec3(0, floor + 1, 0);
+        for (int heading = 0; heading < 360; heading += 30) {
+            const Vec3 way(std::sin(glm::radians(float(heading))), 0, std::cos(glm::radians(float(heading))));
+            const auto hit = physics::raycast({from, way}, 4, walls);
+            if (!hit || hit->distance < 0.8f || hit->object().name != "Wall") continue;
+            const Vec3 beyond = from + way * (hit->distance + 1.2f);
+            // On the floor of a room, with room about it, and nearest to this waypoint.
+            const auto ground = physics::raycast({beyond + Vec3(0, 1, 0), Vec3(0, -1, 0)}, 3, walls);
+            if (!ground || std::abs(ground->point.y - floor) > 0.1f) continue;
+            if (physics::linecast(beyond, beyond + way * 0.6f, walls) ||
+                physics::linecast(beyond, beyond - glm::cross(way, Vec3(0, 1, 0)) * 0.6f, walls) ||
+                physics::linecast(beyond, beyond + glm::cross(way, Vec3(0, 1, 0)) * 0.6f, walls))
+                continue;
+            player().object().setPosition(Vec3(beyond.x, floor, beyond.z));
+            if (glm::distance(stalker.showUpPlace(), point->object().position()) > 0.01f) continue;
+            froms.push_back(Vec3(beyond.x, floor, beyond.z));
+            break;
+        }
+        if (froms.size() > house().keySpots.size() + 4) break;
+    }
+    for (const Vec3& at : froms) {
+        standWithItAboutToCome(at, 0.1f);
+        const std::optional<Vec3> place = playScreen().foretoldPlace();
+        ASSERT_TRUE(place);
+        face(*place);
+        stalker.idleState->idleFor = 0.5f;
+        bool wasShown = false;
+        float seenFor = 0;
+        for (int frame = 0; frame < 200 && LevelLife::instance->isPlaying(); ++frame) {
+            face(stalker.currentState == stalker.idleState.get() ? *place
+                                                                 : stalker.object().position() + Vec3(0, 1, 0));
+            play("wait 0.017");
+            if (stalker.currentState == stalker.idleState.get()) continue;
+            if (!wasShown && !stalker.isInTheOpenFromTheEye()) ++hiddenComings;
+            wasShown = true;
+            if (stalker.pathAgent->isEnabled()) stalker.pathAgent->setEnabled(false);
+            if (stalker.currentState != stalker.chaseState.get() || LevelLife::instance->isDecided()) break;
+            const bool isSeen = stalker.isInPlayersSight();
+            if (isSeen) seenFor += 0.017f;
+            if (!isSeen && !stalker.isFacedAway() && stalker.seesTarget(Stalker::kAttackReach, 179)) ++facedUnseen;
+            EXPECT_TRUE(!stalker.chaseState->isLookCounting || isSeen) << "its look counted unseen";
+        }
+        if (LevelLife::instance->isDecided()) {
+            EXPECT_EQ(stalker.caughtBy, Catch::ByLook);
+            EXPECT_GE(seenFor, ChaseState::kAttackSeconds - 0.1f) << "caught by a look with it in sight for less";
+            game().replay();
+            play("wait 0.5");
+        }
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 1000;
+        play("wait 0.1");
+    }
+    // The fault's own case was met: it showed behind a wall, faced from within its reach.
+    EXPECT_GT(hiddenComings, 0);
+    EXPECT_GT(facedUnseen, 0);
+}
+
+// What warns of its nearness is up before it is within its grab, long enough to act on: walked in after the player
+// from each waypoint within a chase's reach, through doorways too, with the player standing still facing each way,
+// the red edge, a line on it, and its arrow or the stalker itself in sight all show for half a second and more before
+// it takes them.
+TEST_F(HouseEscape, ItsNearnessIsShownLongEnoughBeforeItIsWithinReachFromEverySide) {
+    open();
+    hearTheStalkersLesson();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    constexpr float kReactionSeconds = 0.5f;
+    constexpr float kFrame = 1.0f / 60;
+    const float facing = player().lookAngles.y;
+    // Played a frame at a time until it takes the player, or, `isChaseOnly`, gives up its chase: how long the red
+    // edge, a line and its arrow, its ring or the stalker itself in sight had all stood by the end. Its look and its
+    // going are held off, so that only its grab decides.
+    const auto warnedForUntilTheEnd = [&](bool isChaseOnly) {
+        float warnedFor = 0;
+        for (int frame = 0; frame < 600 && LevelLife::instance->isPlaying(); ++frame) {
+            play("wait 0.0167");
+            if (!LevelLife::instance->isPlaying()) break;
+            const bool isWarned = screen.danger->object().isActiveInTree() && screen.warningStrip->isActiveInTree() &&
+                                  (stalkerArrows().isPointing() || screen.isStalkerInSight() ||
+                                   screen.stalkerMark->object().isActiveInTree());
+            warnedFor = isWarned ? warnedFor + kFrame : 0;
+            stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+            if (isChaseOnly && stalker.currentState != stalker.chaseState.get()) break;
+        }
+        return warnedFor;
+    };
+    int walkedIn = 0;
+    int throughADoorway = 0;
+    std::vector<Vec3> froms{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) froms.push_back(spot->position());
+    const float floor = house().startSpot->position().y;
+    for (const Vec3& from : froms) {
+        for (const Ref<Waypoint>& point : stalker.patrolPoints) {
+            const Vec3 start = point->object().position();
+            if (glm::distance(start, from) > Stalker::kChaseReach - 1 || glm::distance(start, from) < 3) continue;
+            const bool isThroughADoorway = physics::linecast(from + Vec3(0, 1, 0), start + Vec3(0, 1, 0),
+                                                             QueryFilter(stalker.sightLayers).solidOnly())
+                                               .has_value();
+            for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+                player().object().setPosition({from.x, floor, from.z});
+                player().lookAngles = {0, facing + heading, 0};
+                play("wait 0.05");
+                Stalker& after = stalkerChasingStillAt(start - player().object().position());
+                after.pathAgent->setEnabled(true);
+                after.chaseState->untilGone = after.chaseState->untilStrike = 100;
+                const std::string where = fmt::format("from {:.1f},{:.1f} facing {}", start.x, start.z, heading);
+                const float warnedFor = warnedForUntilTheEnd(true);
+                if (!LevelLife::instance->isDecided()) {
+                    stalkerBackToIdle();
+                    continue;
+                }
+                ++walkedIn;
+                throughADoorway += isThroughADoorway;
+                EXPECT_EQ(after.caughtBy, Catch::ByReach) << where;
+                EXPECT_GE(warnedFor, kReactionSeconds - kFrame / 2)
+                    << where << ": taken with its nearness shown so short";
+                game().replay();
+                play("wait 0.5");
+            }
+        }
+    }
+    // Come out of hiding at a waypoint close by, it is warned of from before it shows, where it shows, through to its
+    // grab.
+    int comeClose = 0;
+    for (const Vec3& from : froms) {
+        for (const float heading : {0.0f, 180.0f}) {
+            standWithItAboutToCome(from, 0.1f);
+            player().lookAngles = {0, facing + heading, 0};
+            stalker.idleState->idleFor = 1;
+            if (glm::distance(stalker.showUpPlace(), player().object().position()) > 4) continue;
+            // Told it comes near, where its arrow says where.
+            play("wait 0.05");
+            if (stalkerArrows().isPointing()) {
+                EXPECT_TRUE(stalkerArrowWords().find("NEAR, ") != std::string::npos) << stalkerArrowWords();
+            }
+            const float warnedFor = warnedForUntilTheEnd(false);
+            if (!LevelLife::instance->isDecided()) {
+                stalkerBackToIdle();
+                continue;
+            }
+            ++comeClose;
+            EXPECT_GE(warnedFor, kReactionSeconds) << "come close by " << from.x << "," << from.z;
+            game().replay();
+            play("wait 0.5");
+        }
+    }
+    EXPECT_GE(walkedIn, 8);
+    EXPECT_GT(throughADoorway, 0);
+    EXPECT_GT(comeClose, 0);
+}
+
+// The stalker's arrow follows the player's own turn in the frame it is made: the view turned a whole circle either
+// way, a step a frame, with the stalker still on its rounds near by and its back turned, the arrow names its true
+// side at every step clear of the lines between sides, and one of the two sides by a line; ahead in sight it needs
+// none.
+TEST_F(HouseEscape, TheStalkersArrowNamesItsSideAtEveryStepOfAWholeTurn) {
+    open();
+    hearTheStalkersLesson();
+    standAtTheStart();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    // How far past a line between two sides the side said before may hold.
+    constexpr float kByTheLine = 25;
+    int named = 0;
+    // On its rounds, and, before it comes, where it will show.
+    for (const bool isComing : {false, true}) {
+        Vec3 at = player().object().position() + (flatRight() * 0.6f - flatAhead()) * 4.0f;
+        if (isComing) {
+            stalker.switchTo(*stalker.idleState);
+            stalker.idleState->idleFor = PlayScreen::kForetellSeconds - 1;
+            at = stalker.showUpPlace();
+        } else {
+            stalker.switchTo(*stalker.patrolState);
+            stalker.showUp(at);
+            stalker.pathAgent->setEnabled(false);
+            const Vec3 away = at - player().object().position();
+            stalker.object().setEuler({0, glm::degrees(std::atan2(away.x, away.z)), 0});
+        }
+        const float start = player().lookAngles.y;
+        for (const float step : {10.0f, -10.0f}) {
+            for (int turned = 0; turned <= 360; turned += 10) {
+                player().lookAngles.y = start + step * static_cast<float>(turned) / 10;
+                if (isComing) stalker.idleState->idleFor = PlayScreen::kForetellSeconds - 1;
+                play("wait 0.0167");
+                ASSERT_EQ(stalker.currentState, isComing ? static_cast<State*>(stalker.idleState.get())
+                                                         : static_cast<State*>(stalker.patrolState.get()));
+                const Vec3 ahead = maths::normalised(maths::flat(player().eyeCamera->forward()));
+                const Vec3 right = maths::normalised(maths::flat(player().eyeCamera->right()));
+                const Vec3 to = maths::flat(at - player().object().position());
+                const float bearing = glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
+                const std::string said = stalkerArrowSide();
+                const std::string where = fmt::format("turned {} by {}: at {:.0f} degrees, said {} [{}]", turned, step,
+                                                      bearing, said.empty() ? "nothing" : said, stalkerArrowWords());
+                const auto sideAt = [](float degrees) -> std::string {
+                    if (std::abs(degrees) >= 120) return "BEHIND";
+                    if (std::abs(degrees) <= 30) return "AHEAD";
+                    return degrees < 0 ? "LEFT" : "RIGHT";
+                };
+                if (said.empty()) {
+                    EXPECT_TRUE(screen.isStalkerInSight() || screen.stalkerMark->object().isActiveInTree()) << where;
+                    continue;
+                }
+                ++named;
+                const std::string truly = sideAt(bearing);
+                const bool isByALine = sideAt(bearing - kByTheLine) != truly || sideAt(bearing + kByTheLine) != truly;
+                if (!isByALine) {
+                    EXPECT_EQ(said, truly) << where;
+                } else {
+                    EXPECT_TRUE(said == truly || said == sideAt(bearing - kByTheLine) ||
+                                said == sideAt(bearing + kByTheLine))
+                        << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 80);
+}
+
+// The catch startles without shocking, beside the fair's bright rooms: the view tips only a little, never goes in
+// towards it and opens a little wider, the bear stands whole enough in the picture to be known, its head in it, and
+// the edge warms with a rosy glow rather than a strong red.
+TEST_F(HouseEscape, ACatchStartlesWithoutShocking) {
+    openAtTheStart();
+    Stalker& stalker = stalkerChasingStillAt(flatAhead() * 3.0f);
+    play("wait 0.1");
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const float width = eye.fieldOfView;
+    stalker.catchPlayer(Catch::ByReach);
     const LoseScreen& lose = *UIManager::instance->findScreen<LoseScreen>(ScreenName::Lose);
-    EXPECT_TRUE(lose.lookFullRing->isActiveInTree());
-    const std::string tally = lose.lookTallyLine->text;
-    EXPECT_THAT(tally, testing::StartsWith("YOU FACED IT FOR 2.0 S, 0."));
-    EXPECT_THAT(tally, testing::EndsWith(" S OF IT WITHOUT SEEING IT"));
-    EXPECT_TRUE(lose.lookTallyLine->object().isActiveInTree());
-    EXPECT_EQ(LoseScreen::lookTally(0, 2), "YOU FACED IT FOR 2.0 S WITHOUT SEEING IT");
-    EXPECT_EQ(LoseScreen::lookTally(2, 2), "YOU FACED IT FOR 2.0 S");
-    EXPECT_EQ(LoseScreen::lookTally(1.2f, 2), "YOU FACED IT FOR 2.0 S, 0.8 S OF IT WITHOUT SEEING IT");
+    const Vec2 size = funfair::Screen::size();
+    float mostTip = 0;
+    float mostGlow = 0;
+    bool wasSeenWhole = false;
+    for (float waited = 0; waited < 1.2f; waited += 0.05f) {
+        play("wait 0.05");
+        mostTip = std::max(mostTip, std::abs(std::remainder(player().eyeCamera->localEuler().z, 360.0f)));
+        mostGlow = std::max(mostGlow, lose.bloodOverlay->colour.a);
+        const std::optional<Rect> drawn = screenRectOf(*stalker.stalkerModel->model, eye);
+        const Vec3 head = eye.worldToScreen(stalker.stalkerModel->head->position());
+        if (drawn && head.z > 0 && head.y < size.y && drawn->size().y < size.y * 1.4f) wasSeenWhole = true;
+        EXPECT_LE(player().eyeCamera->localPosition().z, 0.01f) << "the eye went in towards it";
+    }
+    EXPECT_LE(mostTip, 5.0f) << "the view tipped hard";
+    EXPECT_TRUE(wasSeenWhole) << "the bear was thrust into the view, its head out of it";
+    EXPECT_LE(mostGlow, 0.35f) << "the edge ran red";
+    const Colour glow = lose.bloodOverlay->colour;
+    EXPECT_GT(glow.b, 0.5f) << "a blood red, not the fair's rose";
+    // The view opens a little wider over the catch, so that the bear two steps off stands smaller, and the next
+    // round begins at its own width.
+    EXPECT_GT(eye.fieldOfView, width * 1.1f);
+    game().replay();
+    play("wait 0.5");
+    EXPECT_FLOAT_EQ(eye.fieldOfView, width);
 }
 
 // Walked into by a chasing stalker that was faced, the loss says it came within reach, not that the player looked;
@@ -5167,7 +5471,11 @@ TEST_F(HouseEscape, TheStalkerHiddenInThePictureIsMarkedWhereItStands) {
         const Vec3 hider = hit ? hit->collider->bounds().size() : Vec3(0);
         const bool isHidden = hit && !hit->object().getInParents<Stalker>() &&
                               (std::max(hider.x, hider.z) >= PlayScreen::kLeastHider || hit->object().name == "Wall");
-        if (!isHidden || !drawn || !screen.stalkerToPointOut()) return;
+        // Its head over a bed or a table is the stalker in sight.
+        const auto overTheTop = physics::linecast(eye.object().position(), stalker.stalkerModel->head->position(),
+                                                  QueryFilter(screen.sightLayers).solidOnly());
+        const bool isHeadHidden = overTheTop && !overTheTop->object().getInParents<Stalker>();
+        if (!isHidden || !isHeadHidden || !drawn || !screen.stalkerToPointOut()) return;
         const Vec2 centre = drawn->centre();
         if (centre.x < 100 || centre.y < 100 || centre.x > size.x - 100 || centre.y > size.y - 100) return;
         ++marked;
@@ -6221,12 +6529,12 @@ TEST_F(HouseEscape, TheStalkersArrowItsLineAndTheLooksBadgeAgreeOnEverySide) {
         Vec3 offset;
         std::string_view arrow, words, line;
     };
-    // Within its look's reach on either side, the arrow stands on its side and the line says that it sees the
-    // player's face and to turn away from that side, as the eye fills.
+    // Within its look's reach on either side, out of the picture, the arrow stands on its side and the line names
+    // that side and says to turn away from it; its look waits until it is in sight, ahead.
     for (const auto& [offset, arrow, words, line] :
          {Case{-ahead, "BEHIND", "IT'S BEHIND YOU", "KEEP IT BEHIND YOU"},
-          Case{-right, "LEFT", "IT'S HERE", "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!"},
-          Case{right, "RIGHT", "IT'S HERE", "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
+          Case{-right, "LEFT", "IT'S HERE", "IT'S ON YOUR LEFT! TURN RIGHT!"},
+          Case{right, "RIGHT", "IT'S HERE", "IT'S ON YOUR RIGHT! TURN LEFT!"},
           Case{ahead, "", "", "IT SEES YOU! TURN "}}) {
         Stalker& stalker = *game().agent;
         const Vec3 at = player().object().position() + offset * 4.0f;
@@ -6302,6 +6610,14 @@ TEST_F(HouseEscape, FollowingTheToldTurnFromFacingItEndsItsLookInTime) {
     EXPECT_FALSE(stalker.chaseState->isLookCounting) << "still seen after " << spent << " s";
     EXPECT_GT(stalker.chaseState->untilStrike, 0);
     EXPECT_EQ(stalker.currentState, stalker.chaseState.get());
+    // Its look stops counting as it leaves the picture; the line goes on with the same turn till it is behind.
+    for (int step = 0; step < 40 && !stalker.isFacedAway(); ++step) {
+        const std::string line = screen.warning->text;
+        ASSERT_TRUE(line.ends_with("TURN LEFT!") || line.ends_with("TURN RIGHT!") || line.ends_with("BEHIND!")) << line;
+        player().lookAngles.y += (line.find("TURN LEFT") != std::string::npos ? -1.0f : 1.0f) * 90 * kStep;
+        play(fmt::format("wait {}", kStep));
+    }
+    EXPECT_FALSE(stalker.chaseState->isLookCounting);
     EXPECT_TRUE(stalker.isFacedAway());
     EXPECT_FALSE(screen.turnGauge->object().isActiveInTree());
     EXPECT_TRUE(screen.warning->text.starts_with("KEEP IT BEHIND YOU")) << screen.warning->text;
@@ -6333,9 +6649,9 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
     };
     const std::vector<std::string_view> adviceWords{"TURN", "LOOK AWAY", "HIDE", "GO TO", "RUN", "ESCAPE", "KEEP"};
     for (const auto& [isByAWardrobe, bearing, apart, advice] :
-         {Case{false, 180, 4, "KEEP IT BEHIND YOU"}, Case{false, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
+         {Case{false, 180, 4, "KEEP IT BEHIND YOU"}, Case{false, 30, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"},
           Case{false, 90, 1.8f, "IT'S TOO CLOSE!"}, Case{true, 90, 1.8f, "IT'S TOO CLOSE! HIDE!"},
-          Case{true, 90, 4, "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"}}) {
+          Case{true, 90, 4, "IT'S ON YOUR RIGHT! TURN LEFT!"}}) {
         if (isByAWardrobe) {
             standBeforeAWardrobe();
         } else {
@@ -6350,6 +6666,8 @@ TEST_F(HouseEscape, AChaseGivesOnePieceOfAdviceAtATimeInItsOrder) {
         std::string told(advice);
         if (const std::size_t at = told.find("TURN LEFT"); !isRightClear && at != std::string::npos)
             told.replace(at + 5, 4, "RIGHT");
+        if (const std::size_t at = told.find("ON YOUR RIGHT"); !isRightClear && at != std::string::npos)
+            told.replace(at + 8, 5, "LEFT");
         stalkerHeldInAChaseAt((flatAhead() * std::cos(turn) + right * std::sin(turn)) * apart);
         play("wait 0.1");
         const std::string where =
@@ -6583,11 +6901,12 @@ TEST_F(HouseEscape, TooCloseToTurnAwayOnlyHidingIsTold) {
             play("wait 0.1");
             ASSERT_EQ(stalker.currentState, stalker.chaseState.get());
             ASSERT_NEAR(glm::distance(stalker.object().position(), player().object().position()), apart, 0.2f);
-            ASSERT_TRUE(stalker.isFacedFromNear());
+            // Faced, out of the picture at the side, where its look does not count.
+            ASSERT_FALSE(stalker.isFacedAway());
+            ASSERT_FALSE(stalker.isInPlayersSight());
             const std::string told = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
             if (apart > 2) {
-                EXPECT_EQ(told, side == right ? "IT SEES YOU! TURN LEFT TILL IT'S BEHIND!"
-                                              : "IT SEES YOU! TURN RIGHT TILL IT'S BEHIND!");
+                EXPECT_EQ(told, side == right ? "IT'S ON YOUR RIGHT! TURN LEFT!" : "IT'S ON YOUR LEFT! TURN RIGHT!");
                 EXPECT_EQ(stalkerArrowWords(), "IT'S HERE");
                 continue;
             }
@@ -6848,8 +7167,18 @@ TEST_F(HouseEscape, ItsComingIsToldAndWhereItWillShowPointedOutBeforeItShows) {
                     const std::optional<Vec2> ring = screen.stalkerMarkAt();
                     EXPECT_TRUE(isArrow || ring) << where << ": where it comes is not shown";
                     if (ring) {
+                        // Beside the place, its arrow on the rim pointing there: read,
+                        // it does not draw the view onto the spot where the stalker will be faced.
                         const Camera& eye = *player().eyeCamera->get<Camera>();
-                        EXPECT_LT(glm::distance(*ring, Vec2(eye.worldToScreen(comesAt + Vec3(0, 1, 0)))), 2.0f);
+                        const Vec2 place(eye.worldToScreen(comesAt + Vec3(0, 1, 0)));
+                        EXPECT_NEAR(glm::distance(*ring, place), PlayScreen::kForetoldAside, 2.0f) << where;
+                        EXPECT_FALSE(screen.stalkerMark->screenRect().contains(place)) << where;
+                        ASSERT_TRUE(screen.stalkerMarkPointer->object().isActiveInTree()) << where;
+                        const Vec2 pointer = screen.stalkerMarkPointer->screenRect().centre();
+                        const Vec3 pointsTo = screen.stalkerMarkPointer->object().localRotation() * Vec3(0, 1, 0);
+                        EXPECT_GT(glm::dot(glm::normalize(Vec2(pointsTo)), glm::normalize(place - *ring)), 0.95f)
+                            << where;
+                        EXPECT_LT(glm::distance(pointer, place), glm::distance(*ring, place)) << where;
                         EXPECT_EQ(screen.stalkerMarkWords->text, "IT COMES HERE");
                     }
                     pointedByArrow += isArrow;
@@ -6921,7 +7250,8 @@ TEST_F(HouseEscape, WithTheKeyInHandTheLineKeepsItsOwnRow) {
     // The longest lines, which reach over the stick at rest and so stand aside along their row, towards DROP.
     const auto footOfTheLine = [&] {
         const Vec3 right = flatRight();
-        stalkerChasingStillAt(-right * 4.0f);
+        // In the picture to the left, where its look counts.
+        stalkerChasingStillAt((flatAhead() * 0.87f - right * 0.5f) * 4.0f);
         // Long enough for a line moved aside before to come back to its own place, as it does once that is clear.
         for (int step = 0; step < 25; ++step) {
             stalker.chaseState->untilStrike = 100;
@@ -7279,14 +7609,12 @@ TEST_F(HouseEscape, EveryCueOfAChaseFollowsTheStalkersOwnCount) {
                         EXPECT_FALSE(line.ends_with("TURN " + stalkerArrowSide() + "!")) << where << ": " << line;
                     }
                 }
-                // One ring at a time, each just while the stalker counts it: the look's eye over the dot or beside
-                // the arrow, never both, unless what the dot is on is read there.
+                // One ring at a time, each just while the stalker counts it: the look's eye over the dot, unless
+                // what the dot is on is read there.
                 const bool isLook = screen.lookMeter->object().isActiveInTree();
-                const bool isEdgeEye = screen.edgeLook->object().isActiveInTree();
                 const bool isAiming = screen.aimedRect().has_value();
-                EXPECT_FALSE(isLook && isEdgeEye) << where;
-                EXPECT_TRUE(!isNear || isLook || isEdgeEye || isAiming) << where;
-                EXPECT_TRUE(isNear || !(isLook || isEdgeEye)) << where;
+                EXPECT_TRUE(!isNear || isLook || isAiming) << where;
+                EXPECT_TRUE(isNear || !isLook) << where;
                 EXPECT_EQ(screen.awayMeter->object().isActiveInTree(), isAway && !isAiming) << where;
                 // As the line says, a step at a time, until faced away.
                 int steps = 0;
@@ -10010,7 +10338,7 @@ TEST_F(HouseEscape, TheRouteCardAndTheKeysPlaceStayWholeWhileADoorsPlaqueShowsUn
 }
 
 // A chase speaks with one voice at a time, as the priority in one place names it: while its look counts, IT SEES YOU,
-// by one eye, over the dot or beside its arrow, never both; otherwise where it is, with the ring of its leaving only
+// by the eye over the dot; otherwise where it is, with the ring of its leaving only
 // with the back to it; never the two rings at once. At the way out with the key the task waits in the corner's card
 // rather than take the line. Nothing of it stands over another, nor over the exit aimed at.
 TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
@@ -10050,10 +10378,8 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
                     ASSERT_NE(voice, ChaseVoice::None) << where_;
                     const bool isLook = screen.lookMeter->object().isActiveInTree();
                     const bool isAway = screen.awayMeter->object().isActiveInTree();
-                    const bool isEdgeEye = screen.edgeLook->object().isActiveInTree();
                     EXPECT_FALSE(isLook && isAway) << where_ << ": both rings";
-                    EXPECT_FALSE(isLook && isEdgeEye) << where_ << ": two eyes";
-                    EXPECT_TRUE(!(isLook || isEdgeEye) || voice == ChaseVoice::Seen) << where_;
+                    EXPECT_TRUE(!isLook || voice == ChaseVoice::Seen) << where_;
                     EXPECT_TRUE(!isAway || voice == ChaseVoice::Where) << where_;
                     const std::string line = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
                     if (voice == ChaseVoice::Seen) {
@@ -10073,7 +10399,6 @@ TEST_F(HouseEscape, AChaseSpeaksWithOneVoiceAtATime) {
                     std::vector<std::pair<std::string, std::vector<Rect>>> shown{
                         {"the look's ring", isLook ? partsOf(screen.lookMeter->object()) : std::vector<Rect>{}},
                         {"the ring of its leaving", isAway ? partsOf(screen.awayMeter->object()) : std::vector<Rect>{}},
-                        {"the eye by the arrow", partsOf(screen.edgeLook->object())},
                         {"the line", line.empty()
                                          ? std::vector<Rect>{}
                                          : std::vector<Rect>{screen.warningStrip->get<ui::Box>()->screenRect()}},

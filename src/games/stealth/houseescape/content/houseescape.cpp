@@ -122,6 +122,7 @@ Stalker& addStalker(Object& root) {
     agent.stalkerModel = animator;
     agent.rayOrigin = body.addChild("Sensor", {.at = {0, 1, 0}});
     agent.reachLayers = LayerMask{Layer(kDoorLayer), Layer(kExitLayer)};
+    agent.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
     agent.appearEffect = kit::effect(body, effects::smokeCloud, {.at = {0, 1, 0}, .colour = kPuff});
     auto& chase = body.addChild("Chase").add<AudioPlayer>();
     chase.playOnAwake = false;

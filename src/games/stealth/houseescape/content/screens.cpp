@@ -406,16 +406,6 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         }
         return std::nullopt;
     };
-    // Beside its arrow through a chase, the look's eye in its ring: a look that counts from off the screen is seen
-    // adding up where it comes from.
-    auto& edgeLook = ui::box(box, "EdgeLook", ui::centre({}, {130, 130}));
-    auto& edgeRing = kit::ringBar(edgeLook, ui::fill(), palette::coral);
-    edgeRing.fillAmount = 0;
-    kit::icon(edgeRing, "👁️", ui::centre({}, {74, 74}));
-    edgeLook.object().add<ui::Group>().takesTouches = false;
-    edgeLook.object().setActive(false);
-    screen.edgeLook = edgeLook;
-    screen.edgeLookFill = edgeRing;
     // In the picture behind a wall, or beyond the doorway's side, it is not seen: its arrow stays until it is.
     screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
     stalkerArrow.isSeen = [shown = Ref<PlayScreen>(screen)](Vec3) {
@@ -430,6 +420,14 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.stalkerMarkWords = kit::text(mark, "IT'S BEHIND THIS", ui::centre({0, 105}, {340, 50}), 36);
     screen.stalkerMarkWords->colour = palette::coral;
     screen.stalkerMark = mark.object().get<ui::Box>();
+    // Before it comes, the ring stands beside where it will show, and this points from the ring to the place.
+    auto& pointer = ui::picture(
+        mark,
+        kit::style::sharedPicture("houseescape mark pointer", 96,
+                                  [](Vec2 uv) { return kit::style::arrowheadAt(uv, palette::white, palette::coral); }),
+        ui::centre({}, {70, 70}));
+    pointer.object().setActive(false);
+    screen.stalkerMarkPointer = pointer.object().get<ui::Box>();
     mark.object().setActive(false);
     // Slid along the edge clear of the controls, an arrow may stand far from where it points: the words say it.
     // The side holds until the stalker clearly moves across, so that one pacing by the line does not flip the word.
@@ -456,7 +454,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         // Which way it faces, in the side's place: the arrow, on the edge it names and pointing so, says the side, and
         // the words keep their size.
         if (aside == "FACING AWAY" || aside == "FACING YOU") return icon + aside;
-        return icon + side + (aside.empty() ? "" : ": " + aside);
+        // Coming within its look's reach of the player, it comes near: said first, as what its coming means.
+        const std::string near = aside == "IT COMES" && shown && shown->isForetoldNear() ? "NEAR, " : "";
+        return icon + near + side + (aside.empty() ? "" : ": " + aside);
     };
     // It points as its word says, from the edge that the word names: at the left edge pointing left for LEFT, at
     // the bottom pointing down for BEHIND.
@@ -671,7 +671,8 @@ LoseScreen& addLose(ui::Parent hud) {
     kit::wallpaper(scene, Colour::hex(0x1c1030), Colour::hex(0x3a1f4a));
     kit::liveView(scene, ui::centre({-560, -40}, {760, 860}), buildCatchStage,
                   {.from = {0, 2.2f, 8}, .at = {0, 1.1f, 0}, .fieldOfView = 36, .resolution = 0.6f});
-    screen.bloodOverlay = kit::edgeGlow(box, palette::coral, kBloodReach);
+    // A rosy glow of the fair's own, between its coral and its pink, not a blood red.
+    screen.bloodOverlay = kit::edgeGlow(box, palette::coral.mixed(palette::pink, 0.5f), kBloodReach);
     auto& card = ui::box(box, "Card");
     screen.card = card.object().add<ui::Group>();
     // On a card, as the win's words are, with its title on a ribbon over it and why it caught the player under it.
