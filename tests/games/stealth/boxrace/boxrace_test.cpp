@@ -111,6 +111,12 @@ protected:
     static Vec3 bossPatchCentre() { return maths::flat(level().currentBoss->sight->object().position()); }
     /// How far round its middle the boss's patch sees.
     static float bossPatchRadius() { return level().currentBoss->sight->object().get<SphereCollider>()->radius(); }
+    /// Whether any leg of the walk `way` passes within `within` of `at`, over the ground.
+    static bool passes(const std::vector<Vec3>& way, Vec3 at, float within) {
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
+            if (maths::flatDistanceToSegment(at, way[leg], way[leg + 1]) < within) return true;
+        return false;
+    }
     /// The boss stood, facing as it faces, so that `at` lies this share of the way from its feet to its patch's middle.
     void standTheBossBy(Vec3 at, float share = 1) {
         Boss& boss = *level().currentBoss;
@@ -4342,11 +4348,6 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
     boss.idleFor = 1000;
     const Vec3 from = maths::flat(player.object().position());
     const std::vector<Vec3> straight = trail.walk(from, kGreenAreaPoint);
-    const auto passes = [](const std::vector<Vec3>& way, Vec3 at, float within) {
-        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
-            if (maths::flatDistanceToSegment(at, way[leg], way[leg + 1]) < within) return true;
-        return false;
-    };
     int blocked = 0, rerouted = 0;
     for (const Doorway& door : doorways()) {
         if (!passes(straight, door.middle, 1)) continue;
@@ -4389,11 +4390,6 @@ TEST_F(BoxRace, JustOutsideTheBerthRoundTheBossPatchTheWayStillGoesThroughAnothe
     boss.state = BossState::Idle;
     boss.waited = 0;
     boss.idleFor = 1000;
-    const auto passes = [](const std::vector<Vec3>& way, Vec3 at, float within) {
-        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
-            if (maths::flatDistanceToSegment(at, way[leg], way[leg + 1]) < within) return true;
-        return false;
-    };
     const auto arrives = [](const std::vector<Vec3>& way) {
         return way.size() >= 2 && maths::flatDistance(way.back(), kGreenAreaPoint) < 0.5f;
     };
