@@ -300,6 +300,8 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
         // warning says where it is, while there is time; with none, it says HIDE NOW alone.
         // Only of a boss truly near, its patch all but on the player: one far off and coming said that it stood
         // behind the wall beside the player, while the minimap showed it rooms away.
+        // Near but out of sight, it says so, as the arrow on it points the way: BOSS NEAR with nothing red on the
+        // screen read as a false alarm. With no time to lose its words are fewer, so that they read at a glance.
         const bool isPatchAtHand = lastPatchGap && *lastPatchGap < kPatchNearGap + kGoneMargin;
         const bool isWalled = isInTime && !isHunted && isPatchAtHand && isBossBehindAWall();
         const char* stayHidden =
@@ -308,7 +310,9 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
                            : isHidden ? stayHidden
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
                            : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"
-                                      : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
+                           : isBossOutOfSight && isBossOutOfSight()
+                               ? (isInTime ? "⚠ BOSS OUT OF SIGHT: HIDE!" : "⚠ OUT OF SIGHT: HIDE NOW!")
+                               : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
     }
     if (!isInDanger && !wasInDanger) return;
     // Hidden, the HIDE button is still: a swell would ask for a tap that would bring the player out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -162,6 +163,9 @@ public:
     /// under one of them is not in sight, and the arrow round the player points to it. The pieces along the top give
     /// way over it instead, and the warning steps off it.
     std::vector<Ref<ui::Box>> readOverTheBoss;
+    /// Whether the boss is out of sight and pointed to, by the arrow round the player and on the warning: then the
+    /// warning says so, where BOSS NEAR with nothing red on the screen read as a false alarm. Set with the guides.
+    std::function<bool()> isBossOutOfSight;
     /// The HIDE button, which swells with the warning.
     Ref<Object> hideButton;
     /// Within this of the boss, a boss that a piece of the HUD covers is ringed.

@@ -173,6 +173,15 @@ protected:
         sendBotsAway();
         return level().currentBoss->object().getInChildren<MeshRenderer>();
     }
+    /// The boss stood on the floor at `floor`'s height where its middle shows at `screen` on the room's view.
+    static void standTheBossUnder(Object& boss, Vec2 screen, float floor) {
+        const Camera& camera = roomCamera();
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+        const float middle = floor + kBossMiddle;
+        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
+        boss.setPosition({shown.x, floor, shown.z});
+    }
     /// The boss stood `distance` from the player along the floor's part of `direction`, and half a second played.
     void standTheBoss(Vec3 direction, float distance) {
         const Vec3 at = game().player->object().position();
@@ -930,12 +939,7 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimmi
     const Camera& camera = roomCamera();
     const Vec3 away = boss.position() + Vec3(500, 0, 500);
     const auto standUnder = [&](const Object& piece) {
-        const Vec2 screen = piece.get<ui::Box>()->screenRect().centre();
-        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
-        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
-        const float middle = away.y + kBossMiddle;
-        const Vec3 shown = close + (far - close) * ((middle - close.y) / (far.y - close.y));
-        boss.setPosition({shown.x, away.y, shown.z});
+        standTheBossUnder(boss, piece.get<ui::Box>()->screenRect().centre(), away.y);
         play("wait 0.6");
     };
     const std::vector<Object*> pieces{&*hud().hideButton, &*hud().lookSign, &*hud().icon->object().parent()};
@@ -978,6 +982,102 @@ TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimmi
     boss.setPosition({beside.x, away.y, beside.z});
     play("wait 0.6");
     expectDimmed(*hud().hideButton->get<kit::GivesWay>(), "HIDE over the boss's hand");
+}
+
+// Through the countdown the boss sleeps in sight, and the countdown's plate, LOOK and HIDE stood whole over it. They
+// give way over its figure as the pieces along the top do, their words still reading, and still take their touches.
+TEST_F(BoxRace, InTheCountdownItsPlateLookAndHideGiveWayToTheSleepingBossAndStillTakeTheirTouches) {
+    open(2, false);
+    sendBotsAway();
+    Object& boss = level().currentBoss->object();
+    const Vec3 away = boss.position() + Vec3(500, 0, 500);
+    const auto standUnder = [&](Vec2 screen) {
+        standTheBossUnder(boss, screen, away.y);
+        hud().countdownLeft = Hud::kCountdownSeconds - 1;
+        play("wait 0.6");
+        ASSERT_FALSE(game().isStartGame);
+    };
+    const Object& plate = *hud().bottomBlock;
+    const TouchPad& pad = *game().player->inputHandle->touchPad;
+    struct Piece {
+        const Object* holder;
+        Vec2 at;
+    };
+    for (const Piece& piece : {Piece{&plate, hud().countdownGroup->get<ui::Box>()->screenRect().centre()},
+                               Piece{&*hud().lookSign, pad.box().screenRect().centre()},
+                               Piece{&*hud().hideButton, hud().hideButton->get<ui::Box>()->screenRect().centre()}}) {
+        standUnder(piece.at);
+        ASSERT_TRUE(piece.holder->get<kit::GivesWay>()) << piece.holder->name << " never gives way";
+        const kit::GivesWay& way = *piece.holder->get<kit::GivesWay>();
+        EXPECT_TRUE(way.isOverAPlace()) << piece.holder->name;
+        EXPECT_LT(way.group->alpha, 0.9f) << piece.holder->name << " stood whole over the sleeping boss";
+        boss.setPosition(away);
+        hud().countdownLeft = Hud::kCountdownSeconds - 1;
+        play("wait 0.6");
+        expectWhole(way, piece.holder->name);
+    }
+
+    // Given way, the countdown's words read, and a drag that starts on its plate walks.
+    standUnder(hud().countdownGroup->get<ui::Box>()->screenRect().centre());
+    EXPECT_LT(plate.get<kit::GivesWay>()->group->alpha, 0.5f);
+    EXPECT_GT(drawnAlpha(hud().countdownText->object()), 0.9f) << "the countdown's words faded with its plate";
+    const Vec2 on = hud().countdownGroup->get<ui::Box>()->screenRect().centre();
+    const Vec3 from = game().player->object().position();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.4; release 0; wait 0.05", on.x, on.y, on.x + 60,
+                     on.y + 60, on.x + 120, on.y + 120));
+    EXPECT_GT(maths::flatDistance(game().player->object().position(), from), 1) << "a drag on the faded plate";
+
+    // Given way, LOOK turns the view on a drag, and HIDE hides at a tap.
+    standUnder(pad.box().screenRect().centre());
+    ASSERT_LT(hud().lookSign->get<kit::GivesWay>()->group->alpha, 0.9f);
+    const float heading = game().cameraHandle->lookAngle;
+    const Vec2 look = pad.box().screenRect().centre();
+    play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.05; release 0; wait 0.05", look.x, look.y,
+                     look.x - 60, look.y, look.x - 120, look.y));
+    EXPECT_NE(game().cameraHandle->lookAngle, heading) << "a drag on the faded LOOK";
+    standUnder(hud().hideButton->get<ui::Box>()->screenRect().centre());
+    ASSERT_LT(hud().hideButton->get<kit::GivesWay>()->group->alpha, 0.9f);
+    play("tap hide");
+    EXPECT_TRUE(game().player->isDisguised()) << "a tap on the faded HIDE";
+}
+
+// The wells of what is carried were see-through glass: a box, or the pink floor, behind an empty well read as a box
+// carried. Each is a solid slot with a rim; over the boss its plate gives way only so far, and its rim and the box in
+// it keep their strength, so that an empty slot reads empty and a full one full.
+TEST_F(BoxRace, TheWellsOfWhatIsCarriedReadAsSlotsEmptyOrFullWhateverLiesBehind) {
+    Object& boss = openAloneWithAStillBoss();
+    game().doubleCarry();
+    hud().showCarried(1);
+    play("wait 0.3");
+    const Vec3 away = boss.position() + Vec3(500, 0, 500);
+    const Object& full = *hud().icon->object().parent();
+    const Object& empty = *hud().secondSlot;
+    ASSERT_TRUE(full.isActiveInTree() && empty.isActiveInTree());
+    ASSERT_TRUE(hud().icon->object().isActiveInTree());
+    ASSERT_FALSE(hud().secondIcon->object().isActiveInTree()) << "the second well holds nothing";
+    // How solid a well's own plate is drawn: its colour through every group above it.
+    const auto plateAlpha = [](const Object& well) { return well.get<ui::Image>()->colour.a * drawnAlpha(well); };
+    const auto expectSlot = [&](const Object& well, std::string_view when) {
+        const Ref<Object> rim = well.findBelow("SlotRim");
+        ASSERT_TRUE(rim) << when;
+        EXPECT_GT(drawnAlpha(*rim), 0.9f) << "the rim faded " << when;
+        if (&well == &full) {
+            EXPECT_GT(drawnAlpha(hud().icon->object()), 0.9f) << "the box carried faded " << when;
+        }
+    };
+    for (const Object* well : {&full, &empty}) {
+        EXPECT_GT(plateAlpha(*well), 0.9f) << "see-through at rest";
+        expectSlot(*well, "at rest");
+    }
+    for (const Object* well : {&full, &empty}) {
+        standTheBossUnder(boss, well->get<ui::Box>()->screenRect().centre(), away.y);
+        play("wait 0.6");
+        expectGivenWay(*well->get<kit::GivesWay>(), well->name);
+        EXPECT_GT(plateAlpha(*well), 0.35f) << "so faint a box behind it read as in it";
+        expectSlot(*well, "over the boss");
+        boss.setPosition(away);
+        play("wait 0.6");
+    }
 }
 
 // The view has a control of its own: a pad, drawn, clear of the rest of the HUD and on top where it stands. A drag that
@@ -1115,6 +1215,47 @@ TEST_F(BoxRace, ThePlayersFastSignKeepsOffTheBossJustBeyond) {
         EXPECT_FALSE(kit::overlaps(body, fast->tag->screenRect())) << "over the boss " << beyond << " beyond";
     }
     EXPECT_GT(measured, 0) << "the sign went every time";
+}
+
+// The player's FAST stood over a friend's name, which went out under it, and over the other tags, which stepped aside
+// for it: it steps off a friend's name and every other tag, as they keep off one another, or hides.
+TEST_F(BoxRace, ThePlayersFastSignStepsOffAFriendsNameAndTheOtherTags) {
+    open(1);
+    leaveThePlayerAlone();
+    ASSERT_FALSE(level().livingBots.empty());
+    Bot& friendly = *level().livingBots.front();
+    friendly.object().setActive(true);
+    friendly.agent->setEnabled(false);
+    game().isSpeedBoosted = true;
+    const Ref<kit::ScreenTag> fast = tagSaying("⚡ FAST");
+    ASSERT_TRUE(fast);
+    const Camera& eye = roomCamera();
+    const Vec3 at = maths::flat(game().player->object().position());
+    const Vec3 across = maths::normalised(maths::flat(eye.object().right()));
+    const Vec3 beyond = maths::normalised(maths::flat(eye.object().forward()));
+    int named = 0;
+    // Beside the player, a little beyond and behind, and a step off to each side: each name stood where FAST did.
+    for (const Vec3& off : {across * 1.2f, -across * 1.2f, beyond * 1.5f, beyond * 2.5f + across * 0.8f, -beyond * 1.0f,
+                            across * 2.5f + beyond * 1.0f}) {
+        const Vec3 stand = at + off;
+        friendly.object().setPosition({stand.x, friendly.object().position().y, stand.z});
+        play("wait 0.3");
+        const std::string where = fmt::format("{}, {}", off.x, off.z);
+        const Rect name = friendsNamesShow(eye).at(0);
+        // Where FAST stands, it stands off the name, which then never goes out under it.
+        if (fast->tag->object().isActiveInTree()) {
+            EXPECT_FALSE(kit::overlaps(name, fast->tag->screenRect())) << "FAST over the name, " << where;
+            ++named;
+        }
+        // Nor over any other tag that shows.
+        for (const Ref<kit::ScreenTag>& other : hud().object().getAllInChildren<kit::ScreenTag>()) {
+            if (other == fast || !other->tag->object().isActiveInTree() || !fast->tag->object().isActiveInTree())
+                continue;
+            EXPECT_FALSE(kit::overlaps(other->tag->screenRect(), fast->tag->screenRect()))
+                << "FAST over " << other->tag->object().get<ui::Label>()->text << ", " << where;
+        }
+    }
+    EXPECT_GT(named, 2) << "FAST went nearly every time";
 }
 
 // HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
@@ -1310,7 +1451,7 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
     const kit::EdgeMarkers& markers = bossArrows();
     const Camera& camera = roomCamera();
     const Vec2 screen = Screen::size();
-    int warned = 0, unseenInPicture = 0;
+    int warned = 0, unseenInPicture = 0, pointedTo = 0;
     // All over the middle room, by its walls too, behind which the boss may stand hidden.
     std::vector<Vec3> stands;
     for (float x = -12; x <= 12; x += 4) {
@@ -1341,11 +1482,34 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
                 }
                 const bool pointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
                 if (inPicture && !seen) ++unseenInPicture;
-                EXPECT_TRUE(seen || pointed) << stand.x << ", " << stand.z << ": " << degrees << " degrees, " << apart;
+                const std::string where = fmt::format("{}, {}: {} degrees, {}", stand.x, stand.z, degrees, apart);
+                EXPECT_TRUE(seen || pointed) << where;
+                // The warning itself points the way while the arrow does, as the arrow does, and says that the boss
+                // is out of sight; with the boss in sight it neither points nor says so.
+                const Ref<Object> pointer = hud().dangerMark->findBelow("WarningPointer");
+                ASSERT_TRUE(pointer);
+                EXPECT_EQ(pointer->isActiveInTree(), pointed) << where;
+                const std::string& said = hud().dangerText->text;
+                const bool isOutOfSight = said.find("OUT OF SIGHT") != std::string::npos;
+                if (!pointed) {
+                    EXPECT_FALSE(isOutOfSight) << said << ", " << where;
+                    continue;
+                }
+                ++pointedTo;
+                const Vec3 arrowTip = markers.arrows.front()->object().rotation() * Vec3(0, 1, 0);
+                const Vec3 pointerTip = pointer->children().front()->rotation() * Vec3(0, 1, 0);
+                EXPECT_GT(glm::dot(Vec2(arrowTip), Vec2(pointerTip)), 0.99f) << where;
+                if (said.find("BOSS NEAR") != std::string::npos) ADD_FAILURE() << said << " out of sight, " << where;
+                // And stands on the screen whole, beside the warning's words, not over them.
+                const Rect round = pointer->get<ui::Box>()->screenRect();
+                const Rect shown{Vec2(0), Screen::size()};
+                EXPECT_TRUE(shown.contains(round.min) && shown.contains(round.max)) << where;
+                EXPECT_FALSE(round.overlaps(hud().dangerText->box().screenRect())) << where;
             }
         }
     }
     EXPECT_GT(warned, 40);
+    EXPECT_GT(pointedTo, 10);
     // Otherwise nothing here tried a boss in the picture but hidden.
     EXPECT_GT(unseenInPicture, 0);
 }
@@ -7534,7 +7698,8 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
     // Whole on its plate, as the longest of its other words, and larger than the news and the counts, so that it is
     // read at a glance: at the size of the news it was not seen until the boss was upon the player.
     ui::Label& words = *hud().dangerText;
-    for (const std::string_view said : {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!"}) {
+    for (const std::string_view said :
+         {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!", "⚠ BOSS OUT OF SIGHT: HIDE!"}) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }

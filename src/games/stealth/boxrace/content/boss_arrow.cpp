@@ -22,6 +22,8 @@ constexpr int kBossSeenParts = 2;
 constexpr float kGlowOverThePatch = 0.2f;
 constexpr int kPatchPointsUnderTheGlow = 6;
 
+/// The round that points the way on the warning stands this many of its own breadths out beyond the warning's left end.
+constexpr float kWarningPointerGap = 0.65f;
 /// The boss's arrow at the edge, in its red, rimmed dark on its light ground: a plain head on a short shaft, pointing
 /// up, whose way reads at any turn, where a notched head alone read as a three-pronged star.
 Colour bossArrowAt(Vec2 uv) {
@@ -35,6 +37,11 @@ Colour bossArrowAt(Vec2 uv) {
     const float head = std::min({toEdge(tip, left), toEdge(left, right), toEdge(right, tip)});
     const float shaft = std::min({uv.x - 0.35f, 0.65f - uv.x, uv.y - 0.06f, 0.52f - uv.y});
     return kit::style::rimmedShape(palette::ink, palette::coral, std::max(head, shaft), kRim, kBlur);
+}
+
+/// The boss's arrow, drawn once for the arrow round the player and the warning's round.
+Sprite bossArrowPicture() {
+    return kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
 }
 
 /// How much of the glow standing at `at`, its red reaching `reach` round it, is kept over the boss's patch: over the
@@ -118,7 +125,42 @@ private:
     }
 };
 
+/// The warning points the way to the boss, as the arrow round the player does, while the boss is out of sight: told
+/// that it was near with nothing red on the screen, a newcomer looked for it and found nothing. A round at the
+/// warning's left end, its arrow turned as the one round the player.
+class WarningPoints : public Component {
+public:
+    Ref<kit::EdgeMarkers> arrows;
+    Ref<Object> pointer;
+    Ref<Object> head;
+
+private:
+    void onLateFrame() override {
+        if (!pointer || !head) return;
+        const bool isPointing = arrows && !arrows->arrows.empty() && arrows->arrows.front()->object().isActiveInTree();
+        pointer->setActive(isPointing);
+        if (isPointing) head->setLocalEuler(arrows->arrows.front()->object().localEuler());
+    }
+};
+
 }  // namespace
+
+void Guides::addWarningPointer() {
+    Object& plate = *screens.dangerMark;
+    const float height = plate.get<ui::Box>()->size().y;
+    auto& round = ui::panel(plate, ui::left({-height * kWarningPointerGap, 0}, Vec2(height)), palette::cream,
+                            {.radius = ui::kRound, .outline = 5, .outlineColour = palette::coral, .shadow = 5});
+    round.object().name = "WarningPointer";
+    ui::Image& head = ui::picture(round, bossArrowPicture(), ui::fill(10));
+    auto& points = plate.add<WarningPoints>();
+    points.arrows = *arrows;
+    points.pointer = round.object();
+    points.head = head.object();
+    round.object().setActive(false);
+    screens.isBossOutOfSight = [arrows = Ref<kit::EdgeMarkers>(*arrows)] {
+        return arrows && !arrows->arrows.empty() && arrows->arrows.front()->object().isActiveInTree();
+    };
+}
 
 void Guides::addArrow() {
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming. Large,
@@ -157,7 +199,7 @@ void Guides::addArrow() {
     arrows->glowsUnder = glows;
     arrows->glowKept = [camera = camera](Vec2 at, float reach) { return glowKeptOverThePatch(*camera, at, reach); };
     // An arrow with a shaft rather than a triangle, whose narrow tip could be taken for its tail.
-    arrows->picture = kit::style::sharedPicture("boxrace boss arrow", 96, bossArrowAt);
+    arrows->picture = bossArrowPicture();
     // The boss is seen, and needs no arrow, while most of it shows on the screen with no wall or crate between: it
     // senses the player through walls, so a warning of a boss in the next room, or just below the bottom edge, still
     // shows which way it is.

@@ -159,6 +159,29 @@ private:
     std::vector<Ref<MeshRenderer>> putOut_;
 };
 
+/// Where a friend's name, `tag`, shows on the screen, with room round it: its words' own size in the world, brought to
+/// the screen as near as the friend stands. A fixed size was too small for a friend close to a view pulled in against
+/// a wall, whose name ran into TEAM.
+std::optional<Rect> nameShownAt(const Camera& camera, const Object& tag) {
+    const Vec3 middle = tag.position();
+    const Vec3 seen = camera.worldToScreen(middle);
+    if (seen.z <= 0) return std::nullopt;
+    const Ref<ui::Label> words = tag.get<ui::Label>();
+    const Vec2 size = words ? words->preferredSize() : Vec2(0);
+    const Vec3 side = camera.worldToScreen(middle + camera.object().right() * (size.x / 2));
+    const Vec3 top = camera.worldToScreen(middle + camera.object().up() * (size.y / 2));
+    const Vec2 own(glm::distance(Vec2(side), Vec2(seen)), glm::distance(Vec2(top), Vec2(seen)));
+    const Vec2 half = glm::max(own + Vec2(kNameRoom), kNameHalf);
+    return Rect{Vec2(seen) - half, Vec2(seen) + half};
+}
+
+/// Whether a bot's name may show for what it is and where it stands: near the player, alive and not hiding, while the
+/// race is on.
+bool isNameNear(const Bot& bot, const Player& player, const GameManager* game) {
+    return (!game || !game->isOver()) && !bot.isDead && !bot.isHidden &&
+           maths::flatDistance(bot.object().position(), player.object().position()) < kNameReach;
+}
+
 /// Shows a bot's name only near the player, and only while the race is on: the close-up of the player being caught
 /// would blow a near name up across the screen. A dead bot's name goes with it, and so does a hiding one's, which
 /// would stand out of its box; nor does a name lie over a button or a word of the HUD, which it would cross, nor across
@@ -173,9 +196,11 @@ private:
         if (!player) return;
         const GameManager* game = GameManager::instance.get();
         const Bot* bot = object().get<Bot>().get();
-        tag->setActive((!game || !game->isOver()) && (!bot || (!bot->isDead && !bot->isHidden)) &&
-                       maths::flatDistance(object().position(), player->object().position()) < kNameReach &&
-                       !isUnderAWordOfTheHud(game) && !isCutByTheEdge(game));
+        const bool isNear =
+            bot ? isNameNear(*bot, *player, game)
+                : (!game || !game->isOver()) &&
+                      maths::flatDistance(object().position(), player->object().position()) < kNameReach;
+        tag->setActive(isNear && !isUnderAWordOfTheHud(game) && !isCutByTheEdge(game));
     }
 
     /// A name that would cross the screen's edge shows cut, and is not shown.
@@ -188,21 +213,7 @@ private:
         return !around || around->min.x < 0 || around->min.y < 0 || around->max.x > size.x || around->max.y > size.y;
     }
 
-    /// Where the name shows on the screen, with room round it: its words' own size in the world, brought to the
-    /// screen as near as the friend stands. A fixed size was too small for a friend close to a view pulled in against
-    /// a wall, whose name ran into TEAM.
-    std::optional<Rect> shownAt(const Camera& camera) const {
-        const Vec3 middle = tag->position();
-        const Vec3 seen = camera.worldToScreen(middle);
-        if (seen.z <= 0) return std::nullopt;
-        const Ref<ui::Label> words = tag->get<ui::Label>();
-        const Vec2 size = words ? words->preferredSize() : Vec2(0);
-        const Vec3 side = camera.worldToScreen(middle + camera.object().right() * (size.x / 2));
-        const Vec3 top = camera.worldToScreen(middle + camera.object().up() * (size.y / 2));
-        const Vec2 own(glm::distance(Vec2(side), Vec2(seen)), glm::distance(Vec2(top), Vec2(seen)));
-        const Vec2 half = glm::max(own + Vec2(kNameRoom), kNameHalf);
-        return Rect{Vec2(seen) - half, Vec2(seen) + half};
-    }
+    std::optional<Rect> shownAt(const Camera& camera) const { return nameShownAt(camera, *tag); }
 
     bool isUnderAWordOfTheHud(const GameManager* game) const {
         if (!game || !game->cameraHandle || !game->hud || !game->inputHandle) return false;
@@ -752,6 +763,20 @@ Player& addPlayer(Object& root, GameManager& game) {
     player.disguise->setActive(false);
     player.inputHandle = object.add<Controls>();
     return player;
+}
+
+std::vector<Rect> friendsNamesShow(const Camera& camera) {
+    std::vector<Rect> shown;
+    const LevelManager* level = LevelManager::instance.get();
+    const Player* player = Player::instance.get();
+    if (!level || !player) return shown;
+    for (const Ref<Bot>& bot : level->livingBots) {
+        if (!bot || !bot->nameTag || !bot->object().isActiveInTree() ||
+            !isNameNear(*bot, *player, GameManager::instance.get()))
+            continue;
+        if (const std::optional<Rect> at = nameShownAt(camera, bot->nameTag->object())) shown.push_back(*at);
+    }
+    return shown;
 }
 
 Template botTemplate() {

@@ -10,6 +10,8 @@ namespace {
 constexpr float kStickGivesWayAlpha = 0.3f;
 /// The buttons under the thumb fade less, so that their words still read.
 constexpr float kButtonGivesWayAlpha = 0.45f;
+/// A well of what is carried, faded over what it gives way to: its dark plate still marks it as a slot.
+constexpr float kWellGivesWayAlpha = 0.45f;
 /// How far the news fades over the boss or a box: faded further, its words turned pink on a pink floor.
 constexpr float kNewsGivesWayAlpha = 0.42f;
 /// The shares of a doorway's height that show it: its mat, the door's middle and the top of its frame. Not the posts'
@@ -119,13 +121,19 @@ std::vector<Vec3> playerAndGreen(const Ref<GameManager>& game, const Ref<Camera>
 
 /// What the buttons low down give way to: the player and the green area on a coarse grid. Over every corner of the
 /// green floor, HIDE and LOOK stood faded through the countdown, and read as switched off.
+/// And the boss's patch's taped edge, as the pieces along the top: LOOK and HIDE stood whole over the edge of the red
+/// that came up under them.
 std::vector<Vec3> underTheButtons(const Ref<GameManager>& game, const Ref<Camera>& camera) {
-    return playerAndGreen(game, camera, 1);
+    std::vector<Vec3> places = playerAndGreen(game, camera, 1);
+    const std::vector<Vec3> edge = patchEdge();
+    places.insert(places.end(), edge.begin(), edge.end());
+    return places;
 }
 
 }  // namespace
 
 void Guides::addFades() {
+    fadeCountdown();
     fadeNews();
     fadeSign();
     fadeStick();
@@ -159,6 +167,13 @@ void Guides::fadeNews() const {
     });
     news.fadedAlpha = kNewsGivesWayAlpha;
     news.outlines = bossFigure;
+}
+
+void Guides::fadeCountdown() const {
+    // The countdown's plate, low on the screen where the boss sleeps ahead of the player, gives way over it and its
+    // patch's taped edge as the pieces along the top do, its words and the first lesson's still reading: the plate
+    // stood whole over the boss's feet and the red, just as it said where the boss would see.
+    givesWayToo(*screens.bottomBlock, patchEdge, kTopGivesWayAlpha);
 }
 
 void Guides::fadeSign() const {
@@ -229,7 +244,7 @@ void Guides::fadeHideAndHidden() const {
         *screens.hideButton,
         [game = Ref<GameManager>(game), camera = camera] {
             const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
-            return isWarned ? std::vector<Vec3>{} : underTheButtons(game, camera);
+            return isWarned ? patchEdge() : underTheButtons(game, camera);
         },
         kButtonGivesWayAlpha)
         .isNeeded = isHideNeeded;
@@ -243,11 +258,19 @@ void Guides::fadeCarried() const {
     // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
     // over the area it named, and over the boss and the player, where they stood whole over the boss as it came. The
     // well of what is carried, which sends the player there, takes a fine grid of its floor.
+    // A well's plate fades only so far, and its rim and the box in it keep their strength, so that it still reads as a
+    // slot, empty or full: faded further with all in it, a box of the rooms behind an empty well read as carried.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
-        givesWayToo(
+        kit::GivesWay& way = givesWayToo(
             *piece,
             [game = Ref<GameManager>(game), camera = camera] { return playerAndGreen(game, camera, kGreenShowsSteps); },
-            kStickGivesWayAlpha);
+            piece == &*screens.carryingCaption ? kStickGivesWayAlpha : kWellGivesWayAlpha);
+        if (piece == &*screens.carryingCaption) continue;
+        for (const Ref<Object>& part : piece->children()) {
+            const Ref<ui::Group> own =
+                part->get<ui::Group>() ? part->get<ui::Group>() : Ref<ui::Group>(part->add<ui::Group>());
+            own->unfadedBy = way.group;
+        }
     }
 }
 

@@ -85,10 +85,12 @@ void Guides::addTags() {
     bossTag = &addBossTag();
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
     // the wardrobe's, each stepping off those before it or hiding.
+    // FAST, which only says that a booster is at work, comes last, and steps off them all: made before the green
+    // area's sign and the wardrobe's hint, it stood over them as they stepped aside for it.
     you->keepClearOfTags = {*bossTag};
-    fast->keepClearOfTags = {*bossTag, *you};
-    sign->keepClearOfTags = {*bossTag, *you, *fast};
-    wardrobeHint->keepClearOfTags = {*bossTag, *you, *fast, *sign};
+    sign->keepClearOfTags = {*bossTag, *you};
+    wardrobeHint->keepClearOfTags = {*bossTag, *you, *sign};
+    fast->keepClearOfTags = {*bossTag, *you, *sign, *wardrobeHint};
     // And each steps up, down or aside off the boss's arrow, which points true where it stands, or hides: the arrow
     // kept clear of the green area's sign where it found room on its line, and where it found none it stood over
     // BOXES HERE, which read as OXES HERE.
@@ -120,6 +122,11 @@ kit::ScreenTag& Guides::addFastTag() const {
                                    // The player's own: never over the boss, where it read as the boss being fast.
                                    std::vector<Rect> rects = boxesShow(camera);
                                    for (const Rect& boss : bossShows(camera)) rects.push_back(boss);
+                                   // Nor over a friend's name, which went out under it, and FAST read as the
+                                   // friend's.
+                                   if (camera) {
+                                       for (const Rect& name : friendsNamesShow(*camera)) rects.push_back(name);
+                                   }
                                    return rects;
                                },
                            .reachBelow = kFastReachBelow});

@@ -94,13 +94,16 @@ Guides::Guides(GameManager& game, ui::Parent hud, Hud& screens, const MiniMapCam
         if (!hunter || !game->isStartGame || game->isOver()) return {};
         return hunter->object().position() + Vec3(0, kBossMiddle, 0);
     };
-    // The boss's figure, from its feet to the top of its head and from hand to hand, while it hunts: what all that
-    // stands over the rooms gives way to, by one rule. Points taken up its middle let its feet pass under CARRYING, and
-    // the top of its head under HIDDEN, with the words standing whole over it.
-    bossFigure = [boss = boss, camera = camera]() -> std::vector<Rect> {
+    // The boss's figure, from its feet to the top of its head and from hand to hand, from the countdown on: what all
+    // that stands over the rooms gives way to, by one rule. Points taken up its middle let its feet pass under
+    // CARRYING, and the top of its head under HIDDEN, with the words standing whole over it. Asleep through the
+    // countdown it is what the player learns to keep from, and the countdown's plate, LOOK and HIDE stood over it.
+    bossFigure = [boss = boss, camera = camera, game = Ref<GameManager>(game)]() -> std::vector<Rect> {
         const LevelManager* level = LevelManager::instance.get();
+        if (!camera || !level || !level->currentBoss || game->isOver()) return {};
+        if (!game->isStartGame) return bossShows(camera);
         const std::optional<Vec3> at = boss();
-        if (!at || !camera || !level || !level->currentBoss) return {};
+        if (!at) return {};
         return bossOutline(*camera, *level->currentBoss, *at - Vec3(0, kBossMiddle, 0));
     };
 }
@@ -118,6 +121,7 @@ void addGuides(GameManager& game, ui::Parent hud, Hud& screens, const MiniMapCam
     Guides guides(game, hud, screens, minimap);
     guides.addSign();
     guides.addArrow();
+    guides.addWarningPointer();
     guides.addFades();
     guides.addTopGivingWay();
     guides.addRings();

@@ -8,6 +8,10 @@
 
 namespace funfair::boxrace {
 
+/// The plates and icons along the top, and the countdown's, over the boss or its patch's edge: faint enough that the
+/// boss reads through them, while their words keep their strength.
+inline constexpr float kTopGivesWayAlpha = 0.25f;
+
 /// The guides over the rooms: the green area's sign, the boss's arrow with the glow at the screen's edge, what gives
 /// way over the boss, the player, the boxes and the green area, the rings round what a button covers, and the tags
 /// over the player, a wardrobe and the boss. Each step makes one guide, in the order that `addGuides` calls them: a
@@ -21,6 +25,8 @@ public:
     /// The arrow round the player that points at the boss, the glow at the screen's edge on its side, and the lesson
     /// standing aside where the arrow finds no room (boss_arrow.cpp).
     void addArrow();
+    /// The way to the boss on the warning, while the arrow points to it out of sight (boss_arrow.cpp).
+    void addWarningPointer();
     /// What gives way over the boss, the player, the boxes, the doorways and the green area: the news, the sign, the
     /// stick, LOOK, HIDE, HIDDEN and what is carried (guide_fades.cpp).
     void addFades();
@@ -51,7 +57,7 @@ public:
     std::function<std::vector<Rect>()> keptClear;
     /// The boss's middle, while it hunts.
     std::function<std::optional<Vec3>()> boss;
-    /// The boss's figure on the screen while it hunts, which all that stands over the rooms gives way to.
+    /// The boss's figure on the screen from the countdown on, which all that stands over the rooms gives way to.
     std::function<std::vector<Rect>()> bossFigure;
     /// Made by the steps, for those after them.
     kit::ScreenTag* sign = nullptr;
@@ -69,6 +75,7 @@ private:
     kit::GivesWay& givesWayToo(Object& piece, std::function<std::vector<Vec3>()> places, float alpha) const;
     /// The boss's figure and the boxes that show, which the stick and LOOK give way to.
     std::function<std::vector<Rect>()> bossAndBoxes() const;
+    void fadeCountdown() const;
     void fadeNews() const;
     void fadeSign() const;
     void fadeStick() const;

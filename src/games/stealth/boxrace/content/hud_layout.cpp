@@ -46,6 +46,12 @@ constexpr float kNewsBacking = 0.98f;
 /// The plates of the counts and the clock at rest: all but solid, so that nothing of the rooms shows through behind
 /// their figures, where the kit's smoke let a wall or a box show through a 6 and read as part of it.
 constexpr Colour kTopPlate = palette::ink.withAlpha(0.94f);
+/// The rim within each well of what is carried, which marks it as a slot, empty or full: in from the well's edge, its
+/// breadth and its light.
+constexpr float kSlotRimInset = 10;
+constexpr float kSlotRimRadius = 28;
+constexpr float kSlotRim = 4;
+constexpr Colour kSlotRimColour = palette::cream.withAlpha(0.7f);
 /// The dark pill behind a control's caption, and how far it reaches beyond the words.
 constexpr float kCaptionBacking = 0.5f;
 constexpr float kCaptionPad = 14;
@@ -196,11 +202,20 @@ Object& addWarning(ui::Parent hud) {
 
 void addCarried(ui::Parent hud, Hud& screens) {
     for (const Colour look : kBoxLooks) screens.boxIcons.push_back(kit::propIcon(kMysteryBox, look));
-    const Colour glass = palette::ink.withAlpha(0.35f);
-    // Under the minimap's key.
-    ui::Image& first = kit::well(hud, ui::topRight({-250, -kCarriedTop}, {130, 130}), glass);
+    // Under the minimap's key, each well on a solid plate of the top's, rimmed within as a slot: on see-through glass
+    // a box or a pink floor behind an empty well read as a box carried. An empty well shows its dark plate and rim
+    // alone; a full one, its box over them.
+    const auto slot = [&](float right) -> ui::Image& {
+        ui::Image& well = kit::well(hud, ui::topRight({right, -kCarriedTop}, {130, 130}), kTopPlate);
+        ui::panel(well, ui::fill(kSlotRimInset), colours::clear,
+                  {.radius = kSlotRimRadius, .outline = kSlotRim, .outlineColour = kSlotRimColour})
+            .object()
+            .name = "SlotRim";
+        return well;
+    };
+    ui::Image& first = slot(-250);
     screens.icon = ui::picture(first, screens.boxIcons.front(), ui::fill(8));
-    ui::Image& second = kit::well(hud, ui::topRight({-100, -kCarriedTop}, {130, 130}), glass);
+    ui::Image& second = slot(-100);
     screens.secondIcon = ui::picture(second, screens.boxIcons.front(), ui::fill(8));
     screens.secondSlot = second.object();
     // Under the wells, what they hold: they are not buttons. In a box of its own, which fades as its words do.

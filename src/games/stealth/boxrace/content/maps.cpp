@@ -722,15 +722,17 @@ void addGreenArea(Object& root, Map& map) {
         .setLayer(Layer(kMiniMapLayer));
 }
 
-/// Beyond the outer walls, a lawn out to the room's edge, striped so that motion shows, with low bushes and flowers
-/// along the walls: the rooms' own floor running on past the map read as more rooms, half the screen bare floor by a
-/// corner. Low, so that nothing outside stands taller than a wall between the view and a player by it.
-constexpr Colour kLawn = palette::grass;
-constexpr Colour kLawnShade = palette::leaf;
+/// Beyond the outer walls, a lawn out to the room's edge, striped so that motion shows, with low bushes along the
+/// walls: the rooms' own floor running on past the map read as more rooms, half the screen bare floor by a corner.
+/// Low, so that nothing outside stands taller than a wall between the view and a player by it.
+/// Scenery, calmer than the rooms: a soft green, its stripes a shade apart, where grass on leaf green and a row of
+/// flowers, turned into view on LOOK, drew the eye off the rooms.
+constexpr Colour kLawn = palette::grass.mixed(palette::leaf, 0.3f).mixed(palette::cream, 0.22f);
+constexpr Colour kLawnShade = kLawn.darker(0.07f);
 constexpr float kLawnLift = 0.02f;
 constexpr float kLawnStripeWidth = 3;
-/// Along each outer wall, a bush or a tuft of flowers every so far, this far out from its face.
-constexpr float kShrubSpacing = 7;
+/// Along each outer wall, a bush every so far, this far out from its face.
+constexpr float kShrubSpacing = 11;
 constexpr float kShrubOut = 2.5f;
 
 void addLawn(Object& root, Object& still, const Plan& plan) {
@@ -757,11 +759,10 @@ void addLawn(Object& root, Object& still, const Plan& plan) {
     strip({-out, -out}, {out, lowest.y});
     strip({-out, lowest.y}, {lowest.x, highest.y});
     strip({highest.x, lowest.y}, {out, highest.y});
-    // Bushes and flowers along the walls outside, in turn.
+    // Bushes along the walls outside.
     int turn = 0;
     const auto shrub = [&](Vec2 at) {
-        const kit::Prop& kind = turn++ % 2 == 0 ? props::bush : props::flowers;
-        kit::prop(still, kind, {.at = {at.x, 0, at.y}, .yaw = 37.0f * static_cast<float>(turn)});
+        kit::prop(still, props::bush, {.at = {at.x, 0, at.y}, .yaw = 37.0f * static_cast<float>(++turn)});
     };
     for (float along = lowest.x + kShrubSpacing / 2; along < highest.x; along += kShrubSpacing) {
         shrub({along, highest.y + kShrubOut});

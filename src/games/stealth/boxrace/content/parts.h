@@ -69,6 +69,9 @@ void buildCoverPlace(Object& parent);
 // cast.cpp
 Player& addPlayer(Object& root, GameManager& game);
 Template botTemplate();
+/// Where the names of the friends near the player would show on the screen, with room round them, as far as what they
+/// are and where they stand go: the player's own tags step off them, rather than put them out.
+std::vector<Rect> friendsNamesShow(const Camera& camera);
 /// The boss, in two models; the first watches a narrower view than the second.
 std::vector<Template> bossTemplates();
 Template boxTemplate();

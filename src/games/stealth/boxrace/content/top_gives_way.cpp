@@ -6,9 +6,6 @@
 namespace funfair::boxrace {
 namespace {
 
-/// The plates and icons along the top, over the boss or its patch's edge: faint enough that the boss reads through
-/// them, while their words keep their strength.
-constexpr float kTopGivesWayAlpha = 0.25f;
 /// The home button, shell's own, eases to its alpha at this rate, each second.
 constexpr float kHomeRate = 10;
 /// Where the warning may step to off the boss, from where it rests, in the order tried: down under it, and further
