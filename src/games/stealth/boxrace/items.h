@@ -102,6 +102,13 @@ public:
     /// of them took most of a frame's logic to find.
     std::vector<Ref<Door>> doors;
     std::vector<Ref<HidingPlace>> hidingPlaces;
+    /// A round piece of the dressing, such as a toy drum, that a walk slides round: where it stands, and how far its
+    /// side stands from its middle.
+    struct RoundPiece {
+        Ref<Object> piece;
+        float radius = 0;
+    };
+    std::vector<RoundPiece> roundPieces;
     /// The lamps within this of the player are lit.
     float lightDistance = 14;
     Ref<Player> player;

@@ -161,7 +161,7 @@ void Player::walk() {
     const Object& rig = cameraHandle->object();
     Vec3 direction = maths::flat(rig.forward()) * input.y + maths::flat(rig.right()) * input.x;
     moveDirection = direction;
-    characterController->move(funnelled(direction) * speed * Time::delta());
+    characterController->move(slidRound(funnelled(direction)) * speed * Time::delta());
     const bool moves = glm::length(direction) > kStill;
     if (moves) {
         // Round to the walk at a bounded pace, not at once: a figure that flipped to face a key pressed aside read as
@@ -189,12 +189,9 @@ Vec3 Player::funnelled(Vec3 direction) const {
     constexpr float kThrough = 0.42f;
     // How far inside the gap's side the walk is turned to, so that the body clears the round end of the wall.
     constexpr float kInside = 0.35f;
-    const float pace = glm::length(direction);
-    const Ref<Map> map = gameManager->levelManager ? gameManager->levelManager->currentMap : Ref<Map>{};
-    if (pace <= kStill || !map) return direction;
-    const Vec3 heading = direction / pace;
-    const Vec3 at = maths::flat(object().position());
-    const float breadth = characterController ? characterController->radius() : 0;
+    const std::optional<Stride> stride = strideOf(direction);
+    if (!stride) return direction;
+    const auto& [map, pace, heading, at, breadth] = *stride;
     std::optional<Vec3> aim;
     float nearest = kFunnelDepth;
     for (const Ref<Door>& door : map->doorways) {
@@ -218,6 +215,36 @@ Vec3 Player::funnelled(Vec3 direction) const {
     // Towards the nearest point of the gap on the wall's line: gently from afar, and along the wall's face, sliding
     // round the end of the wall and in, once at it.
     return maths::normalised(*aim - at) * pace;
+}
+
+std::optional<Player::Stride> Player::strideOf(Vec3 direction) const {
+    const float pace = glm::length(direction);
+    const Ref<Map> map = gameManager->levelManager ? gameManager->levelManager->currentMap : Ref<Map>{};
+    if (pace <= kStill || !map) return std::nullopt;
+    return Stride{.map = map,
+                  .pace = pace,
+                  .heading = direction / pace,
+                  .at = maths::flat(object().position()),
+                  .breadth = characterController ? characterController->radius() : 0};
+}
+
+Vec3 Player::slidRound(Vec3 direction) const {
+    const std::optional<Stride> stride = strideOf(direction);
+    if (!stride) return direction;
+    const auto& [map, pace, heading, at, breadth] = *stride;
+    for (const Map::RoundPiece& round : map->roundPieces) {
+        if (!round.piece || !round.piece->isActiveInTree()) continue;
+        const Vec3 towards = maths::flat(round.piece->position()) - at;
+        const float apart = glm::length(towards);
+        if (apart <= kStill || apart >= round.radius + breadth + kRoundReach) continue;
+        const Vec3 inward = towards / apart;
+        if (glm::dot(heading, inward) <= 0) continue;
+        // Against its side the walk met a face of it almost square, slid along it hardly at all, and stood there as
+        // though snagged: round it, as round a wall's end into a doorway.
+        const Vec3 right = maths::normalised(glm::cross(axis::up, inward));
+        return (glm::dot(heading, right) >= 0 ? right : -right) * pace;
+    }
+    return direction;
 }
 
 void Player::onTriggerEnter(Collider& other) {

@@ -21,6 +21,7 @@ class GameManager;
 class Controls;
 class MysteryBox;
 class Door;
+class Map;
 
 /// A place to hide from the boss, such as a wardrobe; its doors, if it has them, swing open and shut.
 class HidingPlace : public Component {
@@ -111,6 +112,21 @@ public:
     static constexpr float kFunnelDepth = 5.5f;
     /// The walk turned in towards the gap of the doorway that it is aimed at, given the walk that the stick asks for.
     Vec3 funnelled(Vec3 direction) const;
+    /// A walk within this of a round piece of the dressing's side, such as a toy drum's, that pushes into it, goes on
+    /// along its side instead, the way the push leans, and to the walk's right where it pushes square on.
+    static constexpr float kRoundReach = 0.2f;
+    /// The walk along the side of a round piece that it meets, given the walk that the stick asks for.
+    Vec3 slidRound(Vec3 direction) const;
+    /// A walk asked for on the map in play, as the turns of it above read it: how fast and which way, from where, for a
+    /// body this broad.
+    struct Stride {
+        Ref<Map> map;
+        float pace = 0;
+        Vec3 heading{0}, at{0};
+        float breadth = 0;
+    };
+    /// None while it stands still or no map is in play.
+    std::optional<Stride> strideOf(Vec3 direction) const;
     /// The boss has caught the player in this level.
     bool isCaught = false;
     /// A HIDE pressed once the boss has the player has been answered.

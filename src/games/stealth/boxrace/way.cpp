@@ -63,6 +63,13 @@ bool liesOnTheFloor(Vec3 from, Vec3 to) {
     return true;
 }
 
+/// Whether the box lies on the map, free to be taken.
+bool isLying(const MysteryBox& box) {
+    const LevelManager* level = LevelManager::instance.get();
+    return !box.isTaken && box.object().isActiveInTree() && level && level->currentMap &&
+           std::ranges::any_of(level->currentMap->boxes, [&](const Ref<MysteryBox>& one) { return one.get() == &box; });
+}
+
 }  // namespace
 
 std::optional<Vec3> WayTrail::goal() const {
@@ -79,17 +86,49 @@ std::optional<Vec3> WayTrail::goal() const {
             return Vec3(box.x, 0, box.z);
         }
     }
+    if (aimedBox && isLying(*aimedBox)) return maths::flat(aimedBox->object().position());
     return nearestFreeBox(game->player->object().position());
 }
 
 std::optional<Vec3> WayTrail::nearestFreeBox(Vec3 from) const {
+    const Ref<MysteryBox> nearest = nearestBoxFrom(from);
+    if (!nearest) return {};
+    return maths::flat(nearest->object().position());
+}
+
+bool WayTrail::isTakenToBeSaid() const {
+    return !takenBy.empty() && Time::sinceSceneLoad() - takenAt < kTakenSeconds;
+}
+
+void WayTrail::aim() {
+    const GameManager* game = GameManager::instance.get();
+    if (!game || !game->player || !LevelLife::instance->isPlaying()) return;
+    const MiniMapCamera* minimap = game->miniMapCamera.get();
+    const bool isMarked = minimap && minimap->markedBox && minimap->markedBox->isActiveInTree();
+    if (game->carriedCount > 0 || isMarked) {
+        aimedBox = {};
+        return;
+    }
+    if (aimedBox && isLying(*aimedBox)) return;
+    // Gone from under the way: carried off by a friend, which the news told as a find, with nothing to say that it
+    // was the box the way led to, so that the way swung off to another box unexplained.
+    if (aimedBox) {
+        if (const Ref<Bot> carrier = aimedBox->object().getInParents<Bot>()) {
+            takenBy = carrier->botName;
+            takenAt = Time::sinceSceneLoad();
+        }
+    }
+    aimedBox = nearestBoxFrom(game->player->object().position());
+}
+
+Ref<MysteryBox> WayTrail::nearestBoxFrom(Vec3 from) const {
     const LevelManager* level = LevelManager::instance.get();
     if (!level || !level->currentMap) return {};
     const std::optional<Patch> seen = patch();
-    std::optional<Vec3> nearest;
+    Ref<MysteryBox> nearest;
     float shortest = std::numeric_limits<float>::max();
     for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
-        if (!box || box->isTaken || !box->object().isActiveInTree()) continue;
+        if (!box || !isLying(*box)) continue;
         const Vec3 at = maths::flat(box->object().position());
         const navigation::Path way = navigation::findPath(maths::flat(from), at);
         // A box that no walk reaches counts by the straight line, far behind any that one does; one in the boss's
@@ -98,7 +137,7 @@ std::optional<Vec3> WayTrail::nearestFreeBox(Vec3 from) const {
         if (seen && maths::flatDistance(at, seen->centre) < seen->radius + kPatchBerth) length += 500;
         if (length < shortest) {
             shortest = length;
-            nearest = at;
+            nearest = box;
         }
     }
     return nearest;
@@ -390,6 +429,7 @@ std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
 }
 
 void WayTrail::onLateFrame() {
+    aim();
     const std::optional<Vec3> to = goal();
     if (!to) {
         hide();

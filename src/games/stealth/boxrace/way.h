@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -12,12 +13,25 @@
 
 namespace funfair::boxrace {
 
+class MysteryBox;
+
 /// The way on, laid on the floor from the player, door by door: to the green area while the player carries a box,
 /// and otherwise to the box that FIND A BOX marked while it lies on the map, or else to the free box nearest by the
-/// walk round the walls, and clear of the boss's patch. Once no box lies on the map and none is carried, no way shows.
+/// walk round the walls, and clear of the boss's patch, which it keeps to until that box is gone. Once no box lies on
+/// the map and none is carried, no way shows.
 class WayTrail : public WayMarks {
 public:
     static inline SoleInstance<WayTrail> instance;
+
+    /// The box that the way leads to with empty hands and no box marked: kept while it lies on the map, rather than
+    /// changed for one that comes nearer, so that the way does not swing from one box to another as the player walks.
+    Ref<MysteryBox> aimedBox;
+    /// The friend who took the box that the way led to, and when: the way leads on to another, and that is said.
+    std::string takenBy;
+    double takenAt = -1000;
+    static constexpr double kTakenSeconds = 3;
+    /// Whether it is still to be said that a friend took the box that the way led to.
+    bool isTakenToBeSaid() const;
 
     /// Where the walk ends, on the floor; none while no way is to be shown, or before the start and after the end.
     std::optional<Vec3> goal() const;
@@ -82,6 +96,11 @@ private:
     mutable std::unordered_map<Asked, bool, AskedHash> walkable_;
     mutable std::vector<float> standing_;
     mutable const void* map_ = nullptr;
+
+    /// Keeps the box that the way leads to, or takes the nearest once it is gone, noting a friend who took it.
+    void aim();
+    /// The box lying on the map that the shortest walk from `from` reaches; none if none lies there.
+    Ref<MysteryBox> nearestBoxFrom(Vec3 from) const;
 
     void onCreate() override { instance.set(*this); }
     void onLateFrame() override;

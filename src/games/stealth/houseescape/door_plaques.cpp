@@ -186,9 +186,9 @@ std::optional<Rect> PlayScreen::doorSeenAt(const Door& door) const {
     };
     const std::optional<Rect> near = face(side);
     if (!near) return std::nullopt;
-    // Open, the doorway, as much of it as the far face lets through; else the leaf as it stands, swung or not.
-    const std::optional<Rect> beyond =
-        door.isOpen && !door.isInteracting ? face(-side) : screenRectOf(*door.door, *eye);
+    // Open or swinging, the doorway, as much of it as the far face lets through; else the shut leaf. Round the leaf as
+    // it swung, the frame slid off the doorway with it and stood over the wall it swung towards.
+    const std::optional<Rect> beyond = door.isOpen || door.isInteracting ? face(-side) : screenRectOf(*door.door, *eye);
     if (!beyond) return std::nullopt;
     const Rect seen = near->intersection(*beyond).intersection(Rect{Vec2(0), engine::Screen::size()});
     if (seen.isEmpty() || seen.size().x < 1 || seen.size().y < 1) return std::nullopt;
@@ -208,10 +208,14 @@ void PlayScreen::placeDoorOutline() {
         player->useControl->object().isActiveInTree()) {
         if (const Ref<Door> door = player->useShownFor->object().get<Door>()) drawn = doorSeenAt(*door);
     }
+    // Come so near that the door runs past the top edge, it fills the view and plainly is the one the button answers
+    // for: a frame there ran along the top edge, under the corner pieces and the guide box, and read as a border
+    // round the screen rather than round a door.
+    const Vec2 size = engine::Screen::size();
+    if (drawn && drawn->max.y >= size.y - 1) drawn.reset();
     doorOutline->object().setActive(drawn.has_value());
     if (!drawn) return;
-    // Round the door as it is seen, inside the screen, where a door come near reaches past its edges.
-    const Vec2 size = engine::Screen::size();
+    // Round the door as it is seen, inside the screen, where a door come near reaches past its side or bottom edges.
     const Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
     const Vec2 at = shown.centre() / size;
     doorOutline->setAnchors(at, at);

@@ -170,13 +170,14 @@ void HidingPlace::useBy(PlayerManager* player) {
     if (!player) return;
     const bool wasUsed = std::exchange(used, !used);
     if (wasUsed) {
+        // Out, facing as they looked through the slats: turned back to the room in one frame, the view jumped off what
+        // they had watched, the stalker mostly, and they had to find it again.
         player->getOut(outsideSpot->position());
     } else {
+        // In, facing the room, level, whichever way they faced its doors going in.
         player->hide(insideSpot->position());
+        player->faceAlong(object().forward());
     }
-    // Facing the room, level, in hiding as on stepping out, whatever way the player looked through the slats: kept on
-    // stepping out, a look about left them facing a wall or the way they came, and lost.
-    player->faceAlong(object().forward());
 }
 
 void RoundKeepsakes::onFrame() {

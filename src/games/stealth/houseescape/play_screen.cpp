@@ -78,11 +78,23 @@ std::optional<Rect> PlayScreen::aimedRect() const {
 
 void PlayScreen::placeButtons() {
     const bool isDropping = static_cast<bool>(PlayerManager::instance->heldItem);
+    ui::Box& pickUp = *pickUpButton->object().get<ui::Box>();
+    // Home first, where the rise over a lying key is measured.
+    pickUp.setAnchors({1, 0}, {1, 0});
+    pickUpButton->object().setLocalScale(1);
     const float rise = isDropping ? 0 : riseOverLyingKey();
     for (const Ref<CaptionedButton>& action : {interactButton, hideButton}) {
         if (action) action->object().get<ui::Box>()->setAnchoredPosition(actionAt_ + Vec2(0, rise));
     }
-    pickUpButton->object().get<ui::Box>()->setAnchoredPosition(actionAt_ + Vec2(0, isDropping ? kDropRise : rise));
+    if (!isDropping) {
+        pickUp.setAnchoredPosition(actionAt_ + Vec2(0, rise));
+        return;
+    }
+    // DROP stands apart, small, under the key's place that it answers for: raised only a little over OPEN, a thumb
+    // that reached for OPEN, or just above it, dropped the key, and a dropped key sets the stalker coming.
+    pickUp.setAnchors({1, 1}, {1, 1});
+    pickUp.setAnchoredPosition(kDropAt);
+    pickUpButton->object().setLocalScale(kDropScale);
 }
 
 float PlayScreen::riseOverLyingKey() {
@@ -107,7 +119,7 @@ float PlayScreen::riseOverLyingKey() {
     }
     isRisenOverKey_ = true;
     const float perPixel = button.rect().size().y / home.size().y;
-    return std::min(kDropRise, std::max(0.0f, drawn->max.y + kGap - home.min.y) * perPixel);
+    return std::min(kMostRiseOverKey, std::max(0.0f, drawn->max.y + kGap - home.min.y) * perPixel);
 }
 
 void PlayScreen::appear() {

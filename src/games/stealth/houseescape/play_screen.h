@@ -41,10 +41,13 @@ public:
     static constexpr float kBeatSeconds = 0.8f;
     /// Nearer than this, a key that the eye misses is pointed out.
     static constexpr float kKeyNear = PlayerManager::kItemReach;
-    /// How far the drop button stands over the action's place, wherever the dot is, so that an action's button that
-    /// goes as the dot leaves its door or wardrobe never leaves the drop button under the finger. The action's place
-    /// rose off the bottom edge, for its word's sake, and the drop button stands where it stood.
-    static constexpr float kDropRise = 385;
+    /// How far at most the buttons rise over the key lying under their place.
+    static constexpr float kMostRiseOverKey = 385;
+    /// Where DROP stands from the top right corner, and how small: right under the key's place, clear of the card
+    /// beside it, and far over the action's place wherever the dot is, so that no thumb that reaches for OPEN, PICK UP
+    /// or HIDE, or an action's button that goes as the dot leaves its door or wardrobe, leaves DROP under the finger.
+    static constexpr Vec2 kDropAt{-120, -420};
+    static constexpr float kDropScale = 0.7f;
     static constexpr float kShownUpSeconds = 4;
     /// How long the stalker's going is told to one who was not hidden from it.
     static constexpr float kGoneToldSeconds = 4;
@@ -245,8 +248,12 @@ public:
     /// Points up the stalker's body while it is to be seen, through the wardrobe's slats or in sight in the open: the
     /// buttons, the key in the hand and the corner pieces give way where it shows under them.
     std::vector<Vec3> stalkerSeenThrough() const;
+    /// Where the stalker, so seen, shows on the screen, from side to side and from its feet to its head.
+    std::optional<Rect> stalkerBodyShown() const;
     /// Whether the stalker, so seen, shows under this part of the screen.
     bool isOverTheStalker(const Rect& area) const;
+    /// Whether the player, hidden, sees the stalker through the slats: the line keeps off it then.
+    bool isWatchingFromHiding() const;
     /// Whether the line bids the player go on past the stalker now, out of a wardrobe or away from it: the button
     /// that lets them out then never gives way, so that what the line asks for is plainly there to press.
     bool isBiddingToGo() const;

@@ -633,6 +633,8 @@ void PlayerManager::getOut(Vec3 position) {
     isMovementBlocked = false;
     isInvincible = false;
     moveTo(position);
+    // The view stays as it looked; tipped down, it rises gently back to level of itself, unless a look is held.
+    isLevelling = true;
     controller->setEnabled(true);
 }
 

@@ -132,10 +132,9 @@ std::vector<Vec3> PlayScreen::stalkerSeenThrough() const {
     return places;
 }
 
-bool PlayScreen::isOverTheStalker(const Rect& area) const {
+std::optional<Rect> PlayScreen::stalkerBodyShown() const {
     const Ref<Camera> eye = Camera::main();
-    if (!eye) return false;
-    // Its body as drawn, from side to side and from its feet to its head.
+    if (!eye) return {};
     std::optional<Rect> body;
     for (const Vec3& place : stalkerSeenThrough()) {
         const Vec3 seen = eye->worldToScreen(place);
@@ -143,6 +142,11 @@ bool PlayScreen::isOverTheStalker(const Rect& area) const {
         const Vec2 at(seen);
         body = body ? Rect{glm::min(body->min, at), glm::max(body->max, at)} : Rect{at, at};
     }
+    return body;
+}
+
+bool PlayScreen::isOverTheStalker(const Rect& area) const {
+    const std::optional<Rect> body = stalkerBodyShown();
     return body && body->overlaps(area);
 }
 

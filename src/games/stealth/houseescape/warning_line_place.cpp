@@ -12,8 +12,10 @@ namespace {
 
 /// Of the way to its place, each second, that a line moved clear of the key or the dot goes.
 constexpr float kLineSlide = 30;
-/// How far the line keeps off the dot and the key.
+/// How far the line keeps off the dot, the key and the stalker seen.
 constexpr float kClear = 24;
+/// How strongly the line is drawn over the stalker seen, with no place clear of it: faint, but still read.
+constexpr float kLineOverStalkerAlpha = 0.5f;
 
 }  // namespace
 
@@ -54,6 +56,8 @@ std::pair<std::vector<Rect>, std::size_t> PlayScreen::whatTheLineKeepsOff() cons
         }
     }
     if (dot->object().isActiveInTree()) kept.push_back(dot->object().get<ui::Box>()->screenRect().grown(kClear));
+    // Nor, from hiding, over the stalker seen through the slats, the one thing to watch there.
+    if (isWatchingFromHiding()) kept.push_back(stalkerBodyShown()->grown(kClear));
     const GameManager* game = GameManager::instance.get();
     const Ref<Camera> eye = Camera::main();
     const Item* key =
@@ -163,8 +167,19 @@ void PlayScreen::moveLine() {
         // With no room clear of the ring, whole on the screen, the line gives way to it: where the stalker is matters
         // more than what the line says of it.
         if (isOverTheRing(strip.screenRect())) warningStrip->setActive(false);
+        // With no place clear of the stalker seen from hiding, it goes faint over it, as the corner pieces do, its
+        // words still read.
+        if (const Ref<ui::Group> fade = warningStrip->get<ui::Group>()) {
+            const bool isOverIt = isWatchingFromHiding() && isOverTheStalker(strip.screenRect());
+            easeFade(fade->alpha, isOverIt ? kLineOverStalkerAlpha : 1.0f);
+        }
     }
     isLineShown_ = warningStrip->isActive();
+}
+
+bool PlayScreen::isWatchingFromHiding() const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    return player && player->isInvincible && isStalkerInSight() && stalkerBodyShown().has_value();
 }
 
 bool PlayScreen::isOverTheRing(const Rect& area) const {

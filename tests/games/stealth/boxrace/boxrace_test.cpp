@@ -1,9 +1,11 @@
 #include <deque>
 #include <numbers>
+#include <random>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
 #include "engine/core/segment_entry.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
@@ -257,6 +259,14 @@ protected:
     }
 
     /// Something shows under the part, and it has given way, faded.
+    /// How many bumps show on the player: where a walk is stopped, the smack where it meets what stops it.
+    static std::ptrdiff_t bumpsShown() {
+        return std::ranges::count_if(game().player->object().children(),
+                                     [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
+    }
+    /// The way picks its box anew, as when the one it led to has gone: for a test that sets boxes or the player down
+    /// elsewhere, which no walk does, and asks the way to lead to the box nearest from there.
+    static void forgetTheWaysBox() { WayTrail::instance->aimedBox = {}; }
     /// Sends every box but the first far off from the player, and gives the first.
     static Object& oneBoxAlone() {
         std::vector<Ref<MysteryBox>>& boxes = level().currentMap->boxes;
@@ -1736,6 +1746,7 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     for (const Case& c : {Case{"a box", &box, {}}, Case{"the boss", &boss, -Vec3(0, kBossMiddle, 0)}}) {
         box.setPosition(away);
         boss.setPosition(away + Vec3(5, 0, 0));
+        forgetTheWaysBox();
         play("wait 0.5");
         expectWhole(fades, c.what);
         c.moved->setPosition(under + c.lift);
@@ -1755,6 +1766,7 @@ TEST_F(BoxRace, TheStickLetsABoxAndTheBossShowThrough) {
     expectGivenWay(fades, "a box's side");
     // And over the way's chevrons, which lead from the player down under it.
     box.setPosition(away);
+    forgetTheWaysBox();
     play("wait 0.5");
     expectWhole(fades, "nothing");
     const WayTrail& way = *WayTrail::instance;
@@ -3319,42 +3331,106 @@ TEST_F(BoxRace, TheBoxDisguiseStandsWholeAndClearOfADrumBesideIt) {
     EXPECT_GE(tried, 20);
 }
 
-// A newcomer walked into a toy drum and stood still with nothing to say why: held against one, the walk stopped, the
-// figure nods and a puff of dust rises at its feet, once in a while as it pushes, and not while it walks free.
-TEST_F(BoxRace, AWalkStoppedByADrumBumpsAgainstItAndAFreeOneDoesNot) {
+// A newcomer walked into a toy drum and stood still with nothing to say why: held against a piece of furniture, the
+// walk stopped, the figure nods and a puff of dust rises at its feet, once in a while as it pushes, and not while it
+// walks free. A drum no longer stops a walk, which slides round it.
+TEST_F(BoxRace, AWalkStoppedByATableBumpsAgainstItAndAFreeOneDoesNot) {
     open(3);
     leaveThePlayerAlone();
     Player& player = *game().player;
     const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
-    const auto puffs = [&] {
-        return std::ranges::count_if(player.object().children(),
-                                     [](const Ref<Object>& child) { return child->get<ParticleSystem>() != nullptr; });
-    };
-    const Vec3 ahead = maths::normalised(maths::flat(roomCamera().object().forward()));
     int tried = 0;
     for (const Ref<Collider>& collider : level().currentMap->object().getAllInChildren<Collider>()) {
-        if (collider->object().name != "Drum" || collider->isTrigger()) continue;
-        const Vec3 drum = collider->object().position();
-        const Vec3 from = drum - ahead * 6.0f;
-        bool isFree = true;
-        for (float along = 0; along <= 3.5f; along += 0.5f) {
-            const Vec3 at = from + ahead * along;
-            isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius + 0.2f, solid).empty();
+        if (tried > 0 || collider->object().name != "Table" || collider->isTrigger()) continue;
+        const Vec3 table = collider->object().position();
+        // From whichever side free floor leads up to it, the view turned to look that way.
+        Vec3 ahead{0};
+        for (const Vec3& way : {axis::forward, axis::right, axis::back, axis::left}) {
+            bool isFree = true;
+            for (float along = 0; along <= 3.5f; along += 0.5f) {
+                const Vec3 at = table - way * 6.0f + way * along;
+                isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius + 0.2f, solid).empty();
+            }
+            if (isFree) ahead = way;
         }
-        if (!isFree) continue;
+        if (ahead == Vec3(0)) continue;
+        game().cameraHandle->lookAngle = maths::yawOf(ahead);
+        const Vec3 from = table - ahead * 6.0f;
         player.object().setPosition({from.x, player.walkHeight, from.z});
         play("wait 0.2");
-        const auto before = puffs();
+        const auto before = bumpsShown();
         play("press 0 330 340; move 0 330 440; wait 0.2");
-        EXPECT_EQ(puffs(), before) << "walking free";
+        EXPECT_EQ(bumpsShown(), before) << "walking free";
         play("wait 1.8");
-        EXPECT_LT(maths::flatDistance(player.object().position(), drum), 3.0f) << "it walked up to the drum";
-        EXPECT_GE(puffs(), before + 1) << "against the drum";
+        EXPECT_LT(maths::flatDistance(player.object().position(), table), 3.0f) << "it walked up to the table";
+        EXPECT_GE(bumpsShown(), before + 1) << "against the table";
         play("release 0; wait 1");
         ++tried;
-        break;
     }
     EXPECT_EQ(tried, 1);
+}
+
+// Newcomers stuck on the toy drums as they walked past, pushing into a face of one almost square: a walk that meets a
+// drum slides round it the way the push leans, to the right where it pushes square on, and walks on past it with no
+// bump, as round a wall's end into a doorway.
+struct DrumPush {
+    /// Where the walk aims, across the drum from its middle, in its radius: 0 square on.
+    float aside;
+    /// The side of the drum that it passes on, across the walk: 1 right.
+    float passes;
+};
+
+class BoxRaceDrum : public BoxRace, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoxRaceDrum, testing::Values(2, 3));
+
+TEST_P(BoxRaceDrum, AWalkThatMeetsADrumSlidesRoundItTheWayThePushLeansAndWalksOn) {
+    constexpr DrumPush kPushes[] = {{-0.6f, -1}, {-0.25f, -1}, {-0.05f, -1}, {0, 1}, {0.05f, 1}, {0.25f, 1}, {0.6f, 1}};
+    constexpr float kRunUp = 4;
+    open(GetParam());
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& rig = *game().cameraHandle;
+    const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
+    int tried = 0;
+    for (const Map::RoundPiece& drum : level().currentMap->roundPieces) {
+        const Vec3 middle = maths::flat(drum.piece->position());
+        for (const Vec3& way : {axis::forward, axis::right, axis::back, axis::left}) {
+            const Vec3 right = glm::cross(axis::up, way);
+            // Free floor round the drum, a body's width and more each side and before and beyond it, but for the drum.
+            bool isFree = true;
+            for (float along = -kRunUp; along <= kRunUp; along += 0.5f) {
+                for (const float across : {-1.0f, 1.0f}) {
+                    const Vec3 at = middle + way * along + right * (across * (drum.radius + 2 * kPlayerRadius + 0.3f));
+                    isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius, solid).empty();
+                }
+                if (std::abs(along) > drum.radius + kPlayerRadius + 0.5f) {
+                    const Vec3 at = middle + way * along;
+                    isFree = isFree && physics::overlapSphere({at.x, 1.2f, at.z}, kPlayerRadius, solid).empty();
+                }
+            }
+            if (!isFree) continue;
+            rig.lookAngle = maths::yawOf(way);
+            for (const DrumPush& push : kPushes) {
+                const Vec3 from = middle - way * kRunUp + right * (push.aside * drum.radius);
+                player.object().setPosition({from.x, player.walkHeight, from.z});
+                play("wait 0.3");
+                const auto before = bumpsShown();
+                play("press 1 400 300; move 1 400 420");
+                for (int frame = 0; frame < 60; ++frame) play("wait 0.0167");
+                play("release 1; wait 0.1");
+                const Vec3 apart = maths::flat(player.object().position()) - middle;
+                const std::string what =
+                    fmt::format("level {}, drum at {}, {}; aside {}", GetParam(), middle.x, middle.z, push.aside);
+                EXPECT_GT(glm::dot(apart, way), drum.radius) << what << ": walked on past it";
+                EXPECT_GT(glm::dot(apart, right) * push.passes, 0.0f) << what << ": passed on the side it leant to";
+                EXPECT_EQ(bumpsShown(), before) << what << ": bumped";
+            }
+            ++tried;
+            break;
+        }
+    }
+    EXPECT_GE(tried, 1) << GetParam();
 }
 
 // Under the box nothing of the player pokes through; out of it, the whole figure shows again.
@@ -4786,6 +4862,7 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
     const auto walkTo = [](Vec3 from, Vec3 to) { return navigation::findPath(maths::flat(from), maths::flat(to)); };
     int roundAWall = 0;
     for (const Ref<Object>& place : level().currentMap->waypoints) {
+        forgetTheWaysBox();
         standThePlayerAt(place->position());
         // A box within reach of the waypoint is taken there: delivered, and the next waypoint tried.
         if (game().carriedCount > 0) {
@@ -4977,6 +5054,66 @@ TEST_F(BoxRace, AMarkedBoxThatABotCarriesOffIsNoLongerMarkedUntilItLiesOnTheMapA
     EXPECT_TRUE(marker->isActive());
     EXPECT_LT(maths::flatDistance(marker->position(), box->object().position()), 0.5f);
     EXPECT_EQ(map.markedBox, second) << "the newer star stays on the minimap";
+}
+
+// The way led to one box, then, as a friend took it, to another, with nothing said, and the newcomer went back and
+// forth: it keeps to its box while that lies on the map, though another comes nearer, and once a friend takes it, it
+// says so over the player, once, and leads to another box, once; a box the player takes themselves is not told.
+TEST_F(BoxRace, AFriendTakingTheBoxTheWayLeadsToIsToldOverThePlayerAndMovesTheWayOnce) {
+    open(2);
+    leaveThePlayerAlone();
+    play("wait 0.3");
+    const WayTrail& way = *WayTrail::instance;
+    Player& player = *game().player;
+    const Ref<MysteryBox> aimed = way.aimedBox;
+    ASSERT_TRUE(aimed);
+    ASSERT_TRUE(way.goal());
+    EXPECT_LT(maths::flatDistance(*way.goal(), aimed->object().position()), 0.01f);
+    // Another box set down nearer the player than the one that the way leads to, out of reach of a touch.
+    const auto other =
+        std::ranges::find_if(level().currentMap->boxes, [&](const Ref<MysteryBox>& box) { return box != aimed; });
+    ASSERT_NE(other, level().currentMap->boxes.end());
+    const Vec3 near = player.object().position() +
+                      maths::normalised(maths::flat(aimed->object().position() - player.object().position())) * 4.0f;
+    (*other)->object().setPosition({near.x, (*other)->object().position().y, near.z});
+    play("wait 0.3");
+    ASSERT_LT(maths::flatDistance(near, player.object().position()),
+              maths::flatDistance(aimed->object().position(), player.object().position()));
+    EXPECT_EQ(way.aimedBox, aimed) << "changed for a nearer box";
+    // A friend takes it.
+    const auto empty = std::ranges::find_if(level().livingBots, [](const Ref<Bot>& one) { return !one->isFull; });
+    ASSERT_NE(empty, level().livingBots.end());
+    const Ref<Bot> bot = *empty;
+    bot->object().setActive(true);
+    const std::string said = strings::upper(bot->botName) + " TOOK THAT BOX: THE WAY LEADS TO ANOTHER";
+    EXPECT_FALSE(tagSaying(said) && tagSaying(said)->placed()) << "told before it was taken";
+    std::optional<Vec3> last = way.goal();
+    bot->onTriggerEnter(*aimed->collider);
+    ASSERT_TRUE(aimed->isTaken);
+    int moves = 0, told = 0;
+    bool wasTold = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        play("wait 0.0167");
+        const std::optional<Vec3> now = way.goal();
+        if (now.has_value() != last.has_value() || (now && maths::flatDistance(*now, *last) > 0.5f)) ++moves;
+        last = now;
+        const Ref<kit::ScreenTag> tag = tagSaying(said);
+        const bool isTold = tag && tag->placed().has_value();
+        if (isTold && !wasTold) ++told;
+        wasTold = isTold;
+    }
+    EXPECT_EQ(moves, 1) << "the way moved to another box once";
+    ASSERT_TRUE(last);
+    EXPECT_NE(way.aimedBox, aimed);
+    EXPECT_EQ(told, 1) << "told once over the player";
+    EXPECT_FALSE(wasTold) << "still told after its time";
+    // The player walks into the box that the way now leads to: nothing is told.
+    const Ref<MysteryBox> next = way.aimedBox;
+    ASSERT_TRUE(next);
+    player.object().setPosition({next->object().position().x, player.walkHeight, next->object().position().z});
+    play("wait 0.3");
+    ASSERT_TRUE(next->isTaken);
+    EXPECT_FALSE(way.isTakenToBeSaid()) << "the player's own find told as a friend's";
 }
 
 // The first box, beside the way from the start, seemed to stay where it lay as the player walked up to it and round
@@ -7478,6 +7615,52 @@ TEST_F(BoxRace, NoWalkOrDragButOneBegunOnLookTurnsTheViewOrSwingsTheCameraRoundT
     for (const auto& [what, moves] : drags) EXPECT_LT(turnAfter(moves), 0.01f) << what;
     EXPECT_GT(turnAfter({fmt::format("press 0 {} {}", on.x, on.y), fmt::format("move 0 {} {}", on.x - 100, on.y)}), 5)
         << "a drag begun on LOOK";
+}
+
+// Newcomers said that the view turned as they walked, and the stick's way with it: only a drag that came down on LOOK
+// turns it. Seeded random presses, drags and lifts over the whole screen below its top row, with the walking keys
+// held and let go among them, never turn the view in a frame in which no finger that came down on LOOK is held.
+TEST_F(BoxRace, RandomTouchesAndKeysTurnTheViewOnlyWhileADragBegunOnLookIsHeld) {
+    constexpr int kSteps = 1500;
+    constexpr float kPadMargin = 20;
+    constexpr float kTopRow = 880;
+    open(2);
+    leaveThePlayerAlone();
+    const CameraRig& view = *game().cameraHandle;
+    const Rect sign = hud().lookSign->get<ui::Box>()->screenRect();
+    const Rect look{sign.min - Vec2(kPadMargin), sign.max + Vec2(kPadMargin)};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(0, Screen::width()), up(0, kTopRow), chance(0, 1);
+    constexpr std::array<std::string_view, 4> kKeys{"w", "a", "s", "d"};
+    std::optional<Vec2> downAt;
+    int turns = 0;
+    for (int step = 0; step < kSteps && !game().isOver(); ++step) {
+        const float heading = view.lookAngle;
+        const bool wasLookHeld = downAt && look.contains(*downAt);
+        const float roll = chance(random);
+        if (!downAt && roll < 0.3f) {
+            // A third of them on or by LOOK.
+            const Vec2 at = chance(random) < 0.3f ? look.centre() + Vec2(across(random) - 960, up(random) - 440) * 0.25f
+                                                  : Vec2(across(random), up(random));
+            play(fmt::format("press 0 {} {}", at.x, at.y));
+            downAt = at;
+        } else if (downAt && roll < 0.1f) {
+            play("release 0");
+            downAt.reset();
+        } else if (downAt) {
+            play(fmt::format("move 0 {} {}", across(random), up(random)));
+        }
+        if (chance(random) < 0.05f) input_feed::key(kKeys.at(random() % kKeys.size()), chance(random) < 0.6f);
+        const bool isLookHeld = wasLookHeld || (downAt && look.contains(*downAt));
+        play("wait 0.0334");
+        if (std::abs(view.lookAngle - heading) < 0.01f) continue;
+        ++turns;
+        EXPECT_TRUE(isLookHeld) << "turned at step " << step;
+        if (!isLookHeld) break;
+    }
+    for (const std::string_view key : kKeys) input_feed::key(key, false);
+    EXPECT_FALSE(game().isOver());
+    EXPECT_GT(turns, 10) << "no drag on LOOK turned the view";
 }
 
 // A newcomer lost the level the moment the boss caught them, where friends that fell let the race go on, and nothing

@@ -1043,9 +1043,10 @@ TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     EXPECT_FALSE(wardrobe.used);
 }
 
-// Out of a wardrobe the player faces the room, level, however they looked about through the slats: kept, a look about
-// left them facing a wall or the way they came, and lost. The way on shows the moment they are out.
-TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesTheRoomWhereverTheyLookedAndIsShownTheWay) {
+// Out of a wardrobe the player faces as they looked through the slats, aside, up or down: turned back to the room in
+// one frame, the view jumped off what they had watched. A view tipped down rises back to level, a little a frame. The
+// way on shows the moment they are out.
+TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesAsTheyLookedNeverTurnedInOneFrameAndIsShownTheWay) {
     open();
     ASSERT_TRUE(LevelLife::instance->isPlaying());
     HidingPlace& wardrobe = standBeforeAWardrobe();
@@ -1054,24 +1055,49 @@ TEST_F(HouseEscape, OutOfAWardrobeThePlayerFacesTheRoomWhereverTheyLookedAndIsSh
     play("tap hide; wait 0.2");
     ASSERT_TRUE(player().isInvincible);
     EXPECT_LT(glm::dot(maths::flat(player().yawPivot->forward()), goingIn), -0.9f) << "inside, it faces the room";
-    for (const float lookedAbout : {0.0f, 70.0f, -130.0f}) {
-        player().lookAngles += Vec3(-20, lookedAbout, 0);
-        play("wait 0.3; tap hide");
+    const Vec2 lookedInside = {player().lookAngles.x, player().lookAngles.y};
+    // No more than this much turn in a frame, up, down or round.
+    constexpr float kMostAFrame = 1;
+    for (const Vec2& lookedAbout : {Vec2(0, 0), Vec2(-20, 70), Vec2(25, -130), Vec2(40, 100)}) {
+        if (!player().isInvincible) {
+            player().faceAlong(goingIn);
+            play("wait 0.3; tap hide; wait 0.2");
+            ASSERT_TRUE(player().isInvincible);
+        }
+        player().lookAngles = Vec3(lookedInside + lookedAbout, 0);
+        play("wait 0.3");
+        const auto heading = [] { return maths::normalised(maths::flat(player().yawPivot->forward())); };
+        const Vec3 looked = heading();
+        Vec3 before = looked;
+        float pitchBefore = player().lookAngles.x;
+        play("tap hide");
         ASSERT_FALSE(player().isInvincible);
-        const Vec3 out = maths::flat(player().yawPivot->forward());
-        EXPECT_LT(glm::dot(out, goingIn), -0.99f) << "looked " << lookedAbout << " about inside";
-        EXPECT_NEAR(player().lookAngles.x, 0, 0.01f) << "level";
-        play("wait 0.05");
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vec3 now = heading();
+            EXPECT_LE(glm::degrees(maths::angleBetween(before, now)), kMostAFrame)
+                << "looked " << lookedAbout.y << " aside inside, frame " << frame;
+            EXPECT_LE(std::abs(player().lookAngles.x - pitchBefore), kMostAFrame) << "frame " << frame;
+            before = now;
+            pitchBefore = player().lookAngles.x;
+            play("wait 0.016");
+        }
+        EXPECT_GT(glm::dot(heading(), looked), 0.999f) << "looked " << lookedAbout.y << " aside inside";
+        // Tipped down, it is on its way back to level; up, it stays.
+        if (lookedAbout.x > 0) {
+            EXPECT_LT(player().lookAngles.x, lookedInside.x + lookedAbout.x - 5) << "tipped down " << lookedAbout.x;
+        } else {
+            EXPECT_NEAR(player().lookAngles.x, lookedInside.x + lookedAbout.x, 0.01f);
+        }
         EXPECT_GE(WayTrail::instance->walk().size(), 2U);
         EXPECT_TRUE(wayArrows().isPointing() ||
                     WayTrail::instance->isInView(*player().eyeCamera->get<Camera>(), LayerMask::all()));
         EXPECT_TRUE(playScreen().route->isActiveInTree());
-        // Back to face its doors, it takes the player in again.
-        player().faceAlong(goingIn);
-        play("wait 0.3; tap hide; wait 0.2");
-        ASSERT_TRUE(player().isInvincible);
-        ASSERT_EQ(player().hidingIn.get(), &wardrobe);
     }
+    // Back to face its doors, it takes the player in again.
+    player().faceAlong(goingIn);
+    play("wait 0.3; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    ASSERT_EQ(player().hidingIn.get(), &wardrobe);
 }
 
 // Every wardrobe in the house takes in one who stands before it looking at it, key in hand or not, wherever on its
@@ -2131,6 +2157,72 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
     }
     EXPECT_GT(framed, 40);
     EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
+}
+
+// The gold frame stays round the doorway while the leaf swings, open or shut: round the swinging leaf it slid off the
+// doorway with it, over the wall. Come so near that the door runs past the top edge, it fills the view and shows no
+// frame, which ran along the top edge under the corner pieces and the guide box, a border round the screen.
+TEST_F(HouseEscape, TheDoorsFrameStaysRoundTheDoorwayAsTheLeafSwingsAndGoesWhereTheDoorFillsTheView) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    const PlayScreen& screen = playScreen();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    int swung = 0, filling = 0;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        for (const float sign : {-1.0f, 1.0f}) {
+            for (const float distance : {0.7f, 1.6f, 2.2f}) {
+                const Vec3 at = door->object().position();
+                const Vec3 back = door->object().forward() * sign;
+                player().object().setPosition(at + back * distance);
+                face(at + Vec3(0, 1.2f, 0));
+                play("wait 0.2");
+                if (player().useShownFor.get() != static_cast<Usable*>(door)) continue;
+                const std::string where = fmt::format("{} side {} {} m off", door->object().name, sign, distance);
+                if (const std::optional<Rect> seen = screen.doorSeenAt(*door); seen && seen->max.y >= size.y - 1) {
+                    ++filling;
+                    EXPECT_FALSE(screen.doorOutline->object().isActiveInTree()) << where << ": framed, past the top";
+                    continue;
+                }
+                // While it swings open, every ray through the doorway passes through the frame.
+                door->useBy(&player());
+                const Bounds& opening = door->opening;
+                for (int step = 0; step < 4; ++step) {
+                    play("wait 0.1");
+                    if (!screen.doorOutline->object().isActiveInTree()) continue;
+                    ++swung;
+                    const Rect frame = screen.doorOutline->screenRect().grown(4);
+                    for (int i = 1; i < 16; ++i) {
+                        for (int j = 1; j < 9; ++j) {
+                            const Vec2 point = size * Vec2(i / 16.0f, j / 9.0f);
+                            const auto ray = eye.screenPointToRay(point);
+                            const Vec3 from = door->object().toLocal(ray.origin);
+                            const Vec3 along = door->object().toLocal(ray.origin + ray.direction) - from;
+                            if (std::abs(along.z) < 1e-4f) continue;
+                            // Through the doorway: through both its faces within the opening.
+                            const auto isWithin = [&](float face) {
+                                const Vec3 on = from + along * ((face - from.z) / along.z);
+                                return on.x >= opening.min.x && on.x <= opening.max.x && on.y >= opening.min.y &&
+                                       on.y <= opening.max.y;
+                            };
+                            if (!isWithin(opening.min.z) || !isWithin(opening.max.z)) continue;
+                            EXPECT_TRUE(frame.contains(point))
+                                << where << ": the doorway shows outside the frame at " << point.x << "," << point.y;
+                        }
+                    }
+                }
+                play("wait 0.5");
+                door->useBy(&player());
+                play("wait 1");
+                ASSERT_FALSE(door->isOpen);
+            }
+        }
+    }
+    EXPECT_GT(swung, 10);
+    EXPECT_GT(filling, 0) << "no door came near enough to fill the view";
 }
 
 // On the small screen the guide box's lesson on the stalker, typed out whole, stands at the box's full size on two
@@ -5111,6 +5203,51 @@ TEST_F(HouseEscape, TheHiddenStalkersRingNamesWhatItIsBehind) {
     EXPECT_GT(walls, 0);
 }
 
+// From hiding, the stalker seen through the slats is the one thing to watch: the line keeps off it, or where no place
+// is clear of it goes faint over it, and the guide box at the top, speaking, goes faint over it, as the corner pieces
+// do. The line stood whole over its head, and the guide box's over the stalker walking under it.
+TEST_F(HouseEscape, FromHidingTheLineAndTheGuideBoxKeepOffTheStalkerInSight) {
+    open();
+    HidingPlace& wardrobe = hideInAWardrobe();
+    Stalker& stalker = stalkerOnItsRoundsBy(wardrobe);
+    stalker.pathAgent->setEnabled(false);
+    PlayScreen& screen = playScreen();
+    Narrator& box = *screen.narrator;
+    const Vec3 room = wardrobe.object().forward();
+    const Vec3 side = wardrobe.object().right();
+    int lineClear = 0, boxFaint = 0;
+    for (const float distance : {2.5f, 4.0f, 6.0f}) {
+        for (const float across : {-1.2f, 0.0f, 1.2f}) {
+            stalker.object().setPosition(wardrobe.outsideSpot->position() + room * distance + side * across);
+            // From looking a little up to far down, so that it stands low in the view, about the middle and up under
+            // the guide box.
+            for (const float tip : {-10.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
+                face(stalker.object().position() + Vec3(0, 1, 0));
+                player().lookAngles.x = tip;
+                box.showLines(std::vector<std::string>{"IT'S LOCKED!"});
+                play("wait 1");
+                ASSERT_TRUE(player().isInvincible);
+                const std::optional<Rect> body = screen.stalkerBodyShown();
+                if (!screen.isStalkerInSight() || !body) continue;
+                const std::string where = fmt::format("{} m off, {} across, tipped {}", distance, across, tip);
+                if (screen.warningStrip->isActiveInTree()) {
+                    const Rect line = screen.warningStrip->get<ui::Box>()->screenRect();
+                    if (line.overlaps(*body)) {
+                        EXPECT_LE(drawnAlpha(*screen.warningStrip), 0.55f) << where << ": the line whole over it";
+                    } else {
+                        ++lineClear;
+                    }
+                }
+                if (box.isSpeaking() && box.object().get<ui::Box>()->screenRect().overlaps(*body)) {
+                    ++boxFaint;
+                    EXPECT_LE(drawnAlpha(box.object()), 0.4f) << where << ": the guide box whole over it";
+                }
+            }
+        }
+    }
+    EXPECT_GT(lineClear, 0);
+    EXPECT_GT(boxFaint, 0) << "the stalker never stood under the guide box";
+}
 // The line low in the view moves clear of the ring on the stalker hidden in the picture, and of its words.
 TEST_F(HouseEscape, TheLineKeepsOffTheHiddenStalkersRing) {
     open(2);
@@ -5199,19 +5336,22 @@ TEST_F(HouseEscape, TheHiddenStalkersRingKeepsOffTheButtonsAndAheadBeyondAWallIs
         const Vec3 facing = player().lookAngles;
         const Rect drop = player().pickUpControl->box().screenRect();
         const Rect dropWord = player().pickUpControl->text->object().get<ui::Box>()->screenRect();
-        for (float turn = -40; turn <= 40; turn += 4) {
-            player().lookAngles = facing + Vec3(0, turn, 0);
-            play("wait 0.05");
-            if (screen.stalkerMark->object().isActiveInTree()) {
-                EXPECT_FALSE(screen.stalkerMark->screenRect().overlaps(drop)) << "the ring over DROP";
-                for (const Ref<ui::Label>& word : screen.stalkerMark->object().getAllInChildren<ui::Label>())
-                    EXPECT_FALSE(word->object().get<ui::Box>()->screenRect().overlaps(dropWord));
-            }
-            const std::optional<Rect> drawn =
-                screenRectOf(*stalker.stalkerModel->model, *player().eyeCamera->get<Camera>());
-            if (drawn && drop.contains(drawn->centre())) {
-                ++underDrop;
-                EXPECT_TRUE(markers.isPointing()) << "under DROP, and neither ringed nor pointed to";
+        // Level and tipped down, so that it comes up under DROP high at the right edge.
+        for (const float tip : {0.0f, 15.0f}) {
+            for (float turn = -40; turn <= 40; turn += 4) {
+                player().lookAngles = facing + Vec3(tip, turn, 0);
+                play("wait 0.05");
+                if (screen.stalkerMark->object().isActiveInTree()) {
+                    EXPECT_FALSE(screen.stalkerMark->screenRect().overlaps(drop)) << "the ring over DROP";
+                    for (const Ref<ui::Label>& word : screen.stalkerMark->object().getAllInChildren<ui::Label>())
+                        EXPECT_FALSE(word->object().get<ui::Box>()->screenRect().overlaps(dropWord));
+                }
+                const std::optional<Rect> drawn =
+                    screenRectOf(*stalker.stalkerModel->model, *player().eyeCamera->get<Camera>());
+                if (drawn && drop.contains(drawn->centre())) {
+                    ++underDrop;
+                    EXPECT_TRUE(markers.isPointing()) << "under DROP, and neither ringed nor pointed to";
+                }
             }
         }
         // Looking down at the floor, it is out of the picture, ahead.
@@ -8082,6 +8222,53 @@ TEST_F(HouseEscape, OnlyADragBegunRoundTheSticksCornerWalks) {
             EXPECT_GT(turned, 5.0f) << where << " did not turn the view";
         }
     }
+}
+
+// DROP stands apart, small, under the key's place: a tap on OPEN, the place of PICK UP and HIDE too, or a little
+// beside it or above it never drops the key, which sets the stalker coming, with a door before the player or not.
+// Raised only a little over OPEN, DROP's word stood where a thumb reaching for OPEN came down.
+TEST_F(HouseEscape, ATapOnOpenOrALittleBesideItNeverDrops) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    Door& door = standBeforeTheNearestDoorWithTheKey();
+    const CaptionedButton& use = *player().useControl;
+    ASSERT_TRUE(use.object().isActive());
+    const Rect place = use.box().screenRect();
+    const Vec2 middle = place.centre();
+    const Vec2 size = place.size();
+    const Vec3 before = player().object().position();
+    const float yaw = player().lookAngles.y;
+    // In sizes of OPEN from its middle: on it, over it as far as a button and a third, and aside towards the middle.
+    const std::vector<Vec2> taps = {{0, 0},     {0, 0.5f},     {0, 0.9f},    {0, 1.3f},    {-0.5f, 0.9f},
+                                    {-0.9f, 0}, {-0.9f, 1.3f}, {0.3f, 1.1f}, {-1.3f, 0.5f}};
+    for (const bool isAtTheDoor : {true, false}) {
+        if (!isAtTheDoor) player().object().setPosition(house().startSpot->position());
+        int opened = 0;
+        for (const Vec2& offset : taps) {
+            if (isAtTheDoor) {
+                player().object().setPosition(before);
+                player().lookAngles.y = yaw;
+                play("wait 0.1");
+            }
+            const bool wasOpen = door.isOpen;
+            const Vec2 at = middle + offset * size;
+            play(fmt::format("press 1 {} {}; wait 0.05; release 1; wait 0.6", at.x, at.y));
+            const char* where = isAtTheDoor ? " at a door" : "";
+            EXPECT_TRUE(player().heldItem) << fmt::format(
+                "a tap {}, {} of OPEN's size from its middle dropped the key{}", offset.x, offset.y, where);
+            if (!player().heldItem) {
+                player().equip(*house().mainKey);
+                play("wait 0.1");
+            }
+            opened += door.isOpen != wasOpen ? 1 : 0;
+        }
+        if (isAtTheDoor) {
+            EXPECT_GT(opened, 0) << "no tap on OPEN opened the door";
+        }
+    }
+    // DROP itself still drops it.
+    play("tap pickup; wait 0.2");
+    EXPECT_FALSE(player().heldItem) << "a press of DROP kept the key";
 }
 
 // DROP stands where the right thumb turns the view: a drag that starts on it turns the view and keeps the key, and

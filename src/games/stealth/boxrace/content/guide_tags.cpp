@@ -1,6 +1,8 @@
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "games/stealth/boxrace/content/guides.h"
 #include "games/stealth/boxrace/content/on_screen.h"
+#include "games/stealth/boxrace/way.h"
 #include "kit/widgets/keep_clear.h"
 
 namespace funfair::boxrace {
@@ -33,6 +35,8 @@ const Vec3 kFastAbove(0, 2.5f, 0);
 constexpr float kFastReachBelow = 24;
 /// Just over the top of the box disguise, from the player's place.
 const Vec3 kYouAbove(0, 0.9f, 0);
+/// Where the word that a friend took the box the way led to stands, over the player's head.
+const Vec3 kTakenAbove(0, 1.6f, 0);
 
 /// What `kept` keeps clear of, and a wide berth of the pieces along the top, `top`, and of the line of news in
 /// `column`: BOXES HERE stood tucked under the counts, and a wardrobe's hint between the warning and the news stood as
@@ -83,18 +87,20 @@ void Guides::addTags() {
     you = &addYouTag();
     wardrobeHint = &addWardrobeHint();
     bossTag = &addBossTag();
+    boxTaken = &addBoxTakenTag();
     // No tag stands over another: the boss's comes first, as what hurts, then the player's own, the green area's and
-    // the wardrobe's, each stepping off those before it or hiding.
+    // the wardrobe's and the line that a friend took the way's box, each stepping off those before it or hiding.
     // FAST, which only says that a booster is at work, comes last, and steps off them all: made before the green
     // area's sign and the wardrobe's hint, it stood over them as they stepped aside for it.
     you->keepClearOfTags = {*bossTag};
     sign->keepClearOfTags = {*bossTag, *you};
     wardrobeHint->keepClearOfTags = {*bossTag, *you, *sign};
-    fast->keepClearOfTags = {*bossTag, *you, *sign, *wardrobeHint};
+    boxTaken->keepClearOfTags = {*bossTag, *you, *sign, *wardrobeHint};
+    fast->keepClearOfTags = {*bossTag, *you, *sign, *wardrobeHint, *boxTaken};
     // And each steps up, down or aside off the boss's arrow, which points true where it stands, or hides: the arrow
     // kept clear of the green area's sign where it found room on its line, and where it found none it stood over
     // BOXES HERE, which read as OXES HERE.
-    for (kit::ScreenTag* tag : {sign, fast, you, wardrobeHint, bossTag}) {
+    for (kit::ScreenTag* tag : {sign, fast, you, wardrobeHint, bossTag, boxTaken}) {
         tag->keepClearOfRects = [before = std::move(tag->keepClearOfRects), shown = Ref<kit::EdgeMarkers>(*arrows)] {
             std::vector<Rect> rects = before ? before() : std::vector<Rect>{};
             if (shown) {
@@ -130,6 +136,26 @@ kit::ScreenTag& Guides::addFastTag() const {
                                    return rects;
                                },
                            .reachBelow = kFastReachBelow});
+}
+
+kit::ScreenTag& Guides::addBoxTakenTag() const {
+    // Over the player, where the eye follows the way: a friend took the box that the way led to, and the way leads on
+    // to another. The news had told the find alone, and the way swung off to another box with nothing said.
+    kit::ScreenTag& taken = kit::screenTag(hud, camera, {}, "", tagKeepingClear(kBossTagSize, palette::sun));
+    taken.where = [game = Ref<GameManager>(game), words = taken.tag]() -> std::optional<Vec3> {
+        const WayTrail* way = WayTrail::instance.get();
+        if (!game || game->isOver() || !way || !way->isTakenToBeSaid() || !words) return {};
+        ui::Label& line = *words->object().get<ui::Label>();
+        const std::string who = strings::upper(way->takenBy);
+        const std::string said = way->goal() ? fmt::format("{} TOOK THAT BOX: THE WAY LEADS TO ANOTHER", who)
+                                             : fmt::format("{} TOOK THAT BOX", who);
+        if (line.text != said) {
+            line.text = said;
+            words->setSize(line.preferredSize());
+        }
+        return game->player->object().position() + kTakenAbove;
+    };
+    return taken;
 }
 
 kit::ScreenTag& Guides::addYouTag() const {

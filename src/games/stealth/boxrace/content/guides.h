@@ -66,6 +66,7 @@ public:
     kit::ScreenTag* you = nullptr;
     kit::ScreenTag* wardrobeHint = nullptr;
     kit::ScreenTag* bossTag = nullptr;
+    kit::ScreenTag* boxTaken = nullptr;
 
 private:
     /// How a tag over the rooms (the sign, the wardrobe's hint) of `size` and `colour` keeps clear of the buttons, the
@@ -88,6 +89,7 @@ private:
     kit::ScreenTag& addYouTag() const;
     kit::ScreenTag& addWardrobeHint() const;
     kit::ScreenTag& addBossTag() const;
+    kit::ScreenTag& addBoxTakenTag() const;
 };
 
 /// The pieces of the two counts: what their pills hold, and the captions hanging under them.

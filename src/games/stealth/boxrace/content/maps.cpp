@@ -865,8 +865,16 @@ void buildMap(Object& root, int number, bool withRules) {
         // Its back against the wall: a gap behind it let the body through but not the worn box, which stood in it.
         {'s', furniture(props::sofa, {.at = {0, 0, kSofaToWall}, .yaw = 180, .scale = 1.5f, .solid = true})},
         {'k', furniture(props::pottedPlant, {.scale = 1.5f, .solid = true})},
-        {'c',
-         furniture(props::drum, {.scale = 1.6f, .colour = palette::sky, .solid = true, .layer = Layer(kGroundLayer)})},
+        // A walk slides round it.
+        {'c', kit::MapSymbol{[&](Object& parent, Vec3 at, Vec2) {
+             constexpr float kDrumScale = 1.6f;
+             Object& drum = kit::prop(
+                 parent, props::drum,
+                 {.at = at, .scale = kDrumScale, .colour = palette::sky, .solid = true, .layer = Layer(kGroundLayer)});
+             fadesInWay(drum);
+             const Vec3 size = kit::propBounds(props::drum).size() * kDrumScale;
+             if (map) map->roundPieces.push_back({drum, std::min(size.x, size.z) / 2});
+         }}},
         {'D', custom(
                   [&](Vec3 at, Vec2 size) {
                       plan.doors.emplace_back(at, size);
