@@ -397,6 +397,10 @@ std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
         return true;
     };
     if (maths::flatDistance(corners.back(), to) < kOnTheFloor && keepsClear(corners)) return corners;
+    // Every walk from here starts where this one does, on the floor under the walker's feet: from within the berth
+    // (a hair inside, for the rounding of the distance to a leg) its first leg comes within it through any doorway,
+    // and none is worth walking.
+    if (maths::flatDistance(corners.front(), seen->centre) < reach - kOnTheFloor) return corners;
     std::vector<Vec3> best;
     float shortest = std::numeric_limits<float>::max();
     // The doorways by the straight walk through each, nearest first: one whose straight walk is already no shorter

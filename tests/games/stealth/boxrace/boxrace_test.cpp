@@ -113,6 +113,12 @@ protected:
     static Vec3 bossPatchCentre() { return maths::flat(level().currentBoss->sight->object().position()); }
     /// How far round its middle the boss's patch sees.
     static float bossPatchRadius() { return level().currentBoss->sight->object().get<SphereCollider>()->radius(); }
+    /// Whether any leg of the walk `way` passes within `within` of `at`, over the ground.
+    static bool passes(const std::vector<Vec3>& way, Vec3 at, float within) {
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
+            if (maths::flatDistanceToSegment(at, way[leg], way[leg + 1]) < within) return true;
+        return false;
+    }
     /// The boss stood, facing as it faces, so that `at` lies this share of the way from its feet to its patch's middle.
     void standTheBossBy(Vec3 at, float share = 1) {
         Boss& boss = *level().currentBoss;
@@ -4582,11 +4588,6 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
     boss.idleFor = 1000;
     const Vec3 from = maths::flat(player.object().position());
     const std::vector<Vec3> straight = trail.walk(from, kGreenAreaPoint);
-    const auto passes = [](const std::vector<Vec3>& way, Vec3 at, float within) {
-        for (size_t leg = 0; leg + 1 < way.size(); ++leg)
-            if (maths::flatDistanceToSegment(at, way[leg], way[leg + 1]) < within) return true;
-        return false;
-    };
     int blocked = 0, rerouted = 0;
     for (const Doorway& door : doorways()) {
         if (!passes(straight, door.middle, 1)) continue;
@@ -4613,6 +4614,46 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
     // Every room has two ways out.
     EXPECT_EQ(rerouted, blocked) << "doorways on the way";
     EXPECT_FALSE(game().isOver());
+}
+
+// The way gives up looking through the other doorways only from within the berth round the boss's patch: a walker who
+// stands just outside it, where the walk round the patch would lead them in or stop them short, is still led through
+// another doorway clear of it.
+TEST_F(BoxRace, JustOutsideTheBerthRoundTheBossPatchTheWayStillGoesThroughAnotherDoorway) {
+    open(1);
+    sendBotsAway();
+    const WayTrail& trail = *WayTrail::instance;
+    const Vec3 box = level().currentMap->boxes.front()->object().position();
+    standThePlayerAt({box.x + 0.9f, 0, box.z});
+    ASSERT_EQ(game().carriedCount, 1);
+    Boss& boss = *level().currentBoss;
+    boss.state = BossState::Idle;
+    boss.waited = 0;
+    boss.idleFor = 1000;
+    const auto arrives = [](const std::vector<Vec3>& way) {
+        return way.size() >= 2 && maths::flatDistance(way.back(), kGreenAreaPoint) < 0.5f;
+    };
+    int needed = 0, rerouted = 0;
+    for (const Doorway& door : doorways()) {
+        standTheBossBy(door.middle, 0.4f);
+        const Vec3 centre = bossPatchCentre();
+        const float radius = bossPatchRadius();
+        if (maths::flatDistance(kGreenAreaPoint, centre) < radius + 3) continue;
+        // A step outside the berth, all round the patch, wherever the floor is walkable.
+        for (int side = 0; side < 24; ++side) {
+            const Vec3 from = centre + maths::yawDirection(15.0f * static_cast<float>(side)) * (radius + 2);
+            const std::optional<Vec3> floor = navigation::nearestPoint(from, 1);
+            if (!floor || maths::flatDistance(*floor, from) > 0.05f) continue;
+            const std::vector<Vec3> round = trail.roundThePatch(trail.walk(from, kGreenAreaPoint));
+            if (arrives(round) && !passes(round, centre, radius + 1)) continue;
+            ++needed;
+            const std::vector<Vec3> way = trail.wayOn(from, kGreenAreaPoint);
+            if (arrives(way) && !passes(way, centre, radius + 1)) ++rerouted;
+        }
+    }
+    ASSERT_GT(needed, 0);
+    // Most places, not all: from some, no doorway leads on clear of the berth.
+    EXPECT_GT(rerouted, needed / 2) << rerouted << " of " << needed << " places a step outside the berth";
 }
 
 // The newcomer's star lay beyond walls: the marks on the floor lead with a box in hand to the green area, and after
