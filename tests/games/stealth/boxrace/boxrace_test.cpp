@@ -650,7 +650,8 @@ TEST_P(BoxRaceOnScreen, TheGreenAreasSignNeverCoversAButtonOrTheHudWhereverThePl
 // hint; and the panel before it says how many boxes the team is to bring.
 TEST_P(BoxRaceOnScreen, TheOpeningSaysHowManyBoxesAndItsCountdownStandsLowClearOfTheControls) {
     open(2, false, GetParam());
-    const int boxes = static_cast<int>(level().currentMap->boxes.size());
+    // The level's boxes, whether or not a friend has taken one already.
+    const int boxes = level().currentMap->greenArea->slotCount();
     const std::string& goal = hud().goalText->text;
     EXPECT_NE(goal.find(fmt::format(">{}<", boxes)), std::string::npos) << goal;
     EXPECT_EQ(goal.find('?'), std::string::npos) << goal;
@@ -3746,10 +3747,12 @@ TEST_P(BoxRaceLost, TheLosePanelSaysWhetherTheBossCaughtThePlayerOrTheTimeRanOut
 // many boxes in.
 TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     open(2);
+    const int total = hud().boxesAtStart;
+    ASSERT_GE(total, 10);
     level().currentMap->greenArea->nextSlot = 4;
-    ASSERT_EQ(hud().boxesAtStart, 10);
     EXPECT_FALSE(game().isNearlyWon());
-    level().currentMap->greenArea->nextSlot = 8;
+    // Three in four in is close.
+    level().currentMap->greenArea->nextSlot = (3 * total + 3) / 4;
     EXPECT_TRUE(game().isNearlyWon());
     level().currentMap->greenArea->nextSlot = 4;
     game().player->caught();
@@ -3757,7 +3760,7 @@ TEST_F(BoxRace, FarFromTheWinTheLosePanelSaysWhyWithoutSoClose) {
     const GameLose* shown = shownLosePanel();
     ASSERT_NE(shown, nullptr);
     // And how short of the win the team fell, which the panel's own words do not say.
-    EXPECT_EQ(shown->reasonText->text, fmt::format("{}: 4 OF 10 BOXES IN", GameManager::kCaughtReason));
+    EXPECT_EQ(shown->reasonText->text, fmt::format("{}: 4 OF {} BOXES IN", GameManager::kCaughtReason, total));
 }
 
 // Caught with a wall at the back, the view dropped in close behind the faded body, against the faded wall, and the
@@ -4185,8 +4188,10 @@ TEST_F(BoxRace, TheBossSaysItIsTheBossOverItsHeadOnTheScreenAndClearOfTheHud) {
     sendBotsAway();
     Player& player = *game().player;
     Boss& boss = *level().currentBoss;
-    // It walks its rounds, yet sees nobody.
+    // It stands where it starts and sees nobody: the player stands round it, near and far, and looks at it from
+    // every side.
     boss.sight->object().setActive(false);
+    boss.speed = 0;
     const Ref<kit::ScreenTag> found = tagSaying("👑 BOSS");
     ASSERT_TRUE(found);
     const kit::ScreenTag& tag = *found;
@@ -4288,13 +4293,15 @@ TEST_F(BoxRace, NoTagStandsOnThePlayersFigureOrCloseByTheMinimap) {
 // Two more bots bought twice: every bot in the race wears a name of its own, so that no name is shown twice.
 TEST_F(BoxRace, BotsBroughtInTwiceEachWearANameOfTheirOwn) {
     open(2);
+    const std::size_t atStart = level().livingBots.size();
+    ASSERT_GE(atStart, 1u);
     game().addBots();
     game().addBots();
     std::vector<std::string> names;
     for (const Ref<Bot>& bot : level().livingBots) {
         if (bot) names.push_back(bot->botName);
     }
-    ASSERT_EQ(names.size(), 3u + 2 * GameManager::kMoreBots);
+    ASSERT_EQ(names.size(), atStart + 2 * GameManager::kMoreBots);
     std::ranges::sort(names);
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
 }
@@ -4841,8 +4848,9 @@ TEST_P(BoxRaceOnEveryMap, TheWayPassesWardrobesBeyondTheReachOfTheirOpenSide) {
                     const std::optional<float> off = offTheVolume(*wardrobe, at);
                     if (!off) continue;
                     if (*off < reach + 2) ++near;
-                    EXPECT_GE(*off, reach + kStepOff) << "level " << GetParam() << " from " << from.x << ", " << from.z
-                                                      << " at " << at.x << ", " << at.z;
+                    EXPECT_GE(*off, reach + kStepOff)
+                        << "level " << GetParam() << " from " << from.x << ", " << from.z << " to " << goal.x << ", "
+                        << goal.z << " at " << at.x << ", " << at.z;
                 }
             }
         }
@@ -4882,7 +4890,9 @@ TEST_P(BoxRaceOnEveryMap, WithEmptyHandsTheWayLeadsRoundTheWallsToTheNearestBoxT
         ++roundAWall;
         EXPECT_GE(marksLeadingTo(here, *goal), 4) << "level " << number << " at " << here.x << ", " << here.z;
     }
-    EXPECT_GE(roundAWall, 2) << "level " << number;
+    // With the boxes of the level, a box stands in the room of most waypoints: the way round a wall is met once at
+    // least.
+    EXPECT_GE(roundAWall, 1) << "level " << number;
     // A box in hand: the way turns to the green area.
     const Vec3 box = level().currentMap->boxes.front()->object().position();
     standThePlayerAt(box + Vec3(0.9f, 0, 0));
@@ -4939,8 +4949,8 @@ TEST_P(BoxRaceOnEveryMap, TheWayKeepsClearOfTheFurnitureThatItPasses) {
                 // Between a piece and a wall, the middle of what room there is.
                 const float room = roomAcross(at, across) + roomAcross(at, -across);
                 const float wanted = std::min(kClear, room / 2 - 0.2f);
-                EXPECT_GE(near, wanted) << "level " << number << " from " << from.x << ", " << from.z << " at " << at.x
-                                        << ", " << at.z;
+                EXPECT_GE(near, wanted) << "level " << number << " from " << from.x << ", " << from.z << " to "
+                                        << goal.x << ", " << goal.z << " at " << at.x << ", " << at.z;
                 if (near < wanted) break;
             }
         }
@@ -5151,10 +5161,59 @@ TEST_P(BoxRaceStart, TheBoxBesideTheWayFromTheStartIsTakenWalkedUpToStoodAtOrSta
     EXPECT_TRUE(box->isTaken) << "started beside it and stood still";
 }
 
+// Players found that their friends brought most of the boxes and that every level ended with minutes left. On the
+// first levels the friends alone fall short of the boxes before the time is out in nearly every draw, so that one who
+// waits, even safe under the box, loses at the time-out; and one who carries wins, having brought most of them, with
+// time to spare for one slower than the pilot.
+struct LevelAndSeed {
+    int level;
+    std::uint64_t seed;
+};
+/// Draws of the boxes' places and of the friends' and the boss's walks.
+constexpr std::array<std::uint64_t, 4> kDraws{1, 2, 5, 9};
+std::vector<LevelAndSeed> firstLevelsWith(std::span<const std::uint64_t> seeds) {
+    std::vector<LevelAndSeed> all;
+    for (int level = 1; level <= static_cast<int>(levels().size()); ++level)
+        for (const std::uint64_t seed : seeds) all.push_back({level, seed});
+    return all;
+}
+class BoxRaceStandingStill : public BoxRace, public testing::WithParamInterface<LevelAndSeed> {};
+INSTANTIATE_TEST_SUITE_P(LevelsAndSeeds, BoxRaceStandingStill, testing::ValuesIn(firstLevelsWith(kDraws)));
+
+TEST_P(BoxRaceStandingStill, TheFriendsAloneFallShortBeforeTheTimeIsOut) {
+    seed = GetParam().seed;
+    open(GetParam().level, false);
+    game().inputHandle->toggleDisguise();
+    const GreenArea& green = *level().currentMap->greenArea;
+    ASSERT_GT(hud().secondsLeft, 60) << "a level too short to play";
+    for (int second = 0; second < 400 && !hud().timeOutPanel->object().isActive() && !game().isOver(); ++second)
+        play("wait 1");
+    EXPECT_TRUE(hud().timeOutPanel->object().isActive()) << "the friends brought every box in";
+    EXPECT_LT(green.nextSlot, green.slotCount());
+    EXPECT_TRUE(game().player->isHidden) << "caught, not out of time";
+}
+
+class BoxRaceWinning : public BoxRace, public testing::WithParamInterface<LevelAndSeed> {};
+INSTANTIATE_TEST_SUITE_P(LevelsAndSeeds, BoxRaceWinning, testing::ValuesIn(firstLevelsWith(kDraws)));
+
+TEST_P(BoxRaceWinning, OneWhoCarriesWinsHavingBroughtMoreThanAFriendsShare) {
+    seed = GetParam().seed;
+    play(fmt::format("set is_show_rate int 1; level boxrace {}; boot; open boxrace", GetParam().level));
+    EXPECT_EQ(play("pilot 400")["result"].asText(), "win");
+    const GreenArea& green = *level().currentMap->greenArea;
+    EXPECT_EQ(green.nextSlot, green.slotCount());
+    // More than a friend's share.
+    const int friends = level().levelData.levelInfo.at(GetParam().level - 1).botCount;
+    EXPECT_GE(green.byPlayer * friends, green.slotCount() - green.byPlayer) << "the friends brought most of the boxes";
+    EXPECT_GT(hud().secondsLeft, 10) << "no room for one slower than the pilot";
+}
+
 // A fallen friend's dropped box seemed not to be taken at once when walked over: a box that a friend let fall is taken
 // at a touch, by one who stands where it falls and by one who walks onto it after.
 TEST_F(BoxRace, AFallenFriendsDroppedBoxIsTakenAtATouch) {
     open(1);
+    // A friend to fall for each, as the friends' booster brings them.
+    if (level().livingBots.size() < 2) game().addBots();
     leaveThePlayerAlone();
     Player& player = *game().player;
     // Room for both boxes, as with the booster.
@@ -5447,7 +5506,8 @@ TEST_F(BoxRace, AnAdvertisementClosedBeforeItsRewardLetsTheTimeOutPanelCountAgai
 TEST_F(BoxRace, AtAMinuteAndHalfAMinuteLeftTheNewsSaysHowManyBoxesAreStillToGo) {
     open(2);
     leaveThePlayerAlone();
-    level().currentMap->greenArea->nextSlot = 8;
+    const int total = hud().boxesAtStart;
+    level().currentMap->greenArea->nextSlot = total - 2;
     hud().secondsLeft = 61;
     play("wait 0.5");
     EXPECT_EQ(newsSaying("LEFT"), 0) << "too soon";
@@ -5455,7 +5515,7 @@ TEST_F(BoxRace, AtAMinuteAndHalfAMinuteLeftTheNewsSaysHowManyBoxesAreStillToGo) 
     EXPECT_EQ(newsSaying("1 MINUTE LEFT: 2 BOXES TO GO"), 1);
     play("wait 3");
     EXPECT_EQ(newsSaying("MINUTE LEFT"), 0) << "said once";
-    level().currentMap->greenArea->nextSlot = 9;
+    level().currentMap->greenArea->nextSlot = total - 1;
     hud().secondsLeft = 30.5f;
     play("wait 1");
     EXPECT_EQ(newsSaying("30 SECONDS LEFT: 1 BOX TO GO"), 1);
@@ -6323,12 +6383,13 @@ TEST_P(BoxRaceLevel, AWalkAimedAtADoorwayComesThroughItAndOneAlongTheWallPassesI
 TEST_P(BoxRaceLevel, WithAWallAtThePlayersBackTheCameraKeepsItsDistanceAndItsAngle) {
     const int number = GetParam();
     {
-        // A long while in the rooms, with no offer to stop the view.
+        // A long while in the rooms, with no offer nor the time running out to stop the view.
         play(
             fmt::format("set timeShowAds int 100000; set is_show_rate int 1; level boxrace {}; boot; open boxrace; "
                         "wait 0.5; tap play; wait 10.5",
                         number));
         leaveThePlayerAlone();
+        hud().secondsLeft = 1000;
         Player& player = *game().player;
         CameraRig& view = *game().cameraHandle;
         const QueryFilter walls = QueryFilter(LayerMask{Layer(kGroundLayer)}).solidOnly();
@@ -7667,7 +7728,8 @@ TEST_F(BoxRace, RandomTouchesAndKeysTurnTheViewOnlyWhileADragBegunOnLookIsHeld) 
 // had said so: the opening and the countdown say that being caught loses, and the news beside a friend's first fall
 // says that the race goes on, once a level.
 TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheRaceGoesOn) {
-    open(1, false);
+    // The first level with two friends, for two falls.
+    open(3, false);
     const auto isShown = [&](std::string_view words) {
         return std::ranges::any_of(texts(),
                                    [&](const std::string& text) { return text.find(words) != std::string::npos; });
@@ -7693,7 +7755,8 @@ TEST_F(BoxRace, TheOpeningAndTheCountdownSayThatBeingCaughtLosesAndAFallSaysTheR
 // word on what a fall means took the fall's place. Each fall is told, after what stands, and stands its time over a
 // friend's find that comes just after it.
 TEST_F(BoxRace, AFriendsFallIsToldAfterTheWordThatStandsAndStandsItsTimeOverNewsThatComesAfter) {
-    open(2, false);
+    // The first level with two friends, for two falls.
+    open(3, false);
     // None falls but those the test fells.
     level().currentBoss->object().setActive(false);
     play(fmt::format("wait {}", Hud::kCountdownSeconds + 0.5f));

@@ -93,13 +93,15 @@ struct Layout {
     /// A wardrobe stands along a wall with open floor before it and on both sides, never in a corner, where one who
     /// hid could come out only the way they went in; and off the ways that the boss and the bots walk between the
     /// doorways, the waypoints and the green area, where one walking by brushed it and hid by mistake, and one hidden
-    /// in it by a doorway held the boss up there. The green area lies in the middle room's corner beyond the way
-    /// between its doors, and no waypoint stands in that room: the boss, which idles and circles only at waypoints and
-    /// where it starts, passes the green area at a distance and never stands over it. The middle room's south door
-    /// stands at its west end, off the line from where the boss starts to where the player starts: its first walk south
-    /// passes the player at a distance, while the newcomer reads the room. No drum or piece of furniture stands within
-    /// the reach of the boss's patch from where it starts, nor by the straight walk from the player's start to the
-    /// green area: one who crossed the patch in the countdown was held between a drum and the boss's body as it woke.
+    /// in it by a doorway held the boss up there; nor does a waypoint stand before its open side, nor a box's place by
+    /// its side, where the way between them ran along its mat. The green area lies in the middle room's corner beyond
+    /// the way between its doors, and no waypoint stands in that room: the boss, which idles and circles only at
+    /// waypoints and where it starts, passes the green area at a distance and never stands over it. The middle room's
+    /// south door stands at its west end, off the line from where the boss starts to where the player starts: its first
+    /// walk south passes the player at a distance, while the newcomer reads the room. No drum or piece of furniture
+    /// stands within the reach of the boss's patch from where it starts, nor by the straight walk from the player's
+    /// start to the green area: one who crossed the patch in the countdown was held between a drum and the boss's body
+    /// as it woke.
     std::string_view map;
 };
 
@@ -108,11 +110,11 @@ const Layout kLayouts[] = {
     // A playroom of nine rooms, every one opening onto its neighbours; the boss is slow to notice.
     {{std::nullopt, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered, Colour::hex(0xb8e4f5), palette::orange,
       Colour::hex(0xf0c58e)},
-     {.levelBoss = {0}, .botCount = 2, .boxCount = 6, .seconds = 120}, R"(
+     {.levelBoss = {0}, .botCount = 1, .boxCount = 8, .seconds = 70}, R"(
         #############################
         #g.....#..H........g.#....b.#
         #.b....#....b..s.....#......#
-        #......d..w..........d..w...#
+        #......d.....w.......d..w...#
         #..w...d..........b..d......#
         #....b.#.............#.b....#
         #......#.............#......#
@@ -144,11 +146,11 @@ const Layout kLayouts[] = {
     // as lines, and where a wall ended and a doorway began was hard to read.
     {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0x8ee3cf), palette::leaf,
       Colour::hex(0xae9ae6)},
-     {.levelBoss = {1}, .botCount = 3, .boxCount = 10, .seconds = 140}, R"(
+     {.levelBoss = {1}, .botCount = 1, .boxCount = 11, .seconds = 100}, R"(
         #############################
         #g.....#..H........g.#....b.#
         #.b....#....b..s.....#......#
-        #......d..w.........Ld..w...#
+        #......d.....w......Ld..w...#
         #..w...d..........b..d......#
         #....b.#.............#.b....#
         #..L...#.....L.......#......#
@@ -177,13 +179,13 @@ const Layout kLayouts[] = {
     // A sweet fair at sunset: hedges, toy drums in the hall and split rooms.
     {{Land::Sweets, Mood::Sunset, Pattern::Tiles, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
       Colour::hex(0xf7d7e8)},
-     {.levelBoss = {1}, .botCount = 4, .boxCount = 14, .seconds = 160}, R"(
+     {.levelBoss = {1}, .botCount = 2, .boxCount = 16, .seconds = 140}, R"(
         #############################
         #g.....#..H...#....g.#....b.#
-        #.b....#...b..#..s...#......#
-        #......d..w.......w..d......#
+        #.b....#......#..s...#......#
+        #......d.....w....w..d......#
         #..w...d..........b..d......#
-        #....b.#.............#.b....#
+        #....b.#..b..........#.b....#
         #......#.............#......#
         ###DD########DD#########DD###
         #......#.............#......#
@@ -203,7 +205,7 @@ const Layout kLayouts[] = {
         #......#......#......#......#
         #....b.#......#......#..b...#
         #......d.........b...d..w...#
-        #...w..d..w.t....w...d......#
+        #...w..d..w......w...d......#
         #.b....#..b...#......#....b.#
         #g.....#......#g.....#.....g#
         #############################)"},
