@@ -3336,7 +3336,7 @@ TEST_F(BoxRace, TheBoxDisguiseStandsWholeAndClearOfADrumBesideIt) {
 // walk stopped, the figure nods and a puff of dust rises at its feet, once in a while as it pushes, and not while it
 // walks free. A drum no longer stops a walk, which slides round it.
 TEST_F(BoxRace, AWalkStoppedByATableBumpsAgainstItAndAFreeOneDoesNot) {
-    open(3);
+    open(2);
     leaveThePlayerAlone();
     Player& player = *game().player;
     const QueryFilter solid = QueryFilter(LayerMask{Layer(kGroundLayer), Layer()}).solidOnly();
@@ -4315,6 +4315,10 @@ TEST_F(BoxRace, ANearBotsNameGoesWhenTheBotDiesOrWouldLieOverAButtonATagOrAcross
         play("wait 0.1");
         return bot->nameTag->object().isActive();
     };
+    // The only friend of the first level may take the box that the way leads to in the countdown, and the line that
+    // says so stands over the player for its time, where a name beside the player hides under it.
+    const std::string took = strings::upper(bot->botName) + " TOOK THAT BOX: THE WAY LEADS TO ANOTHER";
+    for (int frame = 0; frame < 300 && tagSaying(took) && tagSaying(took)->placed(); ++frame) play("wait 0.0167");
     ASSERT_TRUE(besidePlayer());
     // Where the tag would stand on the HIDE button: along the view through the button's middle.
     const Camera& camera = roomCamera();
