@@ -110,7 +110,7 @@ const Layout kLayouts[] = {
     // A playroom of nine rooms, every one opening onto its neighbours; the boss is slow to notice.
     {{std::nullopt, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered, Colour::hex(0xb8e4f5), palette::orange,
       Colour::hex(0xf0c58e)},
-     {.levelBoss = {0}, .botCount = 1, .boxCount = 8, .seconds = 70}, R"(
+     {.levelBoss = {0}, .botCount = 1, .boxCount = 8, .seconds = 90}, R"(
         #############################
         #g.....#..H........g.#....b.#
         #.b....#....b..s.....#......#
@@ -146,7 +146,7 @@ const Layout kLayouts[] = {
     // as lines, and where a wall ended and a doorway began was hard to read.
     {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0x8ee3cf), palette::leaf,
       Colour::hex(0xae9ae6)},
-     {.levelBoss = {1}, .botCount = 1, .boxCount = 11, .seconds = 100}, R"(
+     {.levelBoss = {1}, .botCount = 1, .boxCount = 11, .seconds = 120}, R"(
         #############################
         #g.....#..H........g.#....b.#
         #.b....#....b..s.....#......#
@@ -179,7 +179,7 @@ const Layout kLayouts[] = {
     // A sweet fair at sunset: hedges, toy drums in the hall and split rooms.
     {{Land::Sweets, Mood::Sunset, Pattern::Tiles, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
       Colour::hex(0xf7d7e8)},
-     {.levelBoss = {1}, .botCount = 2, .boxCount = 16, .seconds = 140}, R"(
+     {.levelBoss = {1}, .botCount = 2, .boxCount = 16, .seconds = 160}, R"(
         #############################
         #g.....#..H...#....g.#....b.#
         #.b....#......#..s...#......#
