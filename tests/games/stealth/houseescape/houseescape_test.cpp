@@ -10179,6 +10179,21 @@ TEST_F(HouseEscape, TheRoundAndTheKeysRoomShowOverTheWaking) {
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
 }
 
+// The waking's first frames read as a room, its wall in the view and the view tipped only a little, where they began
+// looking up the ceiling at a steep slant, which read as a fault until the view sat up.
+TEST_F(HouseEscape, TheWakingBeginsOnTheRoomNotTheCeiling) {
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape");
+    // A frame in, then on through the first seconds of sitting up.
+    for (const float after : {0.02f, 0.5f, 1.0f, 1.5f}) {
+        play(fmt::format("wait {}", after));
+        const Object& eye = *player().eyeCamera;
+        const float up = glm::degrees(std::asin(std::clamp(eye.forward().y, -1.0f, 1.0f)));
+        EXPECT_LT(up, 35) << "looking up the ceiling " << after << " s in";
+        const float tip = glm::degrees(std::asin(std::clamp(eye.right().y, -1.0f, 1.0f)));
+        EXPECT_LT(std::abs(tip), 15) << "tipped aside " << after << " s in";
+    }
+}
+
 // The first play's lesson on the dot stands low in the view, under the stick's ring and out of the middle, and goes
 // once what it teaches is done: with the key taken, it stayed over the view for its full time.
 TEST_F(HouseEscape, TheDotsLessonStandsLowAndGoesOnceTheKeyIsTaken) {
