@@ -23,8 +23,12 @@ Ref<Object> PlayScreen::nearestWardrobe() const {
         if (!wardrobe || !wardrobe->outsideSpot) continue;
         const navigation::Path walk =
             navigation::findPath(player->object().position(), wardrobe->outsideSpot->position());
-        if (walk.corners.empty() || walk.length() >= shortest) continue;
-        shortest = walk.length();
+        // The wardrobe the player was sent to stays theirs unless another is plainly nearer: a step that brings a
+        // second a hair nearer does not swap the one pointed to.
+        const float length =
+            walk.length() - (&wardrobe->object() == orderedWardrobe_.get() ? kOrderedWardrobeLead : 0.0f);
+        if (walk.corners.empty() || length >= shortest) continue;
+        shortest = length;
         nearest = wardrobe->object();
     }
     return nearest;

@@ -5245,6 +5245,97 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
     }
 }
 
+// Told as it comes to hide or to run for the exit, the player keeps that order, and the wardrobe it points to, as they
+// walk on: a step that brings the way out nearer than the wardrobe, or a second wardrobe nearer than the first, swapped
+// HIDE IN A WARDROBE for RUN FOR THE EXIT within a second. The order changes only once it can no longer be followed,
+// the walk out come to pass where it will show, and the line then says so.
+TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
+    holdTheKeyAfterTheStalkersLesson();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    enum class Order { None, Hide, Run };
+    const auto orderOf = [](std::string_view line) {
+        if (line.find("RUN FOR THE EXIT") != std::string_view::npos) return Order::Run;
+        if (line.starts_with("IT'S COMING") && line.find("HIDE") != std::string_view::npos) return Order::Hide;
+        return Order::None;
+    };
+    // The doors on the way stand open, as one who walks it opens them; the way out stays shut.
+    for (Door* door : all<Door>()) {
+        if (!door->isOpen && !door->object().get<VictoryDoor>()) door->useBy(nullptr);
+    }
+    play("wait 0.7");
+    const float floor = house().startSpot->position().y;
+    const Vec3 out = WayTrail::instance->goalPoint();
+    int walks = 0, bidHide = 0, bidRun = 0;
+    // From each place the key may lie, and the round's start, along the walk out and back the other way: the way a
+    // player with the key goes, bid one thing or the other.
+    std::vector<Vec3> starts{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) starts.push_back(spot->position());
+    for (const Vec3& start : starts) {
+        for (const bool isOutward : {true, false}) {
+            const navigation::Path walk = navigation::findPath(isOutward ? start : out, isOutward ? out : start);
+            if (walk.corners.size() < 2) continue;
+            standWithItAboutToCome(walk.corners.front(), 0.3f);
+            Order order = orderOf(screen.warning->text);
+            Ref<Object> wardrobe = screen.wardrobeToWalkTo();
+            int changes = 0, wardrobeChanges = 0;
+            Vec3 at = walk.corners.front();
+            for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
+                const Vec3 to = walk.corners[corner];
+                constexpr float kStep = 0.15f;
+                while (maths::flatDistance(at, to) > kStep) {
+                    const Vec3 ahead = maths::normalised(maths::flat(to - at));
+                    at += ahead * kStep;
+                    player().object().setPosition({at.x, floor, at.z});
+                    player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+                    // It stays on its way, never quite come.
+                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                    play("wait 0.05");
+                    const std::string line = screen.warning->text;
+                    const Order now = orderOf(line);
+                    if (now == Order::None) continue;
+                    const std::string where = fmt::format("at {:.1f}, {:.1f}: {}", at.x, at.z, line);
+                    if (order != Order::None && now != order) {
+                        ++changes;
+                        // Changed only where it can no longer be followed, and said so.
+                        EXPECT_EQ(line, now == Order::Hide ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
+                                                           : "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!")
+                            << where;
+                    }
+                    order = now;
+                    bidHide += now == Order::Hide;
+                    bidRun += now == Order::Run;
+                    // The wardrobe pointed to stays while it is as near as the next but for a step or so and its
+                    // walk does not set off towards where it will show; walked on well past it, another plainly
+                    // nearer takes over.
+                    const Ref<Object> pointed = screen.wardrobeToWalkTo();
+                    const auto walkTo = [&](const Object& to) {
+                        return navigation::findPath(at, to.get<HidingPlace>()->outsideSpot->position()).length();
+                    };
+                    const auto isItsWay = [&](const Object& to) {
+                        const Vec3 first = PlayScreen::firstTurnTowards(to.get<HidingPlace>()->outsideSpot->position());
+                        return maths::angleBetween(maths::flat(first - at), maths::flat(stalker.showUpPlace() - at)) <
+                               PlayScreen::kStalkersWayDegrees;
+                    };
+                    constexpr float kSteps = 1;
+                    if (wardrobe && pointed && pointed != wardrobe && walkTo(*wardrobe) < walkTo(*pointed) + kSteps &&
+                        !isItsWay(*wardrobe))
+                        ++wardrobeChanges;
+                    if (pointed || now == Order::Run) wardrobe = pointed;
+                }
+            }
+            ++walks;
+            // Each way cut once at most: the wardrobe's, then the way out's.
+            EXPECT_LE(changes, 2) << "walking from " << walk.corners.front().x << ", " << walk.corners.front().z;
+            EXPECT_EQ(wardrobeChanges, 0)
+                << "walking from " << walk.corners.front().x << ", " << walk.corners.front().z;
+        }
+    }
+    EXPECT_GT(walks, 2);
+    EXPECT_GT(bidHide, 0);
+    EXPECT_GT(bidRun, 0);
+}
+
 // Key in hand, the coming stalker sends the player out only where the walk out keeps clear of where it will show: a
 // RUN FOR THE EXIT whose way ran past the place ringed IT COMES HERE sent the player into its arms, and there the line
 // bids them hide instead.
