@@ -231,6 +231,9 @@ public:
     /// within `kStalkerNear`, or while the player hides from it and after they step out, until it vanishes or is
     /// beyond `kStalkerFar`. A player who waits still sees where it is before it is at them.
     std::optional<Vec3> stalkerToPointOut() const;
+    /// Where the way's sign points to the side that the stalker's arrow names, the words that say whether the walk on
+    /// passes it or keeps clear of it; else none.
+    std::string_view wayBesideStalkerWords(Side waySide) const;
     /// Where the stalker's arrow, or the ring in the picture, shows it: where it is pointed out, and besides wherever
     /// it walks its rounds in the house, however far off, so that from its coming it is never about unseen. Shown
     /// only so, far off, it is no warning: the way's sign and the calm lines go on beside it.

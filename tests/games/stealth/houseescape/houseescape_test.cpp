@@ -5789,6 +5789,66 @@ TEST_F(HouseEscape, WithTheWayOutPastTheStalkerTheLineSaysHowToPassIt) {
     EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
 }
 
+// With the way's sign and the stalker's arrow on one side, the sign says on a line of its own whether the walk passes
+// the stalker or keeps clear of it: two signs on one side read as turning to face it. On the other side it says only
+// the turn.
+TEST_F(HouseEscape, TheWaysSignOnTheStalkersSideSaysWhetherTheWalkPassesIt) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const Vec3 start = house().startSpot->position();
+    player().equip(*house().mainKey);
+    const Vec3 ahead = wayOnFromTheStart();
+    const auto signWords = [] {
+        std::string words;
+        for (const Ref<ui::Label>& label : wayArrows().object().getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
+        }
+        return words;
+    };
+    int same = 0, other = 0;
+    // Turned a quarter from the way on, one way and the other, with the stalker on its rounds all about, its back
+    // turned, where it is not in the way.
+    for (const float turn : {90.0f, -90.0f}) {
+        for (float round = 15; round < 360; round += 30) {
+            player().object().setPosition(start);
+            const Vec3 view = glm::rotate(glm::mat4(1), glm::radians(turn), Vec3(0, 1, 0)) * glm::vec4(ahead, 0);
+            face(start + view * 5.0f + Vec3(0, 1.5f, 0));
+            play("wait 0.1");
+            const Vec3 bearing = glm::rotate(glm::mat4(1), glm::radians(round), Vec3(0, 1, 0)) * glm::vec4(view, 0);
+            const Vec3 at = start + bearing * 6.0f;
+            if (navigation::findPath(start, at).corners.empty()) continue;
+            const Vec3 toPlayer = maths::flat(start - at);
+            stalkerStillOnItsRoundsAt(at, glm::degrees(std::atan2(toPlayer.x, toPlayer.z)) + 180);
+            play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds + 0.3f));
+            if (stalker.currentState != stalker.patrolState.get() || !screen.stalkerToPointOut()) continue;
+            const std::string words = signWords();
+            const bool isWayRight = words.starts_with("EXIT: TURN RIGHT") || words.starts_with("EXIT: RIGHT");
+            if (!isWayRight && !words.starts_with("EXIT: TURN LEFT") && !words.starts_with("EXIT: LEFT")) continue;
+            // Its arrow stands at the edge on its side, whether its words name the side or, while the line speaks
+            // of its back, say FACING AWAY.
+            const std::string arrow = stalkerArrowWords();
+            const std::optional<Rect> arrowAt = screen.stalkerArrowAt ? screen.stalkerArrowAt() : std::nullopt;
+            // Pointing down from the bottom edge for behind, it stands on neither side.
+            const float width = funfair::Screen::size().x;
+            if (!arrowAt || (arrowAt->centre().x > width / 4 && arrowAt->centre().x < width * 3 / 4)) continue;
+            const bool isItRight = arrowAt->centre().x > width / 2;
+            const std::string context = fmt::format("turned {}, it at {}: {} / {}", turn, round, words, arrow);
+            if (isItRight == isWayRight) {
+                ++same;
+                const std::string said =
+                    screen.isWayOutPast(stalker.object().position()) ? "PAST 🧸" : "CLEAR OF 🧸";
+                EXPECT_EQ(words, (isWayRight ? "EXIT: RIGHT, " : "EXIT: LEFT, ") + said) << context;
+            } else {
+                ++other;
+                EXPECT_EQ(words, isWayRight ? "EXIT: TURN RIGHT" : "EXIT: TURN LEFT") << context;
+            }
+        }
+    }
+    EXPECT_GT(same, 0);
+    EXPECT_GT(other, 0);
+}
+
 // Pointed out to the hidden, the stalker stays pointed out once they step out, where its sign went as the door
 // opened and the player turned blind into it; only once it has vanished, or is clear across the house, is it not.
 TEST_F(HouseEscape, SteppingOutOfAWardrobeKeepsTheStalkerPointedOutUntilItHasGoneOrIsFar) {
