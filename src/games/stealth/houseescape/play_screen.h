@@ -220,6 +220,8 @@ public:
     /// `kWayPastStalker` of it, or sets off towards it. Then running out is running into it, and the player is sent to
     /// hide instead.
     bool isWayOutPast(Vec3 place) const;
+    /// Whether the walk to the way on is shorter than `length`.
+    bool isWayOutWithin(float length) const;
     static constexpr float kWayPastStalker = 3;
     /// Within this of the way to where the stalker will show, the walk to a wardrobe leads towards it.
     static constexpr float kStalkersWayDegrees = 60;

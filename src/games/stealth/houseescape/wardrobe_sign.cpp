@@ -123,6 +123,14 @@ bool PlayScreen::isExitAsNearAsAWardrobe() const {
     return toWardrobe.corners.empty() || toExit.length() <= toWardrobe.length() + kExitOverWardrobe;
 }
 
+bool PlayScreen::isWayOutWithin(float length) const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!player || !trail) return false;
+    const navigation::Path toExit = navigation::findPath(player->object().position(), trail->goalPoint());
+    return !toExit.corners.empty() && toExit.length() < length;
+}
+
 bool PlayScreen::isWayOutPast(Vec3 place) const {
     const PlayerManager* player = PlayerManager::instance.get();
     const WayTrail* trail = WayTrail::instance.get();

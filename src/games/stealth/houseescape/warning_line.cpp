@@ -84,16 +84,23 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     // not where the walk out passes where it stands or will show, into its arms: there hiding is what saves.
     const Vec3 itsPlace = isComing ? stalker->showUpPlace() : stalker->object().position();
     const bool isKeyHeld = player.holds(game->houseScene->mainKey.get());
+    // What has been cut stays cut in this coming, so that the bidding never swings back to it and away again; but at
+    // the way out, a step from escaping, there is no walk left to cut, and running out is what saves.
+    const bool isAtTheWayOut = isKeyHeld && isWayOutWithin(kWayPastStalker);
+    const bool isRunOpen = isKeyHeld && (!isWayOutCut_ || isAtTheWayOut) && !isWayOutPast(itsPlace);
     // Sent out once the wardrobe bid lay its way, the line says why while it bids the player run.
-    const std::pair<std::string_view, float> runLine{
-        isComing ? (isWardrobeCut_ ? kComingWardrobeCutLine : kComingRunForExitLine) : kRunForExitLine,
-        isComing ? kComingEdge : kNearEdge};
-    // What has been cut stays cut in this coming: the bidding never swings back to it and away again.
-    const bool isRunOpen = isKeyHeld && !isWayOutCut_ && !isWayOutPast(itsPlace);
+    const auto runLine = [&]() -> std::pair<std::string_view, float> {
+        if (!isComing) return {kRunForExitLine, kNearEdge};
+        return {isWardrobeCut_ && !isAtTheWayOut ? kComingWardrobeCutLine : kComingRunForExitLine, kComingEdge};
+    };
+    if ((isComing || isNear) && isAtTheWayOut && isRunOpen) {
+        order_ = Order::Run;
+        return runLine();
+    }
     if (isComing || isNear) {
         // Sent out, the player runs on while the walk out keeps clear of it, a wardrobe come nearer or not; once the
         // walk out passes where it stands or will show, they are bid hide, and told why.
-        if (order_ == Order::Run && isRunOpen) return runLine;
+        if (order_ == Order::Run && isRunOpen) return runLine();
         if (order_ == Order::Run) {
             order_ = Order::Hide;
             isWayOutCut_ = true;
@@ -101,7 +108,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         // Bid hide, the player is not then sent out as the way out comes a step nearer than the wardrobe.
         if (order_ == Order::None && isExitAsNearAsAWardrobe() && isRunOpen) {
             order_ = Order::Run;
-            return runLine;
+            return runLine();
         }
     }
     if (isComing) {
@@ -128,7 +135,7 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         if (isRunOpen) {
             isWardrobeCut_ = order_ == Order::Hide;
             order_ = Order::Run;
-            return {isWardrobeCut_ ? kComingWardrobeCutLine : kComingRunForExitLine, kComingEdge};
+            return runLine();
         }
         order_ = Order::Hide;
         return {isWayOutCut_ ? kComingOnTheWayOutLine : kComingLine, kComingEdge};

@@ -5295,7 +5295,11 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
                     const Order now = orderOf(line);
                     if (now == Order::None) continue;
                     const std::string where = fmt::format("at {:.1f}, {:.1f}: {}", at.x, at.z, line);
-                    if (order != Order::None && now != order) {
+                    // At the way out, a step from escaping, running out is what saves, whatever was bid.
+                    const bool isAtTheWayOut = navigation::findPath(at, out).length() < PlayScreen::kWayPastStalker;
+                    if (order != Order::None && now != order && isAtTheWayOut) {
+                        EXPECT_EQ(line, "IT'S COMING! RUN FOR THE EXIT!") << where;
+                    } else if (order != Order::None && now != order) {
                         ++changes;
                         // Changed only where it can no longer be followed, and said so.
                         EXPECT_EQ(line, now == Order::Hide ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
