@@ -34,8 +34,10 @@ constexpr std::array kLineMeanings{
     LineMeaning{kFacingTheWardrobeLine, 30, Bidding::Stay},
     LineMeaning{kComingLine, 30, Bidding::Stay},
     LineMeaning{kComingToWardrobeLine, 30, Bidding::Stay},
+    LineMeaning{kComingOnTheWayOutLine, 30, Bidding::Stay},
     LineMeaning{kRunForExitLine, 30, Bidding::Neither},
     LineMeaning{kComingRunForExitLine, 30, Bidding::Neither},
+    LineMeaning{kComingWardrobeCutLine, 30, Bidding::Neither},
 };
 const LineMeaning* meaningOf(std::string_view line) {
     const auto found = std::ranges::find(kLineMeanings, line, &LineMeaning::line);

@@ -71,6 +71,10 @@ inline constexpr std::string_view kOpenExitLine = "OPEN THE EXIT AND ESCAPE!";
 inline constexpr std::string_view kRunForExitLine = "YOU HAVE THE KEY! RUN FOR THE EXIT!";
 /// The same as it is about to come: that it comes is said first, as it is to one without the key.
 inline constexpr std::string_view kComingRunForExitLine = "IT'S COMING! RUN FOR THE EXIT!";
+/// Sent out, with the walk out since come to pass where it will show: the order changes, and the line says why.
+inline constexpr std::string_view kComingOnTheWayOutLine = "IT'S COMING ON THE WAY OUT! HIDE! 🙈";
+/// Bid hide, with the wardrobe since come to lie where it will show, and the key in hand: sent out instead, told why.
+inline constexpr std::string_view kComingWardrobeCutLine = "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!";
 /// Gone from one in the open, as the lamps come up again: the danger that the dimming foretold has passed, for now.
 inline constexpr std::string_view kPassedLine = "IT'S GONE... FOR NOW";
 inline constexpr std::string_view kKeyLine = "THE KEY! PUT THE DOT ON IT";

@@ -221,7 +221,7 @@ void PlayScreen::onFrame() {
     danger->object().setActive(edge > 0);
     danger->alpha = edge * pulse;
     beat(toSay == kComingLine || toSay == kComingToWardrobeLine || toSay == kComingRunForExitLine ||
-         (toSay == kHiddenLine && edge > 0));
+         toSay == kComingOnTheWayOutLine || toSay == kComingWardrobeCutLine || (toSay == kHiddenLine && edge > 0));
 }
 
 void PlayScreen::fadeCorners() {

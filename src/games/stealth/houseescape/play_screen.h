@@ -216,16 +216,22 @@ public:
     /// `kWayPastStalker` of it, or sets off towards it. Then running out is running into it, and the player is sent to
     /// hide instead.
     bool isWayOutPast(Vec3 place) const;
+    /// Whether the walk to the way on is shorter than `length`.
+    bool isWayOutWithin(float length) const;
     static constexpr float kWayPastStalker = 3;
     /// Within this of the way to where the stalker will show, the walk to a wardrobe leads towards it.
     static constexpr float kStalkersWayDegrees = 60;
-    /// The wardrobe nearest the player along the walk, if any.
+    /// The wardrobe nearest the player along the walk, if any; the one they were sent to counts this much nearer.
     Ref<Object> nearestWardrobe() const;
+    static constexpr float kOrderedWardrobeLead = 2;
     /// Where the stalker's arrow at the edge points, while it has one: from the moment it shows up, wherever it
     /// stands, for `kShownUpSeconds`; then while it is after the player, behind their back too, or on its rounds
     /// within `kStalkerNear`, or while the player hides from it and after they step out, until it vanishes or is
     /// beyond `kStalkerFar`. A player who waits still sees where it is before it is at them.
     std::optional<Vec3> stalkerToPointOut() const;
+    /// Where the way's sign points to the side that the stalker's arrow names, the words that say whether the walk on
+    /// passes it or keeps clear of it; else none.
+    std::string_view wayBesideStalkerWords(Side waySide) const;
     /// Where the stalker's arrow, or the ring in the picture, shows it: where it is pointed out, and besides wherever
     /// it walks its rounds in the house, however far off, so that from its coming it is never about unseen. Shown
     /// only so, far off, it is no warning: the way's sign and the calm lines go on beside it.
@@ -392,6 +398,14 @@ private:
     /// What the line should say now, if anything, and how strong the red edge is; and whether it sends the player
     /// to a wardrobe.
     std::pair<std::string_view, float> threat();
+    /// What the player was last bid do as the stalker comes, or about it near: hide, or run for the way out. It is
+    /// kept while it can still be followed, and changed only once it cannot (the walk out passing where it stands or
+    /// will show, the wardrobe its way), so that the bidding does not swap as the nearer of a wardrobe and the way
+    /// out changes by a step.
+    enum class Order { None, Hide, Run };
+    /// Forgets the order and the wardrobe it sent the player to: the stalker has gone, chases, or the player hides or
+    /// is set down somewhere new.
+    void forgetOrder();
     /// The line to one hidden in a wardrobe, by where the stalker is and what it does: the ring of its walk off fills
     /// meanwhile.
     std::pair<std::string_view, float> hiddenLine(const Stalker& stalker, bool isAway, bool isNear, bool isComing);
@@ -486,6 +500,17 @@ private:
     /// Where the line was last placed, from its own place, in pixels.
     Vec2 lineSlot_{0};
     bool isSendingToWardrobe_ = false;
+    Order order_ = Order::None;
+    /// Whether the order to run was given and the way out has since been cut by where the stalker stands or will
+    /// show: the line that bids the player hide says why.
+    bool isWayOutCut_ = false;
+    /// Whether the order to hide was given and the wardrobe has since come to lie the stalker's way, so that the
+    /// player was sent out instead: the line that bids them run says why.
+    bool isWardrobeCut_ = false;
+    /// The wardrobe the order to hide sent the player to, kept as theirs while it is not plainly further than another.
+    Ref<Object> orderedWardrobe_;
+    /// Where the player stood last frame, to tell a walk from being set down elsewhere.
+    Vec3 orderedFrom_{0};
     /// Which way the line tells one who faces the stalker to turn, kept while it stands near straight ahead.
     bool isTurnRightTold_ = true;
     std::optional<Side> chaseTurn_;

@@ -592,9 +592,10 @@ void PlayerManager::playCamera(Vec3 at, Vec3 turn, float seconds) {
 
 void PlayerManager::playIntro(Vec3 position) {
     moveTo(position);
-    // Waking: lying with the eye low, then sitting up.
+    // Waking: lying back with the eye low, then sitting up. From its first frame the view shows the room, its wall
+    // and window over a slant of ceiling, where one that began on the ceiling alone, steeply tipped, read as a fault.
     eyeCamera->setLocalPosition({0, -1.1f, 0});
-    eyeCamera->setLocalEuler({-70, 20, 25});
+    eyeCamera->setLocalEuler({kWakingPitch, 20, kWakingRoll});
     playCamera({0, -0.5f, 0}, {-10, -10, 5}, 4.5f);
 }
 

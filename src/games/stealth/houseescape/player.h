@@ -114,7 +114,12 @@ public:
     Vec3 lookAngles{0};
 
     void initialize(GameManager& manager);
+    /// Waking at `position`: the view sits up from lying back, looking up a little and tipped aside.
     void playIntro(Vec3 position);
+    /// How far up, and tipped aside, the waking view looks at its first frame, in degrees: enough to read as lying
+    /// back, not so far that the ceiling fills the view.
+    static constexpr float kWakingPitch = -28;
+    static constexpr float kWakingRoll = 10;
     void resetPlayer(Vec3 position);
     void playEnding(Vec3 position);
     void hide(Vec3 position);

@@ -23,8 +23,12 @@ Ref<Object> PlayScreen::nearestWardrobe() const {
         if (!wardrobe || !wardrobe->outsideSpot) continue;
         const navigation::Path walk =
             navigation::findPath(player->object().position(), wardrobe->outsideSpot->position());
-        if (walk.corners.empty() || walk.length() >= shortest) continue;
-        shortest = walk.length();
+        // The wardrobe the player was sent to stays theirs unless another is plainly nearer: a step that brings a
+        // second a hair nearer does not swap the one pointed to.
+        const float length =
+            walk.length() - (&wardrobe->object() == orderedWardrobe_.get() ? kOrderedWardrobeLead : 0.0f);
+        if (walk.corners.empty() || length >= shortest) continue;
+        shortest = length;
         nearest = wardrobe->object();
     }
     return nearest;
@@ -117,6 +121,14 @@ bool PlayScreen::isExitAsNearAsAWardrobe() const {
     const navigation::Path toWardrobe =
         navigation::findPath(player->object().position(), place->outsideSpot->position());
     return toWardrobe.corners.empty() || toExit.length() <= toWardrobe.length() + kExitOverWardrobe;
+}
+
+bool PlayScreen::isWayOutWithin(float length) const {
+    const PlayerManager* player = PlayerManager::instance.get();
+    const WayTrail* trail = WayTrail::instance.get();
+    if (!player || !trail) return false;
+    const navigation::Path toExit = navigation::findPath(player->object().position(), trail->goalPoint());
+    return !toExit.corners.empty() && toExit.length() < length;
 }
 
 bool PlayScreen::isWayOutPast(Vec3 place) const {

@@ -46,7 +46,14 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     offShare_.reset();
     chaseTurn_.reset();
     chaseSide_.reset();
-    if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
+    if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) {
+        forgetOrder();
+        return {};
+    }
+    // Set down elsewhere at once, as a round starts, the player is bid afresh; a walk keeps what they were bid.
+    constexpr float kSetDown = 1;
+    if (glm::distance(player.object().position(), orderedFrom_) > kSetDown) forgetOrder();
+    orderedFrom_ = player.object().position();
     // Out of hiding, it is about.
     const bool isAway = stalker->currentState == stalker->idleState.get();
     if (!isAway) sinceGone_ = -1;
@@ -54,13 +61,21 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     if (isAway && !foretoldPlace()) sideHeld_.forget();
     // Once seen, where it is is known: the side said next is said afresh.
     if (isStalkerInSight()) sideHeld_.letGo();
-    if (stalker->currentState == stalker->chaseState.get()) return chaseLine(*stalker);
+    if (stalker->currentState == stalker->chaseState.get()) {
+        forgetOrder();
+        return chaseLine(*stalker);
+    }
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
+    // Gone, with no coming foretold, what it bade is done with.
+    if (isAway && !isComing) forgetOrder();
     // On its rounds and near enough to spot the player: seen or not, it is told, before it turns and sees them.
     const bool isNear = stalker->currentState == stalker->patrolState.get() &&
                         glm::distance(stalker->object().position(), player.object().position()) < Stalker::kSpotReach;
-    if (player.isInvincible) return hiddenLine(*stalker, isAway, isNear, isComing);
+    if (player.isInvincible) {
+        forgetOrder();
+        return hiddenLine(*stalker, isAway, isNear, isComing);
+    }
     wasNearWhileHidden_ = false;
     nearWhileHiddenFor_ = 0;
     nearestWhileHidden_ = kStalkerNear;
@@ -68,21 +83,62 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     // Key in hand, with the way out no further than a wardrobe, the way out is the thing to do, not a wardrobe; but
     // not where the walk out passes where it stands or will show, into its arms: there hiding is what saves.
     const Vec3 itsPlace = isComing ? stalker->showUpPlace() : stalker->object().position();
-    if ((isComing || isNear) && isExitAsNearAsAWardrobe() && !isWayOutPast(itsPlace))
-        return {isComing ? kComingRunForExitLine : kRunForExitLine, isComing ? kComingEdge : kNearEdge};
+    const bool isKeyHeld = player.holds(game->houseScene->mainKey.get());
+    // What has been cut stays cut in this coming, so that the bidding never swings back to it and away again; but at
+    // the way out, a step from escaping, there is no walk left to cut, and running out is what saves.
+    const bool isAtTheWayOut = isKeyHeld && isWayOutWithin(kWayPastStalker);
+    const bool isRunOpen = isKeyHeld && (!isWayOutCut_ || isAtTheWayOut) && !isWayOutPast(itsPlace);
+    // Sent out once the wardrobe bid lay its way, the line says why while it bids the player run.
+    const auto runLine = [&]() -> std::pair<std::string_view, float> {
+        if (!isComing) return {kRunForExitLine, kNearEdge};
+        return {isWardrobeCut_ && !isAtTheWayOut ? kComingWardrobeCutLine : kComingRunForExitLine, kComingEdge};
+    };
+    if ((isComing || isNear) && isAtTheWayOut && isRunOpen) {
+        order_ = Order::Run;
+        return runLine();
+    }
+    if (isComing || isNear) {
+        // Sent out, the player runs on while the walk out keeps clear of it, a wardrobe come nearer or not; once the
+        // walk out passes where it stands or will show, they are bid hide, and told why.
+        if (order_ == Order::Run && isRunOpen) return runLine();
+        if (order_ == Order::Run) {
+            order_ = Order::Hide;
+            isWayOutCut_ = true;
+        }
+        // Bid hide, the player is not then sent out as the way out comes a step nearer than the wardrobe.
+        if (order_ == Order::None && isExitAsNearAsAWardrobe() && isRunOpen) {
+            order_ = Order::Run;
+            return runLine();
+        }
+    }
     if (isComing) {
         // Sent to a wardrobe while none is within reach, the hide button showing only there; and pointed to it only
         // where the walk there does not lead towards where it will show.
         const bool isOutOfReach = !player.hideControl->object().isActive();
         isSendingToWardrobe_ = isOutOfReach && !isWardrobeTheStalkersWay();
-        if (!isOutOfReach || isSendingToWardrobe_)
-            return {isOutOfReach ? kComingToWardrobeLine : kComingLine, kComingEdge};
+        // The wardrobe the player was sent to come to lie its way, the nearest other, if it does not, is theirs now.
+        if (isOutOfReach && !isSendingToWardrobe_ && orderedWardrobe_) {
+            orderedWardrobe_ = {};
+            isSendingToWardrobe_ = !isWardrobeTheStalkersWay();
+        }
+        const std::pair<std::string_view, float> hideLine{
+            isWayOutCut_ ? kComingOnTheWayOutLine : (isOutOfReach ? kComingToWardrobeLine : kComingLine), kComingEdge};
+        if (!isOutOfReach || isSendingToWardrobe_) {
+            order_ = Order::Hide;
+            if (isSendingToWardrobe_) orderedWardrobe_ = nearestWardrobe();
+            return hideLine;
+        }
+        orderedWardrobe_ = {};
         // The nearest wardrobe lies its way, and no sign leads there: the line bids none, where HIDE IN A WARDROBE
         // went on under no sign and one stood facing a bare wall. Key in hand, with the walk out clear of it, the way
-        // out is what saves, with the way's sign to show it.
-        if (player.holds(game->houseScene->mainKey.get()) && !isWayOutPast(itsPlace))
-            return {kComingRunForExitLine, kComingEdge};
-        return {kComingLine, kComingEdge};
+        // out is what saves, with the way's sign to show it; said why, where one was bid hide before.
+        if (isRunOpen) {
+            isWardrobeCut_ = order_ == Order::Hide;
+            order_ = Order::Run;
+            return runLine();
+        }
+        order_ = Order::Hide;
+        return {isWayOutCut_ ? kComingOnTheWayOutLine : kComingLine, kComingEdge};
     }
     const bool isItsBackTurned =
         stalker->currentState == stalker->patrolState.get() && stalker->hasBackTo(player.object().position());
@@ -134,6 +190,13 @@ std::pair<std::string_view, float> PlayScreen::threat() {
         return {isExitPastIt() ? kOnTheWayOutLine : kAboutLine, 0};
     }
     return pointingOutLine();
+}
+
+void PlayScreen::forgetOrder() {
+    order_ = Order::None;
+    isWayOutCut_ = false;
+    isWardrobeCut_ = false;
+    orderedWardrobe_ = {};
 }
 
 std::pair<std::string_view, float> PlayScreen::hiddenLine(const Stalker& stalker, bool isAway, bool isNear,
@@ -333,7 +396,9 @@ ChaseVoice PlayScreen::chaseVoice() const {
 bool PlayScreen::isWarning() const {
     // Sent out before it comes, the player is shown the way out beside where it will show: the line asks for that
     // way, and only the way's sign shows it.
-    if (warningStrip && warningStrip->isActive() && warning->text == kComingRunForExitLine) return false;
+    if (warningStrip && warningStrip->isActive() &&
+        (warning->text == kComingRunForExitLine || warning->text == kComingWardrobeCutLine))
+        return false;
     if (stalkerToPointOut()) return true;
     // The rings' meaning, told in the line's stead, speaks of the stalker as the line would; so does its lesson in
     // the guide box.

@@ -5693,6 +5693,101 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
     }
 }
 
+// Told as it comes to hide or to run for the exit, the player keeps that order, and the wardrobe it points to, as they
+// walk on: a step that brings the way out nearer than the wardrobe, or a second wardrobe nearer than the first, swapped
+// HIDE IN A WARDROBE for RUN FOR THE EXIT within a second. The order changes only once it can no longer be followed,
+// the walk out come to pass where it will show, and the line then says so.
+TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
+    holdTheKeyAfterTheStalkersLesson();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    enum class Order { None, Hide, Run };
+    const auto orderOf = [](std::string_view line) {
+        if (line.find("RUN FOR THE EXIT") != std::string_view::npos) return Order::Run;
+        if (line.starts_with("IT'S COMING") && line.find("HIDE") != std::string_view::npos) return Order::Hide;
+        return Order::None;
+    };
+    // The doors on the way stand open, as one who walks it opens them; the way out stays shut.
+    for (Door* door : all<Door>()) {
+        if (!door->isOpen && !door->object().get<VictoryDoor>()) door->useBy(nullptr);
+    }
+    play("wait 0.7");
+    const float floor = house().startSpot->position().y;
+    const Vec3 out = WayTrail::instance->goalPoint();
+    int walks = 0, bidHide = 0, bidRun = 0;
+    // From each place the key may lie, and the round's start, along the walk out and back the other way: the way a
+    // player with the key goes, bid one thing or the other.
+    std::vector<Vec3> starts{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) starts.push_back(spot->position());
+    for (const Vec3& start : starts) {
+        for (const bool isOutward : {true, false}) {
+            const navigation::Path walk = navigation::findPath(isOutward ? start : out, isOutward ? out : start);
+            if (walk.corners.size() < 2) continue;
+            standWithItAboutToCome(walk.corners.front(), 0.3f);
+            Order order = orderOf(screen.warning->text);
+            Ref<Object> wardrobe = screen.wardrobeToWalkTo();
+            int changes = 0, wardrobeChanges = 0;
+            Vec3 at = walk.corners.front();
+            for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
+                const Vec3 to = walk.corners[corner];
+                constexpr float kStep = 0.15f;
+                while (maths::flatDistance(at, to) > kStep) {
+                    const Vec3 ahead = maths::normalised(maths::flat(to - at));
+                    at += ahead * kStep;
+                    player().object().setPosition({at.x, floor, at.z});
+                    player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+                    // It stays on its way, never quite come.
+                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                    play("wait 0.05");
+                    const std::string line = screen.warning->text;
+                    const Order now = orderOf(line);
+                    if (now == Order::None) continue;
+                    const std::string where = fmt::format("at {:.1f}, {:.1f}: {}", at.x, at.z, line);
+                    // At the way out, a step from escaping, running out is what saves, whatever was bid.
+                    const bool isAtTheWayOut = navigation::findPath(at, out).length() < PlayScreen::kWayPastStalker;
+                    if (order != Order::None && now != order && isAtTheWayOut) {
+                        EXPECT_EQ(line, "IT'S COMING! RUN FOR THE EXIT!") << where;
+                    } else if (order != Order::None && now != order) {
+                        ++changes;
+                        // Changed only where it can no longer be followed, and said so.
+                        EXPECT_EQ(line, now == Order::Hide ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
+                                                           : "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!")
+                            << where;
+                    }
+                    order = now;
+                    bidHide += now == Order::Hide;
+                    bidRun += now == Order::Run;
+                    // The wardrobe pointed to stays while it is as near as the next but for a step or so and its
+                    // walk does not set off towards where it will show; walked on well past it, another plainly
+                    // nearer takes over.
+                    const Ref<Object> pointed = screen.wardrobeToWalkTo();
+                    const auto walkTo = [&](const Object& to) {
+                        return navigation::findPath(at, to.get<HidingPlace>()->outsideSpot->position()).length();
+                    };
+                    const auto isItsWay = [&](const Object& to) {
+                        const Vec3 first = PlayScreen::firstTurnTowards(to.get<HidingPlace>()->outsideSpot->position());
+                        return maths::angleBetween(maths::flat(first - at), maths::flat(stalker.showUpPlace() - at)) <
+                               PlayScreen::kStalkersWayDegrees;
+                    };
+                    constexpr float kSteps = 1;
+                    if (wardrobe && pointed && pointed != wardrobe && walkTo(*wardrobe) < walkTo(*pointed) + kSteps &&
+                        !isItsWay(*wardrobe))
+                        ++wardrobeChanges;
+                    if (pointed || now == Order::Run) wardrobe = pointed;
+                }
+            }
+            ++walks;
+            // Each way cut once at most: the wardrobe's, then the way out's.
+            EXPECT_LE(changes, 2) << "walking from " << walk.corners.front().x << ", " << walk.corners.front().z;
+            EXPECT_EQ(wardrobeChanges, 0)
+                << "walking from " << walk.corners.front().x << ", " << walk.corners.front().z;
+        }
+    }
+    EXPECT_GT(walks, 2);
+    EXPECT_GT(bidHide, 0);
+    EXPECT_GT(bidRun, 0);
+}
+
 // Key in hand, the coming stalker sends the player out only where the walk out keeps clear of where it will show: a
 // RUN FOR THE EXIT whose way ran past the place ringed IT COMES HERE sent the player into its arms, and there the line
 // bids them hide instead.
@@ -6144,6 +6239,66 @@ TEST_F(HouseEscape, WithTheWayOutPastTheStalkerTheLineSaysHowToPassIt) {
     EXPECT_EQ(screen.warning->text, "IT'S ON THE WAY OUT: HIDE, OR WAIT TILL IT TURNS");
     standAt(start - ahead * 2.2f + side * 1.6f, 180, PlayScreen::kLineHoldSeconds + 0.3f);
     EXPECT_EQ(screen.warning->text, "ITS BACK IS TURNED. SNEAK AWAY!");
+}
+
+// With the way's sign and the stalker's arrow on one side, the sign says on a line of its own whether the walk passes
+// the stalker or keeps clear of it: two signs on one side read as turning to face it. On the other side it says only
+// the turn.
+TEST_F(HouseEscape, TheWaysSignOnTheStalkersSideSaysWhetherTheWalkPassesIt) {
+    open();
+    const PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    const Vec3 start = house().startSpot->position();
+    player().equip(*house().mainKey);
+    const Vec3 ahead = wayOnFromTheStart();
+    const auto signWords = [] {
+        std::string words;
+        for (const Ref<ui::Label>& label : wayArrows().object().getAllInChildren<ui::Label>()) {
+            if (label->object().isActiveInTree() && !label->text.empty()) words = label->text;
+        }
+        return words;
+    };
+    int same = 0, other = 0;
+    // Turned a quarter from the way on, one way and the other, with the stalker on its rounds all about, its back
+    // turned, where it is not in the way.
+    for (const float turn : {90.0f, -90.0f}) {
+        for (float round = 15; round < 360; round += 30) {
+            player().object().setPosition(start);
+            const Vec3 view = glm::rotate(glm::mat4(1), glm::radians(turn), Vec3(0, 1, 0)) * glm::vec4(ahead, 0);
+            face(start + view * 5.0f + Vec3(0, 1.5f, 0));
+            play("wait 0.1");
+            const Vec3 bearing = glm::rotate(glm::mat4(1), glm::radians(round), Vec3(0, 1, 0)) * glm::vec4(view, 0);
+            const Vec3 at = start + bearing * 6.0f;
+            if (navigation::findPath(start, at).corners.empty()) continue;
+            const Vec3 toPlayer = maths::flat(start - at);
+            stalkerStillOnItsRoundsAt(at, glm::degrees(std::atan2(toPlayer.x, toPlayer.z)) + 180);
+            play(fmt::format("wait {}", PlayScreen::kLineHoldSeconds + 0.3f));
+            if (stalker.currentState != stalker.patrolState.get() || !screen.stalkerToPointOut()) continue;
+            const std::string words = signWords();
+            const bool isWayRight = words.starts_with("EXIT: TURN RIGHT") || words.starts_with("EXIT: RIGHT");
+            if (!isWayRight && !words.starts_with("EXIT: TURN LEFT") && !words.starts_with("EXIT: LEFT")) continue;
+            // Its arrow stands at the edge on its side, whether its words name the side or, while the line speaks
+            // of its back, say FACING AWAY.
+            const std::string arrow = stalkerArrowWords();
+            const std::optional<Rect> arrowAt = screen.stalkerArrowAt ? screen.stalkerArrowAt() : std::nullopt;
+            // Pointing down from the bottom edge for behind, it stands on neither side.
+            const float width = funfair::Screen::size().x;
+            if (!arrowAt || (arrowAt->centre().x > width / 4 && arrowAt->centre().x < width * 3 / 4)) continue;
+            const bool isItRight = arrowAt->centre().x > width / 2;
+            const std::string context = fmt::format("turned {}, it at {}: {} / {}", turn, round, words, arrow);
+            if (isItRight == isWayRight) {
+                ++same;
+                const std::string said =
+                    screen.isWayOutPast(stalker.object().position()) ? "PAST 🧸" : "CLEAR OF 🧸";
+                EXPECT_EQ(words, (isWayRight ? "EXIT: RIGHT, " : "EXIT: LEFT, ") + said) << context;
+            } else {
+                ++other;
+                EXPECT_EQ(words, isWayRight ? "EXIT: TURN RIGHT" : "EXIT: TURN LEFT") << context;
+            }
+        }
+    }
+    EXPECT_GT(same, 0);
+    EXPECT_GT(other, 0);
 }
 
 // Pointed out to the hidden, the stalker stays pointed out once they step out, where its sign went as the door
@@ -10689,6 +10844,21 @@ TEST_F(HouseEscape, TheRoundAndTheKeysRoomShowOverTheWaking) {
     play("wait 6");
     EXPECT_TRUE(screen.hud->isActiveInTree());
     EXPECT_FALSE(screen.roundTitle->object().isActiveInTree());
+}
+
+// The waking's first frames read as a room, its wall in the view and the view tipped only a little, where they began
+// looking up the ceiling at a steep slant, which read as a fault until the view sat up.
+TEST_F(HouseEscape, TheWakingBeginsOnTheRoomNotTheCeiling) {
+    play("set is_show_rate int 1; level houseescape 1; boot; open houseescape");
+    // A frame in, then on through the first seconds of sitting up.
+    for (const float after : {0.02f, 0.5f, 1.0f, 1.5f}) {
+        play(fmt::format("wait {}", after));
+        const Object& eye = *player().eyeCamera;
+        const float up = glm::degrees(std::asin(std::clamp(eye.forward().y, -1.0f, 1.0f)));
+        EXPECT_LT(up, 35) << "looking up the ceiling " << after << " s in";
+        const float tip = glm::degrees(std::asin(std::clamp(eye.right().y, -1.0f, 1.0f)));
+        EXPECT_LT(std::abs(tip), 15) << "tipped aside " << after << " s in";
+    }
 }
 
 // The first play's lesson on the dot stands low in the view, under the stick's ring and out of the middle, and goes

@@ -504,10 +504,18 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.isTurnSign = true;
     // It names what lies that way, the key or the way out, so that with another door in the view the sign reads as
     // the way on rather than a turn away from what is seen.
-    way.captionFor = [player = Ref<PlayerManager>(player)](Vec2 turn, bool isBehind) {
+    // On the side that the stalker's arrow names, it says in place of TURN whether the walk passes it or keeps clear
+    // of it, in as few words, so that they keep the sign's size: two signs on one side read as turning to face it.
+    way.captionFor = [player = Ref<PlayerManager>(player), shown = Ref<PlayScreen>(screen)](Vec2 turn, bool isBehind) {
         const std::string_view goal = player && player->heldItem ? "EXIT: " : "KEY: ";
+        const Side side = isBehind ? Side::Behind : turn.x < 0 ? Side::Left : Side::Right;
+        const std::string_view beside = shown ? shown->wayBesideStalkerWords(side) : std::string_view{};
+        if (!beside.empty()) {
+            const std::string_view where = isBehind ? "BACK" : side == Side::Left ? "LEFT" : "RIGHT";
+            return std::string(goal) + std::string(where) + ", " + std::string(beside);
+        }
         if (isBehind) return std::string(goal) + "TURN BACK";
-        return std::string(goal) + (turn.x < 0 ? "TURN LEFT" : "TURN RIGHT");
+        return std::string(goal) + (side == Side::Left ? "TURN LEFT" : "TURN RIGHT");
     };
     way.sideHoldDegrees = kWaySideHold;
     way.sideHoldAheadDegrees = kWaySideHoldAhead;
