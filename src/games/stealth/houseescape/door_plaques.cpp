@@ -121,7 +121,6 @@ void PlayScreen::placeWayPlaque() {
             // as naming the room one stands in.
             if (copiedFrom || !(isOnTheWay(board) || read.size() == 1)) continue;
             // Nor while one stands in the doorway, about to step through, its plaque cut overhead.
-            constexpr float kInTheDoorway = 0.6f;
             const Ref<Door> door = frame->get<Door>();
             const std::optional<Rect> doorSeen = door ? doorSeenAt(*door) : std::nullopt;
             if (!doorSeen || std::abs(frame->toLocal(from).z) < door->opening.max.z + kInTheDoorway) continue;
@@ -190,7 +189,16 @@ std::optional<Rect> PlayScreen::doorSeenAt(const Door& door) const {
     const std::optional<Rect> beyond =
         door.isOpen && !door.isInteracting ? face(-side) : screenRectOf(*door.door, *eye);
     if (!beyond) return std::nullopt;
-    const Rect seen = near->intersection(*beyond).intersection(Rect{Vec2(0), engine::Screen::size()});
+    Rect seen = near->intersection(*beyond).intersection(Rect{Vec2(0), engine::Screen::size()});
+    // Shut, the leaf stands in the middle of the doorway's depth: from a slant the doorway's side, between the near
+    // face and the leaf, hides the leaf's edge, and outlined out to the near face the frame stood over that side, off
+    // to one side of the door.
+    if (!door.isOpen && !door.isInteracting) {
+        Bounds at = door.opening;
+        at.min.z = at.max.z = frame.toLocal(door.door->position()).z;
+        if (const std::optional<Rect> inTheLeaf = eye->screenRectOf(at.transformed(frame.matrix()), true))
+            seen = seen.intersection(*inTheLeaf);
+    }
     if (seen.isEmpty() || seen.size().x < 1 || seen.size().y < 1) return std::nullopt;
     // Behind a wall in the picture, the door is not seen at all.
     const Vec3 middle =
@@ -203,16 +211,48 @@ std::optional<Rect> PlayScreen::doorSeenAt(const Door& door) const {
 void PlayScreen::placeDoorOutline() {
     if (!doorOutline) return;
     const PlayerManager* player = PlayerManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    Ref<Door> door;
     std::optional<Rect> drawn;
-    if (player && LevelLife::instance->isPlaying() && player->useShownFor &&
+    if (player && eye && LevelLife::instance->isPlaying() && player->useShownFor &&
         player->useControl->object().isActiveInTree()) {
-        if (const Ref<Door> door = player->useShownFor->object().get<Door>()) drawn = doorSeenAt(*door);
+        door = player->useShownFor->object().get<Door>();
+        if (door) drawn = doorSeenAt(*door);
     }
+    // A door stood in, or that fills most of the view, is plain: round it, the frame only outlined the screen, or
+    // the room beyond out to its edges, under the buttons. The eye may stand back of the body there, which is in it.
+    const Vec2 size = engine::Screen::size();
+    if (drawn &&
+        (std::abs(door->object().toLocal(player->object().position()).z) < door->opening.max.z + kInTheDoorway ||
+         drawn->size().x * drawn->size().y > size.x * size.y * kDoorOutlineMostOfTheView))
+        drawn.reset();
     doorOutline->object().setActive(drawn.has_value());
     if (!drawn) return;
     // Round the door as it is seen, inside the screen, where a door come near reaches past its edges.
-    const Vec2 size = engine::Screen::size();
-    const Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
+    Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
+    // Under the door's own plaque, and its name shown again, rather than through them: the plaque hangs just over the
+    // leaf's head, where the frame's top edge ran.
+    std::vector<Rect> signs;
+    if (wayPlaque && wayPlaque->object().isActiveInTree()) signs.push_back(wayPlaque->screenRect());
+    const std::vector<Rect>& read = plaquesInSight();
+    const Vec3 from = eye->object().position();
+    for (const Ref<Object>& board : door->object().children()) {
+        const bool isExitBoard = board->name == "ExitSignBoard";
+        if (board->name != "RoomPlaqueBack" && !isExitBoard) continue;
+        const std::optional<Rect> plaque = screenRectOf(*board, *eye);
+        if (!plaque) continue;
+        if (isExitBoard ? door->object().toLocal(from).z * board->localPosition().z > 0
+                        : std::ranges::find(read, *plaque) != read.end())
+            signs.push_back(*plaque);
+    }
+    for (const Rect& sign : signs) {
+        if (sign.min.x < shown.max.x && sign.max.x > shown.min.x && sign.max.y > shown.max.y - kDoorOutlineGap)
+            shown.max.y = std::min(shown.max.y, sign.min.y - kDoorOutlineGap / 2);
+    }
+    if (shown.isEmpty()) {
+        doorOutline->object().setActive(false);
+        return;
+    }
     const Vec2 at = shown.centre() / size;
     doorOutline->setAnchors(at, at);
     doorOutline->setAnchoredPosition(Vec2(0));

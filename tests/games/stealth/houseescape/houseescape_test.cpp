@@ -525,6 +525,34 @@ protected:
         /// Where its door itself, the leaf or the doorway, shows in the picture.
         std::optional<Rect> doorSeen;
     };
+    /// Whether the shut leaf of `door` is drawn at a point of the screen: the ray through it goes in through the
+    /// doorway's near face and meets the leaf's middle plane inside the doorway, where the box that stops walkers
+    /// stands out past both faces with the knobs. At the height of what hangs in front of its head, a plaque or the
+    /// EXIT board, the frame keeps under that sign: the leaf beside it is not asked after there.
+    static bool showsTheLeafAt(const Door& door, Vec2 point) {
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const Object& frame = door.object();
+        const Ray ray = eye.screenPointToRay(point);
+        const Vec3 from = frame.toLocal(ray.origin);
+        const Vec3 along = frame.toLocal(ray.origin + ray.direction) - from;
+        const float eyeSide = from.z > 0 ? 1.0f : -1.0f;
+        if (along.z * eyeSide >= 0) return false;
+        for (const float depth : {eyeSide * door.opening.max.z, 0.0f}) {
+            const Vec3 at = from + along * ((depth - from.z) / along.z);
+            if (at.x < door.opening.min.x || at.x > door.opening.max.x || at.y < 0 || at.y > door.opening.max.y)
+                return false;
+        }
+        for (const Ref<Object>& sign : frame.children()) {
+            if (sign->name != "RoomPlaqueBack" && sign->name != "ExitSignBoard") continue;
+            const std::optional<Rect> drawn = screenRectOf(*sign, eye);
+            if (drawn && sign->localPosition().z * eyeSide > 0 && point.y >= drawn->min.y - PlayScreen::kDoorOutlineGap)
+                return false;
+        }
+        const ui::Box& copy = *playScreen().wayPlaque;
+        if (copy.object().isActiveInTree() && point.y >= copy.screenRect().min.y - PlayScreen::kDoorOutlineGap)
+            return false;
+        return true;
+    }
     static std::vector<PlaqueSeen> plaquesSeen() {
         std::vector<PlaqueSeen> seen;
         const Camera& eye = *player().eyeCamera->get<Camera>();
@@ -2112,9 +2140,7 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
                             for (int j = 0; j <= 14; ++j) {
                                 const Vec2 point = view.min + view.size() * Vec2(i / 24.0f, j / 14.0f);
                                 const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
-                                // The leaf stops walkers up to the lintel's top, inside the wall, where it is not seen.
-                                if (!hit || !hit->object().isWithin(*door->door) ||
-                                    door->object().toLocal(hit->point).y > kLintelFoot)
+                                if (!hit || !hit->object().isWithin(*door->door) || !showsTheLeafAt(*door, point))
                                     continue;
                                 EXPECT_TRUE(frame.grown(4).contains(point))
                                     << where << ": the leaf shows outside the frame at " << point.x << "," << point.y;
@@ -2131,6 +2157,97 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
     }
     EXPECT_GT(framed, 40);
     EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
+}
+
+// The gold frame sits on the door as drawn, from the kinds of place a door is opened from: in an open doorway, whose
+// outline is the screen, no frame shows (it ran round the screen, under the buttons); a step before a shut door, its
+// top stands under the door's plaque (it cut through the name); from a slant, its sides stand on the leaf (outlined out
+// to the doorway's near face, it stood over the doorway's side, off to one side of the door).
+TEST_F(HouseEscape, TheDoorsGoldFrameSitsOnTheDoorUnderItsPlaque) {
+    play(R"(device {"screen":[960,540]})");
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    player().equip(*house().mainKey);
+    const PlayScreen& screen = playScreen();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    struct Spot {
+        const char* what;
+        float off, aside;
+        bool isOpened;
+        /// How far across the doorway the dot is put: in the doorway, on the frame's post, which OPEN answers too.
+        float lookAside = 0;
+    };
+    int inTheDoorway = 0;
+    int underThePlaque = 0;
+    int onTheLeaf = 0;
+    for (Door* door : all<Door>()) {
+        const bool isExit = dynamic_cast<VictoryDoor*>(door) != nullptr;
+        for (const float sign : {-1.0f, 1.0f}) {
+            for (const Spot& spot :
+                 {Spot{"in the doorway", 0.6f, 0, true, 0.9f}, Spot{"a step before", 1.3f, 0, false},
+                  Spot{"at a slant", 2.4f, 2.0f, false}, Spot{"at a slant near", 1.3f, 1.2f, false}}) {
+                if (spot.isOpened && isExit) continue;
+                const Vec3 at = door->object().position();
+                const Vec3 back = door->object().forward() * sign;
+                const Vec3 across(back.z, 0, -back.x);
+                player().object().setPosition(at + back * spot.off + across * spot.aside);
+                face(at + Vec3(0, 1.2f, 0));
+                play("wait 0.2");
+                if (spot.isOpened != door->isOpen) {
+                    door->useBy(&player());
+                    play("wait 1");
+                }
+                // The leaf swung open pushes one aside out of its way.
+                player().object().setPosition(at + back * spot.off + across * spot.aside);
+                face(at + across * spot.lookAside + Vec3(0, 1.2f, 0));
+                play("wait 0.3");
+                const std::string where = fmt::format("{} side {} {}", door->object().name, sign, spot.what);
+                const bool isShown = screen.doorOutline->object().isActiveInTree() &&
+                                     player().useShownFor.get() == static_cast<Usable*>(door);
+                const Rect frame = screen.doorOutline->screenRect();
+                if (spot.isOpened) {
+                    ASSERT_TRUE(player().useControl->object().isActiveInTree()) << where << ": no SHUT to frame for";
+                    ++inTheDoorway;
+                    EXPECT_FALSE(isShown) << where << ": the frame outlines the screen";
+                }
+                if (isShown) {
+                    EXPECT_LE(frame.size().x * frame.size().y, size.x * size.y / 2)
+                        << where << ": over most of the view";
+                }
+                if (!spot.isOpened && isShown) {
+                    for (const Ref<Object>& board : door->object().children()) {
+                        if (board->name != "RoomPlaqueBack") continue;
+                        const std::optional<Rect> plaque = screenRectOf(*board, eye);
+                        if (!plaque ||
+                            std::ranges::find(screen.plaquesInSight(), *plaque) == screen.plaquesInSight().end())
+                            continue;
+                        ++underThePlaque;
+                        EXPECT_LE(frame.max.y, plaque->min.y) << where << ": the frame's top cuts through the plaque";
+                    }
+                    // Just inside each side of the frame, half way up, the leaf itself is drawn.
+                    const float middle = (frame.min.y + frame.max.y) / 2;
+                    for (const float x : {frame.min.x + PlayScreen::kDoorOutlineGap + 6,
+                                          frame.max.x - PlayScreen::kDoorOutlineGap - 6}) {
+                        if (x <= PlayScreen::kDoorOutlineGap * 2 + 6 ||
+                            x >= size.x - PlayScreen::kDoorOutlineGap * 2 - 6)
+                            continue;
+                        ++onTheLeaf;
+                        EXPECT_TRUE(showsTheLeafAt(*door, {x, middle}))
+                            << where << ": the frame's side at " << x << " stands off the leaf";
+                    }
+                }
+                if (door->isOpen) {
+                    door->useBy(&player());
+                    play("wait 1");
+                }
+            }
+        }
+    }
+    EXPECT_GT(inTheDoorway, 4);
+    EXPECT_GT(underThePlaque, 4);
+    EXPECT_GT(onTheLeaf, 10);
 }
 
 // On the small screen the guide box's lesson on the stalker, typed out whole, stands at the box's full size on two
