@@ -96,7 +96,7 @@ void PlayScreen::placeWayPlaque() {
     std::vector<Ref<MeshRenderer>> boards = game->houseScene->plaqueBacks;
     std::ranges::stable_partition(boards, isOnTheWay);
     std::optional<Rect> copiedFrom;
-    float copiedOver = 0;
+    Rect copiedOver;
     for (const Ref<MeshRenderer>& board : boards) {
         const Ref<Object> frame = board->object().parent();
         const float side = board->object().localPosition().z;
@@ -130,33 +130,33 @@ void PlayScreen::placeWayPlaque() {
             wayPlaqueName->text = name->text;
             wayPlaquePaper->colour = paper->colour;
             copiedFrom = *drawn;
-            copiedOver = doorSeen->centre().x;
+            copiedOver = *doorSeen;
         }
     }
     // While the guide box says what the stalker does, the name waits: another box along the top crowds the rule.
     if (!copiedFrom || isStalkerLessonSpoken()) return;
-    // Over its own door, as the sign it stands in for: at the door's place across the screen, kept between the corner
-    // pieces, and down from the top edge just clear of them, or of the guide box and the stalker's face under it while
-    // they speak. At the middle of the top edge, a name read as where one stood.
+    // Over its own door, as the sign it stands in for: over the middle of the door as seen, just over its top, or down
+    // from the top edge where the top edge cuts the door, or under the guide box and the stalker's face while they
+    // speak. Moved aside off the door, between the corner pieces, a name read as the room one stood in, or as the
+    // sign of the wall under it; over a sliver of a door at the edge, as naming nothing.
     const Vec2 half = wayPlaque->size() / 2.0f;
     const Rect screenRect{Vec2(0), size};
-    float left = kWayPlaqueGap;
-    float right = size.x - kWayPlaqueGap;
-    for (const Rect& corner : cornersShown(true)) {
-        (corner.centre().x < size.x / 2 ? left : right) = corner.centre().x < size.x / 2
-                                                              ? std::max(left, corner.max.x + kWayPlaqueGap * 1.5f)
-                                                              : std::min(right, corner.min.x - kWayPlaqueGap * 1.5f);
-    }
-    Vec2 at(std::clamp(copiedOver, left + half.x, std::max(left + half.x, right - half.x)),
-            size.y - kWayPlaqueGap - half.y);
+    const float middle = copiedOver.centre().x;
+    if (copiedOver.size().x < half.x || middle - half.x < kWayPlaqueGap || middle + half.x > size.x - kWayPlaqueGap)
+        return;
+    Vec2 at(middle, std::min(size.y - kWayPlaqueGap - half.y, copiedOver.max.y + half.y));
     for (const Ref<Object>& above : {narrator ? narrator->object() : Ref<Object>{}, stalkerFace}) {
         if (!above || !above->isActiveInTree()) continue;
         const Ref<ui::Box> box = above->get<ui::Box>();
         if (box && box->screenRect().overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2)))
             at.y = box->screenRect().min.y - kWayPlaqueGap - half.y;
     }
-    // Never over another sign: the EXIT board, or another door's plaque, which is read there itself.
+    // Never beside or under a corner piece, the home button or a button, where it read as theirs; nor off its door.
     const Rect copy = Rect{at - half, at + half}.grown(kWayPlaqueGap / 2);
+    if (at.y - half.y < copiedOver.min.y ||
+        std::ranges::any_of(over, [&](const Rect& piece) { return piece.overlaps(copy.grown(kWayPlaqueGap / 2)); }))
+        return;
+    // Never over another sign: the EXIT board, or another door's plaque, which is read there itself.
     if (std::ranges::any_of(read, [&](const Rect& plaque) { return plaque != *copiedFrom && plaque.overlaps(copy); }))
         return;
     if (game->houseScene->exitBoard) {

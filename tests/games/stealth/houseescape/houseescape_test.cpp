@@ -1902,10 +1902,11 @@ TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
     }
 }
 
-// Come near the door that the way goes through, off to its side, its plaque rises under the corner pieces; then the
-// name shows again on the screen, whole and clear of them, and the plaque is not drawn; a door's that is not the way
-// is not drawn either, its name shown again only while it is the only one in sight. Read in the open, there is no
-// copy.
+// Come near the door that the way goes through, a little off to its side, its plaque rises under the corner pieces;
+// then the name shows again on the screen over the door, whole and clear of them, and the plaque is not drawn. With the
+// door itself under the corner pieces, the name does not show at all: slid aside off it, it stood over the wall. A
+// door's plaque that is not the way is not drawn either, its name shown again only while it is the only one in sight.
+// Read in the open, there is no copy.
 TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     open(1);
     game().agent->idleState->idleFor = 1000;
@@ -1924,7 +1925,7 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
         play("wait 0.3");
     };
     const Rect whole{Vec2(0), funfair::Screen::size()};
-    standAndLook(2.6f, 1.4f);
+    standAndLook(2.2f, 0.8f);
     ASSERT_TRUE(WayTrail::instance->leadsThrough(door.object()));
     ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "the way's plaque under the corner, and no copy";
     EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
@@ -1951,6 +1952,10 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     };
     ASSERT_GE(plaqueAlpha(true), 0) << "no plaque over the door";
     EXPECT_LT(plaqueAlpha(true), 0.01f) << "the plaque drawn beside its copy";
+    // Further aside, the door under the corner pieces and the buttons: no name stands beside them, over the wall.
+    standAndLook(2.6f, 1.4f);
+    EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy off its door, by the corner pieces";
+    EXPECT_LT(plaqueAlpha(true), 0.01f) << "the plaque drawn cut under the corner pieces";
     // Squarely before it, a few steps off, the plaque is read in the open.
     standAndLook(3.5f, 0);
     EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque read in the open";
@@ -1970,23 +1975,23 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
 }
 
 // On the small screen, a door's plaque that the HUD covers even in part, or that the top edge cuts, is not drawn: HALL
-// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, while the
-// door itself is in sight, whole and with room between it and the corner pieces and the buttons, as its door's own
-// sign: over the door across the screen, unless a corner piece stands there, and never over another door's sign or the
-// EXIT board. Put under the piece that covered it, KITCHEN stood against the route card and HALL between the card and
-// DROP; put at the middle of the top edge, KITCHEN read as the room one stood in, out in the hall, and covered the EXIT
-// sign.
+// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, as its door's
+// own sign or not at all: right over the middle of the door's visible part, with room between it and the corner pieces
+// and the buttons, never over another door's sign or the EXIT board. Put under the piece that covered it, KITCHEN stood
+// against the route card; put at the middle of the top edge, KITCHEN read as the room one stood in; slid aside off its
+// door to keep between the corner pieces, HALL stood over the home button with a sliver of its door at the edge under
+// it, or over the wall beside a door under the key's place, and LIVING ROOM ran into the round's number.
 TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoorClearOfTheHud) {
     int covered = 0;
     int copied = 0;
-    int overItsDoor = 0;
+    int inTheMiddle = 0;
     everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 0, 1.2f, 1.6f}, {-4, 0, 8}, [&](const std::string& where) {
         const PlayScreen& screen = playScreen();
         const Vec2 size = funfair::Screen::size();
         std::vector<Rect> hud = cornerPieces();
         std::ranges::copy(buttonsShown(), std::back_inserter(hud));
         const std::vector<PlaqueSeen> seen = plaquesSeen();
-        std::optional<Rect> due;
+        std::optional<PlaqueSeen> due;
         for (const PlaqueSeen& plaque : seen) {
             const bool isCovered = plaque.drawn.max.y > size.y || std::ranges::any_of(hud, [&](const Rect& piece) {
                                        return piece.overlaps(plaque.drawn);
@@ -1994,41 +1999,44 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoor
             if (!isCovered) continue;
             ++covered;
             EXPECT_LT(plaque.alpha, 0.01f) << where << ": a plaque drawn cut by the HUD or the top edge";
-            if ((plaque.isOnTheWay || seen.size() == 1) && plaque.doorSeen && !due) due = plaque.drawn;
+            if ((plaque.isOnTheWay || seen.size() == 1) && plaque.doorSeen && !due) due = plaque;
         }
+        const std::optional<Rect> exit = screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
         if (!screen.wayPlaque->object().isActiveInTree()) {
-            // With no other sign in the picture for it to cover, the name is not lost.
-            const std::optional<Rect> exit =
-                screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
+            // A door seen whole in the middle of the screen, clear of the corner pieces, with no other sign in the
+            // picture for its name to cover: the name is not lost.
             const bool isExitSeen = exit && exit->overlaps(Rect{Vec2(0), size});
-            EXPECT_FALSE(due && seen.size() == 1 && !isExitSeen) << where << ": a name lost, not read again";
+            const bool isInTheMiddle =
+                due && due->doorSeen->min.x > size.x * 0.3f && due->doorSeen->max.x < size.x * 0.7f;
+            EXPECT_FALSE(isInTheMiddle && seen.size() == 1 && !isExitSeen) << where << ": a name lost, not read again";
             return;
         }
         ++copied;
         ASSERT_TRUE(due) << where << ": a name shown again with its door out of sight";
         const Rect copy = screen.wayPlaque->screenRect();
+        const Rect door = *due->doorSeen;
         EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y) << where;
         for (const Rect& piece : hud) {
             EXPECT_FALSE(piece.overlaps(copy.grown(PlayScreen::kWayPlaqueGap))) << where << ": the copy crowds the HUD";
         }
+        // Over its door: across its middle as seen, the door wider than half the copy, and standing on its top.
+        EXPECT_NEAR(copy.centre().x, door.centre().x, 1) << where << ": the copy off its door";
+        EXPECT_GE(door.size().x, copy.size().x / 2) << where << ": the copy over a sliver of its door";
+        EXPECT_GE(copy.min.y, door.min.y) << where << ": the copy under its door's foot";
+        EXPECT_LE(copy.min.y, door.max.y + 1) << where << ": the copy off over its door's top";
+        if (door.min.x > size.x * 0.3f && door.max.x < size.x * 0.7f) ++inTheMiddle;
         for (const PlaqueSeen& plaque : seen) {
-            if (plaque.drawn != *due) {
+            if (plaque.drawn != due->drawn) {
                 EXPECT_FALSE(plaque.drawn.overlaps(copy)) << where << ": over another's sign";
             }
         }
-        const std::optional<Rect> exit = screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
         if (exit) {
             EXPECT_FALSE(exit->intersection(Rect{Vec2(0), size}).overlaps(copy)) << where << ": over EXIT";
         }
-        if (std::ranges::any_of(seen, [&](const PlaqueSeen& plaque) {
-                return plaque.drawn == *due && plaque.doorSeen &&
-                       std::abs(copy.centre().x - plaque.doorSeen->centre().x) < 1;
-            }))
-            ++overItsDoor;
     });
     EXPECT_GT(covered, 8);
     EXPECT_GT(copied, 3);
-    EXPECT_GT(overItsDoor, 0) << "the copy never stood over its own door";
+    EXPECT_GT(inTheMiddle, 0) << "the copy never stood over a door in the middle of the view";
 }
 
 // On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
