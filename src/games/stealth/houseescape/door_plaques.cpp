@@ -151,10 +151,15 @@ void PlayScreen::placeWayPlaque() {
         if (box && box->screenRect().overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2)))
             at.y = box->screenRect().min.y - kWayPlaqueGap - half.y;
     }
-    // Never beside or under a corner piece, the home button or a button, where it read as theirs; nor off its door.
+    // Never beside, over or under a corner piece, the home button or a button, where it read as theirs; nor off its
+    // door. The corner pieces stand along the top, so that over or under one is in its column.
     const Rect copy = Rect{at - half, at + half}.grown(kWayPlaqueGap / 2);
+    const auto isInTheColumnOf = [&](const Rect& piece) {
+        return copy.max.x + kWayPlaqueGap / 2 > piece.min.x && copy.min.x - kWayPlaqueGap / 2 < piece.max.x;
+    };
     if (at.y - half.y < copiedOver.min.y ||
-        std::ranges::any_of(over, [&](const Rect& piece) { return piece.overlaps(copy.grown(kWayPlaqueGap / 2)); }))
+        std::ranges::any_of(over, [&](const Rect& piece) { return piece.overlaps(copy.grown(kWayPlaqueGap / 2)); }) ||
+        std::ranges::any_of(cornersShown(true), isInTheColumnOf))
         return;
     // Never over another sign: the EXIT board, or another door's plaque, which is read there itself.
     if (std::ranges::any_of(read, [&](const Rect& plaque) { return plaque != *copiedFrom && plaque.overlaps(copy); }))

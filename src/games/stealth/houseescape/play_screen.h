@@ -141,9 +141,10 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
-    /// The plaque over a door, the way's first or the only one in sight, drawn again at the middle of the top edge
-    /// while a corner piece, the home button or a button covers it as seen: hung over the doorway, a plaque goes up
-    /// under the corners as the door comes near. Its paper takes the plaque's colour, its words the plaque's name.
+    /// The plaque over a door, the way's first or the only one in sight, drawn again over the middle of the door as
+    /// seen while a corner piece, the home button or a button covers it, or the top edge cuts it: hung over the
+    /// doorway, a plaque goes up under the corners as the door comes near. Its paper takes the plaque's colour, its
+    /// words the plaque's name.
     Ref<ui::Box> wayPlaque;
     Ref<ui::Image> wayPlaquePaper;
     Ref<ui::Label> wayPlaqueName;

@@ -1925,7 +1925,7 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
         play("wait 0.3");
     };
     const Rect whole{Vec2(0), funfair::Screen::size()};
-    standAndLook(2.2f, 0.8f);
+    standAndLook(2.2f, 0.4f);
     ASSERT_TRUE(WayTrail::instance->leadsThrough(door.object()));
     ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "the way's plaque under the corner, and no copy";
     EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
@@ -2018,6 +2018,11 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoor
         EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y) << where;
         for (const Rect& piece : hud) {
             EXPECT_FALSE(piece.overlaps(copy.grown(PlayScreen::kWayPlaqueGap))) << where << ": the copy crowds the HUD";
+        }
+        // Nor over or under a corner piece, whose name it read as: HALL over the home button.
+        for (const Rect& corner : cornerPieces()) {
+            EXPECT_FALSE(corner.max.x > copy.min.x && corner.min.x < copy.max.x)
+                << where << ": the copy by a corner piece";
         }
         // Over its door: across its middle as seen, the door wider than half the copy, and standing on its top.
         EXPECT_NEAR(copy.centre().x, door.centre().x, 1) << where << ": the copy off its door";
