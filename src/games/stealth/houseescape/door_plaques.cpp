@@ -96,7 +96,7 @@ void PlayScreen::placeWayPlaque() {
     std::vector<Ref<MeshRenderer>> boards = game->houseScene->plaqueBacks;
     std::ranges::stable_partition(boards, isOnTheWay);
     std::optional<Rect> copiedFrom;
-    float copiedOver = 0;
+    Rect copiedOver;
     for (const Ref<MeshRenderer>& board : boards) {
         const Ref<Object> frame = board->object().parent();
         const float side = board->object().localPosition().z;
@@ -121,7 +121,6 @@ void PlayScreen::placeWayPlaque() {
             // as naming the room one stands in.
             if (copiedFrom || !(isOnTheWay(board) || read.size() == 1)) continue;
             // Nor while one stands in the doorway, about to step through, its plaque cut overhead.
-            constexpr float kInTheDoorway = 0.6f;
             const Ref<Door> door = frame->get<Door>();
             const std::optional<Rect> doorSeen = door ? doorSeenAt(*door) : std::nullopt;
             if (!doorSeen || std::abs(frame->toLocal(from).z) < door->opening.max.z + kInTheDoorway) continue;
@@ -131,33 +130,38 @@ void PlayScreen::placeWayPlaque() {
             wayPlaqueName->text = name->text;
             wayPlaquePaper->colour = paper->colour;
             copiedFrom = *drawn;
-            copiedOver = doorSeen->centre().x;
+            copiedOver = *doorSeen;
         }
     }
     // While the guide box says what the stalker does, the name waits: another box along the top crowds the rule.
     if (!copiedFrom || isStalkerLessonSpoken()) return;
-    // Over its own door, as the sign it stands in for: at the door's place across the screen, kept between the corner
-    // pieces, and down from the top edge just clear of them, or of the guide box and the stalker's face under it while
-    // they speak. At the middle of the top edge, a name read as where one stood.
+    // Over its own door, as the sign it stands in for: over the middle of the door as seen, just over its top, or down
+    // from the top edge where the top edge cuts the door, or under the guide box and the stalker's face while they
+    // speak. Moved aside off the door, between the corner pieces, a name read as the room one stood in, or as the
+    // sign of the wall under it; over a sliver of a door at the edge, as naming nothing.
     const Vec2 half = wayPlaque->size() / 2.0f;
     const Rect screenRect{Vec2(0), size};
-    float left = kWayPlaqueGap;
-    float right = size.x - kWayPlaqueGap;
-    for (const Rect& corner : cornersShown(true)) {
-        (corner.centre().x < size.x / 2 ? left : right) = corner.centre().x < size.x / 2
-                                                              ? std::max(left, corner.max.x + kWayPlaqueGap * 1.5f)
-                                                              : std::min(right, corner.min.x - kWayPlaqueGap * 1.5f);
-    }
-    Vec2 at(std::clamp(copiedOver, left + half.x, std::max(left + half.x, right - half.x)),
-            size.y - kWayPlaqueGap - half.y);
+    const float middle = copiedOver.centre().x;
+    if (copiedOver.size().x < half.x || middle - half.x < kWayPlaqueGap || middle + half.x > size.x - kWayPlaqueGap)
+        return;
+    Vec2 at(middle, std::min(size.y - kWayPlaqueGap - half.y, copiedOver.max.y + half.y));
     for (const Ref<Object>& above : {narrator ? narrator->object() : Ref<Object>{}, stalkerFace}) {
         if (!above || !above->isActiveInTree()) continue;
         const Ref<ui::Box> box = above->get<ui::Box>();
         if (box && box->screenRect().overlaps(Rect{at - half, at + half}.grown(kWayPlaqueGap / 2)))
             at.y = box->screenRect().min.y - kWayPlaqueGap - half.y;
     }
-    // Never over another sign: the EXIT board, or another door's plaque, which is read there itself.
+    // Never beside, over or under a corner piece, the home button or a button, where it read as theirs; nor off its
+    // door. The corner pieces stand along the top, so that over or under one is in its column.
     const Rect copy = Rect{at - half, at + half}.grown(kWayPlaqueGap / 2);
+    const auto isInTheColumnOf = [&](const Rect& piece) {
+        return copy.max.x + kWayPlaqueGap / 2 > piece.min.x && copy.min.x - kWayPlaqueGap / 2 < piece.max.x;
+    };
+    if (at.y - half.y < copiedOver.min.y ||
+        std::ranges::any_of(over, [&](const Rect& piece) { return piece.overlaps(copy.grown(kWayPlaqueGap / 2)); }) ||
+        std::ranges::any_of(cornersShown(true), isInTheColumnOf))
+        return;
+    // Never over another sign: the EXIT board, or another door's plaque, which is read there itself.
     if (std::ranges::any_of(read, [&](const Rect& plaque) { return plaque != *copiedFrom && plaque.overlaps(copy); }))
         return;
     if (game->houseScene->exitBoard) {
@@ -190,7 +194,16 @@ std::optional<Rect> PlayScreen::doorSeenAt(const Door& door) const {
     // it swung, the frame slid off the doorway with it and stood over the wall it swung towards.
     const std::optional<Rect> beyond = door.isOpen || door.isInteracting ? face(-side) : screenRectOf(*door.door, *eye);
     if (!beyond) return std::nullopt;
-    const Rect seen = near->intersection(*beyond).intersection(Rect{Vec2(0), engine::Screen::size()});
+    Rect seen = near->intersection(*beyond).intersection(Rect{Vec2(0), engine::Screen::size()});
+    // Shut, the leaf stands in the middle of the doorway's depth: from a slant the doorway's side, between the near
+    // face and the leaf, hides the leaf's edge, and outlined out to the near face the frame stood over that side, off
+    // to one side of the door.
+    if (!door.isOpen && !door.isInteracting) {
+        Bounds at = door.opening;
+        at.min.z = at.max.z = frame.toLocal(door.door->position()).z;
+        if (const std::optional<Rect> inTheLeaf = eye->screenRectOf(at.transformed(frame.matrix()), true))
+            seen = seen.intersection(*inTheLeaf);
+    }
     if (seen.isEmpty() || seen.size().x < 1 || seen.size().y < 1) return std::nullopt;
     // Behind a wall in the picture, the door is not seen at all.
     const Vec3 middle =
@@ -203,20 +216,47 @@ std::optional<Rect> PlayScreen::doorSeenAt(const Door& door) const {
 void PlayScreen::placeDoorOutline() {
     if (!doorOutline) return;
     const PlayerManager* player = PlayerManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    Ref<Door> door;
     std::optional<Rect> drawn;
-    if (player && LevelLife::instance->isPlaying() && player->useShownFor &&
+    if (player && eye && LevelLife::instance->isPlaying() && player->useShownFor &&
         player->useControl->object().isActiveInTree()) {
-        if (const Ref<Door> door = player->useShownFor->object().get<Door>()) drawn = doorSeenAt(*door);
+        door = player->useShownFor->object().get<Door>();
+        if (door) drawn = doorSeenAt(*door);
     }
-    // Come so near that the door runs past the top edge, it fills the view and plainly is the one the button answers
-    // for: a frame there ran along the top edge, under the corner pieces and the guide box, and read as a border
-    // round the screen rather than round a door.
+    // A door stood in, come so near that it runs past the top edge, or that fills most of the view, is plain: round
+    // it, the frame only outlined the screen, or the room beyond out to its edges, under the corner pieces, the guide
+    // box and the buttons, and read as a border round the screen rather than round a door. The eye may stand back of
+    // the body in the doorway, which is in it.
     const Vec2 size = engine::Screen::size();
-    if (drawn && drawn->max.y >= size.y - 1) drawn.reset();
+    if (drawn &&
+        (drawn->max.y >= size.y - 1 ||
+         std::abs(door->object().toLocal(player->object().position()).z) < door->opening.max.z + kInTheDoorway ||
+         drawn->size().x * drawn->size().y > size.x * size.y * kDoorOutlineMostOfTheView))
+        drawn.reset();
     doorOutline->object().setActive(drawn.has_value());
     if (!drawn) return;
-    // Round the door as it is seen, inside the screen, where a door come near reaches past its side or bottom edges.
-    const Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
+    // Round the door as it is seen, inside the screen, where a door come near reaches past its edges.
+    Rect shown = drawn->grown(kDoorOutlineGap).intersection(Rect{Vec2(0), size}.grown(-kDoorOutlineGap));
+    // Under the door's own plaque, and its name shown again, rather than through them: the plaque hangs just over the
+    // leaf's head, where the frame's top edge ran. The EXIT board hangs on the leaf itself and stands inside the
+    // frame: cut down to under it, the frame outlined only the leaf's lower half.
+    std::vector<Rect> signs;
+    if (wayPlaque && wayPlaque->object().isActiveInTree()) signs.push_back(wayPlaque->screenRect());
+    const std::vector<Rect>& read = plaquesInSight();
+    for (const Ref<Object>& board : door->object().children()) {
+        if (board->name != "RoomPlaqueBack") continue;
+        const std::optional<Rect> plaque = screenRectOf(*board, *eye);
+        if (plaque && std::ranges::find(read, *plaque) != read.end()) signs.push_back(*plaque);
+    }
+    for (const Rect& sign : signs) {
+        if (sign.min.x < shown.max.x && sign.max.x > shown.min.x && sign.max.y > shown.max.y - kDoorOutlineGap)
+            shown.max.y = std::min(shown.max.y, sign.min.y - kDoorOutlineGap / 2);
+    }
+    if (shown.isEmpty()) {
+        doorOutline->object().setActive(false);
+        return;
+    }
     const Vec2 at = shown.centre() / size;
     doorOutline->setAnchors(at, at);
     doorOutline->setAnchoredPosition(Vec2(0));

@@ -93,6 +93,11 @@ public:
     /// comes with the dot beside a door too, and the frame says which door it is.
     Ref<ui::Box> doorOutline;
     static constexpr float kDoorOutlineGap = 10;
+    /// Seen over more of the screen than this share, a door is framed by the screen itself: no frame shows.
+    static constexpr float kDoorOutlineMostOfTheView = 0.5f;
+    /// Nearer a doorway's face than this, one stands in its mouth about to step through: the door is all round, and
+    /// neither its frame nor its name shown again says anything.
+    static constexpr float kInTheDoorway = 0.6f;
     /// Where a door is seen on the screen, as the frame round it outlines it: the leaf as it stands, or the doorway
     /// once open, as much of it as the wall beside lets through; none while the door is out of the picture or behind a
     /// wall.
@@ -139,9 +144,10 @@ public:
     Ref<ui::Label> goalRoomLine;
     Ref<ui::Label> nextRoomLine;
     Ref<Object> route;
-    /// The plaque over a door, the way's first or the only one in sight, drawn again at the middle of the top edge
-    /// while a corner piece, the home button or a button covers it as seen: hung over the doorway, a plaque goes up
-    /// under the corners as the door comes near. Its paper takes the plaque's colour, its words the plaque's name.
+    /// The plaque over a door, the way's first or the only one in sight, drawn again over the middle of the door as
+    /// seen while a corner piece, the home button or a button covers it, or the top edge cuts it: hung over the
+    /// doorway, a plaque goes up under the corners as the door comes near. Its paper takes the plaque's colour, its
+    /// words the plaque's name.
     Ref<ui::Box> wayPlaque;
     Ref<ui::Image> wayPlaquePaper;
     Ref<ui::Label> wayPlaqueName;

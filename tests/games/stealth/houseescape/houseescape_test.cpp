@@ -525,6 +525,34 @@ protected:
         /// Where its door itself, the leaf or the doorway, shows in the picture.
         std::optional<Rect> doorSeen;
     };
+    /// Whether the shut leaf of `door` is drawn at a point of the screen: the ray through it goes in through the
+    /// doorway's near face and meets the leaf's middle plane inside the doorway, where the box that stops walkers
+    /// stands out past both faces with the knobs. At the height of what hangs in front of its head, a plaque or the
+    /// EXIT board, the frame keeps under that sign: the leaf beside it is not asked after there.
+    static bool showsTheLeafAt(const Door& door, Vec2 point) {
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const Object& frame = door.object();
+        const Ray ray = eye.screenPointToRay(point);
+        const Vec3 from = frame.toLocal(ray.origin);
+        const Vec3 along = frame.toLocal(ray.origin + ray.direction) - from;
+        const float eyeSide = from.z > 0 ? 1.0f : -1.0f;
+        if (along.z * eyeSide >= 0) return false;
+        for (const float depth : {eyeSide * door.opening.max.z, 0.0f}) {
+            const Vec3 at = from + along * ((depth - from.z) / along.z);
+            if (at.x < door.opening.min.x || at.x > door.opening.max.x || at.y < 0 || at.y > door.opening.max.y)
+                return false;
+        }
+        for (const Ref<Object>& sign : frame.children()) {
+            if (sign->name != "RoomPlaqueBack" && sign->name != "ExitSignBoard") continue;
+            const std::optional<Rect> drawn = screenRectOf(*sign, eye);
+            if (drawn && sign->localPosition().z * eyeSide > 0 && point.y >= drawn->min.y - PlayScreen::kDoorOutlineGap)
+                return false;
+        }
+        const ui::Box& copy = *playScreen().wayPlaque;
+        if (copy.object().isActiveInTree() && point.y >= copy.screenRect().min.y - PlayScreen::kDoorOutlineGap)
+            return false;
+        return true;
+    }
     static std::vector<PlaqueSeen> plaquesSeen() {
         std::vector<PlaqueSeen> seen;
         const Camera& eye = *player().eyeCamera->get<Camera>();
@@ -1901,10 +1929,11 @@ TEST_F(HouseEscape, TheLockedExitsWordsEndOnceTheKeyIsInHand) {
     }
 }
 
-// Come near the door that the way goes through, off to its side, its plaque rises under the corner pieces; then the
-// name shows again on the screen, whole and clear of them, and the plaque is not drawn; a door's that is not the way
-// is not drawn either, its name shown again only while it is the only one in sight. Read in the open, there is no
-// copy.
+// Come near the door that the way goes through, a little off to its side, its plaque rises under the corner pieces;
+// then the name shows again on the screen over the door, whole and clear of them, and the plaque is not drawn. With the
+// door itself under the corner pieces, the name does not show at all: slid aside off it, it stood over the wall. A
+// door's plaque that is not the way is not drawn either, its name shown again only while it is the only one in sight.
+// Read in the open, there is no copy.
 TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     open(1);
     game().agent->idleState->idleFor = 1000;
@@ -1923,7 +1952,7 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
         play("wait 0.3");
     };
     const Rect whole{Vec2(0), funfair::Screen::size()};
-    standAndLook(2.6f, 1.4f);
+    standAndLook(2.2f, 0.4f);
     ASSERT_TRUE(WayTrail::instance->leadsThrough(door.object()));
     ASSERT_TRUE(screen.wayPlaque->object().isActiveInTree()) << "the way's plaque under the corner, and no copy";
     EXPECT_EQ(screen.wayPlaqueName->text, "HALL");
@@ -1950,6 +1979,10 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
     };
     ASSERT_GE(plaqueAlpha(true), 0) << "no plaque over the door";
     EXPECT_LT(plaqueAlpha(true), 0.01f) << "the plaque drawn beside its copy";
+    // Further aside, the door under the corner pieces and the buttons: no name stands beside them, over the wall.
+    standAndLook(2.6f, 1.4f);
+    EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy off its door, by the corner pieces";
+    EXPECT_LT(plaqueAlpha(true), 0.01f) << "the plaque drawn cut under the corner pieces";
     // Squarely before it, a few steps off, the plaque is read in the open.
     standAndLook(3.5f, 0);
     EXPECT_FALSE(screen.wayPlaque->object().isActiveInTree()) << "a copy of a plaque read in the open";
@@ -1969,23 +2002,23 @@ TEST_F(HouseEscape, TheWaysPlaqueUnderACornerPieceShowsAgainClearOfIt) {
 }
 
 // On the small screen, a door's plaque that the HUD covers even in part, or that the top edge cuts, is not drawn: HALL
-// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, while the
-// door itself is in sight, whole and with room between it and the corner pieces and the buttons, as its door's own
-// sign: over the door across the screen, unless a corner piece stands there, and never over another door's sign or the
-// EXIT board. Put under the piece that covered it, KITCHEN stood against the route card and HALL between the card and
-// DROP; put at the middle of the top edge, KITCHEN read as the room one stood in, out in the hall, and covered the EXIT
-// sign.
+// read HA behind the key's place. Its name shows again for the way's door, or for the only name in sight, as its door's
+// own sign or not at all: right over the middle of the door's visible part, with room between it and the corner pieces
+// and the buttons, never over another door's sign or the EXIT board. Put under the piece that covered it, KITCHEN stood
+// against the route card; put at the middle of the top edge, KITCHEN read as the room one stood in; slid aside off its
+// door to keep between the corner pieces, HALL stood over the home button with a sliver of its door at the edge under
+// it, or over the wall beside a door under the key's place, and LIVING ROOM ran into the round's number.
 TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoorClearOfTheHud) {
     int covered = 0;
     int copied = 0;
-    int overItsDoor = 0;
+    int inTheMiddle = 0;
     everyPlaqueSeenOnTheSmallScreen({-1.6f, -1.2f, 0, 1.2f, 1.6f}, {-4, 0, 8}, [&](const std::string& where) {
         const PlayScreen& screen = playScreen();
         const Vec2 size = funfair::Screen::size();
         std::vector<Rect> hud = cornerPieces();
         std::ranges::copy(buttonsShown(), std::back_inserter(hud));
         const std::vector<PlaqueSeen> seen = plaquesSeen();
-        std::optional<Rect> due;
+        std::optional<PlaqueSeen> due;
         for (const PlaqueSeen& plaque : seen) {
             const bool isCovered = plaque.drawn.max.y > size.y || std::ranges::any_of(hud, [&](const Rect& piece) {
                                        return piece.overlaps(plaque.drawn);
@@ -1993,41 +2026,49 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoor
             if (!isCovered) continue;
             ++covered;
             EXPECT_LT(plaque.alpha, 0.01f) << where << ": a plaque drawn cut by the HUD or the top edge";
-            if ((plaque.isOnTheWay || seen.size() == 1) && plaque.doorSeen && !due) due = plaque.drawn;
+            if ((plaque.isOnTheWay || seen.size() == 1) && plaque.doorSeen && !due) due = plaque;
         }
+        const std::optional<Rect> exit = screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
         if (!screen.wayPlaque->object().isActiveInTree()) {
-            // With no other sign in the picture for it to cover, the name is not lost.
-            const std::optional<Rect> exit =
-                screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
+            // A door seen whole in the middle of the screen, clear of the corner pieces, with no other sign in the
+            // picture for its name to cover: the name is not lost.
             const bool isExitSeen = exit && exit->overlaps(Rect{Vec2(0), size});
-            EXPECT_FALSE(due && seen.size() == 1 && !isExitSeen) << where << ": a name lost, not read again";
+            const bool isInTheMiddle =
+                due && due->doorSeen->min.x > size.x * 0.3f && due->doorSeen->max.x < size.x * 0.7f;
+            EXPECT_FALSE(isInTheMiddle && seen.size() == 1 && !isExitSeen) << where << ": a name lost, not read again";
             return;
         }
         ++copied;
         ASSERT_TRUE(due) << where << ": a name shown again with its door out of sight";
         const Rect copy = screen.wayPlaque->screenRect();
+        const Rect door = *due->doorSeen;
         EXPECT_TRUE(copy.min.x >= 0 && copy.min.y >= 0 && copy.max.x <= size.x && copy.max.y <= size.y) << where;
         for (const Rect& piece : hud) {
             EXPECT_FALSE(piece.overlaps(copy.grown(PlayScreen::kWayPlaqueGap))) << where << ": the copy crowds the HUD";
         }
+        // Nor over or under a corner piece, whose name it read as: HALL over the home button.
+        for (const Rect& corner : cornerPieces()) {
+            EXPECT_FALSE(corner.max.x > copy.min.x && corner.min.x < copy.max.x)
+                << where << ": the copy by a corner piece";
+        }
+        // Over its door: across its middle as seen, the door wider than half the copy, and standing on its top.
+        EXPECT_NEAR(copy.centre().x, door.centre().x, 1) << where << ": the copy off its door";
+        EXPECT_GE(door.size().x, copy.size().x / 2) << where << ": the copy over a sliver of its door";
+        EXPECT_GE(copy.min.y, door.min.y) << where << ": the copy under its door's foot";
+        EXPECT_LE(copy.min.y, door.max.y + 1) << where << ": the copy off over its door's top";
+        if (door.min.x > size.x * 0.3f && door.max.x < size.x * 0.7f) ++inTheMiddle;
         for (const PlaqueSeen& plaque : seen) {
-            if (plaque.drawn != *due) {
+            if (plaque.drawn != due->drawn) {
                 EXPECT_FALSE(plaque.drawn.overlaps(copy)) << where << ": over another's sign";
             }
         }
-        const std::optional<Rect> exit = screenRectOf(house().exitBoard->object(), *player().eyeCamera->get<Camera>());
         if (exit) {
             EXPECT_FALSE(exit->intersection(Rect{Vec2(0), size}).overlaps(copy)) << where << ": over EXIT";
         }
-        if (std::ranges::any_of(seen, [&](const PlaqueSeen& plaque) {
-                return plaque.drawn == *due && plaque.doorSeen &&
-                       std::abs(copy.centre().x - plaque.doorSeen->centre().x) < 1;
-            }))
-            ++overItsDoor;
     });
     EXPECT_GT(covered, 8);
     EXPECT_GT(copied, 3);
-    EXPECT_GT(overItsDoor, 0) << "the copy never stood over its own door";
+    EXPECT_GT(inTheMiddle, 0) << "the copy never stood over a door in the middle of the view";
 }
 
 // On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
@@ -2139,9 +2180,7 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
                             for (int j = 0; j <= 14; ++j) {
                                 const Vec2 point = view.min + view.size() * Vec2(i / 24.0f, j / 14.0f);
                                 const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
-                                // The leaf stops walkers up to the lintel's top, inside the wall, where it is not seen.
-                                if (!hit || !hit->object().isWithin(*door->door) ||
-                                    door->object().toLocal(hit->point).y > kLintelFoot)
+                                if (!hit || !hit->object().isWithin(*door->door) || !showsTheLeafAt(*door, point))
                                     continue;
                                 EXPECT_TRUE(frame.grown(4).contains(point))
                                     << where << ": the leaf shows outside the frame at " << point.x << "," << point.y;
@@ -2224,6 +2263,97 @@ TEST_F(HouseEscape, TheDoorsFrameStaysRoundTheDoorwayAsTheLeafSwingsAndGoesWhere
     }
     EXPECT_GT(swung, 10);
     EXPECT_GT(filling, 0) << "no door came near enough to fill the view";
+}
+
+// The gold frame sits on the door as drawn, from the kinds of place a door is opened from: in an open doorway, whose
+// outline is the screen, no frame shows (it ran round the screen, under the buttons); a step before a shut door, its
+// top stands under the door's plaque (it cut through the name); from a slant, its sides stand on the leaf (outlined out
+// to the doorway's near face, it stood over the doorway's side, off to one side of the door).
+TEST_F(HouseEscape, TheDoorsGoldFrameSitsOnTheDoorUnderItsPlaque) {
+    play(R"(device {"screen":[960,540]})");
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    player().equip(*house().mainKey);
+    const PlayScreen& screen = playScreen();
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const Vec2 size = funfair::Screen::size();
+    struct Spot {
+        const char* what;
+        float off, aside;
+        bool isOpened;
+        /// How far across the doorway the dot is put: in the doorway, on the frame's post, which OPEN answers too.
+        float lookAside = 0;
+    };
+    int inTheDoorway = 0;
+    int underThePlaque = 0;
+    int onTheLeaf = 0;
+    for (Door* door : all<Door>()) {
+        const bool isExit = dynamic_cast<VictoryDoor*>(door) != nullptr;
+        for (const float sign : {-1.0f, 1.0f}) {
+            for (const Spot& spot :
+                 {Spot{"in the doorway", 0.6f, 0, true, 0.9f}, Spot{"a step before", 1.3f, 0, false},
+                  Spot{"at a slant", 2.4f, 2.0f, false}, Spot{"at a slant near", 1.3f, 1.2f, false}}) {
+                if (spot.isOpened && isExit) continue;
+                const Vec3 at = door->object().position();
+                const Vec3 back = door->object().forward() * sign;
+                const Vec3 across(back.z, 0, -back.x);
+                player().object().setPosition(at + back * spot.off + across * spot.aside);
+                face(at + Vec3(0, 1.2f, 0));
+                play("wait 0.2");
+                if (spot.isOpened != door->isOpen) {
+                    door->useBy(&player());
+                    play("wait 1");
+                }
+                // The leaf swung open pushes one aside out of its way.
+                player().object().setPosition(at + back * spot.off + across * spot.aside);
+                face(at + across * spot.lookAside + Vec3(0, 1.2f, 0));
+                play("wait 0.3");
+                const std::string where = fmt::format("{} side {} {}", door->object().name, sign, spot.what);
+                const bool isShown = screen.doorOutline->object().isActiveInTree() &&
+                                     player().useShownFor.get() == static_cast<Usable*>(door);
+                const Rect frame = screen.doorOutline->screenRect();
+                if (spot.isOpened) {
+                    ASSERT_TRUE(player().useControl->object().isActiveInTree()) << where << ": no SHUT to frame for";
+                    ++inTheDoorway;
+                    EXPECT_FALSE(isShown) << where << ": the frame outlines the screen";
+                }
+                if (isShown) {
+                    EXPECT_LE(frame.size().x * frame.size().y, size.x * size.y / 2)
+                        << where << ": over most of the view";
+                }
+                if (!spot.isOpened && isShown) {
+                    for (const Ref<Object>& board : door->object().children()) {
+                        if (board->name != "RoomPlaqueBack") continue;
+                        const std::optional<Rect> plaque = screenRectOf(*board, eye);
+                        if (!plaque ||
+                            std::ranges::find(screen.plaquesInSight(), *plaque) == screen.plaquesInSight().end())
+                            continue;
+                        ++underThePlaque;
+                        EXPECT_LE(frame.max.y, plaque->min.y) << where << ": the frame's top cuts through the plaque";
+                    }
+                    // Just inside each side of the frame, half way up, the leaf itself is drawn.
+                    const float middle = (frame.min.y + frame.max.y) / 2;
+                    for (const float x : {frame.min.x + PlayScreen::kDoorOutlineGap + 6,
+                                          frame.max.x - PlayScreen::kDoorOutlineGap - 6}) {
+                        if (x <= PlayScreen::kDoorOutlineGap * 2 + 6 ||
+                            x >= size.x - PlayScreen::kDoorOutlineGap * 2 - 6)
+                            continue;
+                        ++onTheLeaf;
+                        EXPECT_TRUE(showsTheLeafAt(*door, {x, middle}))
+                            << where << ": the frame's side at " << x << " stands off the leaf";
+                    }
+                }
+                if (door->isOpen) {
+                    door->useBy(&player());
+                    play("wait 1");
+                }
+            }
+        }
+    }
+    EXPECT_GT(inTheDoorway, 4);
+    EXPECT_GT(underThePlaque, 4);
+    EXPECT_GT(onTheLeaf, 10);
 }
 
 // On the small screen the guide box's lesson on the stalker, typed out whole, stands at the box's full size on two
