@@ -92,6 +92,14 @@ protected:
                         level));
         waitOutTheOpening();
     }
+    /// Opened at `level` on the small screen, the stalker kept from coming and the guide box done: the signs and the
+    /// frame as one meets them walking the house.
+    void openOnTheSmallScreenWithTheGuideDone(int level) {
+        play(R"(device {"screen":[960,540]})");
+        open(level);
+        game().agent->idleState->idleFor = 1000;
+        for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    }
     void waitOutTheOpening() {
         for (int step = 0; step < 200 && playScreen().isRoundOpening(); ++step) play("wait 0.1");
         ASSERT_FALSE(playScreen().isRoundOpening());
@@ -263,11 +271,7 @@ protected:
     /// is given where each was seen from.
     void everyPlaqueSeenOnTheSmallScreen(std::initializer_list<float> turns, std::initializer_list<float> tips,
                                          const std::function<void(const std::string& where)>& check) {
-        play(R"(device {"screen":[960,540]})");
-        open(1);
-        game().agent->idleState->idleFor = 1000;
-        const PlayScreen& screen = playScreen();
-        for (int step = 0; step < 60 && screen.narrator->object().isActive(); ++step) play("wait 0.5");
+        openOnTheSmallScreenWithTheGuideDone(1);
         for (Door* door : all<Door>()) {
             const Vec3 at = door->object().position();
             for (const float sign : {-1.0f, 1.0f}) {
@@ -2074,10 +2078,7 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoor
 // On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
 // button gives way, faint, so that the word reads through it; framed clear of it, the button is whole.
 TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
-    play(R"(device {"screen":[960,540]})");
-    open(1);
-    game().agent->idleState->idleFor = 1000;
-    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    openOnTheSmallScreenWithTheGuideDone(1);
     const Object& board = house().exitBoard->object();
     const Vec3 out = maths::normalised(maths::flat(board.parent()->forward() * board.localPosition().z));
     const Rect home = ShellUi::instance->homeButton->box().screenRect();
@@ -2270,10 +2271,7 @@ TEST_F(HouseEscape, TheDoorsFrameStaysRoundTheDoorwayAsTheLeafSwingsAndGoesWhere
 // top stands under the door's plaque (it cut through the name); from a slant, its sides stand on the leaf (outlined out
 // to the doorway's near face, it stood over the doorway's side, off to one side of the door).
 TEST_F(HouseEscape, TheDoorsGoldFrameSitsOnTheDoorUnderItsPlaque) {
-    play(R"(device {"screen":[960,540]})");
-    open(2);
-    game().agent->idleState->idleFor = 1000;
-    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    openOnTheSmallScreenWithTheGuideDone(2);
     player().equip(*house().mainKey);
     const PlayScreen& screen = playScreen();
     const Camera& eye = *player().eyeCamera->get<Camera>();
