@@ -271,19 +271,36 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         if (const std::optional<Vec2> at = clearOnLine(isClearOfControlsAlone)) return std::pair{*at, way};
         return mark;
     }
+    // What of these a shown arrow would cover, standing there: where nowhere on its edge is clear, it stands where it
+    // covers the least, rather than step in off its edge into the middle of the view.
+    const auto coveredAt = [&](Vec2 at, const std::vector<Rect>& others) {
+        float covered = 0;
+        for (const Rect& other : others) {
+            const Rect both = coverAt(at).intersection(other);
+            if (!both.isEmpty()) covered += both.size().x * both.size().y;
+        }
+        return covered;
+    };
     if (isTurn) {
         // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
         // it would sit among the clock and the lines over the view.
         const float lowest = centre.y - reach.y, highest = centre.y + reach.y;
-        const auto clearAlong = [&](Vec2 start) -> std::optional<Vec2> {
-            if (isClear(start)) return start;
+        const auto clearAlongBy = [&](Vec2 start, const auto& fits) -> std::optional<Vec2> {
+            if (fits(start)) return start;
             for (float slid = kSlideStep; slid <= reach.y * 2; slid += kSlideStep) {
                 for (const float way : {1.0f, -1.0f}) {
                     const Vec2 at = start + Vec2(0, way * slid);
-                    if (at.y >= lowest && at.y <= highest && isClear(at)) return at;
+                    if (at.y >= lowest && at.y <= highest && fits(at)) return at;
                 }
             }
             return {};
+        };
+        const auto clearAlong = [&](Vec2 start) { return clearAlongBy(start, isClear); };
+        // Clear of the controls, the arrows and the figures, if not of what else it keeps off where it can.
+        const auto isClearOfAllButContents = [&](Vec2 at) {
+            const Rect rect = coverAt(at);
+            return std::ranges::none_of(controlsAlone, [&](const Rect& control) { return overlaps(rect, control); }) &&
+                   std::ranges::none_of(figures_, [&](const Rect& figure) { return overlaps(rect, figure); });
         };
         // Where it last stood, or the nearest clear height to there, before the middle of its edge.
         if (holdsHeight && heldHeight && *heldHeight >= lowest && *heldHeight <= highest) {
@@ -299,15 +316,35 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                 return std::pair{*at, -mark->second};
             }
         }
+        // With room on its edge clear of the controls but not of what else it keeps off, such as signs in the view
+        // that come and go as it turns, it keeps to its edge where it covers the least of them: stepped in off them,
+        // it stood in the middle of the view.
+        if (!contents.empty()) {
+            std::optional<Vec2> best;
+            float leastCovered = std::numeric_limits<float>::max();
+            for (float slid = 0; slid <= reach.y * 2; slid += kSlideStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    const Vec2 at = mark->first + Vec2(0, way * slid);
+                    if (at.y < lowest || at.y > highest || !isClearOfAllButContents(at)) continue;
+                    if (const float covered = coveredAt(at, contents); covered < leastCovered) {
+                        leastCovered = covered;
+                        best = at;
+                    }
+                }
+            }
+            if (best) return std::pair{*best, mark->second};
+        }
         // No room on its edge for the controls that stand along it, such as a column of buttons, or, where each place
         // is to have a sign, for the signs already there: it steps in from the edge, on its own side, until it stands
-        // clear, rather than sit on one.
+        // clear of them, rather than sit on one. Only they move it in: what else it keeps off where it can, it may
+        // stand over there.
         if ((taken.empty() && figures_.empty()) || (stepsInBesideSigns && !taken.empty()) || staysOffControls) {
             const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
             // One that never stands on a control comes further in past a column of buttons, if it must.
             const float inmost = staysOffControls ? reach.x * kOffControlsInmost : reach.x / 2;
             for (float stepped = kSlideStep; stepped <= inmost; stepped += kSlideStep) {
-                if (const std::optional<Vec2> at = clearAlong(mark->first + Vec2(inward * stepped, 0))) {
+                if (const std::optional<Vec2> at =
+                        clearAlongBy(mark->first + Vec2(inward * stepped, 0), isClearOfAllButContents)) {
                     return std::pair{*at, mark->second};
                 }
             }
@@ -324,12 +361,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                 for (const float way : {1.0f, -1.0f}) {
                     const Vec2 at = mark->first + Vec2(0, way * slid);
                     if (at.y < lowest || at.y > highest || !isClearOfControls(at)) continue;
-                    float covered = 0;
-                    for (const Rect& figure : figures_) {
-                        const Rect both = coverAt(at).intersection(figure);
-                        if (!both.isEmpty()) covered += both.size().x * both.size().y;
-                    }
-                    if (covered < leastCovered) {
+                    if (const float covered = coveredAt(at, figures_); covered < leastCovered) {
                         leastCovered = covered;
                         best = at;
                     }
@@ -347,24 +379,54 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         const Vec2 along = glm::abs(Vec2(-mark->second.y, mark->second.x));
         const Vec2 least = centre - reach, most = centre + reach;
         const float span = glm::dot(along, reach) * 2;
-        const auto clearAlong = [&](Vec2 start) -> std::optional<Vec2> {
-            if (isClear(start)) return start;
+        const auto isOnEdge = [&](Vec2 at) {
+            return glm::all(glm::greaterThanEqual(at, least)) && glm::all(glm::lessThanEqual(at, most));
+        };
+        const auto clearAlongBy = [&](Vec2 start, const auto& fits) -> std::optional<Vec2> {
+            if (fits(start)) return start;
             for (float slid = kSlideStep; slid <= span; slid += kSlideStep) {
                 for (const float way : {1.0f, -1.0f}) {
                     const Vec2 at = start + along * (way * slid);
-                    if (glm::all(glm::greaterThanEqual(at, least)) && glm::all(glm::lessThanEqual(at, most)) &&
-                        isClear(at)) {
-                        return at;
-                    }
+                    if (isOnEdge(at) && fits(at)) return at;
                 }
             }
             return {};
         };
+        const auto isClearOfControlsAlone = [&](Vec2 at) {
+            const Rect rect = coverAt(at);
+            return std::ranges::none_of(controlsAlone, [&](const Rect& control) { return overlaps(rect, control); });
+        };
+        // Along its edge, or in from it by no more than its own size, clear of everything: over a line along the
+        // bottom, say.
+        for (float stepped = 0; stepped <= size; stepped += kSlideStep) {
+            if (const std::optional<Vec2> at = clearAlongBy(mark->first - mark->second * stepped, isClear)) {
+                return std::pair{*at, mark->second};
+            }
+        }
+        // Else on its edge clear of the controls, where it covers the least of what else it keeps off where it can,
+        // such as a line that moves aside for it: stepped in off that, it stood in the middle of the view, where it
+        // read as pointing at something there.
+        if (!contents.empty()) {
+            std::optional<Vec2> best;
+            float leastCovered = std::numeric_limits<float>::max();
+            for (float slid = 0; slid <= span; slid += kSlideStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    const Vec2 at = mark->first + along * (way * slid);
+                    if (!isOnEdge(at) || !isClearOfControlsAlone(at)) continue;
+                    if (const float covered = coveredAt(at, contents); covered < leastCovered) {
+                        leastCovered = covered;
+                        best = at;
+                    }
+                }
+            }
+            if (best) return std::pair{*best, mark->second};
+        }
         // No room on its edge among the controls that stand along it, such as a column of buttons: it steps in from
-        // the edge, pointing the same way, until it stands clear, rather than sit on one.
+        // the edge just past them, pointing the same way, rather than sit on one.
         const float inwardMost = glm::dot(glm::abs(mark->second), reach) / 2;
-        for (float stepped = 0; stepped <= inwardMost; stepped += kSlideStep) {
-            if (const std::optional<Vec2> at = clearAlong(mark->first - mark->second * stepped)) {
+        for (float stepped = size; stepped <= inwardMost; stepped += kSlideStep) {
+            if (const std::optional<Vec2> at =
+                    clearAlongBy(mark->first - mark->second * stepped, isClearOfControlsAlone)) {
                 return std::pair{*at, mark->second};
             }
         }
