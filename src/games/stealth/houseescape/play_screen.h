@@ -172,6 +172,10 @@ public:
     bool isOverAPlaque(const Rect& area) const;
     /// Whether the EXIT sign over the way out, as seen, shows within this part of the screen.
     bool isOverTheExitSign(const Rect& area) const;
+    /// Where the EXIT sign over the way out is drawn, seen from before it, on the side its letters face.
+    std::optional<Rect> exitSignSeen() const;
+    /// Where the doors' signs read from where the eye stands are drawn: the plaques and the EXIT board.
+    std::vector<Rect> signsInSight() const;
     /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
     /// they are found once for a frame and a view.
     const std::vector<Rect>& plaquesInSight() const;

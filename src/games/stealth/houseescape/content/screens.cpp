@@ -573,6 +573,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // A wardrobe behind the wall ahead keeps its sign on one side while the player turns a little about it.
     toWardrobe.sideHoldAheadDegrees = kWaySideHoldAhead;
     // Nor is it held over to the side that the stalker's arrow names: WARDROBE there under LEFT: IT COMES read as one
+    // Nor the doors' signs as seen, the plaques and the EXIT board, where it can along its edge: KEY: TURN LEFT stood
+    // over the board's cut end.
+    way.keepClearOfRects = [shown = Ref<PlayScreen>(screen)] {
+        return shown ? shown->signsInSight() : std::vector<Rect>{};
+    };
     // way, though the walk there set off well clear of it.
     toWardrobe.holdsOffOthersSide = true;
     // Behind, it points down, as the stalker's arrow for BEHIND does, and its longer words keep every sign's size.
@@ -621,6 +626,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.roundTitle = title.object().add<ui::Group>();
     screen.roundTitle->takesTouches = false;
     title.object().setActive(false);
+    toWardrobe.keepClearOfRects = way.keepClearOfRects;
 
     // With the controls, which show once the waking is over: hands that move while a drag does nothing would teach
     // that the stick is dead.
