@@ -228,7 +228,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         if (isTurn) return coverOf(at, hasLine);
         const Rect arrowCover{at - half, at + half};
         if (!hasSquaredWords) return arrowCover;
-        const Vec2 words = captionCentre(at);
+        const Vec2 words = captionCentre(at, isWordsBeside_);
         return Rect{glm::min(arrowCover.min, words - captionBox / 2.0f),
                     glm::max(arrowCover.max, words + captionBox / 2.0f)};
     };
@@ -397,12 +397,18 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
             return std::ranges::none_of(controlsAlone, [&](const Rect& control) { return overlaps(rect, control); });
         };
         // Along its edge, or in from it by no more than its own size, clear of everything: over a line along the
-        // bottom, say.
-        for (float stepped = 0; stepped <= size; stepped += kSlideStep) {
-            if (const std::optional<Vec2> at = clearAlongBy(mark->first - mark->second * stepped, isClear)) {
-                return std::pair{*at, mark->second};
+        // bottom, say. At a side edge with no room for its words under it, with them beside it, towards the middle.
+        isWordsBeside_ = false;
+        for (const bool beside : {false, true}) {
+            if (beside && (!hasSquaredWords || mark->second.x == 0)) break;
+            isWordsBeside_ = beside;
+            for (float stepped = 0; stepped <= size; stepped += kSlideStep) {
+                if (const std::optional<Vec2> at = clearAlongBy(mark->first - mark->second * stepped, isClear)) {
+                    return std::pair{*at, mark->second};
+                }
             }
         }
+        isWordsBeside_ = false;
         // Else on its edge clear of the controls, where it covers the least of what else it keeps off where it can,
         // such as a line that moves aside for it: stepped in off that, it stood in the middle of the view, where it
         // read as pointing at something there.
@@ -492,11 +498,11 @@ float EdgeMarkers::captionBesideReach() const {
     return size / 2 + kCaptionGap + captionBox.x / 2;
 }
 
-Vec2 EdgeMarkers::captionCentre(Vec2 at) const {
+Vec2 EdgeMarkers::captionCentre(Vec2 at, bool isBeside) const {
     // Under the arrow; at the bottom edge, where there is no room under it, beside it, on its right unless there is
-    // no room there.
+    // no room there: towards the middle from a side edge.
     const float beside = captionBesideReach();
-    if (at.y >= size) return at - Vec2(0, size / 2 + kCaptionGap + captionBox.y / 2);
+    if (at.y >= size && !isBeside) return at - Vec2(0, size / 2 + kCaptionGap + captionBox.y / 2);
     const bool isRoomRight = at.x + beside + captionBox.x / 2 <= Screen::size().x;
     return at + Vec2(isRoomRight ? beside : -beside, 0);
 }
@@ -696,8 +702,11 @@ void EdgeMarkers::onLateFrame() {
                              now - readSince_[i] < readingHoldSeconds && isNearReading(place, i);
             const float sideBefore = heldSides_[i];
             const bool straightBefore = heldStraightOn_[i], behindBefore = heldBehind_[i];
+            isWordsBeside_ = false;
             const auto mark = isPassedOver ? std::nullopt
                                            : clearMarkFor(place, taken, heldSides_[i], heldBehind_[i], heldHeights_[i]);
+            const bool isWordsBeside = isWordsBeside_;
+            isWordsBeside_ = false;
             if (!isBehind(place) && !mark && remembers && heldSides_[i] != 0) {
                 if (goneSince_[i] < 0) goneSince_[i] = now;
             } else if (!isBehind(place) && !mark) {
@@ -822,9 +831,9 @@ void EdgeMarkers::onLateFrame() {
                 // middle, clear of what stands over the bottom edge.
                 // Beside it, the words start at its round, on its right unless there is no room there, so that
                 // they neither stand off from it nor change sides as it moves by a little.
-                const bool isLow = placed.y < size;
+                const bool isLow = placed.y < size || isWordsBeside;
                 const bool isRoomRight = placed.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
-                Vec2 at = captionCentre(placed);
+                Vec2 at = captionCentre(placed, isWordsBeside);
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
                 words->text = captionOf(place, mark->second, isBehindNow);
                 // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping
