@@ -205,6 +205,10 @@ public:
     std::optional<float> offShare() const { return offShare_; }
     /// Where the arrow at the edge that points to the stalker out of sight stands on the screen, while it shows.
     std::function<std::optional<Rect>()> stalkerArrowAt;
+    /// Where that arrow and its words are drawn, while they show.
+    std::function<std::vector<Rect>()> stalkerArrowDrawn;
+    /// How far apart the line and the stalker's arrow with its words keep, in virtual pixels, so that they read as two.
+    static constexpr float kLineRoomFromArrow = 48;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;

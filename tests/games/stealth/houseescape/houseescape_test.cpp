@@ -2162,6 +2162,48 @@ TEST_F(HouseEscape, TheWaysSignKeepsOffTheDoorsSigns) {
     EXPECT_GT(bySigns, 2);
 }
 
+// On the small screen, key in hand, as the stalker is about to come, turned all round along the walk: its arrow stands
+// at the edge that it points through, or in from it by no more than its own size, where RIGHT: IT COMES stood in the
+// middle of the view, off the key in the hand and the line; and its words and the line stand well apart, where BEHIND:
+// IT COMES stood just off the line's end and read as one with it.
+TEST_F(HouseEscape, TheStalkersArrowStandsAtItsEdgeAndApartFromTheLine) {
+    play(R"(device {"screen":[960,540]})");
+    holdTheKeyAfterTheStalkersLesson();
+    const Vec2 screen = funfair::Screen::size();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    int pointed = 0, withTheLine = 0;
+    const std::vector<Vec3> stands = standsAlongTheWalk();
+    for (std::size_t stand = 0; stand < stands.size(); stand += 2) {
+        standWithItAboutToCome(stands[stand], 0.6f);
+        for (float turn = 0; turn < 360; turn += 30) {
+            player().lookAngles = {0, turn, 0};
+            play("wait 0.3");
+            const std::string words = stalkerArrowWords();
+            const std::string where = fmt::format("stand {} turned {}: {}", stand, turn, words);
+            for (const Ref<ui::Box>& arrow : markers.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                ++pointed;
+                const Vec2 at = arrow->screenRect().centre();
+                const float fromEdge = words.find("LEFT") != std::string::npos     ? at.x
+                                       : words.find("RIGHT") != std::string::npos  ? screen.x - at.x
+                                       : words.find("BEHIND") != std::string::npos ? at.y
+                                                                                   : screen.y - at.y;
+                EXPECT_LE(fromEdge, markers.size * 1.6f) << where << ": stepped in off its edge";
+            }
+            if (!playScreen().warningStrip->isActiveInTree()) continue;
+            const Rect line = playScreen().warningStrip->get<ui::Box>()->screenRect();
+            for (const Ref<ui::Image>& backing : markers.captionBackings()) {
+                if (!backing || !backing->object().isActiveInTree()) continue;
+                ++withTheLine;
+                EXPECT_FALSE(backing->box().screenRect().overlaps(line.grown(PlayScreen::kLineRoomFromArrow / 2)))
+                    << where << ": its words run into the line, " << playScreen().warning->text;
+            }
+        }
+    }
+    EXPECT_GT(pointed, 20);
+    EXPECT_GT(withTheLine, 20);
+}
+
 // On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
 // button gives way, faint, so that the word reads through it; framed clear of it, the button is whole.
 TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
