@@ -2195,7 +2195,7 @@ TEST_F(HouseEscape, TheStalkersArrowStandsAtItsEdgeAndApartFromTheLine) {
             for (const Ref<ui::Image>& backing : markers.captionBackings()) {
                 if (!backing || !backing->object().isActiveInTree()) continue;
                 ++withTheLine;
-                EXPECT_FALSE(backing->box().screenRect().overlaps(line.grown(PlayScreen::kLineRoomFromArrow / 2)))
+                EXPECT_FALSE(backing->box().screenRect().overlaps(line.grown(PlayScreen::kLineRoomFromArrow * 0.75f)))
                     << where << ": its words run into the line, " << playScreen().warning->text;
             }
         }
