@@ -281,6 +281,24 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         }
         return covered;
     };
+    // Of the places along an edge from `start`, either way by `along`, as far as `span`, that are within it and fit,
+    // the one that covers the least of `others`.
+    const auto leastCoveredAlong = [&](Vec2 start, Vec2 along, float span, const auto& isWithin, const auto& fits,
+                                       const std::vector<Rect>& others) -> std::optional<Vec2> {
+        std::optional<Vec2> best;
+        float leastCovered = std::numeric_limits<float>::max();
+        for (float slid = 0; slid <= span; slid += kSlideStep) {
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec2 at = start + along * (way * slid);
+                if (!isWithin(at) || !fits(at)) continue;
+                if (const float covered = coveredAt(at, others); covered < leastCovered) {
+                    leastCovered = covered;
+                    best = at;
+                }
+            }
+        }
+        return best;
+    };
     if (isTurn) {
         // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
         // it would sit among the clock and the lines over the view.
@@ -319,20 +337,12 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         // With room on its edge clear of the controls but not of what else it keeps off, such as signs in the view
         // that come and go as it turns, it keeps to its edge where it covers the least of them: stepped in off them,
         // it stood in the middle of the view.
+        const auto isOnEdge = [&](Vec2 at) { return at.y >= lowest && at.y <= highest; };
         if (!contents.empty()) {
-            std::optional<Vec2> best;
-            float leastCovered = std::numeric_limits<float>::max();
-            for (float slid = 0; slid <= reach.y * 2; slid += kSlideStep) {
-                for (const float way : {1.0f, -1.0f}) {
-                    const Vec2 at = mark->first + Vec2(0, way * slid);
-                    if (at.y < lowest || at.y > highest || !isClearOfAllButContents(at)) continue;
-                    if (const float covered = coveredAt(at, contents); covered < leastCovered) {
-                        leastCovered = covered;
-                        best = at;
-                    }
-                }
+            if (const std::optional<Vec2> at =
+                    leastCoveredAlong(mark->first, {0, 1}, reach.y * 2, isOnEdge, isClearOfAllButContents, contents)) {
+                return std::pair{*at, mark->second};
             }
-            if (best) return std::pair{*best, mark->second};
         }
         // No room on its edge for the controls that stand along it, such as a column of buttons, or, where each place
         // is to have a sign, for the signs already there: it steps in from the edge, on its own side, until it stands
@@ -355,19 +365,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         // No room on its edge beside a figure that shows there: it keeps to its edge, where it covers the least of
         // the figures, rather than come in over the view.
         if (!figures_.empty()) {
-            std::optional<Vec2> best;
-            float leastCovered = std::numeric_limits<float>::max();
-            for (float slid = 0; slid <= reach.y * 2; slid += kSlideStep) {
-                for (const float way : {1.0f, -1.0f}) {
-                    const Vec2 at = mark->first + Vec2(0, way * slid);
-                    if (at.y < lowest || at.y > highest || !isClearOfControls(at)) continue;
-                    if (const float covered = coveredAt(at, figures_); covered < leastCovered) {
-                        leastCovered = covered;
-                        best = at;
-                    }
-                }
+            if (const std::optional<Vec2> at =
+                    leastCoveredAlong(mark->first, {0, 1}, reach.y * 2, isOnEdge, isClearOfControls, figures_)) {
+                return std::pair{*at, mark->second};
             }
-            if (best) return std::pair{*best, mark->second};
         }
         // Nowhere clear: it stands where it would, over what is there, unless it is never to stand on a control.
         if (staysOffControls) return std::nullopt;
@@ -413,19 +414,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         // such as a line that moves aside for it: stepped in off that, it stood in the middle of the view, where it
         // read as pointing at something there.
         if (!contents.empty()) {
-            std::optional<Vec2> best;
-            float leastCovered = std::numeric_limits<float>::max();
-            for (float slid = 0; slid <= span; slid += kSlideStep) {
-                for (const float way : {1.0f, -1.0f}) {
-                    const Vec2 at = mark->first + along * (way * slid);
-                    if (!isOnEdge(at) || !isClearOfControlsAlone(at)) continue;
-                    if (const float covered = coveredAt(at, contents); covered < leastCovered) {
-                        leastCovered = covered;
-                        best = at;
-                    }
-                }
+            if (const std::optional<Vec2> at =
+                    leastCoveredAlong(mark->first, along, span, isOnEdge, isClearOfControlsAlone, contents)) {
+                return std::pair{*at, mark->second};
             }
-            if (best) return std::pair{*best, mark->second};
         }
         // No room on its edge among the controls that stand along it, such as a column of buttons: it steps in from
         // the edge just past them, pointing the same way, rather than sit on one.
