@@ -228,7 +228,7 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         if (isTurn) return coverOf(at, hasLine);
         const Rect arrowCover{at - half, at + half};
         if (!hasSquaredWords) return arrowCover;
-        const Vec2 words = captionCentre(at);
+        const Vec2 words = captionCentre(at, isWordsBeside_);
         return Rect{glm::min(arrowCover.min, words - captionBox / 2.0f),
                     glm::max(arrowCover.max, words + captionBox / 2.0f)};
     };
@@ -271,19 +271,54 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         if (const std::optional<Vec2> at = clearOnLine(isClearOfControlsAlone)) return std::pair{*at, way};
         return mark;
     }
+    // What of these a shown arrow would cover, standing there: where nowhere on its edge is clear, it stands where it
+    // covers the least, rather than step in off its edge into the middle of the view.
+    const auto coveredAt = [&](Vec2 at, const std::vector<Rect>& others) {
+        float covered = 0;
+        for (const Rect& other : others) {
+            const Rect both = coverAt(at).intersection(other);
+            if (!both.isEmpty()) covered += both.size().x * both.size().y;
+        }
+        return covered;
+    };
+    // Of the places along an edge from `start`, either way by `along`, as far as `span`, that are within it and fit,
+    // the one that covers the least of `others`.
+    const auto leastCoveredAlong = [&](Vec2 start, Vec2 along, float span, const auto& isWithin, const auto& fits,
+                                       const std::vector<Rect>& others) -> std::optional<Vec2> {
+        std::optional<Vec2> best;
+        float leastCovered = std::numeric_limits<float>::max();
+        for (float slid = 0; slid <= span; slid += kSlideStep) {
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec2 at = start + along * (way * slid);
+                if (!isWithin(at) || !fits(at)) continue;
+                if (const float covered = coveredAt(at, others); covered < leastCovered) {
+                    leastCovered = covered;
+                    best = at;
+                }
+            }
+        }
+        return best;
+    };
     if (isTurn) {
         // A turn sign slides only up or down its own edge: round the corner, pointing to the side from the top edge,
         // it would sit among the clock and the lines over the view.
         const float lowest = centre.y - reach.y, highest = centre.y + reach.y;
-        const auto clearAlong = [&](Vec2 start) -> std::optional<Vec2> {
-            if (isClear(start)) return start;
+        const auto clearAlongBy = [&](Vec2 start, const auto& fits) -> std::optional<Vec2> {
+            if (fits(start)) return start;
             for (float slid = kSlideStep; slid <= reach.y * 2; slid += kSlideStep) {
                 for (const float way : {1.0f, -1.0f}) {
                     const Vec2 at = start + Vec2(0, way * slid);
-                    if (at.y >= lowest && at.y <= highest && isClear(at)) return at;
+                    if (at.y >= lowest && at.y <= highest && fits(at)) return at;
                 }
             }
             return {};
+        };
+        const auto clearAlong = [&](Vec2 start) { return clearAlongBy(start, isClear); };
+        // Clear of the controls, the arrows and the figures, if not of what else it keeps off where it can.
+        const auto isClearOfAllButContents = [&](Vec2 at) {
+            const Rect rect = coverAt(at);
+            return std::ranges::none_of(controlsAlone, [&](const Rect& control) { return overlaps(rect, control); }) &&
+                   std::ranges::none_of(figures_, [&](const Rect& figure) { return overlaps(rect, figure); });
         };
         // Where it last stood, or the nearest clear height to there, before the middle of its edge.
         if (holdsHeight && heldHeight && *heldHeight >= lowest && *heldHeight <= highest) {
@@ -299,15 +334,27 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                 return std::pair{*at, -mark->second};
             }
         }
+        // With room on its edge clear of the controls but not of what else it keeps off, such as signs in the view
+        // that come and go as it turns, it keeps to its edge where it covers the least of them: stepped in off them,
+        // it stood in the middle of the view.
+        const auto isOnEdge = [&](Vec2 at) { return at.y >= lowest && at.y <= highest; };
+        if (!contents.empty()) {
+            if (const std::optional<Vec2> at =
+                    leastCoveredAlong(mark->first, {0, 1}, reach.y * 2, isOnEdge, isClearOfAllButContents, contents)) {
+                return std::pair{*at, mark->second};
+            }
+        }
         // No room on its edge for the controls that stand along it, such as a column of buttons, or, where each place
         // is to have a sign, for the signs already there: it steps in from the edge, on its own side, until it stands
-        // clear, rather than sit on one.
+        // clear of them, rather than sit on one. Only they move it in: what else it keeps off where it can, it may
+        // stand over there.
         if ((taken.empty() && figures_.empty()) || (stepsInBesideSigns && !taken.empty()) || staysOffControls) {
             const float inward = mark->first.x < centre.x ? 1.0f : -1.0f;
             // One that never stands on a control comes further in past a column of buttons, if it must.
             const float inmost = staysOffControls ? reach.x * kOffControlsInmost : reach.x / 2;
             for (float stepped = kSlideStep; stepped <= inmost; stepped += kSlideStep) {
-                if (const std::optional<Vec2> at = clearAlong(mark->first + Vec2(inward * stepped, 0))) {
+                if (const std::optional<Vec2> at =
+                        clearAlongBy(mark->first + Vec2(inward * stepped, 0), isClearOfAllButContents)) {
                     return std::pair{*at, mark->second};
                 }
             }
@@ -318,24 +365,10 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         // No room on its edge beside a figure that shows there: it keeps to its edge, where it covers the least of
         // the figures, rather than come in over the view.
         if (!figures_.empty()) {
-            std::optional<Vec2> best;
-            float leastCovered = std::numeric_limits<float>::max();
-            for (float slid = 0; slid <= reach.y * 2; slid += kSlideStep) {
-                for (const float way : {1.0f, -1.0f}) {
-                    const Vec2 at = mark->first + Vec2(0, way * slid);
-                    if (at.y < lowest || at.y > highest || !isClearOfControls(at)) continue;
-                    float covered = 0;
-                    for (const Rect& figure : figures_) {
-                        const Rect both = coverAt(at).intersection(figure);
-                        if (!both.isEmpty()) covered += both.size().x * both.size().y;
-                    }
-                    if (covered < leastCovered) {
-                        leastCovered = covered;
-                        best = at;
-                    }
-                }
+            if (const std::optional<Vec2> at =
+                    leastCoveredAlong(mark->first, {0, 1}, reach.y * 2, isOnEdge, isClearOfControls, figures_)) {
+                return std::pair{*at, mark->second};
             }
-            if (best) return std::pair{*best, mark->second};
         }
         // Nowhere clear: it stands where it would, over what is there, unless it is never to stand on a control.
         if (staysOffControls) return std::nullopt;
@@ -347,24 +380,51 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
         const Vec2 along = glm::abs(Vec2(-mark->second.y, mark->second.x));
         const Vec2 least = centre - reach, most = centre + reach;
         const float span = glm::dot(along, reach) * 2;
-        const auto clearAlong = [&](Vec2 start) -> std::optional<Vec2> {
-            if (isClear(start)) return start;
+        const auto isOnEdge = [&](Vec2 at) {
+            return glm::all(glm::greaterThanEqual(at, least)) && glm::all(glm::lessThanEqual(at, most));
+        };
+        const auto clearAlongBy = [&](Vec2 start, const auto& fits) -> std::optional<Vec2> {
+            if (fits(start)) return start;
             for (float slid = kSlideStep; slid <= span; slid += kSlideStep) {
                 for (const float way : {1.0f, -1.0f}) {
                     const Vec2 at = start + along * (way * slid);
-                    if (glm::all(glm::greaterThanEqual(at, least)) && glm::all(glm::lessThanEqual(at, most)) &&
-                        isClear(at)) {
-                        return at;
-                    }
+                    if (isOnEdge(at) && fits(at)) return at;
                 }
             }
             return {};
         };
+        const auto isClearOfControlsAlone = [&](Vec2 at) {
+            const Rect rect = coverAt(at);
+            return std::ranges::none_of(controlsAlone, [&](const Rect& control) { return overlaps(rect, control); });
+        };
+        // Along its edge, or in from it by no more than its own size, clear of everything: over a line along the
+        // bottom, say. At a side edge with no room for its words under it, with them beside it, towards the middle.
+        isWordsBeside_ = false;
+        for (const bool beside : {false, true}) {
+            if (beside && (!hasSquaredWords || mark->second.x == 0)) break;
+            isWordsBeside_ = beside;
+            for (float stepped = 0; stepped <= size; stepped += kSlideStep) {
+                if (const std::optional<Vec2> at = clearAlongBy(mark->first - mark->second * stepped, isClear)) {
+                    return std::pair{*at, mark->second};
+                }
+            }
+        }
+        isWordsBeside_ = false;
+        // Else on its edge clear of the controls, where it covers the least of what else it keeps off where it can,
+        // such as a line that moves aside for it: stepped in off that, it stood in the middle of the view, where it
+        // read as pointing at something there.
+        if (!contents.empty()) {
+            if (const std::optional<Vec2> at =
+                    leastCoveredAlong(mark->first, along, span, isOnEdge, isClearOfControlsAlone, contents)) {
+                return std::pair{*at, mark->second};
+            }
+        }
         // No room on its edge among the controls that stand along it, such as a column of buttons: it steps in from
-        // the edge, pointing the same way, until it stands clear, rather than sit on one.
+        // the edge just past them, pointing the same way, rather than sit on one.
         const float inwardMost = glm::dot(glm::abs(mark->second), reach) / 2;
-        for (float stepped = 0; stepped <= inwardMost; stepped += kSlideStep) {
-            if (const std::optional<Vec2> at = clearAlong(mark->first - mark->second * stepped)) {
+        for (float stepped = size; stepped <= inwardMost; stepped += kSlideStep) {
+            if (const std::optional<Vec2> at =
+                    clearAlongBy(mark->first - mark->second * stepped, isClearOfControlsAlone)) {
                 return std::pair{*at, mark->second};
             }
         }
@@ -430,11 +490,11 @@ float EdgeMarkers::captionBesideReach() const {
     return size / 2 + kCaptionGap + captionBox.x / 2;
 }
 
-Vec2 EdgeMarkers::captionCentre(Vec2 at) const {
+Vec2 EdgeMarkers::captionCentre(Vec2 at, bool isBeside) const {
     // Under the arrow; at the bottom edge, where there is no room under it, beside it, on its right unless there is
-    // no room there.
+    // no room there: towards the middle from a side edge.
     const float beside = captionBesideReach();
-    if (at.y >= size) return at - Vec2(0, size / 2 + kCaptionGap + captionBox.y / 2);
+    if (at.y >= size && !isBeside) return at - Vec2(0, size / 2 + kCaptionGap + captionBox.y / 2);
     const bool isRoomRight = at.x + beside + captionBox.x / 2 <= Screen::size().x;
     return at + Vec2(isRoomRight ? beside : -beside, 0);
 }
@@ -634,8 +694,11 @@ void EdgeMarkers::onLateFrame() {
                              now - readSince_[i] < readingHoldSeconds && isNearReading(place, i);
             const float sideBefore = heldSides_[i];
             const bool straightBefore = heldStraightOn_[i], behindBefore = heldBehind_[i];
+            isWordsBeside_ = false;
             const auto mark = isPassedOver ? std::nullopt
                                            : clearMarkFor(place, taken, heldSides_[i], heldBehind_[i], heldHeights_[i]);
+            const bool isWordsBeside = isWordsBeside_;
+            isWordsBeside_ = false;
             if (!isBehind(place) && !mark && remembers && heldSides_[i] != 0) {
                 if (goneSince_[i] < 0) goneSince_[i] = now;
             } else if (!isBehind(place) && !mark) {
@@ -760,9 +823,9 @@ void EdgeMarkers::onLateFrame() {
                 // middle, clear of what stands over the bottom edge.
                 // Beside it, the words start at its round, on its right unless there is no room there, so that
                 // they neither stand off from it nor change sides as it moves by a little.
-                const bool isLow = placed.y < size;
+                const bool isLow = placed.y < size || isWordsBeside;
                 const bool isRoomRight = placed.x + captionBesideReach() + captionBox.x / 2 <= Screen::size().x;
-                Vec2 at = captionCentre(placed);
+                Vec2 at = captionCentre(placed, isWordsBeside);
                 words->style.align = !isLow ? ui::Align::Centre : isRoomRight ? ui::Align::Start : ui::Align::End;
                 words->text = captionOf(place, mark->second, isBehindNow);
                 // Under an arrow at a side edge, the words stand as near under its middle as they can while keeping

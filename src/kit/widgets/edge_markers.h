@@ -231,7 +231,10 @@ private:
     /// The boxes of the arrows' words, shown or not.
     std::vector<Ref<ui::Box>> captionBoxes() const;
     /// Where the middle of an arrow's words stands, for an arrow at `at`, and how far beside it they reach.
-    Vec2 captionCentre(Vec2 at) const;
+    /// `beside` sets them beside it, towards the middle, wherever it stands.
+    Vec2 captionCentre(Vec2 at, bool beside = false) const;
+    /// Whether the words of the squared arrow placed last stand beside it, for want of room under it at a side edge.
+    mutable bool isWordsBeside_ = false;
     float captionBesideReach() const;
     /// Whether a turn sign for this place, pointing this way, has words under it.
     bool hasWordsUnder(Vec3 place, Vec2 way, bool wasBehind) const;

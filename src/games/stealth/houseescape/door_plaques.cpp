@@ -49,6 +49,29 @@ const std::vector<Rect>& PlayScreen::plaquesInSight() const {
     return seen.drawn;
 }
 
+std::optional<Rect> PlayScreen::exitSignSeen() const {
+    const GameManager* game = GameManager::instance.get();
+    const Ref<Camera> eye = Camera::main();
+    if (!game || !game->houseScene || !game->houseScene->exitBoard || !eye) return std::nullopt;
+    const Object& board = game->houseScene->exitBoard->object();
+    // Only from before the way out, on the side its letters face, and not behind a wall in the picture.
+    const Vec3 from = eye->object().position();
+    const Ref<Object> frame = board.parent();
+    if (!frame || frame->toLocal(from).z * board.localPosition().z <= 0) return std::nullopt;
+    const Vec3 middle = game->houseScene->exitBoard->bounds().centre();
+    constexpr float kOwnDepth = 0.3f;
+    const auto hit = physics::linecast(from, middle, QueryFilter(sightLayers).solidOnly());
+    if (hit && !hit->object().isWithin(*frame) && hit->distance < glm::distance(from, middle) - kOwnDepth)
+        return std::nullopt;
+    return screenRectOf(board, *eye);
+}
+
+std::vector<Rect> PlayScreen::signsInSight() const {
+    std::vector<Rect> signs = plaquesInSight();
+    if (const std::optional<Rect> exit = exitSignSeen()) signs.push_back(*exit);
+    return signs;
+}
+
 std::vector<Rect> PlayScreen::cornersShown(bool withRouteCard) const {
     std::vector<Rect> corners;
     for (const Ref<Object>& corner :

@@ -250,15 +250,7 @@ void PlayScreen::easeFade(float& alpha, float wanted) {
 }
 
 bool PlayScreen::isOverTheExitSign(const Rect& area) const {
-    const GameManager* game = GameManager::instance.get();
-    const Ref<Camera> eye = Camera::main();
-    if (!game || !game->houseScene || !game->houseScene->exitBoard || !eye) return false;
-    const Object& board = game->houseScene->exitBoard->object();
-    // Only from before the way out, on the side its letters face.
-    if (const Ref<Object> frame = board.parent();
-        !frame || frame->toLocal(eye->object().position()).z * board.localPosition().z <= 0)
-        return false;
-    const std::optional<Rect> drawn = screenRectOf(board, *eye);
+    const std::optional<Rect> drawn = exitSignSeen();
     return drawn && drawn->overlaps(area);
 }
 

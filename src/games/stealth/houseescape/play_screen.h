@@ -172,6 +172,10 @@ public:
     bool isOverAPlaque(const Rect& area) const;
     /// Whether the EXIT sign over the way out, as seen, shows within this part of the screen.
     bool isOverTheExitSign(const Rect& area) const;
+    /// Where the EXIT sign over the way out is drawn, seen from before it, on the side its letters face.
+    std::optional<Rect> exitSignSeen() const;
+    /// Where the doors' signs read from where the eye stands are drawn: the plaques and the EXIT board.
+    std::vector<Rect> signsInSight() const;
     /// Where the plaques read from where the eye stands are drawn. The HUD asks after them a dozen times a frame, so
     /// they are found once for a frame and a view.
     const std::vector<Rect>& plaquesInSight() const;
@@ -201,6 +205,10 @@ public:
     std::optional<float> offShare() const { return offShare_; }
     /// Where the arrow at the edge that points to the stalker out of sight stands on the screen, while it shows.
     std::function<std::optional<Rect>()> stalkerArrowAt;
+    /// Where that arrow and its words are drawn, while they show.
+    std::function<std::vector<Rect>()> stalkerArrowDrawn;
+    /// How far apart the line and the stalker's arrow with its words keep, in virtual pixels, so that they read as two.
+    static constexpr float kLineRoomFromArrow = 48;
     /// The slats of the wardrobe's doors, over the view while hiding.
     Ref<Object> peek;
     AudioClipPtr heartbeat;

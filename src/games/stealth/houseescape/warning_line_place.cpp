@@ -34,6 +34,11 @@ std::pair<std::vector<Rect>, std::size_t> PlayScreen::whatTheLineKeepsOff() cons
             if (part->object().get<ui::Image>() || part->object().get<ui::Label>()) kept.push_back(part->screenRect());
         }
     }
+    // Nor by the stalker's arrow or its words, well apart: they keep off the line only where there is room on their
+    // edge, and it steps aside for them.
+    if (stalkerArrowDrawn) {
+        for (const Rect& drawn : stalkerArrowDrawn()) kept.push_back(drawn.grown(kLineRoomFromArrow));
+    }
     for (const Ref<ui::Box>& stick : {joystick->background, joystick->knob, joystick->restMark}) {
         if (stick && stick->object().isActiveInTree()) kept.push_back(stick->screenRect().grown(kStickGap));
     }

@@ -2075,6 +2075,139 @@ TEST_F(HouseEscape, OnASmallScreenNoDoorsNameShowsCutAndItsCopyStandsOverItsDoor
     EXPECT_GT(inTheMiddle, 0) << "the copy never stood over a door in the middle of the view";
 }
 
+// On the small screen, the way's sign at the side keeps off the doors' signs, the plaques and the EXIT board, as seen:
+// KEY: TURN LEFT stood over the EXIT board's cut end at the left edge. Asked from before every door, turned towards
+// either edge, and from about the rooms with the doors open, turned all round.
+TEST_F(HouseEscape, TheWaysSignKeepsOffTheDoorsSigns) {
+    int pointed = 0;
+    int bySigns = 0;
+    const auto shownRects = [](const kit::EdgeMarkers& markers) {
+        std::vector<Rect> shown;
+        for (const Ref<ui::Box>& arrow : markers.arrows) {
+            if (arrow && arrow->object().isActiveInTree()) shown.push_back(arrow->screenRect());
+        }
+        for (const Ref<ui::Label>& words : markers.object().getAllInChildren<ui::Label>()) {
+            if (!words->text.empty()) shown.push_back(words->object().get<ui::Box>()->screenRect());
+        }
+        return shown;
+    };
+    play(R"(device {"screen":[960,540]})");
+    open(1);
+    game().agent->idleState->idleFor = 1000;
+    for (int step = 0; step < 60 && playScreen().narrator->object().isActive(); ++step) play("wait 0.5");
+    // Before every door, its signs turned towards an edge, where the way's sign stands.
+    for (Door* door : all<Door>()) {
+        const Vec3 at = door->object().position();
+        for (const float sign : {-1.0f, 1.0f}) {
+            const Vec3 back = door->object().forward() * sign;
+            for (const float off : {2.4f, 4.0f}) {
+                for (float turn = -50; turn <= 50; turn += 5) {
+                    player().object().setPosition(at + back * off);
+                    face(at + Vec3(0, 1.8f, 0));
+                    player().lookAngles.y += turn;
+                    play("wait 0.2");
+                    const kit::EdgeMarkers& way = wayArrows();
+                    if (!way.isPointing()) continue;
+                    ++pointed;
+                    const std::vector<Rect> signs = playScreen().signsInSight();
+                    if (!signs.empty()) ++bySigns;
+                    const std::string where =
+                        fmt::format("{} side {} {} m off turned {}", door->object().name, sign, off, turn);
+                    for (const Rect& part : shownRects(way)) {
+                        for (const Rect& drawn : signs) {
+                            EXPECT_FALSE(part.overlaps(drawn)) << where << ": the way's sign over a door's sign";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // And from about the rooms, the doors open, turned all round, where the EXIT board and far plaques show down the
+    // hall: there the edge may have no room clear of them beside the stick and the home button, and the sign keeps to
+    // its edge, where it covers the least of them, rather than step in off them into the middle of the view. That
+    // is seldom.
+    for (Door* door : all<Door>()) {
+        if (!dynamic_cast<VictoryDoor*>(door) && !door->isOpen) door->useBy(&player());
+    }
+    play("wait 1");
+    std::vector<Vec3> spots{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) spots.push_back(spot->position());
+    int farBySigns = 0, overSigns = 0;
+    const float width = funfair::Screen::size().x;
+    for (const Vec3& spot : spots) {
+        for (float turn = 0; turn < 360; turn += 10) {
+            player().object().setPosition(spot);
+            player().lookAngles = {0, turn, 0};
+            play("wait 0.2");
+            const kit::EdgeMarkers& way = wayArrows();
+            if (!way.isPointing()) continue;
+            ++pointed;
+            const std::vector<Rect> signs = playScreen().signsInSight();
+            if (signs.empty()) continue;
+            ++bySigns;
+            ++farBySigns;
+            const std::string where = fmt::format("at {},{} turned {}", spot.x, spot.z, turn);
+            for (const Ref<ui::Box>& arrow : way.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                const float x = arrow->screenRect().centre().x;
+                EXPECT_TRUE(x < way.size || x > width - way.size) << where << ": stepped in off the edge";
+            }
+            const std::vector<Rect> parts = shownRects(way);
+            if (std::ranges::any_of(parts, [&](const Rect& part) {
+                    return std::ranges::any_of(signs, [&](const Rect& drawn) { return part.overlaps(drawn); });
+                })) {
+                ++overSigns;
+            }
+        }
+    }
+    EXPECT_GT(farBySigns, 8);
+    EXPECT_LE(overSigns * 8, farBySigns) << "the way's sign stood over a door's sign where it could have kept off";
+    EXPECT_GT(pointed, 4);
+    EXPECT_GT(bySigns, 2);
+}
+
+// On the small screen, key in hand, as the stalker is about to come, turned all round along the walk: its arrow stands
+// at the edge that it points through, or in from it by no more than its own size, where RIGHT: IT COMES stood in the
+// middle of the view, off the key in the hand and the line; and its words and the line stand well apart, where BEHIND:
+// IT COMES stood just off the line's end and read as one with it.
+TEST_F(HouseEscape, TheStalkersArrowStandsAtItsEdgeAndApartFromTheLine) {
+    play(R"(device {"screen":[960,540]})");
+    holdTheKeyAfterTheStalkersLesson();
+    const Vec2 screen = funfair::Screen::size();
+    const kit::EdgeMarkers& markers = stalkerArrows();
+    int pointed = 0, withTheLine = 0;
+    const std::vector<Vec3> stands = standsAlongTheWalk();
+    for (std::size_t stand = 0; stand < stands.size(); stand += 2) {
+        standWithItAboutToCome(stands[stand], 0.6f);
+        for (float turn = 0; turn < 360; turn += 30) {
+            player().lookAngles = {0, turn, 0};
+            play("wait 0.3");
+            const std::string words = stalkerArrowWords();
+            const std::string where = fmt::format("stand {} turned {}: {}", stand, turn, words);
+            for (const Ref<ui::Box>& arrow : markers.arrows) {
+                if (!arrow->object().isActiveInTree()) continue;
+                ++pointed;
+                const Vec2 at = arrow->screenRect().centre();
+                const float fromEdge = words.find("LEFT") != std::string::npos     ? at.x
+                                       : words.find("RIGHT") != std::string::npos  ? screen.x - at.x
+                                       : words.find("BEHIND") != std::string::npos ? at.y
+                                                                                   : screen.y - at.y;
+                EXPECT_LE(fromEdge, markers.size * 1.6f) << where << ": stepped in off its edge";
+            }
+            if (!playScreen().warningStrip->isActiveInTree()) continue;
+            const Rect line = playScreen().warningStrip->get<ui::Box>()->screenRect();
+            for (const Ref<ui::Image>& backing : markers.captionBackings()) {
+                if (!backing || !backing->object().isActiveInTree()) continue;
+                ++withTheLine;
+                EXPECT_FALSE(backing->box().screenRect().overlaps(line.grown(PlayScreen::kLineRoomFromArrow * 0.75f)))
+                    << where << ": its words run into the line, " << playScreen().warning->text;
+            }
+        }
+    }
+    EXPECT_GT(pointed, 20);
+    EXPECT_GT(withTheLine, 20);
+}
+
 // On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
 // button gives way, faint, so that the word reads through it; framed clear of it, the button is whole.
 TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {

@@ -382,9 +382,9 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         arrowKeepsClearOf.push_back(shell->homeButton->box());
     // Where the stalker is, while it is after the player or near enough to spot them and out of view: the one who
     // has turned away from it, as they should, still knows where it is. Nor does it cover the stick's ring.
+    std::vector<Ref<ui::Box>> stalkerKeepsClearOf = arrowKeepsClearOf;
     // Nor the one line low in the view, which a long line, moved right off the stick, reaches out under.
     arrowKeepsClearOf.push_back(screen.warningStrip->get<ui::Box>());
-    std::vector<Ref<ui::Box>> stalkerKeepsClearOf = arrowKeepsClearOf;
     // Nor the chase's rings and their words, read at a glance as the player turns.
     for (const Ref<ui::Box>& part :
          screen.lookMeter->object().parent()->getAllInChildren<ui::Box>(Search::IncludeInactive)) {
@@ -405,6 +405,26 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
             if (one && one->object().isActiveInTree()) return one->screenRect();
         }
         return std::nullopt;
+    };
+    screen.stalkerArrowDrawn = [arrows = Ref<kit::EdgeMarkers>(stalkerArrow)] {
+        std::vector<Rect> drawn;
+        if (!arrows) return drawn;
+        for (const Ref<ui::Box>& one : arrows->arrows) {
+            if (one && one->object().isActiveInTree()) drawn.push_back(one->screenRect());
+        }
+        for (const Ref<ui::Image>& backing : arrows->captionBackings()) {
+            if (backing && backing->object().isActiveInTree()) drawn.push_back(backing->box().screenRect());
+        }
+        return drawn;
+    };
+    // The line, it keeps off where it can along its edge, well apart: the line in turn steps aside from it, and the
+    // two stay whole. Kept off as a control, the arrow had no room on its edge beside a long line and stood in the
+    // middle of the view; and where it stood just clear of the line at the bottom, its words and the line read as one.
+    stalkerArrow.keepClearOfRects = [shown = Ref<PlayScreen>(screen)] {
+        std::vector<Rect> line;
+        if (shown && shown->warningStrip->isActiveInTree())
+            line.push_back(shown->warningStrip->get<ui::Box>()->screenRect().grown(PlayScreen::kLineRoomFromArrow));
+        return line;
     };
     // In the picture behind a wall, or beyond the doorway's side, it is not seen: its arrow stays until it is.
     screen.sightLayers = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer)};
@@ -553,6 +573,11 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     // The stalker's arrow goes first: the way's keeps off it, and off the ring in the picture where it stands or will
     // come, and its words, where WARDROBE BEHIND ran into IT COMES HERE.
     way.keepClearOfArrows.push_back(stalkerArrow);
+    // Nor the doors' signs as seen, the plaques and the EXIT board, where it can along its edge: KEY: TURN LEFT stood
+    // over the board's cut end.
+    way.keepClearOfRects = [shown = Ref<PlayScreen>(screen)] {
+        return shown ? shown->signsInSight() : std::vector<Rect>{};
+    };
     way.keepClearOf.push_back(screen.stalkerMark);
     way.keepClearOf.push_back(screen.stalkerMarkWords->object().get<ui::Box>());
 
@@ -601,6 +626,7 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     toWardrobe.picture = way.picture;
     toWardrobe.size = way.size;
     toWardrobe.keepClearOf = way.keepClearOf;
+    toWardrobe.keepClearOfRects = way.keepClearOfRects;
     toWardrobe.keepClearOfArrows.push_back(stalkerArrow);
 
     // The round's number, for a moment as play begins, well under the guide box, so that it is not read as the
