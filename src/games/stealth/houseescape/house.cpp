@@ -136,10 +136,25 @@ void Door::swing(bool opening) {
     turning_.kill();
     turning_ = tween::rotateLocal(*door, to, kSwingSeconds).onComplete({this, [this] {
                                                                             isInteracting = false;
-                                                                            if (!isOpen) setLeafSolid(true);
+                                                                            if (!isOpen) {
+                                                                                stepOutOfTheLeaf();
+                                                                                setLeafSolid(true);
+                                                                            }
                                                                             if (isOpen && leafFade)
                                                                                 leafFade->nearReach = openLeafReach;
                                                                         }});
+}
+
+void Door::stepOutOfTheLeaf() {
+    PlayerManager* player = PlayerManager::instance.get();
+    if (!player || !player->controller || !player->yawPivot) return;
+    const Vec3 at = object().toLocal(player->object().position());
+    const float reach = player->controller->radius() + kClearOfTheLeaf;
+    const float leaf = object().toLocal(door->position()).z;
+    if (at.x < opening.min.x - reach || at.x > opening.max.x + reach || std::abs(at.z - leaf) >= reach) return;
+    const Vec3 facing = object().toLocal(player->object().position() + player->yawPivot->forward()) - at;
+    const float side = facing.z != 0 ? std::copysign(1.0f, facing.z) : std::copysign(1.0f, at.z - leaf);
+    player->object().setPosition(object().toWorld({at.x, at.y, leaf + side * reach}));
 }
 
 void Door::setLeafSolid(bool solid) {

@@ -111,6 +111,11 @@ protected:
     void swing(bool opening);
     /// Whether the leaf stops walkers; open, it does not.
     void setLeafSolid(bool solid);
+    /// Shut on one who stands in its doorway, the leaf pushed them out of it by the shortest way, often back into the
+    /// room they came from: they are set just past the leaf on the side they face, where they were going.
+    void stepOutOfTheLeaf();
+    /// How far past the leaf, beyond the walker's own radius, one who stood in its way is set.
+    static constexpr float kClearOfTheLeaf = 0.12f;
 
 private:
     Vec3 startEuler_{0};

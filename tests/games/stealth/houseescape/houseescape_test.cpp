@@ -11485,6 +11485,38 @@ TEST_F(HouseEscape, ABlockedWalkSlidesAlongTheFaceItMeetsTheWayThePushLeans) {
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// Shut from its doorway, a door pushed the one who stood in it out by the shortest way, often back into the room they
+// had come from, the stalker coming: they are left just past the leaf on the side they face, either way.
+TEST_F(HouseEscape, ADoorShutFromItsDoorwayLeavesOneOnTheSideTheyFace) {
+    open(2);
+    game().agent->idleState->idleFor = 1000;
+    int tried = 0;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door) || door->neededItem) continue;
+        const float leaf = door->object().toLocal(door->door->position()).z;
+        for (const float facing : {-1.0f, 1.0f}) {
+            // Stood a little to the other side of the leaf's line, looking on through the doorway.
+            const Vec3 stand = door->object().toWorld({0, 0, leaf - facing * 0.15f});
+            player().object().setPosition({stand.x, player().object().position().y, stand.z});
+            if (!door->isOpen) {
+                door->useBy(&player());
+                play("wait 1");
+            }
+            player().object().setPosition({stand.x, player().object().position().y, stand.z});
+            face(door->object().toWorld({0, 1.2f, leaf + facing * 4}));
+            play("wait 0.1");
+            door->useBy(&player());
+            play("wait 1");
+            ASSERT_FALSE(door->isOpen) << door->object().name;
+            const float side = door->object().toLocal(player().object().position()).z - leaf;
+            EXPECT_GT(side * facing, player().controller->radius())
+                << door->object().name << " facing " << facing << ": left " << side << " off the leaf";
+            ++tried;
+        }
+    }
+    EXPECT_GE(tried, 6);
+}
+
 }  // namespace
 
 }  // namespace funfair::houseescape
