@@ -222,10 +222,15 @@ public:
     /// The wardrobe nearest the player along the walk, while they are told to walk up to one; its sign at the edge
     /// points there, and the way on gives way to it.
     Ref<Object> wardrobeToWalkTo() const;
-    /// Whether the key is in hand and the way out lies no further along the walk than the nearest wardrobe, give or
-    /// take `kExitOverWardrobe`: then the lines of danger send the player out, not into hiding.
-    bool isExitAsNearAsAWardrobe() const;
+    /// Whether the key is in hand and the way out lies along the walk at least `by` nearer than the nearest wardrobe
+    /// (less than nothing: no further than it, give or take): then the lines of danger send the player out, not into
+    /// hiding. Bid neither yet, the way out no further than the wardrobe and `kExitOverWardrobe` sends them out; bid
+    /// hide, they are sent out only once it is `kExitPlainlyNearer` nearer, come on towards it: a step's change does
+    /// not turn the bidding, but told to hide a few steps from the exit door, key in hand, they stood at it told to go
+    /// back.
+    bool isExitNearerThanAWardrobe(float by) const;
     static constexpr float kExitOverWardrobe = 1.5f;
+    static constexpr float kExitPlainlyNearer = 4;
     /// Whether the walk to the way out passes `place`, where the stalker stands or will show: it comes within
     /// `kWayPastStalker` of it, or sets off towards it. Then running out is running into it, and the player is sent to
     /// hide instead.

@@ -106,7 +106,7 @@ bool PlayScreen::isWardrobeTheStalkersWay() const {
     return maths::angleBetween(walk, toIt) < kStalkersWayDegrees;
 }
 
-bool PlayScreen::isExitAsNearAsAWardrobe() const {
+bool PlayScreen::isExitNearerThanAWardrobe(float by) const {
     const GameManager* game = GameManager::instance.get();
     const PlayerManager* player = PlayerManager::instance.get();
     const WayTrail* trail = WayTrail::instance.get();
@@ -120,7 +120,7 @@ bool PlayScreen::isExitAsNearAsAWardrobe() const {
     if (!place || !place->outsideSpot) return true;
     const navigation::Path toWardrobe =
         navigation::findPath(player->object().position(), place->outsideSpot->position());
-    return toWardrobe.corners.empty() || toExit.length() <= toWardrobe.length() + kExitOverWardrobe;
+    return toWardrobe.corners.empty() || toExit.length() + by <= toWardrobe.length();
 }
 
 bool PlayScreen::isWayOutWithin(float length) const {

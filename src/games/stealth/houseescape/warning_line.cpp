@@ -106,8 +106,14 @@ std::pair<std::string_view, float> PlayScreen::threat() {
             isWayOutCut_ = true;
         }
         // Bid hide, the player is not then sent out as the way out comes a step nearer than the wardrobe.
-        if (order_ == Order::None && isExitAsNearAsAWardrobe() && isRunOpen) {
+        if (order_ == Order::None && isExitNearerThanAWardrobe(-kExitOverWardrobe) && isRunOpen) {
             order_ = Order::Run;
+            return runLine();
+        }
+        // Bid hide, and come on towards the way out till it lies plainly nearer than any wardrobe, they are sent out.
+        if (order_ == Order::Hide && !isWayOutCut_ && isRunOpen && isExitNearerThanAWardrobe(kExitPlainlyNearer)) {
+            order_ = Order::Run;
+            isWardrobeCut_ = false;
             return runLine();
         }
     }

@@ -5957,7 +5957,8 @@ TEST_F(HouseEscape, WithTheKeyByTheWayOutTheWarningSendsThePlayerOut) {
 // Told as it comes to hide or to run for the exit, the player keeps that order, and the wardrobe it points to, as they
 // walk on: a step that brings the way out nearer than the wardrobe, or a second wardrobe nearer than the first, swapped
 // HIDE IN A WARDROBE for RUN FOR THE EXIT within a second. The order changes only once it can no longer be followed,
-// the walk out come to pass where it will show, and the line then says so.
+// the walk out come to pass where it will show, and the line then says so; or once, bid hide, the player has come on
+// till the way out lies plainly nearer than any wardrobe: told to hide at the exit door, they were told to go back.
 TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
     holdTheKeyAfterTheStalkersLesson();
     PlayScreen& screen = playScreen();
@@ -5975,7 +5976,7 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
     play("wait 0.7");
     const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
-    int walks = 0, bidHide = 0, bidRun = 0;
+    int walks = 0, bidHide = 0, bidRun = 0, sentOutNearTheExit = 0;
     // From each place the key may lie, and the round's start, along the walk out and back the other way: the way a
     // player with the key goes, bid one thing or the other.
     std::vector<Vec3> starts{house().startSpot->position()};
@@ -6010,9 +6011,14 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
                         EXPECT_EQ(line, "IT'S COMING! RUN FOR THE EXIT!") << where;
                     } else if (order != Order::None && now != order) {
                         ++changes;
-                        // Changed only where it can no longer be followed, and said so.
-                        EXPECT_EQ(line, now == Order::Hide ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
-                                                           : "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!")
+                        // Changed only where it can no longer be followed, and said so; or, bid hide, once come on
+                        // till the way out lies plainly nearer than any wardrobe, where the plain run is bid.
+                        const bool isOutPlainlyNearer =
+                            now == Order::Run && screen.isExitNearerThanAWardrobe(PlayScreen::kExitPlainlyNearer);
+                        sentOutNearTheExit += isOutPlainlyNearer && line == "IT'S COMING! RUN FOR THE EXIT!";
+                        EXPECT_EQ(line, now == Order::Hide   ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
+                                        : isOutPlainlyNearer ? "IT'S COMING! RUN FOR THE EXIT!"
+                                                             : "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!")
                             << where;
                     }
                     order = now;
@@ -6047,6 +6053,7 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
     EXPECT_GT(walks, 2);
     EXPECT_GT(bidHide, 0);
     EXPECT_GT(bidRun, 0);
+    EXPECT_GT(sentOutNearTheExit, 0) << "bid hide, never sent out as the way out came plainly nearer";
 }
 
 // Key in hand, the coming stalker sends the player out only where the walk out keeps clear of where it will show: a
@@ -6073,7 +6080,7 @@ TEST_F(HouseEscape, TheWarningSendsThePlayerOutOnlyWhereTheWalkOutKeepsClearOfIt
     int sentOut = 0, keptBack = 0;
     for (const Vec3& at : stands) {
         standWithItAboutToCome(at, 0.1f);
-        if (!screen.isExitAsNearAsAWardrobe()) continue;
+        if (!screen.isExitNearerThanAWardrobe(-PlayScreen::kExitOverWardrobe)) continue;
         const Vec3 comesAt = stalker.showUpPlace();
         const Vec3 feet = player().object().position();
         // How near the walk out comes to where it will show, nearer than the player stands now.
