@@ -311,7 +311,7 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
                            : isWalled ? "⚠ BOSS BEHIND A WALL: HIDE!"
                            : isBossOutOfSight && isBossOutOfSight()
-                               ? (isInTime ? "⚠ BOSS OUT OF SIGHT: HIDE!" : "⚠ OUT OF SIGHT: HIDE NOW!")
+                               ? (isInTime ? "⚠ BOSS OFF SCREEN: HIDE!" : "⚠ OFF SCREEN: HIDE NOW!")
                                : (isInTime ? "⚠ BOSS NEAR: HIDE!" : "⚠ BOSS NEAR: HIDE NOW!");
     }
     if (!isInDanger && !wasInDanger) return;

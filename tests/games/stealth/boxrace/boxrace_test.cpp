@@ -1501,7 +1501,7 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
                 ASSERT_TRUE(pointer);
                 EXPECT_EQ(pointer->isActiveInTree(), pointed) << where;
                 const std::string& said = hud().dangerText->text;
-                const bool isOutOfSight = said.find("OUT OF SIGHT") != std::string::npos;
+                const bool isOutOfSight = said.find("OFF SCREEN") != std::string::npos;
                 if (!pointed) {
                     EXPECT_FALSE(isOutOfSight) << said << ", " << where;
                     continue;
@@ -7949,7 +7949,7 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
     // read at a glance: at the size of the news it was not seen until the boss was upon the player.
     ui::Label& words = *hud().dangerText;
     for (const std::string_view said :
-         {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!", "⚠ BOSS OUT OF SIGHT: HIDE!"}) {
+         {"⚠ BOSS BEHIND A WALL: HIDE!", "⚠ IT SEES YOU! HIDE NOW!", "⚠ BOSS OFF SCREEN: HIDE!"}) {
         words.text = said;
         EXPECT_LE(words.preferredSize().x, words.box().size().x) << said;
     }
