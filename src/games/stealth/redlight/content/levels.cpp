@@ -1,3 +1,4 @@
+#include <functional>
 #include <ranges>
 
 #include "engine/core/strings.h"
@@ -180,6 +181,18 @@ void keepInsideTheSides(const Camera& camera, Object& word, Vec3& seen) {
     word.setPosition(camera.viewportToWorld(seen));
 }
 
+/// Words over the field, standing at `seen` in the view, lifted up it a little at a time while `isInTheWay` says they
+/// stand over something that must be read, as far as a few tenths of the view: over the runner, or over another
+/// word, the two read as neither.
+void liftClear(const Camera& camera, Object& word, Vec3 seen, const std::function<bool()>& isInTheWay) {
+    constexpr float kLift = 0.01f;
+    constexpr int kMostLifts = 40;
+    for (int step = 0; step < kMostLifts && isInTheWay(); ++step) {
+        seen.y += kLift;
+        word.setPosition(camera.viewportToWorld(seen));
+    }
+}
+
 /// Lights the ring round the foot of each obstacle that stands level with the player's runner, near enough beside it
 /// to be met by steering aside now, as the line across the runner's feet reaches it: the camera looks low over the
 /// runner's shoulder, so that an obstacle beside it looked already passed, and a runner steered aside into it.
@@ -205,10 +218,7 @@ private:
     static constexpr float kOverRing = 2.2f;
     /// How far from the middle of the view, in parts of its width, the words may stand.
     static constexpr float kInView = 0.2f;
-    /// Steps up the view, in parts of its height, by which the words rise clear of the runner, and the screen's
-    /// pixels they keep from it.
-    static constexpr float kLift = 0.01f;
-    static constexpr int kMostLifts = 40;
+    /// The screen's pixels the words keep from the runner as they rise clear of it.
     static constexpr float kClearOfTheRunner = 8;
     /// The lane ahead of the runner in which the crowd's runners drawn over an obstacle fade: twice as far as it runs
     /// before it can stop, and as wide as the runner and a little more.
@@ -258,12 +268,11 @@ private:
                 keepInsideTheSides(*camera, *word, seen);
                 // Drawn in towards the middle, over a ring just beside the runner, it lay over the runner's head: it
                 // rises clear of the runner and its arrow.
-                const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
-                for (int step = 0; drawn && step < kMostLifts; ++step) {
-                    const std::optional<Rect> shown = fieldWordShownAt(*camera, *word);
-                    if (!shown || !shown->overlaps(drawn->grown(kClearOfTheRunner))) break;
-                    seen.y += kLift;
-                    word->setPosition(camera->viewportToWorld(seen));
+                if (const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds())) {
+                    liftClear(*camera, *word, seen, [&] {
+                        const std::optional<Rect> shown = fieldWordShownAt(*camera, *word);
+                        return shown && shown->overlaps(drawn->grown(kClearOfTheRunner));
+                    });
                 }
             }
         }
@@ -429,9 +438,6 @@ private:
     static constexpr float kNear = 7;
     static constexpr float kPast = 2;
     static constexpr float kOverMat = 2.6f;
-    /// Steps up the view, in parts of its height, by which the words rise clear of the runner.
-    static constexpr float kLift = 0.01f;
-    static constexpr int kMostLifts = 40;
     /// The screen's pixels kept between these words and a bump's.
     static constexpr float kWordsApart = 8;
 
@@ -462,10 +468,8 @@ private:
         keepInsideTheSides(*camera, *word, seen);
         // Above the runner and its arrow, where the view is wider than tall and the mat ahead stands close over the
         // runner on the screen: there the words sat over both.
-        const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds());
-        for (int step = 0; drawn && step < kMostLifts && isOverTheRunnerOrABump(*camera, *drawn); ++step) {
-            seen.y += kLift;
-            word->setPosition(camera->viewportToWorld(seen));
+        if (const std::optional<Rect> drawn = camera->screenRectOf(runnerBounds())) {
+            liftClear(*camera, *word, seen, [&] { return isOverTheRunnerOrABump(*camera, *drawn); });
         }
     }
 
