@@ -173,20 +173,22 @@ private:
 };
 
 /// A camera above and behind the player that the drag turns, high enough to look over the low walls. The map's walls
-/// fade while they stand between it and the player, so that it keeps its height and distance among them; only at the
-/// map's edge, where the room round the map stands on its boom, and over the floor, does it move: the view tips
-/// further down and, only if that is not enough, comes in, each at a bounded speed, and waits before it tips back or
-/// goes out again; close in, it tips down only as far as keeps the player in view. It hangs over the player itself,
-/// wherever they walk, stand or hide, so that they keep one place on the screen, on its middle line a third of the way
-/// up, and the rooms move under the view only as the player walks: a point that led the player towards the camera as
-/// they walked down the screen, and came back over them as they walked up it or hid, slid the rooms up and down the
-/// screen by a sixth of its height on its own, which read as the view turning as one walked.
+/// fade while they stand between it and the player, so that it keeps its height and distance among them; only where the
+/// room round the map or the floor would stand on its boom, which its least pitch keeps from any walk, does it move:
+/// the view tips further down and, only if that is not enough, comes in, each at a bounded speed, and waits before it
+/// tips back or goes out again; close in, it tips down only as far as keeps the player in view. It hangs over the
+/// player itself, wherever they walk, stand or hide, so that they keep one place on the screen, on its middle line a
+/// third of the way up, and the rooms move under the view only as the player walks: a point that led the player towards
+/// the camera as they walked down the screen, and came back over them as they walked up it or hid, slid the rooms up
+/// and down the screen by a sixth of its height on its own, which read as the view turning as one walked.
 class CameraRig : public Component {
 public:
-    /// How steeply down the view looks at the start and at most, and at least once dragged up on LOOK: from its far
-    /// boom through its narrow lens, a view tipped up further dropped the camera to the floor and lost the player.
+    /// How steeply down the view looks at the start and at most, and at least once dragged up on LOOK: steep enough
+    /// that from anywhere on the map its boom passes over the room round it, so that a walk never brings the camera in
+    /// along its boom: tipped up further, by the map's edge, the boom met the room's walls and came in, which through
+    /// the narrow lens read as the room swinging up under the view, and further still it dropped to the floor.
     static constexpr float kPitchLimit = 36;
-    static constexpr float kLeastPitch = 15;
+    static constexpr float kLeastPitch = 22;
     /// Over a wall that would hide the player, the view tips down by steps of this, up to this more than the pivot,
     /// until the camera may stand out at this share of its boom; in degrees a second.
     static constexpr float kTipStep = 5;

@@ -3882,7 +3882,18 @@ TEST_F(BoxRace, TheCameraKeepsThePlayerInSightAgainstWallsAndFurnitureWhereverTh
                 const Vec3 eye = view.mainCamera->position();
                 const std::string where = fmt::format("at ({}, {}) looking {} tipped {}", at.x, at.z, yaw, pitch);
                 EXPECT_GT(eye.y, 0.1f) << "under the floor " << where;
-                EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), 59.5f) << "beyond the room " << where;
+                // Within the room, or out over its walls with them under the view: across its foot the view meets
+                // the floor, not the room's walls round the map.
+                const Camera& lens = *view.mainCamera->get<Camera>();
+                for (const float across : {0.0f, 0.5f, 1.0f}) {
+                    const Ray foot = lens.viewportPointToRay({across, 0});
+                    ASSERT_LT(foot.direction.y, 0) << where;
+                    const float toTheFloor = foot.origin.y / -foot.direction.y;
+                    const auto hits =
+                        physics::raycastAll(foot, toTheFloor, QueryFilter(LayerMask{Layer(kFenceLayer)}).solidOnly());
+                    EXPECT_TRUE(std::ranges::none_of(hits, [](const RayHit& hit) { return hit.point.y > 0.1f; }))
+                        << "the room's wall across the view " << where;
+                }
                 EXPECT_TRUE(view.clearance.seesTarget(eye, player.object().position())) << "hidden " << where;
             }
         }
@@ -8226,6 +8237,92 @@ TEST_P(BoxRaceLevel, AlongTheWayTheViewMovesCalmlyAndKeepsThePlayerOnTheMiddleOf
     EXPECT_LT(seen->mostShare, kMostDistanceShare);
     EXPECT_LT(seen->mostStep, kMostSpotStep);
     EXPECT_EQ(seen->outOfBand, 0) << seen->first << " of " << seen->frames;
+}
+
+/// How fast the camera's slant, its distance from the pivot and its height over the player change while the player
+/// only walks, on the frames watched.
+struct ViewMoves : CameraFaults {
+    static constexpr float kMostSlantPerSecond = 0.5f;
+    static constexpr float kMostDistancePerSecond = 0.2f;
+    bool isWatching = true;
+    std::optional<float> slant, distance, height;
+    float mostSlant = 0, mostDistance = 0, mostHeight = 0;
+    int moves = 0;
+
+    static std::shared_ptr<ViewMoves> watch(playtest::Simulation& simulation) {
+        auto seen = std::make_shared<ViewMoves>();
+        watchTheCamera(simulation, [seen](const CameraRig& view, Vec3 eye) { seen->see(view, eye); });
+        return seen;
+    }
+    void see(const CameraRig& view, Vec3 eye) {
+        const float delta = Time::delta();
+        if (!isWatching) slant = std::nullopt;
+        if (!isWatching || delta <= 0) return;
+        const float slantNow = glm::degrees(std::asin(std::clamp(-view.mainCamera->forward().y, -1.0f, 1.0f)));
+        const float distanceNow = glm::distance(eye, view.pivot->position());
+        const float heightNow = eye.y - view.target->position().y;
+        if (slant) {
+            ++frames;
+            const float slantRate = std::abs(slantNow - *slant) / delta;
+            const float distanceRate = std::abs(distanceNow - *distance) / delta;
+            if (slantRate > kMostSlantPerSecond || distanceRate > kMostDistancePerSecond) note(moves, "moved", eye);
+            mostSlant = std::max(mostSlant, slantRate);
+            mostDistance = std::max(mostDistance, distanceRate);
+            mostHeight = std::max(mostHeight, std::abs(heightNow - *height) / delta);
+        }
+        slant = slantNow;
+        distance = distanceNow;
+        height = heightNow;
+    }
+    void expectSteady() const {
+        const std::string figures =
+            fmt::format("most {} degrees and {} units a second, {} units a second up or down, first at {}", mostSlant,
+                        mostDistance, mostHeight, first);
+        EXPECT_LT(mostSlant, kMostSlantPerSecond) << figures;
+        EXPECT_LT(mostDistance, kMostDistancePerSecond) << figures;
+    }
+};
+
+// Walking, the camera keeps one slant and one boom and only follows the player, even with the view dragged up as far
+// as LOOK lets it, where the camera hangs lowest: along the pilot's way through the rooms, their doorways and along
+// their walls, and along the map's outer walls and into them with the camera beyond each in turn. Dragged up further,
+// the boom met the room round the map by its edge and came in along it at up to 9 units a second, which through the
+// narrow lens read as the room swinging up under the view.
+TEST_P(BoxRaceLevel, ThePilotsWalkKeepsTheViewsSlantAndDistanceWithTheViewDraggedUp) {
+    open(GetParam(), false);
+    game().cameraHandle->pivotAngle = CameraRig::kLeastPitch;
+    const auto seen = ViewMoves::watch(simulation());
+    play("pilot 60");
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 600);
+    seen->expectSteady();
+}
+
+TEST_P(BoxRaceLevel, AWalkAlongAndIntoTheMapsOuterWallsKeepsTheViewsSlantAndDistanceWithTheViewDraggedUp) {
+    constexpr float kInside = 26;
+    CameraRig& view = openAlone(GetParam());
+    Player& player = *game().player;
+    view.pivotAngle = CameraRig::kLeastPitch;
+    const auto seen = ViewMoves::watch(simulation());
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 out = maths::euler({0, yaw, 0}) * Vec3(0, 0, -1);
+        const Vec3 along = glm::cross(axis::up, out);
+        for (const float aside : {-22.0f, 0.0f, 22.0f}) {
+            const Vec3 at = out * kInside + along * aside;
+            seen->isWatching = false;
+            view.lookAngle = yaw;
+            player.object().setPosition({at.x, player.walkHeight, at.z});
+            play("wait 1");
+            seen->isWatching = true;
+            // Towards the camera into the wall, then along it both ways.
+            play(
+                "press 0 330 340; move 0 330 300; move 0 330 220; wait 0.8; move 0 460 340; wait 0.8; "
+                "move 0 200 340; wait 0.8; release 0; wait 0.3");
+        }
+    }
+    simulation().onFrame.clear();
+    EXPECT_GT(seen->frames, 600);
+    seen->expectSteady();
 }
 
 }  // namespace
