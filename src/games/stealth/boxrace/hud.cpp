@@ -98,7 +98,8 @@ void Hud::startGame(int countAmong) {
     fallsToTell.clear();
     hasCarried = false;
     lastPatchGap.reset();
-    patchClosing = 0;
+    lastBossWalk.reset();
+    patchClosing = walkClosing = 0;
     walkedTowardsView = 0;
     isTurnExplained = false;
     headingAtStart.reset();
@@ -224,32 +225,51 @@ void Hud::tellOfTheBoss() {
         const float closing = lastPatchGap ? (*lastPatchGap - gap) / step : 0;
         patchClosing += (closing - patchClosing) * std::min(1.0f, step / kClosingSeconds);
     }
-    lastPatchGap = gap;
-    const bool isHunted = boss->target().get() == &player.object();
-    const bool isComing = isPatchComing();
     const float breadth = player.characterController ? player.characterController->radius() : 0;
     // Near through the walls is near only where the boss's own walk, round them, would soon bring its patch onto the
     // player, or where the patch is on them already: a boss in the next room, its patch a step off beyond the wall,
     // said BOSS NEAR and then STAY HIDDEN as it walked off down its own corridor.
-    const float walkLeft = gap <= 0 ? 0 : bossWalk() - boss->sightReach(breadth);
+    const float walk = bossWalk();
+    const float walkLeft = gap <= 0 ? 0 : walk - boss->sightReach(breadth);
+    // How fast that walk shortens, averaged as the patch's coming on is; a leap, as after the boss was put back, is no
+    // walk.
+    if (const float step = Time::delta(); step > 0 && lastPatchGap && lastBossWalk) {
+        const float closing = (*lastBossWalk - walk) / step;
+        // Faster than the boss's charge and the player's run together is no walk.
+        constexpr float kLeap = 2 * Boss::kAttackSpeed;
+        walkClosing = std::abs(closing) > kLeap
+                          ? 0
+                          : walkClosing + (closing - walkClosing) * std::min(1.0f, step / kClosingSeconds);
+    } else if (!lastPatchGap) {
+        walkClosing = 0;
+    }
+    lastBossWalk = walk;
+    lastPatchGap = gap;
+    const bool isHunted = boss->target().get() == &player.object();
+    // Its patch comes on, and the boss itself comes the player's way: a boss turning at a wall or a waypoint swings its
+    // patch through the room, and that swing alone, a corridor off, warned many times a minute.
+    const float comingPace = Boss::kPatrolSpeed * kComingShare;
+    const bool isComing = isPatchComing() && walkClosing >= comingPace;
+    const bool isGoingAway = walkClosing <= -comingPace;
     const float nearWalk = Boss::kPatrolSpeed * kNearWalkSeconds;
     // Within the patch's sweep the boss has only to turn to see the player, as it does at every wall and waypoint,
     // its patch then crossing them within half a second: warned only once the patch swung, the player had half a
     // second before the catch. They are warned as they stand there.
     const float apart = maths::flatDistance(boss->object().position(), player.object().position());
     const bool isInSweep = apart <= boss->sightReach(breadth) + kSweepMargin && walkLeft <= nearWalk;
-    const bool isCloseNow = isHunted || (gap < kPatchNearGap && walkLeft <= nearWalk) || isComing || isInSweep;
+    // The patch at hand, unless the boss walks it off: one walking its own way from the player, its patch a few steps
+    // off, kept the warning up all the while it went.
+    const bool isAtHand = gap < kPatchNearGap && walkLeft <= nearWalk && (!isGoingAway || gap < kAtTheRedEdge);
+    const bool isCloseNow = isHunted || isAtHand || isComing || isInSweep;
     const bool isStillNear =
-        isCloseNow || (walkLeft <= nearWalk + kGoneMargin &&
-                       (gap <= kPatchNearGap + kGoneMargin ||
-                        maths::flatDistance(boss->object().position(), player.object().position()) <=
-                            boss->sightReach(breadth) + kGoneMargin));
+        isCloseNow || (!isGoingAway && walkLeft <= nearWalk + kGoneMargin &&
+                       (gap <= kPatchNearGap + kGoneMargin || apart <= boss->sightReach(breadth) + kGoneMargin));
     if (isCloseNow) {
         isWarned = true;
         looseFor = 0;
     } else if (isWarned && !isStillNear) {
         looseFor += Time::delta();
-        if (looseFor >= kGoneHoldSeconds) isWarned = false;
+        if (looseFor >= kWarningHoldSeconds) isWarned = false;
     } else {
         looseFor = 0;
     }

@@ -224,6 +224,11 @@ public:
     /// The boss must stay gone this long before the news says so, the warning going with it: one that turned back at
     /// the edge of the reach had the news say that it was safe, and then that it was near, within half a second.
     static constexpr float kGoneHoldSeconds = 1.5f;
+    /// The warning goes once the boss has no longer been near for this long: long enough that a patch at the edge of
+    /// the margin does not flash it on and off, short enough that it does not stand on after the danger has passed.
+    /// Held as long as the news is, it stood on a second and a half after every swing of the patch, and showed for a
+    /// third of the time, so that it stopped meaning anything.
+    static constexpr float kWarningHoldSeconds = 0.5f;
     /// How long the boss has been gone, while the news has not yet said so.
     float goneFor = 0;
     /// The minimap's key stands through the countdown and this long into the hunt, or until the first box carried,
@@ -242,6 +247,13 @@ public:
     /// in units a second, averaged.
     std::optional<float> lastPatchGap;
     float patchClosing = 0;
+    /// The boss's walk to the player, round the walls, on the frame before, and how fast it shortens, averaged: what
+    /// tells a boss coming the player's way from one that turns, or walks off.
+    std::optional<float> lastBossWalk;
+    float walkClosing = 0;
+    /// The boss comes the player's way, or goes off, while its walk to them changes by this share of its patrol pace at
+    /// least.
+    static constexpr float kComingShare = 1.0f / 3;
     /// How far the edge of the boss's red patch stands from the player's side, along the floor: 0 or less once the
     /// boss sees them. Infinite without a boss.
     float patchGap() const;

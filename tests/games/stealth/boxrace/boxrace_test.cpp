@@ -1892,7 +1892,9 @@ TEST_P(BoxRaceOnScreen, ThePiecesAlongTheTopGiveWayOverTheBossNearAndTheWarningS
         EXPECT_FALSE(ring.isActiveInTree() && ring.get<ui::Box>()->screenRect().overlaps(shown))
             << "a ring over " << piece.object->name;
     }
-    EXPECT_GE(tried, 7) << GetParam();
+    // Under six of the pieces the boss stands at hand, or comes on, and warns: under the others its patch lies a few
+    // steps off and it comes no nearer, which no longer warns.
+    EXPECT_GE(tried, 6) << GetParam();
 }
 
 // The shell's way home stood whole over the boss's red patch beside it: it gives way over the patch's taped edge, as
@@ -2703,12 +2705,13 @@ TEST_F(BoxRace, AStrideAnyWaySwingsNoWallEdgeInViewAndThePlayerStandsTall) {
 }
 
 // A newcomer was told BOSS NEAR: HIDE! under the news that the boss had gone, and told nothing as the boss went off a
-// room away: the warning and the news tell one story. In the open, the boss comes near as its red patch comes near,
-// and has gone once the patch is further off than that and not coming back, and the news says so as the warning goes;
-// it comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two away
-// that stands still was never near.
+// room away: the warning and the news tell one story. In the open, the boss comes near as its red patch comes near;
+// once the patch is further off than that and not coming back, the warning goes, and then the news says that it has
+// gone; it comes near again, and the word that it had gone is taken back as the warning returns. A boss a room or two
+// away that stands still was never near.
 // A boss that turned back at the edge of its reach had the news say that it was safe, and then that it was near, within
-// half a second: it must stay gone a while before either says so, and one that comes back meanwhile never went.
+// half a second: it must stay gone a while before the news says so, and one that comes back meanwhile never went. The
+// warning goes sooner, held only against flashing: held as long as the news, it stood on after every passing danger.
 TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongEnoughToRead) {
     Object& boss = openAloneWithAStillBoss();
     const auto saysGone = [this] {
@@ -2720,12 +2723,13 @@ TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongE
     const float off = Hud::kPointedReach;
     const float near = Hud::kPatchNearGap - 1;
     const float hold = Hud::kGoneHoldSeconds + 0.3f;
+    const float moment = Hud::kWarningHoldSeconds - 0.2f;
     const struct {
         float apart, seconds;
         bool isNear;
         const char* what;
     } steps[] = {
-        {off, 0.3f, false, "a room away, still"}, {near, 0.3f, true, "near"}, {off, 0.5f, true, "off for a moment"},
+        {off, 0.3f, false, "a room away, still"}, {near, 0.3f, true, "near"}, {off, moment, true, "off for a moment"},
         {near, 0.3f, true, "back at once"},       {off, hold, false, "gone"}, {near, 0.3f, true, "back"},
         {off + 8, hold, false, "gone again"}};
     bool cameNear = false;
@@ -2733,16 +2737,84 @@ TEST_F(BoxRace, TheWarningAndTheNewsSayTheSameOfTheBossAtEveryMomentAndHoldLongE
         bossWithPatchGap(boss, step.apart);
         for (float passed = 0; passed < step.seconds; passed += 0.05f) {
             play("wait 0.05");
-            // Once it has come near, the news says it has gone exactly while the warning is off.
+            // Never both at once: the news says it has gone only while the warning is off.
             cameNear = cameNear || step.isNear;
-            if (cameNear) {
-                EXPECT_EQ(saysGone(), !hud().dangerMark->isActive()) << step.what;
+            if (cameNear && saysGone()) {
+                EXPECT_FALSE(hud().dangerMark->isActive()) << step.what;
+            }
+            // And gone, the warning goes within its hold.
+            if (!step.isNear && passed > Hud::kWarningHoldSeconds + 0.1f) {
+                EXPECT_FALSE(hud().dangerMark->isActive()) << step.what << " at " << passed;
             }
         }
         EXPECT_EQ(hud().dangerMark->isActive(), step.isNear) << step.what;
         if (cameNear) {
             EXPECT_EQ(saysGone(), !step.isNear) << step.what;
         }
+    }
+}
+
+// The warning stood nearly all the time, so that it stopped meaning anything: it held on after every swing of the
+// patch, and while the boss walked off with its patch a few steps away. It stands only while the boss could take the
+// player soon unless they act: coming their way within a few seconds' walk, or the player on or at its red.
+TEST_F(BoxRace, TheWarningShowsOnlyWhileTheBossCouldSoonTakeThePlayer) {
+    struct Placing {
+        const char* what;
+        /// Where the patch's edge starts from the player's side, how fast the boss walks towards them (away below 0)
+        /// and whether it faces them.
+        float gap, pace;
+        bool isFacing;
+        bool isWarned;
+    };
+    Object& boss = openAloneWithAStillBoss();
+    const Player& player = *game().player;
+    const SphereCollider& view = *level().currentBoss->sight->object().get<SphereCollider>();
+    const float ahead = glm::length(maths::flat(view.object().localPosition()));
+    const float edge = view.radius() + player.characterController->radius();
+    const Vec3 at = maths::flat(player.object().position());
+    // Along open floor, where the boss's walk is its straight line.
+    constexpr float kLine = 30;
+    std::optional<Vec3> open;
+    for (float degrees = 0; degrees < 360 && !open; degrees += 15) {
+        const Vec3 way(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
+        const navigation::Path walk = navigation::findPath(at + way * kLine, at);
+        if (walk.complete && walk.length() < kLine + 0.5f) open = way;
+    }
+    ASSERT_TRUE(open);
+    const Vec3 way = *open;
+    constexpr float kStep = 1.0f / 30;
+    // The warning is looked at over the walk's last half second.
+    constexpr float kWalk = 2.5f;
+    constexpr float kLooked = 0.5f;
+    for (const Placing& placing : {
+             Placing{"a corridor off, walking away", 8, -Boss::kPatrolSpeed, false, false},
+             Placing{"just off its patch, walking away", 1.5f, -Boss::kPatrolSpeed, false, false},
+             Placing{"a corridor off, standing", 6, 0, true, false},
+             Placing{"coming within reach", 24, Boss::kPatrolSpeed, true, true},
+             Placing{"on the red", -0.5f, 0, false, true},
+             Placing{"at the red's edge", 0.5f, 0, false, true},
+         }) {
+        SCOPED_TRACE(placing.what);
+        // Far off first, long enough for any warning to go.
+        boss.setPosition(at + way * 60.0f);
+        hud().lastPatchGap.reset();
+        play(fmt::format("wait {}", Hud::kGoneHoldSeconds + Hud::kWarningHoldSeconds + 0.5f));
+        ASSERT_FALSE(hud().dangerMark->isActive());
+        const Vec3 facing = placing.isFacing ? -way : way;
+        const float start = placing.gap + edge - ahead * glm::dot(facing, way);
+        hud().lastPatchGap.reset();
+        bool isEverWarned = false, isAlwaysWarned = true;
+        for (float t = 0; t < kWalk; t += kStep) {
+            const Vec3 feet = at + way * (start - placing.pace * t);
+            boss.setPosition({feet.x, boss.position().y, feet.z});
+            boss.setForward(facing);
+            play(fmt::format("wait {}", kStep));
+            if (t < kWalk - kLooked) continue;
+            isEverWarned = isEverWarned || hud().dangerMark->isActive();
+            isAlwaysWarned = isAlwaysWarned && hud().dangerMark->isActive();
+        }
+        EXPECT_EQ(isEverWarned, placing.isWarned) << "at the walk's end, the patch's edge now " << hud().patchGap();
+        EXPECT_EQ(isAlwaysWarned, placing.isWarned) << "at the walk's end";
     }
 }
 
@@ -7954,8 +8026,10 @@ TEST_F(BoxRace, TheWarningSaysWhenTheBossNearIsBehindAWall) {
                          Vec3(0, 2, 0));
         play("wait 0.05");
     }
-    ASSERT_TRUE(hud().dangerMark->isActive()) << "coming";
-    EXPECT_EQ(hud().dangerText->text.find("BEHIND A WALL"), std::string::npos) << "coming from afar";
+    // Its walk round the walls is long, and it warns of nothing; had it warned, it would not say that.
+    EXPECT_EQ(hud().dangerMark->isActive() ? hud().dangerText->text.find("BEHIND A WALL") : std::string::npos,
+              std::string::npos)
+        << "coming from afar";
     // Whole on its plate, as the longest of its other words, and larger than the news and the counts, so that it is
     // read at a glance: at the size of the news it was not seen until the boss was upon the player.
     ui::Label& words = *hud().dangerText;
@@ -8323,6 +8397,47 @@ TEST_P(BoxRaceLevel, AWalkAlongAndIntoTheMapsOuterWallsKeepsTheViewsSlantAndDist
     simulation().onFrame.clear();
     EXPECT_GT(seen->frames, 600);
     seen->expectSteady();
+// Along the pilot's runs through the first levels the warning stood a little under half of the hunt, nine tenths of one
+// level, and a quarter of it with the player in the open: held on after every swing of the patch and while the boss
+// walked off, it stopped meaning anything. With the player in the open it stands a small share of the hunt, the pilot
+// hiding under its box whenever the boss comes within 12 (and told to stay hidden while it stands by); never while the
+// boss is far off by its walk round the walls and not after the player.
+class BoxRaceWarningShare : public BoxRace, public testing::WithParamInterface<LevelAndSeed> {};
+INSTANTIATE_TEST_SUITE_P(LevelsAndSeeds, BoxRaceWarningShare,
+                         testing::ValuesIn(firstLevelsWith(std::array<std::uint64_t, 2>{1, 2})));
+
+TEST_P(BoxRaceWarningShare, AlongThePilotsRunTheWarningStandsOnlyWhileTheBossIsAtHand) {
+    struct Share {
+        int frames = 0, shown = 0, open = 0, far = 0, shownFar = 0;
+    };
+    const auto share = std::make_shared<Share>();
+    seed = GetParam().seed;
+    play(fmt::format("set is_show_rate int 1; level boxrace {}; boot; open boxrace", GetParam().level));
+    simulation().onFrame.add(Callback<>::unowned([share] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || game->isOver() || game->isPaused || !game->isStartGame) return;
+        const Hud& ui = *game->hud;
+        const Boss& boss = *game->levelManager->currentBoss;
+        const Player& player = *game->player;
+        const bool isShown = ui.dangerMark->isActive();
+        ++share->frames;
+        share->shown += isShown ? 1 : 0;
+        share->open += isShown && !player.isHidden ? 1 : 0;
+        // Further by its walk than the near walk and the margin that the warning goes at.
+        const float walkLeft = ui.bossWalk() - boss.sightReach(player.characterController->radius());
+        if (walkLeft > Boss::kPatrolSpeed * Hud::kNearWalkSeconds + 2 * Hud::kGoneMargin &&
+            boss.target().get() != &player.object()) {
+            ++share->far;
+            share->shownFar += isShown ? 1 : 0;
+        }
+    }));
+    EXPECT_EQ(play("pilot 400")["result"].asText(), "win");
+    simulation().onFrame.clear();
+    ASSERT_GT(share->frames, 1000);
+    EXPECT_LT(static_cast<float>(share->shown) / share->frames, 0.8f) << share->shown << " of " << share->frames;
+    EXPECT_LT(static_cast<float>(share->open) / share->frames, 0.15f)
+        << share->open << " of " << share->frames << ", in the open";
+    EXPECT_EQ(share->shownFar, 0) << "of " << share->far << " with the boss far off";
 }
 
 }  // namespace
