@@ -8397,6 +8397,8 @@ TEST_P(BoxRaceLevel, AWalkAlongAndIntoTheMapsOuterWallsKeepsTheViewsSlantAndDist
     simulation().onFrame.clear();
     EXPECT_GT(seen->frames, 600);
     seen->expectSteady();
+}
+
 // Along the pilot's runs through the first levels the warning stood a little under half of the hunt, nine tenths of one
 // level, and a quarter of it with the player in the open: held on after every swing of the patch and while the boss
 // walked off, it stopped meaning anything. With the player in the open it stands a small share of the hunt, the pilot
