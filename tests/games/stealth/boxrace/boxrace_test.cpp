@@ -2197,6 +2197,171 @@ bool showsThePlayer(const CameraRig& view, float margin) {
     const float clear = margin * size.y;
     return at.z > 0 && at.x > clear && at.x < size.x - clear && at.y > clear && at.y < size.y - clear;
 }
+class BoxRaceUnderThePieces : public BoxRace, public testing::WithParamInterface<std::string_view> {
+protected:
+    /// A friend's middle, over its feet.
+    static constexpr float kFriendMiddle = 1.4f;
+    /// Where on the floor, or `height` over it, a thing stands to show at `screen` on the room's view.
+    static Vec3 underScreen(Vec2 screen, float height) {
+        const Camera& camera = roomCamera();
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+        return close + (far - close) * ((height - close.y) / (far.y - close.y));
+    }
+    /// Whether a doorway's middle or post shows within `margin` of `rect`.
+    static bool isDoorwayNear(const Rect& rect, float margin) {
+        for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+            const Object& frame = *volume->object().parent();
+            const Vec3 along = maths::normalised(maths::flat(frame.right())) * volume->gapHalf;
+            for (const float side : {-1.0f, 0.0f, 1.0f}) {
+                for (const float height : {0.0f, volume->height}) {
+                    const Vec3 seen =
+                        roomCamera().worldToScreen(maths::flat(frame.position()) + along * side + Vec3(0, height, 0));
+                    if (seen.z > 0 && Rect{rect.min - margin, rect.max + margin}.contains(Vec2(seen))) return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoxRaceUnderThePieces,
+                         testing::Values(R"({"screen": [960, 540]})", R"({"screen": [1280, 720]})"));
+
+// LOOK, HIDE, the HIDDEN chip and the well of what is carried stood whole over the doorways the way led through and
+// the boxes beside the player, where a newcomer looked for them: each gives way over each of the things that the
+// player must see and touch, a box on the floor, a doorway, the green area, the boss's patch's taped edge and a friend
+// taking a box, at each size; over the bare floor none does.
+TEST_P(BoxRaceUnderThePieces, LookHideHiddenAndTheWellGiveWayOverWhatMattersAndNotOverBareFloor) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Vec3 away(500, 0, 500);
+    boss.setPosition(away);
+    std::vector<Ref<MysteryBox>> boxes = level().currentMap->boxes;
+    ASSERT_FALSE(boxes.empty());
+    const float boxHeight = boxes.front()->object().position().y;
+    const auto clearTheFloor = [&] {
+        for (const Ref<MysteryBox>& box : level().currentMap->boxes) box->object().setPosition(away + Vec3(0, 0, 40));
+    };
+    clearTheFloor();
+    hud().showCarried(1);
+    const auto hide = [&](bool on) {
+        if (game().player->isDisguised() != on) play("tap hide; wait 0.1");
+        ASSERT_EQ(game().player->isDisguised(), on);
+    };
+    struct Piece {
+        std::string_view name;
+        Object* holder;
+        /// Shown only while the player hides.
+        bool isWhileHidden;
+    };
+    const std::vector<Piece> pieces{{"LOOK", &*hud().lookSign, false},
+                                    {"HIDE", &*hud().hideButton, false},
+                                    {"HIDDEN", &*hud().hiddenMark, true},
+                                    {"the well", &*hud().icon->object().parent(), false}};
+    const auto at = [](const Piece& piece) { return piece.holder->get<ui::Box>()->screenRect().centre(); };
+    const auto expectFaded = [](const Piece& piece, std::string_view over) {
+        const kit::GivesWay& way = *piece.holder->get<kit::GivesWay>();
+        const std::string what = fmt::format("{} over {}", piece.name, over);
+        if (way.isNeeded && way.isNeeded()) {
+            expectDimmed(way, what);
+        } else {
+            expectGivenWay(way, what);
+        }
+    };
+
+    // The bare floor: a room's floor under every piece, well off the green area, no doorway near any.
+    int bare = 0;
+    for (const Vec3& spot : {Player::kStart, Vec3(-14, 0, -14), Vec3(14, 0, -14), Vec3(-14, 0, 14), Vec3(0, 0, -20)}) {
+        standThePlayerAt(spot);
+        play("wait 1");
+        if (maths::flatDistance(game().player->object().position(), kGreenAt) < 16) continue;
+        if (std::ranges::any_of(pieces, [&](const Piece& piece) {
+                return isDoorwayNear(piece.holder->get<ui::Box>()->screenRect(), 30);
+            }))
+            continue;
+        ++bare;
+        for (const bool isHidden : {false, true}) {
+            hide(isHidden);
+            play("wait 0.6");
+            for (const Piece& piece : pieces) {
+                if (piece.isWhileHidden != isHidden) continue;
+                expectWhole(*piece.holder->get<kit::GivesWay>(), fmt::format("{} over the bare floor", piece.name));
+            }
+        }
+        hide(false);
+        break;
+    }
+    ASSERT_EQ(bare, 1) << "no bare floor found";
+
+    // A box lying on the floor, its middle under the piece.
+    MysteryBox& box = *boxes.front();
+    for (const Piece& piece : pieces) {
+        hide(piece.isWhileHidden);
+        const Vec3 lying = underScreen(at(piece), boxHeight);
+        box.object().setPosition({lying.x, boxHeight, lying.z});
+        play("wait 0.6");
+        expectFaded(piece, "a box on the floor");
+        clearTheFloor();
+        play("wait 0.6");
+        expectWhole(*piece.holder->get<kit::GivesWay>(), fmt::format("{} with the box gone", piece.name));
+    }
+    // A doorway, and the green area.
+    for (const Piece& piece : pieces) {
+        hide(piece.isWhileHidden);
+        bool isDoorwayUnder = false;
+        for (const Doorway& door : doorways()) {
+            if (!bringUnder(door.middle, at(piece), 30)) continue;
+            isDoorwayUnder = true;
+            expectFaded(piece, "a doorway");
+            break;
+        }
+        EXPECT_TRUE(isDoorwayUnder) << piece.name;
+        ASSERT_TRUE(bringUnder(kGreenAt, at(piece), 30)) << piece.name;
+        expectFaded(piece, "the green area");
+    }
+    hide(false);
+    standThePlayerAt(Player::kStart);
+    play("wait 1");
+
+    // The boss's patch's taped edge under the piece, its middle towards the player, the boss held there; the player
+    // under the box, out of its sight.
+    hide(true);
+    boss.setActive(true);
+    game().isPaused = true;
+    for (const Piece& piece : pieces) {
+        const Vec3 edge = maths::flat(underScreen(at(piece), 0));
+        standTheBossBy(edge +
+                       maths::normalised(maths::flat(game().player->object().position()) - edge) * bossPatchRadius());
+        play("wait 0.6");
+        ASSERT_FALSE(game().isOver());
+        expectFaded(piece, "the boss's patch's edge");
+    }
+    boss.setActive(false);
+    boss.setPosition(away);
+    game().isPaused = false;
+    play("wait 0.6");
+
+    // A friend taking a box: it walks into one lying at its feet, and carries it off under each piece in turn.
+    Bot& friendly = *level().livingBots.front();
+    friendly.object().setActive(true);
+    friendly.agent->setEnabled(false);
+    game().isPaused = true;
+    for (const Piece& piece : pieces) {
+        hide(piece.isWhileHidden);
+        const Vec3 feet = underScreen(at(piece), kFriendMiddle);
+        friendly.object().setPosition({feet.x, 0, feet.z});
+        if (!friendly.isFull) box.object().setPosition({feet.x, boxHeight, feet.z});
+        play("wait 0.6");
+        ASSERT_TRUE(friendly.isFull) << piece.name << ": the friend took no box";
+        expectFaded(piece, "a friend taking a box");
+        friendly.object().setPosition(away);
+        play("wait 0.6");
+        expectWhole(*piece.holder->get<kit::GivesWay>(), fmt::format("{} with the friend gone", piece.name));
+    }
+}
+
 
 /// What a watch of the camera found along a pilot's way: the frames of play seen, and where the first fault was met.
 struct CameraFaults {

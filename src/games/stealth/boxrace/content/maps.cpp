@@ -39,7 +39,6 @@ constexpr float kDoorWidth = 2 * kCell;
 constexpr float kDoorHeight = 2.3f;
 const Vec3 kEntryVolume(kDoorWidth + 2, 3, 4);
 const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
-constexpr float kDoorMatDepth = 3.2f;
 /// The colour of a way through a wall: its mat and its posts.
 constexpr Colour kDoorBlue = palette::blue.mixed(palette::sky, 0.3f);
 /// How much wider a doorway is drawn on the minimap than it is.

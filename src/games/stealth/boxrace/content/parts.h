@@ -15,6 +15,8 @@ namespace funfair::boxrace {
 
 /// The side of a mystery box.
 inline constexpr float kBoxSide = 1.2f;
+/// How far a doorway's mat reaches across its wall, half on each side.
+inline constexpr float kDoorMatDepth = 3.2f;
 /// The side of the cube round a box within which a touch takes it: a little beyond the box, so that it is picked up
 /// before it is bumped into.
 inline constexpr float kBoxReach = 3.0f;
