@@ -1,6 +1,7 @@
 #include <deque>
 #include <numbers>
 #include <random>
+#include <set>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
@@ -2165,38 +2166,6 @@ TEST_P(BoxRaceOnLandscape, LookGivesWayOverTheSideOfABoxUnderIt) {
     EXPECT_EQ(tried, 1) << GetParam();
 }
 
-TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBoss) {
-    open(2);
-    sendBotsAway();
-    kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
-    const kit::GivesWay& fades = *sign.object().get<kit::GivesWay>();
-    Object& boss = stillBoss();
-    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
-    play("wait 0.5");
-    ASSERT_TRUE(sign.tag->object().isActive());
-    EXPECT_GT(fades.group->alpha, 0.9f) << "faded with nobody under it";
-    // The boss stands where its middle shows under the sign; and again, as the sign steps aside from the warning that
-    // the boss is near.
-    for (int step = 0; step < 2; ++step) {
-        const Vec2 middle = sign.tag->screenRect().centre();
-        boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
-        play("wait 0.5");
-    }
-    // Faded, or stepped off the boss's own tag into hiding: either way not drawn over the boss.
-    EXPECT_TRUE(!sign.tag->object().isActive() || fades.group->alpha < 0.5f) << "drawn over the boss";
-    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
-    play("wait 0.5");
-    EXPECT_GT(fades.group->alpha, 0.9f);
-}
-
-/// Whether the player's middle shows on the screen, clear of its edges by this share of its height.
-bool showsThePlayer(const CameraRig& view, float margin) {
-    const Camera& camera = *view.mainCamera->get<Camera>();
-    const Vec3 at = camera.worldToScreen(view.target->position() + view.middle);
-    const Vec2 size(Screen::width(), Screen::height());
-    const float clear = margin * size.y;
-    return at.z > 0 && at.x > clear && at.x < size.x - clear && at.y > clear && at.y < size.y - clear;
-}
 class BoxRaceUnderThePieces : public BoxRace, public testing::WithParamInterface<std::string_view> {
 protected:
     /// A friend's middle, over its feet.
@@ -2393,6 +2362,38 @@ TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
     // wall, and against the start room's wall.
     for (const auto& [at, yaw] : {std::pair{Vec3(0, 0, -26.5f), 0.0f}, std::pair{Vec3(7, 0, 9), 180.0f},
                                   std::pair{Vec3(-1, 0, -10.2f), 180.0f}}) {
+TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBoss) {
+    open(2);
+    sendBotsAway();
+    kit::ScreenTag& sign = *hud().object().getInChildren<kit::ScreenTag>();
+    const kit::GivesWay& fades = *sign.object().get<kit::GivesWay>();
+    Object& boss = stillBoss();
+    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
+    play("wait 0.5");
+    ASSERT_TRUE(sign.tag->object().isActive());
+    EXPECT_GT(fades.group->alpha, 0.9f) << "faded with nobody under it";
+    // The boss stands where its middle shows under the sign; and again, as the sign steps aside from the warning that
+    // the boss is near.
+    for (int step = 0; step < 2; ++step) {
+        const Vec2 middle = sign.tag->screenRect().centre();
+        boss.setPosition(sign.camera->screenToWorld({middle.x, middle.y, 14}) - Vec3(0, kBossMiddle, 0));
+        play("wait 0.5");
+    }
+    // Faded, or stepped off the boss's own tag into hiding: either way not drawn over the boss.
+    EXPECT_TRUE(!sign.tag->object().isActive() || fades.group->alpha < 0.5f) << "drawn over the boss";
+    boss.setPosition(game().player->object().position() - Vec3(0, 0, 20));
+    play("wait 0.5");
+    EXPECT_GT(fades.group->alpha, 0.9f);
+}
+
+/// Whether the player's middle shows on the screen, clear of its edges by this share of its height.
+bool showsThePlayer(const CameraRig& view, float margin) {
+    const Camera& camera = *view.mainCamera->get<Camera>();
+    const Vec3 at = camera.worldToScreen(view.target->position() + view.middle);
+    const Vec2 size(Screen::width(), Screen::height());
+    const float clear = margin * size.y;
+    return at.z > 0 && at.x > clear && at.x < size.x - clear && at.y > clear && at.y < size.y - clear;
+}
         player.object().setPosition({at.x, player.walkHeight, at.z});
         view.lookAngle = yaw;
         play("wait 2");
@@ -5537,6 +5538,72 @@ TEST_F(BoxRace, InADoorwayTheCameraKeepsOutWhereItsBoomIsClearAndThePlayersHeadS
                     EXPECT_GT(out, boom * 0.75f)
                         << "come in at " << at.x << ", " << at.z << " looking " << rig.lookAngle;
                 }
+// The minimap read only with its key: each thing on it is drawn in its own colour and shape at its place, so that it
+// reads without one. The boss's mark is red where it stands, the green area's a green square, each box's a square in
+// that box's own look where it lies, whatever look it drew, where all were yellow dots; and the player is an arrow
+// that turns with the view, as its fan does, where a round dot said nothing of which mark was the player's.
+TEST_F(BoxRace, EachThingOnTheMinimapIsDrawnInItsOwnColourAndShapeAtItsPlace) {
+    open(3);
+    leaveThePlayerAlone();
+    const auto markOf = [](const Object& holder) -> Ref<Object> {
+        for (const Ref<Object>& child : holder.children()) {
+            if (child->name == "MapMark") return child;
+        }
+        return {};
+    };
+    const auto expectAt = [](const Object& mark, Vec3 at, std::string_view what) {
+        EXPECT_EQ(mark.layer(), Layer(kMiniMapLayer)) << what;
+        EXPECT_LT(maths::flatDistance(mark.position(), at), 0.01f) << what;
+    };
+    // Square: its corners reach out as far as its sides, as a disc's do not.
+    const auto isSquare = [](const Object& mark) {
+        float side = 0, corner = 0;
+        for (const Vertex& vertex : mark.get<MeshRenderer>()->mesh->data().vertices) {
+            side = std::max(side, std::abs(vertex.position.x));
+            corner = std::max(corner, std::min(std::abs(vertex.position.x), std::abs(vertex.position.z)));
+        }
+        return side > 0 && corner > side * 0.95f;
+    };
+    Object& boss = level().currentBoss->object();
+    const Ref<Object> bossMark = markOf(boss);
+    ASSERT_TRUE(bossMark);
+    expectAt(*bossMark, boss.position(), "the boss");
+    const Colour red = bossMark->get<MeshRenderer>()->tint;
+    EXPECT_TRUE(red.r > 0.6f && red.g < 0.4f && red.b < 0.4f) << "the boss's mark is red";
+    EXPECT_FALSE(isSquare(*bossMark)) << "the boss's mark is round";
+
+    const Ref<Object> greenMark = markOf(level().currentMap->greenArea->object());
+    ASSERT_TRUE(greenMark);
+    expectAt(*greenMark, kGreenAt, "the green area");
+    EXPECT_EQ(greenMark->get<MeshRenderer>()->tint, palette::grass);
+    EXPECT_TRUE(isSquare(*greenMark)) << "the green area";
+
+    std::set<int> looks;
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+        const Ref<Object> mark = markOf(box->object());
+        ASSERT_TRUE(mark);
+        expectAt(*mark, box->object().position(), "a box");
+        EXPECT_EQ(mark->get<MeshRenderer>()->tint, box->looks.at(box->look)) << "a box's mark in its own look";
+        EXPECT_EQ(mark->get<MeshRenderer>()->tint, box->meshRenderer->tint) << "a box's mark as the box";
+        EXPECT_TRUE(isSquare(*mark)) << "a box's mark";
+        looks.insert(box->look);
+    }
+    EXPECT_GT(looks.size(), 1u) << "the boxes drew one look";
+
+    // The player's arrow, where the player stands on the map, points with the fan, and turns as the view turns.
+    MiniMapCamera& map = *game().miniMapCamera;
+    CameraRig& rig = *game().cameraHandle;
+    for (const float turn : {0.0f, 90.0f, 200.0f}) {
+        rig.lookAngle += turn;
+        play("wait 0.5");
+        const Vec3 apart = game().player->object().position() - map.object().position();
+        EXPECT_LT(glm::distance(Vec2(map.playerDot->localPosition()), Vec2(apart.x, apart.z) * map.pixelsPerUnit), 1);
+        const float heading = -maths::yawOf(rig.mainCamera->forward());
+        EXPECT_LT(std::abs(std::remainder(map.playerDot->localEuler().z - heading, 360.0f)), 1) << "turned " << turn;
+        EXPECT_LT(std::abs(std::remainder(map.viewFan->localEuler().z - map.playerDot->localEuler().z, 360.0f)), 1);
+    }
+}
+
             }
         }
     }
@@ -6203,34 +6270,63 @@ TEST_P(BoxRaceLevel, NoPieceOfFurnitureLeavesAGapByAWallThatTheBodyPassesAndTheW
 // little into it, the player slides past its end rather than stall, and is not hidden, on every level.
 // The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight
 // through it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
-// A doorway read on the minimap as a thin dash, and a newcomer found no route on it: each is drawn as a broad bar, as
-// broad across the wall as a good part of a room's corridor and wider than the way through.
-TEST_P(BoxRaceLevel, EachDoorwayShowsOnTheMinimapAsABroadBar) {
+// A doorway read on the minimap as a thin dash, and a newcomer found no route on it; drawn then as a broad bar in the
+// door mats' blue, it read as a wall of another colour. Each is a gap in the wall as wide as a good part of a room's
+// corridor, the rooms' floor running on through it, with a post in the walls' cream at each side.
+TEST_P(BoxRaceLevel, EachDoorwayShowsOnTheMinimapAsAGapBetweenPosts) {
     open(GetParam());
     const Ref<Object> plan = level().currentMap->object().findBelow("Plan");
     ASSERT_TRUE(plan);
-    const MeshPtr mesh = plan->get<MeshRenderer>()->mesh;
-    ASSERT_TRUE(mesh);
-    // The bars lie uppermost on the plan, over the walls and the gaps in them.
-    float top = 0;
-    for (const Vertex& vertex : mesh->data().vertices) top = std::max(top, vertex.position.y);
-    int doorways = 0;
-    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
-        const Vec3 middle = maths::flat(volume->object().parent()->position());
-        Vec2 lowest(1e9f), highest(-1e9f);
-        for (const Vertex& vertex : mesh->data().vertices) {
-            const Vec3 at = plan->position() + vertex.position;
-            if (vertex.position.y < top - 0.01f || maths::flatDistance(at, middle) > 4) continue;
-            lowest = glm::min(lowest, Vec2(at.x, at.z));
-            highest = glm::max(highest, Vec2(at.x, at.z));
+    const MeshData& mesh = plan->get<MeshRenderer>()->mesh->data();
+    const std::vector<Vertex>& vertices = mesh.vertices;
+    // How high, and in what colour, the plan is drawn uppermost over `at`, as the minimap's camera looks down on it:
+    // of the faces facing up whose outline holds it, the highest.
+    const auto uppermost = [&](Vec3 at) {
+        std::pair<float, Colour> top{-1e9f, Colour()};
+        const Vec2 point(at.x - plan->position().x, at.z - plan->position().z);
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Vertex& a = vertices[mesh.indices[i]];
+            const Vertex& b = vertices[mesh.indices[i + 1]];
+            const Vertex& c = vertices[mesh.indices[i + 2]];
+            if (a.normal.y < 0.9f) continue;
+            const auto side = [&](const Vertex& from, const Vertex& to) {
+                return (to.position.x - from.position.x) * (point.y - from.position.z) -
+                       (to.position.z - from.position.z) * (point.x - from.position.x);
+            };
+            const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+            const bool isIn = (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+            if (isIn && a.position.y > top.first) top = {a.position.y, a.colour};
         }
-        ASSERT_LT(lowest.x, highest.x) << "a bar at the doorway at " << middle.x << ", " << middle.z;
-        const Vec2 size = highest - lowest;
-        EXPECT_GE(std::min(size.x, size.y), 3) << "across the wall, at " << middle.x << ", " << middle.z;
-        EXPECT_GE(std::max(size.x, size.y), 5) << "along it, at " << middle.x << ", " << middle.z;
-        ++doorways;
+        return top;
+    };
+    const auto apart = [](Colour a, Colour b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // The floor of a room, and a wall.
+    Colour floor;
+    float lowest = 1e9f;
+    for (const Vertex& vertex : vertices) {
+        if (vertex.position.y < lowest) std::tie(lowest, floor) = std::pair(vertex.position.y, vertex.colour);
     }
-    EXPECT_GT(doorways, 2);
+    int counted = 0;
+    for (const Doorway& door : doorways()) {
+        const std::string where = fmt::format("the doorway at {}, {}", door.middle.x, door.middle.z);
+        EXPECT_LT(apart(uppermost(door.middle).second, floor), 0.05f) << "the floor through " << where;
+        // Across the gap the floor, out to the posts, which stand over the wall's ends, cream.
+        float open = 0;
+        for (const float side : {-1.0f, 1.0f}) {
+            float out = 0;
+            while (out < 8 && apart(uppermost(door.middle + door.along * side * out).second, floor) < 0.05f)
+                out += 0.1f;
+            open += out;
+            const Colour post = uppermost(door.middle + door.along * side * (out + 0.5f)).second;
+            EXPECT_LT(apart(post, palette::cream), 0.05f)
+                << "a post beside " << where << ", " << out << " out: " << post.r << " " << post.g << " " << post.b;
+        }
+        EXPECT_GE(open, 4.5f) << "the gap at " << where;
+        ++counted;
+    }
+    EXPECT_GT(counted, 2);
 }
 
 float luminance(Colour c) {
