@@ -1270,6 +1270,37 @@ TEST_F(BoxRace, ThePlayersFastSignStepsOffAFriendsNameAndTheOtherTags) {
     EXPECT_GT(named, 2) << "FAST went nearly every time";
 }
 
+// FAST stands over the player's head: it never stands on the player's own figure, from its feet to over its ears, nor
+// on a box lying beside it, before, behind or to either side, wherever it must step to keep off the box.
+TEST_F(BoxRace, ThePlayersFastSignNeverStandsOnThePlayerOrABoxBesideIt) {
+    open(1);
+    leaveThePlayerAlone();
+    game().isSpeedBoosted = true;
+    const Ref<kit::ScreenTag> fast = tagSaying("⚡ FAST");
+    ASSERT_TRUE(fast);
+    const Ref<Camera> eye = game().cameraHandle->mainCamera->get<Camera>();
+    Object& box = oneBoxAlone();
+    const float height = box.position().y;
+    const Vec3 at = maths::flat(game().player->object().position());
+    const Vec3 across = maths::normalised(maths::flat(eye->object().right()));
+    const Vec3 beyond = maths::normalised(maths::flat(eye->object().forward()));
+    int shown = 0;
+    for (const Vec3& off : {across * 2.0f, -across * 2.0f, beyond * 2.0f, beyond * 3.0f, beyond * 4.5f,
+                            beyond * 2.5f + across * 1.5f, beyond * 2.5f - across * 1.5f, -beyond * 2.0f}) {
+        const Vec3 stand = at + off;
+        box.setPosition({stand.x, height, stand.z});
+        play("wait 0.3");
+        const std::string where = fmt::format("a box at {}, {}", off.x, off.z);
+        if (!fast->tag->object().isActiveInTree()) continue;
+        ++shown;
+        const Rect sign = fast->tag->screenRect();
+        for (const Rect& player : playerShows(eye, Ref<GameManager>(game())))
+            EXPECT_FALSE(kit::overlaps(sign, player)) << "FAST on the player, " << where;
+        for (const Rect& lying : boxesShow(eye)) EXPECT_FALSE(kit::overlaps(sign, lying)) << "FAST on " << where;
+    }
+    EXPECT_GT(shown, 5) << "FAST went nearly every time";
+}
+
 // HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
 // ahead: they keep to the low right corner.
 TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
@@ -2331,37 +2362,6 @@ TEST_P(BoxRaceUnderThePieces, LookHideHiddenAndTheWellGiveWayOverWhatMattersAndN
     }
 }
 
-
-/// What a watch of the camera found along a pilot's way: the frames of play seen, and where the first fault was met.
-struct CameraFaults {
-    int frames = 0;
-    std::string first;
-    /// Counts one more of `count`, and keeps where the first fault of all stood.
-    void note(int& count, std::string_view what, Vec3 eye) {
-        if (count++ == 0 && first.empty()) first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
-    }
-};
-
-/// Calls `check` with the camera and where its eye stands on every frame of play, until the frames' calls are
-/// cleared: not before the start, at the end or while paused.
-void watchTheCamera(playtest::Simulation& simulation, std::function<void(const CameraRig& view, Vec3 eye)> check) {
-    simulation.onFrame.add(Callback<>::unowned([check = std::move(check)] {
-        const GameManager* game = GameManager::instance.get();
-        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
-        const CameraRig& view = *game->cameraHandle;
-        check(view, view.mainCamera->position());
-    }));
-}
-
-TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
-    open(2);
-    leaveThePlayerAlone();
-    Player& player = *game().player;
-    CameraRig& view = *game().cameraHandle;
-    // Against the map's south edge seen from beyond it, at the green area seen from beyond the middle room's north
-    // wall, and against the start room's wall.
-    for (const auto& [at, yaw] : {std::pair{Vec3(0, 0, -26.5f), 0.0f}, std::pair{Vec3(7, 0, 9), 180.0f},
-                                  std::pair{Vec3(-1, 0, -10.2f), 180.0f}}) {
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBoss) {
     open(2);
     sendBotsAway();
@@ -2394,6 +2394,37 @@ bool showsThePlayer(const CameraRig& view, float margin) {
     const float clear = margin * size.y;
     return at.z > 0 && at.x > clear && at.x < size.x - clear && at.y > clear && at.y < size.y - clear;
 }
+
+/// What a watch of the camera found along a pilot's way: the frames of play seen, and where the first fault was met.
+struct CameraFaults {
+    int frames = 0;
+    std::string first;
+    /// Counts one more of `count`, and keeps where the first fault of all stood.
+    void note(int& count, std::string_view what, Vec3 eye) {
+        if (count++ == 0 && first.empty()) first = fmt::format("{} at {}, {}, {}", what, eye.x, eye.y, eye.z);
+    }
+};
+
+/// Calls `check` with the camera and where its eye stands on every frame of play, until the frames' calls are
+/// cleared: not before the start, at the end or while paused.
+void watchTheCamera(playtest::Simulation& simulation, std::function<void(const CameraRig& view, Vec3 eye)> check) {
+    simulation.onFrame.add(Callback<>::unowned([check = std::move(check)] {
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !game->isStartGame || game->isOver() || game->isPaused) return;
+        const CameraRig& view = *game->cameraHandle;
+        check(view, view.mainCamera->position());
+    }));
+}
+
+TEST_F(BoxRace, NearAWallOrTheMapsEdgeThePlayerStaysInSightAndInTheView) {
+    open(2);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& view = *game().cameraHandle;
+    // Against the map's south edge seen from beyond it, at the green area seen from beyond the middle room's north
+    // wall, and against the start room's wall.
+    for (const auto& [at, yaw] : {std::pair{Vec3(0, 0, -26.5f), 0.0f}, std::pair{Vec3(7, 0, 9), 180.0f},
+                                  std::pair{Vec3(-1, 0, -10.2f), 180.0f}}) {
         player.object().setPosition({at.x, player.walkHeight, at.z});
         view.lookAngle = yaw;
         play("wait 2");
@@ -5507,37 +5538,6 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     }
 }
 
-// Newcomers saw the camera come in close at doorways, where the wall beside the door passes close behind the
-// player: standing anywhere in a doorway, looking through it or askew, the camera keeps out as far as its boom is
-// clear, and the player's head stays in sight.
-TEST_F(BoxRace, InADoorwayTheCameraKeepsOutWhereItsBoomIsClearAndThePlayersHeadShows) {
-    open(3);
-    leaveThePlayerAlone();
-    Player& player = *game().player;
-    CameraRig& rig = *game().cameraHandle;
-    const float boom = std::abs(rig.offset.z);
-    int checked = 0;
-    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
-        if (volume->isExit) continue;
-        const Object& frame = *volume->object().parent();
-        const Vec3 through = maths::normalised(maths::flat(frame.rotation() * axis::forward));
-        for (const float way : {1.0f, -1.0f}) {
-            for (const float askew : {0.0f, 30.0f}) {
-                rig.lookAngle = maths::yawOf(through * way) + askew;
-                for (const float along : {-1.5f, -0.75f, 0.0f, 0.75f, 1.5f}) {
-                    const Vec3 at = maths::flat(frame.position()) + through * (way * along);
-                    player.object().setPosition({at.x, player.walkHeight, at.z});
-                    play("wait 1.2");
-                    ASSERT_TRUE(player.isInDoorway());
-                    const Vec3 from = rig.pivot->position(), eye = rig.mainCamera->position();
-                    const float out = glm::distance(from, eye);
-                    EXPECT_TRUE(rig.doorwayClearance.seesTarget(eye, player.object().position()))
-                        << "head hidden at " << at.x << ", " << at.z;
-                    if (rig.clearance.boomReach(from, (eye - from) / out, boom) < boom * 0.99f) continue;
-                    ++checked;
-                    EXPECT_GT(out, boom * 0.75f)
-                        << "come in at " << at.x << ", " << at.z << " looking " << rig.lookAngle;
-                }
 // The minimap read only with its key: each thing on it is drawn in its own colour and shape at its place, so that it
 // reads without one. The boss's mark is red where it stands, the green area's a green square, each box's a square in
 // that box's own look where it lies, whatever look it drew, where all were yellow dots; and the player is an arrow
@@ -5604,6 +5604,37 @@ TEST_F(BoxRace, EachThingOnTheMinimapIsDrawnInItsOwnColourAndShapeAtItsPlace) {
     }
 }
 
+// Newcomers saw the camera come in close at doorways, where the wall beside the door passes close behind the
+// player: standing anywhere in a doorway, looking through it or askew, the camera keeps out as far as its boom is
+// clear, and the player's head stays in sight.
+TEST_F(BoxRace, InADoorwayTheCameraKeepsOutWhereItsBoomIsClearAndThePlayersHeadShows) {
+    open(3);
+    leaveThePlayerAlone();
+    Player& player = *game().player;
+    CameraRig& rig = *game().cameraHandle;
+    const float boom = std::abs(rig.offset.z);
+    int checked = 0;
+    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+        if (volume->isExit) continue;
+        const Object& frame = *volume->object().parent();
+        const Vec3 through = maths::normalised(maths::flat(frame.rotation() * axis::forward));
+        for (const float way : {1.0f, -1.0f}) {
+            for (const float askew : {0.0f, 30.0f}) {
+                rig.lookAngle = maths::yawOf(through * way) + askew;
+                for (const float along : {-1.5f, -0.75f, 0.0f, 0.75f, 1.5f}) {
+                    const Vec3 at = maths::flat(frame.position()) + through * (way * along);
+                    player.object().setPosition({at.x, player.walkHeight, at.z});
+                    play("wait 1.2");
+                    ASSERT_TRUE(player.isInDoorway());
+                    const Vec3 from = rig.pivot->position(), eye = rig.mainCamera->position();
+                    const float out = glm::distance(from, eye);
+                    EXPECT_TRUE(rig.doorwayClearance.seesTarget(eye, player.object().position()))
+                        << "head hidden at " << at.x << ", " << at.z;
+                    if (rig.clearance.boomReach(from, (eye - from) / out, boom) < boom * 0.99f) continue;
+                    ++checked;
+                    EXPECT_GT(out, boom * 0.75f)
+                        << "come in at " << at.x << ", " << at.z << " looking " << rig.lookAngle;
+                }
             }
         }
     }
