@@ -1284,9 +1284,13 @@ TEST_F(BoxRace, ThePlayersFastSignNeverStandsOnThePlayerOrABoxBesideIt) {
     const Vec3 at = maths::flat(game().player->object().position());
     const Vec3 across = maths::normalised(maths::flat(eye->object().right()));
     const Vec3 beyond = maths::normalised(maths::flat(eye->object().forward()));
-    int shown = 0;
-    for (const Vec3& off : {across * 2.0f, -across * 2.0f, beyond * 2.0f, beyond * 3.0f, beyond * 4.5f,
-                            beyond * 2.5f + across * 1.5f, beyond * 2.5f - across * 1.5f, -beyond * 2.0f}) {
+    int shown = 0, underTheSign = 0;
+    // No nearer than it is taken from.
+    std::vector<Vec3> offs{across * 3.5f, -across * 3.5f, -beyond * 3.5f};
+    for (float far = 3.5f; far <= 12; far += 0.5f) {
+        for (const float side : {-1.0f, 0.0f, 1.0f}) offs.push_back(beyond * far + across * side);
+    }
+    for (const Vec3& off : offs) {
         const Vec3 stand = at + off;
         box.setPosition({stand.x, height, stand.z});
         play("wait 0.3");
@@ -1294,11 +1298,16 @@ TEST_F(BoxRace, ThePlayersFastSignNeverStandsOnThePlayerOrABoxBesideIt) {
         if (!fast->tag->object().isActiveInTree()) continue;
         ++shown;
         const Rect sign = fast->tag->screenRect();
+        // Where the sign would stand unmoved, over the head, the box shows.
+        const Vec2 head(eye->worldToScreen(game().player->object().position() + Vec3(0, 2.5f, 0)));
+        for (const Rect& lying : boxesShow(eye))
+            underTheSign += kit::overlaps(Rect{head - sign.size() / 2.0f, head + sign.size() / 2.0f}, lying);
         for (const Rect& player : playerShows(eye, Ref<GameManager>(game())))
             EXPECT_FALSE(kit::overlaps(sign, player)) << "FAST on the player, " << where;
         for (const Rect& lying : boxesShow(eye)) EXPECT_FALSE(kit::overlaps(sign, lying)) << "FAST on " << where;
     }
     EXPECT_GT(shown, 5) << "FAST went nearly every time";
+    EXPECT_GT(underTheSign, 0) << "no box came where the sign stands";
 }
 
 // HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
