@@ -20,6 +20,7 @@ void MysteryBox::onFirstFrame() {
     if (!looks.empty()) {
         look = Random::below(0, std::ssize(looks));
         meshRenderer->tint = looks[look];
+        if (mapMark) mapMark->tint = looks[look];
     }
     collider = object().get<Collider>();
     isTaken = false;

@@ -39,6 +39,8 @@ public:
     /// takes it: seen from above at a slant, a box beyond a figure stood over it on the screen, and where on the floor
     /// it lay did not show.
     Ref<Object> footprint;
+    /// Its mark on the minimap, drawn in its own look, so that the map's boxes read as the boxes in the rooms.
+    Ref<MeshRenderer> mapMark;
     /// Where it may settle: between the x of the first two and the z of the last two.
     Ref<Object> minX, maxX, minZ, maxZ;
 

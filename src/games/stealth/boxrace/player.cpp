@@ -552,7 +552,12 @@ void MiniMapCamera::onLateFrame() {
         playerDot->setLocalPosition(Vec3(apart.x, apart.z, 0) * pixelsPerUnit);
         if (viewFan) viewFan->setLocalPosition(playerDot->localPosition());
     }
-    if (viewFan && viewOf) viewFan->setLocalEuler({0, 0, -maths::yawOf(viewOf->forward())});
+    if (viewOf) {
+        // The arrow and the fan turn with the view alone, as the camera's yaw.
+        const float heading = -maths::yawOf(viewOf->forward());
+        if (viewFan) viewFan->setLocalEuler({0, 0, heading});
+        if (playerDot) playerDot->setLocalEuler({0, 0, heading});
+    }
     if (centreGuide && centre && arrowToCentre) guide(*centreGuide, *centre, *arrowToCentre, centreReach);
     if (!arrowToBox) return;
     if (!markedBox || !boxGuide) {

@@ -271,16 +271,16 @@ private:
 };
 
 /// The minimap's camera, which follows the player from above, north up, and never turns, so that the rooms keep their
-/// places on it from one glance to the next; and its marks: the player as a round dot that never turns either, the
-/// one wedge of the view, which turns with the camera and with nothing else, and the way to the green area and to a
-/// marked box when they are off the map. Nothing on it turns as the player walks: a pip that showed the walk, turning
-/// round the dot as the player went round the boss's patch, was taken for the view swinging round.
+/// places on it from one glance to the next; and its marks: the player as an arrow over the one wedge of the view,
+/// both turning with the camera and with nothing else, and the way to the green area and to a marked box when they
+/// are off the map. Nothing on it turns as the player walks: a pip that showed the walk, turning round the dot as the
+/// player went round the boss's patch, was taken for the view swinging round.
 class MiniMapCamera : public Component {
 public:
     Ref<Object> target;
     Vec3 offset{0, 60, 0};
     float speed = 6;
-    /// The player's round dot in the middle of the map.
+    /// The player's arrow in the middle of the map, pointing the way that the view looks.
     Ref<Object> playerDot;
     /// What the marks are, under the map: the HUD's guides keep clear of it as of the map.
     Ref<Object> key;

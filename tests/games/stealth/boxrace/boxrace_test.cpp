@@ -1,6 +1,7 @@
 #include <deque>
 #include <numbers>
 #include <random>
+#include <set>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/screen.h"
@@ -1269,6 +1270,46 @@ TEST_F(BoxRace, ThePlayersFastSignStepsOffAFriendsNameAndTheOtherTags) {
     EXPECT_GT(named, 2) << "FAST went nearly every time";
 }
 
+// FAST stands over the player's head: it never stands on the player's own figure, from its feet to over its ears, nor
+// on a box lying beside it, before, behind or to either side, wherever it must step to keep off the box.
+TEST_F(BoxRace, ThePlayersFastSignNeverStandsOnThePlayerOrABoxBesideIt) {
+    open(1);
+    leaveThePlayerAlone();
+    game().isSpeedBoosted = true;
+    const Ref<kit::ScreenTag> fast = tagSaying("⚡ FAST");
+    ASSERT_TRUE(fast);
+    const Ref<Camera> eye = game().cameraHandle->mainCamera->get<Camera>();
+    Object& box = oneBoxAlone();
+    const float height = box.position().y;
+    const Vec3 at = maths::flat(game().player->object().position());
+    const Vec3 across = maths::normalised(maths::flat(eye->object().right()));
+    const Vec3 beyond = maths::normalised(maths::flat(eye->object().forward()));
+    int shown = 0, underTheSign = 0;
+    // No nearer than it is taken from.
+    std::vector<Vec3> offs{across * 3.5f, -across * 3.5f, -beyond * 3.5f};
+    for (float far = 3.5f; far <= 12; far += 0.5f) {
+        for (const float side : {-1.0f, 0.0f, 1.0f}) offs.push_back(beyond * far + across * side);
+    }
+    for (const Vec3& off : offs) {
+        const Vec3 stand = at + off;
+        box.setPosition({stand.x, height, stand.z});
+        play("wait 0.3");
+        const std::string where = fmt::format("a box at {}, {}", off.x, off.z);
+        if (!fast->tag->object().isActiveInTree()) continue;
+        ++shown;
+        const Rect sign = fast->tag->screenRect();
+        // Where the sign would stand unmoved, over the head, the box shows.
+        const Vec2 head(eye->worldToScreen(game().player->object().position() + Vec3(0, 2.5f, 0)));
+        for (const Rect& lying : boxesShow(eye))
+            underTheSign += kit::overlaps(Rect{head - sign.size() / 2.0f, head + sign.size() / 2.0f}, lying);
+        for (const Rect& player : playerShows(eye, Ref<GameManager>(game())))
+            EXPECT_FALSE(kit::overlaps(sign, player)) << "FAST on the player, " << where;
+        for (const Rect& lying : boxesShow(eye)) EXPECT_FALSE(kit::overlaps(sign, lying)) << "FAST on " << where;
+    }
+    EXPECT_GT(shown, 5) << "FAST went nearly every time";
+    EXPECT_GT(underTheSign, 0) << "no box came where the sign stands";
+}
+
 // HIDE and LOOK, with their captions, stood up a third of the screen's height, over the boss, a wardrobe or a doorway
 // ahead: they keep to the low right corner.
 TEST_P(BoxRaceOnScreen, HideAndLookKeepToTheLowRightCorner) {
@@ -2165,6 +2206,171 @@ TEST_P(BoxRaceOnLandscape, LookGivesWayOverTheSideOfABoxUnderIt) {
         break;
     }
     EXPECT_EQ(tried, 1) << GetParam();
+}
+
+class BoxRaceUnderThePieces : public BoxRace, public testing::WithParamInterface<std::string_view> {
+protected:
+    /// A friend's middle, over its feet.
+    static constexpr float kFriendMiddle = 1.4f;
+    /// Where on the floor, or `height` over it, a thing stands to show at `screen` on the room's view.
+    static Vec3 underScreen(Vec2 screen, float height) {
+        const Camera& camera = roomCamera();
+        const Vec3 close = camera.screenToWorld({screen.x, screen.y, 5});
+        const Vec3 far = camera.screenToWorld({screen.x, screen.y, 50});
+        return close + (far - close) * ((height - close.y) / (far.y - close.y));
+    }
+    /// Whether a doorway's middle or post shows within `margin` of `rect`.
+    static bool isDoorwayNear(const Rect& rect, float margin) {
+        for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
+            const Object& frame = *volume->object().parent();
+            const Vec3 along = maths::normalised(maths::flat(frame.right())) * volume->gapHalf;
+            for (const float side : {-1.0f, 0.0f, 1.0f}) {
+                for (const float height : {0.0f, volume->height}) {
+                    const Vec3 seen =
+                        roomCamera().worldToScreen(maths::flat(frame.position()) + along * side + Vec3(0, height, 0));
+                    if (seen.z > 0 && Rect{rect.min - margin, rect.max + margin}.contains(Vec2(seen))) return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoxRaceUnderThePieces,
+                         testing::Values(R"({"screen": [960, 540]})", R"({"screen": [1280, 720]})"));
+
+// LOOK, HIDE, the HIDDEN chip and the well of what is carried stood whole over the doorways the way led through and
+// the boxes beside the player, where a newcomer looked for them: each gives way over each of the things that the
+// player must see and touch, a box on the floor, a doorway, the green area, the boss's patch's taped edge and a friend
+// taking a box, at each size; over the bare floor none does.
+TEST_P(BoxRaceUnderThePieces, LookHideHiddenAndTheWellGiveWayOverWhatMattersAndNotOverBareFloor) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Object& boss = stillBoss();
+    const Vec3 away(500, 0, 500);
+    boss.setPosition(away);
+    std::vector<Ref<MysteryBox>> boxes = level().currentMap->boxes;
+    ASSERT_FALSE(boxes.empty());
+    const float boxHeight = boxes.front()->object().position().y;
+    const auto clearTheFloor = [&] {
+        for (const Ref<MysteryBox>& box : level().currentMap->boxes) box->object().setPosition(away + Vec3(0, 0, 40));
+    };
+    clearTheFloor();
+    hud().showCarried(1);
+    const auto hide = [&](bool on) {
+        if (game().player->isDisguised() != on) play("tap hide; wait 0.1");
+        ASSERT_EQ(game().player->isDisguised(), on);
+    };
+    struct Piece {
+        std::string_view name;
+        Object* holder;
+        /// Shown only while the player hides.
+        bool isWhileHidden;
+    };
+    const std::vector<Piece> pieces{{"LOOK", &*hud().lookSign, false},
+                                    {"HIDE", &*hud().hideButton, false},
+                                    {"HIDDEN", &*hud().hiddenMark, true},
+                                    {"the well", &*hud().icon->object().parent(), false}};
+    const auto at = [](const Piece& piece) { return piece.holder->get<ui::Box>()->screenRect().centre(); };
+    const auto expectFaded = [](const Piece& piece, std::string_view over) {
+        const kit::GivesWay& way = *piece.holder->get<kit::GivesWay>();
+        const std::string what = fmt::format("{} over {}", piece.name, over);
+        if (way.isNeeded && way.isNeeded()) {
+            expectDimmed(way, what);
+        } else {
+            expectGivenWay(way, what);
+        }
+    };
+
+    // The bare floor: a room's floor under every piece, well off the green area, no doorway near any.
+    int bare = 0;
+    for (const Vec3& spot : {Player::kStart, Vec3(-14, 0, -14), Vec3(14, 0, -14), Vec3(-14, 0, 14), Vec3(0, 0, -20)}) {
+        standThePlayerAt(spot);
+        play("wait 1");
+        if (maths::flatDistance(game().player->object().position(), kGreenAt) < 16) continue;
+        if (std::ranges::any_of(pieces, [&](const Piece& piece) {
+                return isDoorwayNear(piece.holder->get<ui::Box>()->screenRect(), 30);
+            }))
+            continue;
+        ++bare;
+        for (const bool isHidden : {false, true}) {
+            hide(isHidden);
+            play("wait 0.6");
+            for (const Piece& piece : pieces) {
+                if (piece.isWhileHidden != isHidden) continue;
+                expectWhole(*piece.holder->get<kit::GivesWay>(), fmt::format("{} over the bare floor", piece.name));
+            }
+        }
+        hide(false);
+        break;
+    }
+    ASSERT_EQ(bare, 1) << "no bare floor found";
+
+    // A box lying on the floor, its middle under the piece.
+    MysteryBox& box = *boxes.front();
+    for (const Piece& piece : pieces) {
+        hide(piece.isWhileHidden);
+        const Vec3 lying = underScreen(at(piece), boxHeight);
+        box.object().setPosition({lying.x, boxHeight, lying.z});
+        play("wait 0.6");
+        expectFaded(piece, "a box on the floor");
+        clearTheFloor();
+        play("wait 0.6");
+        expectWhole(*piece.holder->get<kit::GivesWay>(), fmt::format("{} with the box gone", piece.name));
+    }
+    // A doorway, and the green area.
+    for (const Piece& piece : pieces) {
+        hide(piece.isWhileHidden);
+        bool isDoorwayUnder = false;
+        for (const Doorway& door : doorways()) {
+            if (!bringUnder(door.middle, at(piece), 30)) continue;
+            isDoorwayUnder = true;
+            expectFaded(piece, "a doorway");
+            break;
+        }
+        EXPECT_TRUE(isDoorwayUnder) << piece.name;
+        ASSERT_TRUE(bringUnder(kGreenAt, at(piece), 30)) << piece.name;
+        expectFaded(piece, "the green area");
+    }
+    hide(false);
+    standThePlayerAt(Player::kStart);
+    play("wait 1");
+
+    // The boss's patch's taped edge under the piece, its middle towards the player, the boss held there; the player
+    // under the box, out of its sight.
+    hide(true);
+    boss.setActive(true);
+    game().isPaused = true;
+    for (const Piece& piece : pieces) {
+        const Vec3 edge = maths::flat(underScreen(at(piece), 0));
+        standTheBossBy(edge +
+                       maths::normalised(maths::flat(game().player->object().position()) - edge) * bossPatchRadius());
+        play("wait 0.6");
+        ASSERT_FALSE(game().isOver());
+        expectFaded(piece, "the boss's patch's edge");
+    }
+    boss.setActive(false);
+    boss.setPosition(away);
+    game().isPaused = false;
+    play("wait 0.6");
+
+    // A friend taking a box: it walks into one lying at its feet, and carries it off under each piece in turn.
+    Bot& friendly = *level().livingBots.front();
+    friendly.object().setActive(true);
+    friendly.agent->setEnabled(false);
+    game().isPaused = true;
+    for (const Piece& piece : pieces) {
+        hide(piece.isWhileHidden);
+        const Vec3 feet = underScreen(at(piece), kFriendMiddle);
+        friendly.object().setPosition({feet.x, 0, feet.z});
+        if (!friendly.isFull) box.object().setPosition({feet.x, boxHeight, feet.z});
+        play("wait 0.6");
+        ASSERT_TRUE(friendly.isFull) << piece.name << ": the friend took no box";
+        expectFaded(piece, "a friend taking a box");
+        friendly.object().setPosition(away);
+        play("wait 0.6");
+        expectWhole(*piece.holder->get<kit::GivesWay>(), fmt::format("{} with the friend gone", piece.name));
+    }
 }
 
 TEST_F(BoxRace, TheGreenAreasSignStandsBehindTheBoss) {
@@ -5424,6 +5630,72 @@ TEST_F(BoxRace, EachKindOfMarkOnTheMinimapHasAColourOfItsOwn) {
     }
 }
 
+// The minimap read only with its key: each thing on it is drawn in its own colour and shape at its place, so that it
+// reads without one. The boss's mark is red where it stands, the green area's a green square, each box's a square in
+// that box's own look where it lies, whatever look it drew, where all were yellow dots; and the player is an arrow
+// that turns with the view, as its fan does, where a round dot said nothing of which mark was the player's.
+TEST_F(BoxRace, EachThingOnTheMinimapIsDrawnInItsOwnColourAndShapeAtItsPlace) {
+    open(3);
+    leaveThePlayerAlone();
+    const auto markOf = [](const Object& holder) -> Ref<Object> {
+        for (const Ref<Object>& child : holder.children()) {
+            if (child->name == "MapMark") return child;
+        }
+        return {};
+    };
+    const auto expectAt = [](const Object& mark, Vec3 at, std::string_view what) {
+        EXPECT_EQ(mark.layer(), Layer(kMiniMapLayer)) << what;
+        EXPECT_LT(maths::flatDistance(mark.position(), at), 0.01f) << what;
+    };
+    // Square: its corners reach out as far as its sides, as a disc's do not.
+    const auto isSquare = [](const Object& mark) {
+        float side = 0, corner = 0;
+        for (const Vertex& vertex : mark.get<MeshRenderer>()->mesh->data().vertices) {
+            side = std::max(side, std::abs(vertex.position.x));
+            corner = std::max(corner, std::min(std::abs(vertex.position.x), std::abs(vertex.position.z)));
+        }
+        return side > 0 && corner > side * 0.95f;
+    };
+    Object& boss = level().currentBoss->object();
+    const Ref<Object> bossMark = markOf(boss);
+    ASSERT_TRUE(bossMark);
+    expectAt(*bossMark, boss.position(), "the boss");
+    const Colour red = bossMark->get<MeshRenderer>()->tint;
+    EXPECT_TRUE(red.r > 0.6f && red.g < 0.4f && red.b < 0.4f) << "the boss's mark is red";
+    EXPECT_FALSE(isSquare(*bossMark)) << "the boss's mark is round";
+
+    const Ref<Object> greenMark = markOf(level().currentMap->greenArea->object());
+    ASSERT_TRUE(greenMark);
+    expectAt(*greenMark, kGreenAt, "the green area");
+    EXPECT_EQ(greenMark->get<MeshRenderer>()->tint, palette::grass);
+    EXPECT_TRUE(isSquare(*greenMark)) << "the green area";
+
+    std::set<int> looks;
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+        const Ref<Object> mark = markOf(box->object());
+        ASSERT_TRUE(mark);
+        expectAt(*mark, box->object().position(), "a box");
+        EXPECT_EQ(mark->get<MeshRenderer>()->tint, box->looks.at(box->look)) << "a box's mark in its own look";
+        EXPECT_EQ(mark->get<MeshRenderer>()->tint, box->meshRenderer->tint) << "a box's mark as the box";
+        EXPECT_TRUE(isSquare(*mark)) << "a box's mark";
+        looks.insert(box->look);
+    }
+    EXPECT_GT(looks.size(), 1u) << "the boxes drew one look";
+
+    // The player's arrow, where the player stands on the map, points with the fan, and turns as the view turns.
+    MiniMapCamera& map = *game().miniMapCamera;
+    CameraRig& rig = *game().cameraHandle;
+    for (const float turn : {0.0f, 90.0f, 200.0f}) {
+        rig.lookAngle += turn;
+        play("wait 0.5");
+        const Vec3 apart = game().player->object().position() - map.object().position();
+        EXPECT_LT(glm::distance(Vec2(map.playerDot->localPosition()), Vec2(apart.x, apart.z) * map.pixelsPerUnit), 1);
+        const float heading = -maths::yawOf(rig.mainCamera->forward());
+        EXPECT_LT(std::abs(std::remainder(map.playerDot->localEuler().z - heading, 360.0f)), 1) << "turned " << turn;
+        EXPECT_LT(std::abs(std::remainder(map.viewFan->localEuler().z - map.playerDot->localEuler().z, 360.0f)), 1);
+    }
+}
+
 // Newcomers saw the camera come in close at doorways, where the wall beside the door passes close behind the
 // player: standing anywhere in a doorway, looking through it or askew, the camera keeps out as far as its boom is
 // clear, and the player's head stays in sight.
@@ -6121,34 +6393,63 @@ TEST_P(BoxRaceLevel, NoPieceOfFurnitureLeavesAGapByAWallThatTheBodyPassesAndTheW
 // little into it, the player slides past its end rather than stall, and is not hidden, on every level.
 // The wall's corner beside a doorway caught a newcomer who walked at the doorway a little aside: walking straight
 // through it, with the figure's middle a little past the doorway's side, slides round the wall's end and on through.
-// A doorway read on the minimap as a thin dash, and a newcomer found no route on it: each is drawn as a broad bar, as
-// broad across the wall as a good part of a room's corridor and wider than the way through.
-TEST_P(BoxRaceLevel, EachDoorwayShowsOnTheMinimapAsABroadBar) {
+// A doorway read on the minimap as a thin dash, and a newcomer found no route on it; drawn then as a broad bar in the
+// door mats' blue, it read as a wall of another colour. Each is a gap in the wall as wide as a good part of a room's
+// corridor, the rooms' floor running on through it, with a post in the walls' cream at each side.
+TEST_P(BoxRaceLevel, EachDoorwayShowsOnTheMinimapAsAGapBetweenPosts) {
     open(GetParam());
     const Ref<Object> plan = level().currentMap->object().findBelow("Plan");
     ASSERT_TRUE(plan);
-    const MeshPtr mesh = plan->get<MeshRenderer>()->mesh;
-    ASSERT_TRUE(mesh);
-    // The bars lie uppermost on the plan, over the walls and the gaps in them.
-    float top = 0;
-    for (const Vertex& vertex : mesh->data().vertices) top = std::max(top, vertex.position.y);
-    int doorways = 0;
-    for (const Ref<Door>& volume : level().currentMap->object().getAllInChildren<Door>()) {
-        const Vec3 middle = maths::flat(volume->object().parent()->position());
-        Vec2 lowest(1e9f), highest(-1e9f);
-        for (const Vertex& vertex : mesh->data().vertices) {
-            const Vec3 at = plan->position() + vertex.position;
-            if (vertex.position.y < top - 0.01f || maths::flatDistance(at, middle) > 4) continue;
-            lowest = glm::min(lowest, Vec2(at.x, at.z));
-            highest = glm::max(highest, Vec2(at.x, at.z));
+    const MeshData& mesh = plan->get<MeshRenderer>()->mesh->data();
+    const std::vector<Vertex>& vertices = mesh.vertices;
+    // How high, and in what colour, the plan is drawn uppermost over `at`, as the minimap's camera looks down on it:
+    // of the faces facing up whose outline holds it, the highest.
+    const auto uppermost = [&](Vec3 at) {
+        std::pair<float, Colour> top{-1e9f, Colour()};
+        const Vec2 point(at.x - plan->position().x, at.z - plan->position().z);
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Vertex& a = vertices[mesh.indices[i]];
+            const Vertex& b = vertices[mesh.indices[i + 1]];
+            const Vertex& c = vertices[mesh.indices[i + 2]];
+            if (a.normal.y < 0.9f) continue;
+            const auto side = [&](const Vertex& from, const Vertex& to) {
+                return (to.position.x - from.position.x) * (point.y - from.position.z) -
+                       (to.position.z - from.position.z) * (point.x - from.position.x);
+            };
+            const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+            const bool isIn = (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+            if (isIn && a.position.y > top.first) top = {a.position.y, a.colour};
         }
-        ASSERT_LT(lowest.x, highest.x) << "a bar at the doorway at " << middle.x << ", " << middle.z;
-        const Vec2 size = highest - lowest;
-        EXPECT_GE(std::min(size.x, size.y), 3) << "across the wall, at " << middle.x << ", " << middle.z;
-        EXPECT_GE(std::max(size.x, size.y), 5) << "along it, at " << middle.x << ", " << middle.z;
-        ++doorways;
+        return top;
+    };
+    const auto apart = [](Colour a, Colour b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // The floor of a room, and a wall.
+    Colour floor;
+    float lowest = 1e9f;
+    for (const Vertex& vertex : vertices) {
+        if (vertex.position.y < lowest) std::tie(lowest, floor) = std::pair(vertex.position.y, vertex.colour);
     }
-    EXPECT_GT(doorways, 2);
+    int counted = 0;
+    for (const Doorway& door : doorways()) {
+        const std::string where = fmt::format("the doorway at {}, {}", door.middle.x, door.middle.z);
+        EXPECT_LT(apart(uppermost(door.middle).second, floor), 0.05f) << "the floor through " << where;
+        // Across the gap the floor, out to the posts, which stand over the wall's ends, cream.
+        float open = 0;
+        for (const float side : {-1.0f, 1.0f}) {
+            float out = 0;
+            while (out < 8 && apart(uppermost(door.middle + door.along * side * out).second, floor) < 0.05f)
+                out += 0.1f;
+            open += out;
+            const Colour post = uppermost(door.middle + door.along * side * (out + 0.5f)).second;
+            EXPECT_LT(apart(post, palette::cream), 0.05f)
+                << "a post beside " << where << ", " << out << " out: " << post.r << " " << post.g << " " << post.b;
+        }
+        EXPECT_GE(open, 4.5f) << "the gap at " << where;
+        ++counted;
+    }
+    EXPECT_GT(counted, 2);
 }
 
 float luminance(Colour c) {

@@ -130,6 +130,18 @@ MeshPtr mapMark() {
     });
 }
 
+/// A box on the minimap: a square, as the box is seen from above, its middle dyed the box's look within a white rim
+/// that stands it off the dark rooms whatever its colour.
+MeshPtr boxMapMark() {
+    constexpr float kRim = 0.22f;
+    return kit::model("boxrace box map mark", [](kit::Model& m) {
+        m.block({1, 0.02f, 1}, palette::white);
+        m.block({1 - 2 * kRim, 0.02f, 1 - 2 * kRim}, palette::white).at(0, 0.02f, 0).dyed();
+    });
+}
+/// Across, on the map.
+constexpr float kBoxMapMarkSize = 3.3f;
+
 /// The marker over the player's head goes while it stands at the eye: in the close view of the player being caught, it
 /// filled the middle of the screen, where the player stood, and the player seemed to stand inside the boss.
 class MarkerClearOfTheEye : public Component {
@@ -659,7 +671,7 @@ void buildBoss(Object& root, float viewRadius) {
                                   palette::coral.withAlpha(0.65f));
     onTheMap.setLayer(Layer(kMiniMapLayer));
     onTheMap.get<MeshRenderer>()->castsShadow = false;
-    addMapMark(root, palette::coral, 5.4f);
+    addMapMark(root, kBossMapColour, 5.4f);
 }
 
 }  // namespace
@@ -808,8 +820,12 @@ Template boxTemplate() {
         box.maxX = root.addChild("MaxX", {.at = {kSettle, 0, 0}});
         box.minZ = root.addChild("MinZ", {.at = {0, 0, -kSettle}});
         box.maxZ = root.addChild("MaxZ", {.at = {0, 0, kSettle}});
-        // Yellow, and large enough to be seen at a glance as something to fetch.
-        addMapMark(root, palette::sun, 3.3f);
+        // A square in the box's own look, rimmed white, large enough to be seen at a glance as something to fetch: as a
+        // yellow dot, a newcomer could not tell what it stood for.
+        Object& onTheMap =
+            kit::place(root, "MapMark", boxMapMark(), {.at = {0, 30, 0}, .scale = Vec3(kBoxMapMarkSize)});
+        onTheMap.setLayer(Layer(kMiniMapLayer));
+        box.mapMark = onTheMap.get<MeshRenderer>();
     };
 }
 

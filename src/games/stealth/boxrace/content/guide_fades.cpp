@@ -66,24 +66,45 @@ std::vector<Vec3> boxesUnderTheControls() {
     return places;
 }
 
+/// Calls `each` with every doorway of the map: its door's volume, its middle on the floor, half its gap along its wall
+/// and the way through it.
+void forEachDoorway(const std::function<void(const Door&, Vec3, Vec3, Vec3)>& each) {
+    const LevelManager* level = LevelManager::instance.get();
+    if (!level || !level->currentMap) return;
+    for (const Ref<Door>& volume : level->currentMap->doors) {
+        if (!volume || !volume->object().isActiveInTree()) continue;
+        const Ref<Object> frame = volume->object().parent();
+        if (!frame) continue;
+        each(*volume, maths::flat(frame->position()), maths::normalised(maths::flat(frame->right())) * volume->gapHalf,
+             maths::normalised(maths::flat(frame->forward())));
+    }
+}
+
 /// Each doorway of the map: its middle and its two posts, at the heights that show it. LOOK fades over a doorway as
 /// well, where its pad stood over the way through and the door was not seen; and so does the stick. A pad over a post
 /// alone stood over the way's edge.
 std::vector<Vec3> doorwaysUnderTheControls() {
     std::vector<Vec3> places;
-    const LevelManager* level = LevelManager::instance.get();
-    if (!level || !level->currentMap) return places;
-    for (const Ref<Door>& volume : level->currentMap->doors) {
-        if (!volume || !volume->object().isActiveInTree()) continue;
-        const Ref<Object> frame = volume->object().parent();
-        if (!frame) continue;
-        const Vec3 middle = maths::flat(frame->position());
-        const Vec3 along = maths::normalised(maths::flat(frame->right())) * volume->gapHalf;
+    forEachDoorway([&](const Door& volume, Vec3 middle, Vec3 along, Vec3) {
         for (const float share : kDoorwayShows) {
-            const float height = share * volume->height;
+            const float height = share * volume.height;
             for (const float side : {-1.0f, 0.0f, 1.0f}) places.push_back(middle + along * side + Vec3(0, height, 0));
         }
-    }
+    });
+    return places;
+}
+
+/// Each doorway's mat, from post to post and out on both sides of the wall to within its rim: the way through, which
+/// the mat shows, stood under HIDE and LOOK where the doorway's own line lay just beyond them.
+std::vector<Vec3> doorMats() {
+    constexpr float kWithinRim = 0.3f;
+    std::vector<Vec3> places;
+    forEachDoorway([&](const Door&, Vec3 middle, Vec3 along, Vec3 through) {
+        const Vec3 out = through * (kDoorMatDepth / 2 - kWithinRim);
+        for (const float side : {-1.0f, 0.0f, 1.0f}) {
+            for (const float way : {-1.0f, -0.5f, 0.5f, 1.0f}) places.push_back(middle + along * side + out * way);
+        }
+    });
     return places;
 }
 
@@ -119,14 +140,16 @@ std::vector<Vec3> playerAndGreen(const Ref<GameManager>& game, const Ref<Camera>
     return places;
 }
 
-/// What the buttons low down give way to: the player and the green area on a coarse grid. Over every corner of the
-/// green floor, HIDE and LOOK stood faded through the countdown, and read as switched off.
-/// And the boss's patch's taped edge, as the pieces along the top: LOOK and HIDE stood whole over the edge of the red
-/// that came up under them.
-std::vector<Vec3> underTheButtons(const Ref<GameManager>& game, const Ref<Camera>& camera) {
-    std::vector<Vec3> places = playerAndGreen(game, camera, 1);
-    const std::vector<Vec3> edge = patchEdge();
-    places.insert(places.end(), edge.begin(), edge.end());
+/// What the player must see and touch, which LOOK, HIDE, the HIDDEN chip and the wells of what is carried all give way
+/// to: the player, the green area with its floor's grid `steps` each way, a box lying on the floor, a doorway and its
+/// mat, and the boss's patch's taped edge. Each piece had its own share of these, and HIDE and the wells stood whole
+/// over the doorways and the boxes beside the player, where a newcomer looked for the way on. A coarse grid of the
+/// green floor for the buttons: over every corner of it, HIDE and LOOK stood faded through the countdown, and read as
+/// switched off.
+std::vector<Vec3> whatMatters(const Ref<GameManager>& game, const Ref<Camera>& camera, int steps) {
+    std::vector<Vec3> places = playerAndGreen(game, camera, steps);
+    for (const std::vector<Vec3>& more : {boxesUnderTheControls(), doorwaysUnderTheControls(), doorMats(), patchEdge()})
+        places.insert(places.end(), more.begin(), more.end());
     return places;
 }
 
@@ -217,22 +240,16 @@ void Guides::fadeStick() const {
 void Guides::fadeLook() const {
     // The view's pad beside HIDE fades over a box, where one lay hidden behind LOOK, as the stick does: neither wears a
     // box's ring. Over any of a box that shows under it: by its middle, top and bottom alone, a box whose side lay
-    // under the pad stood hidden there, the pad whole. Like HIDE, it gives way over the player and the green area too.
+    // under the pad stood hidden there, the pad whole.
     givesWayToo(
-        *screens.lookSign,
-        [game = Ref<GameManager>(game), camera = camera] {
-            std::vector<Vec3> places = boxesUnderTheControls();
-            for (const std::vector<Vec3>& more : {doorwaysUnderTheControls(), underTheButtons(game, camera)})
-                places.insert(places.end(), more.begin(), more.end());
-            return places;
-        },
+        *screens.lookSign, [game = Ref<GameManager>(game), camera = camera] { return whatMatters(game, camera, 1); },
         kStickGivesWayAlpha)
-        .outlines = bossAndBoxes();
+        .outlines = whatMattersShows();
 }
 
 void Guides::fadeHideAndHidden() const {
-    // LOOK, HIDE and the HIDDEN chip cannot move from under the thumb: over the boss, the player or the green area
-    // they give way, their words still read, where they stood whole over the boss as it walked up.
+    // LOOK, HIDE and the HIDDEN chip cannot move from under the thumb: over what matters they give way, their words
+    // still read, where they stood whole over the boss as it walked up, and over the doorways and boxes beside it.
     // While the warning stands HIDE is what the player wants: it gives way then to the boss alone, whose ring stands
     // over it, and stands whole over the green area and the player, where it faded just as the warning said HIDE.
     // And while the boss is near, or the player hides, HIDE with COME OUT and the HIDDEN chip over it only dim: faded
@@ -240,31 +257,39 @@ void Guides::fadeHideAndHidden() const {
     const auto isHideNeeded = [game = Ref<GameManager>(game)] {
         return game && game->hud && game->hud->isHideNeeded();
     };
-    givesWayToo(
+    const auto isWarned = [game = Ref<GameManager>(game)] {
+        return game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
+    };
+    kit::GivesWay& hide = givesWayToo(
         *screens.hideButton,
-        [game = Ref<GameManager>(game), camera = camera] {
-            const bool isWarned = game && game->hud && game->hud->dangerMark && game->hud->dangerMark->isActive();
-            return isWarned ? patchEdge() : underTheButtons(game, camera);
+        [isWarned, game = Ref<GameManager>(game), camera = camera] {
+            return isWarned() ? patchEdge() : whatMatters(game, camera, 1);
         },
-        kButtonGivesWayAlpha)
-        .isNeeded = isHideNeeded;
-    givesWayToo(
-        *screens.hiddenMark, [game = Ref<GameManager>(game), camera = camera] { return underTheButtons(game, camera); },
-        kButtonGivesWayAlpha)
-        .isNeeded = isHideNeeded;
+        kButtonGivesWayAlpha);
+    hide.isNeeded = isHideNeeded;
+    hide.outlines = [isWarned, bossFigure = bossFigure, all = whatMattersShows()] {
+        return isWarned() ? bossFigure() : all();
+    };
+    kit::GivesWay& hidden = givesWayToo(
+        *screens.hiddenMark, [game = Ref<GameManager>(game), camera = camera] { return whatMatters(game, camera, 1); },
+        kButtonGivesWayAlpha);
+    hidden.isNeeded = isHideNeeded;
+    hidden.outlines = whatMattersShows();
 }
 
 void Guides::fadeCarried() const {
     // What is carried, and its caption, fade over the green area that they send the player to, where the card stood
-    // over the area it named, and over the boss and the player, where they stood whole over the boss as it came. The
-    // well of what is carried, which sends the player there, takes a fine grid of its floor.
+    // over the area it named, over the boss and the player, where they stood whole over the boss as it came, and over
+    // what else matters, the boxes, the doorways and the patch's edge, as the buttons low down do. The well of what is
+    // carried, which sends the player to the green area, takes a fine grid of its floor.
     // A well's plate fades only so far, and its rim and the box in it keep their strength, so that it still reads as a
     // slot, empty or full: faded further with all in it, a box of the rooms behind an empty well read as carried.
     for (Object* piece : {&*screens.icon->object().parent(), &*screens.secondSlot, &*screens.carryingCaption}) {
         kit::GivesWay& way = givesWayToo(
             *piece,
-            [game = Ref<GameManager>(game), camera = camera] { return playerAndGreen(game, camera, kGreenShowsSteps); },
+            [game = Ref<GameManager>(game), camera = camera] { return whatMatters(game, camera, kGreenShowsSteps); },
             piece == &*screens.carryingCaption ? kStickGivesWayAlpha : kWellGivesWayAlpha);
+        way.outlines = whatMattersShows();
         if (piece == &*screens.carryingCaption) continue;
         for (const Ref<Object>& part : piece->children()) {
             const Ref<ui::Group> own =
@@ -278,6 +303,14 @@ std::function<std::vector<Rect>()> Guides::bossAndBoxes() const {
     return [bossFigure = bossFigure, camera = camera] {
         std::vector<Rect> outlines = bossFigure();
         for (const Rect& box : boxesShow(camera)) outlines.push_back(box);
+        return outlines;
+    };
+}
+
+std::function<std::vector<Rect>()> Guides::whatMattersShows() const {
+    return [boxes = bossAndBoxes(), camera = camera] {
+        std::vector<Rect> outlines = boxes();
+        for (const Rect& carrier : friendsCarrying(camera)) outlines.push_back(carrier);
         return outlines;
     };
 }

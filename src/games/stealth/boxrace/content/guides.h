@@ -76,6 +76,9 @@ private:
     kit::GivesWay& givesWayToo(Object& piece, std::function<std::vector<Vec3>()> places, float alpha) const;
     /// The boss's figure and the boxes that show, which the stick and LOOK give way to.
     std::function<std::vector<Rect>()> bossAndBoxes() const;
+    /// And the friends carrying a box off, which LOOK, HIDE, the HIDDEN chip and what is carried give way to: a friend
+    /// that took the box walked to stood hidden under HIDE as it took it, and the box seemed to vanish.
+    std::function<std::vector<Rect>()> whatMattersShows() const;
     void fadeCountdown() const;
     void fadeNews() const;
     void fadeSign() const;

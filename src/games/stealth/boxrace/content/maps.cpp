@@ -39,15 +39,14 @@ constexpr float kDoorWidth = 2 * kCell;
 constexpr float kDoorHeight = 2.3f;
 const Vec3 kEntryVolume(kDoorWidth + 2, 3, 4);
 const Vec3 kExitVolume(kDoorWidth + 4, 3, 9);
-constexpr float kDoorMatDepth = 3.2f;
 /// The colour of a way through a wall: its mat and its posts.
 constexpr Colour kDoorBlue = palette::blue.mixed(palette::sky, 0.3f);
 /// How much wider a doorway is drawn on the minimap than it is.
 constexpr float kPlanDoorWidening = 1.6f;
-/// How thick the minimap draws the bar across a doorway, in the door mats' blue, brighter: a thin dash in the corner
-/// of the screen was not seen as a way through, and a newcomer found no route on the map.
-constexpr float kPlanDoorBar = 3.2f;
-constexpr Colour kPlanDoorColour = palette::sky.lighter(0.15f);
+/// The posts either side of a doorway on the minimap, square and broader than the wall, in the wall's cream.
+constexpr float kPlanPostBreadth = 1.3f;
+/// The rooms' floor on the minimap, which runs on through each doorway.
+constexpr Colour kPlanFloor = palette::ink.lighter(0.15f);
 /// How much thicker the minimap draws a wall than it stands.
 constexpr float kPlanWallThickening = 1.8f;
 /// A wardrobe to hide in, open at the front.
@@ -627,7 +626,7 @@ void addWallColliders(Object& walls, const Plan& plan) {
 /// The walls from above, for the minimap.
 void addPlan(Object& root, const Plan& plan, int number) {
     const MeshPtr mesh = kit::model(fmt::format("boxrace plan {}", number), [&plan](kit::Model& m) {
-        m.block({kFloorSize, 0.1f, kFloorSize}, palette::ink.lighter(0.15f), 0);
+        m.block({kFloorSize, 0.1f, kFloorSize}, kPlanFloor, 0);
         // Thicker than they stand, so that in the minimap's corner each wall and the gap in it read at a glance.
         const auto thickened = [](Vec2 size) {
             return size.x >= size.y ? Vec2(size.x, size.y * kPlanWallThickening)
@@ -637,18 +636,22 @@ void addPlan(Object& root, const Plan& plan, int number) {
             const Vec2 drawn = thickened({size.x, size.y});
             m.block({drawn.x, 0.2f, drawn.y}, palette::cream, 0).at(at.x, 0.1f, at.z);
         }
-        // A doorway, from that high a thin gap between the walls, is drawn wider, in the floor's colour over the
-        // walls' ends: plainly an opening. Across it lies a bar in the door mats' blue, as the mat lies in the room:
-        // a bare gap read as a wall not drawn, and the way through was not seen on the map.
+        // A doorway is a gap in the wall, drawn wider than it is, the rooms' floor running on through it, with a post
+        // broader than the wall at each side: plainly an opening, where a bar across it in the door mats' blue was read
+        // as a wall of another colour, and no newcomer could tell the walls from the ways through.
         for (const auto& [at, size] : plan.doors) {
             const bool isAlongX = size.x >= size.y;
             const Vec2 across = thickened({size.x, size.y});
-            const Vec2 gap = isAlongX ? Vec2(size.x + kPlanDoorWidening, across.y + 0.2f)
-                                      : Vec2(across.x + 0.2f, size.y + kPlanDoorWidening);
-            m.block({gap.x, 0.3f, gap.y}, palette::ink.lighter(0.15f), 0).at(at.x, 0.1f, at.z);
-            const Vec2 bar = isAlongX ? Vec2(size.x + kPlanDoorWidening, kPlanDoorBar)
-                                      : Vec2(kPlanDoorBar, size.y + kPlanDoorWidening);
-            m.block({bar.x, 0.4f, bar.y}, kPlanDoorColour, 0).at(at.x, 0.1f, at.z);
+            const float length = (isAlongX ? size.x : size.y) + kPlanDoorWidening;
+            const float thickness = isAlongX ? across.y : across.x;
+            const Vec2 gap = isAlongX ? Vec2(length, thickness + 0.2f) : Vec2(thickness + 0.2f, length);
+            m.block({gap.x, 0.3f, gap.y}, kPlanFloor, 0).at(at.x, 0.1f, at.z);
+            const float post = thickness * kPlanPostBreadth;
+            for (const float side : {-1.0f, 1.0f}) {
+                const float off = side * (length + post) / 2;
+                m.block({post, 0.4f, post}, palette::cream, 0)
+                    .at(at.x + (isAlongX ? off : 0), 0.1f, at.z + (isAlongX ? 0 : off));
+            }
         }
     });
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));

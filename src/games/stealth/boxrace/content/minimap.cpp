@@ -14,7 +14,7 @@ constexpr float kMiniMapInset = 16;
 /// Half of what the minimap shows across, in units: most of a level, so that the boxes far off are on it too.
 constexpr float kMiniMapReach = 30;
 /// The minimap's marks of the player and its view.
-constexpr float kPlayerDotSize = 44;
+constexpr float kPlayerArrowSize = 52;
 constexpr float kViewFanSize = 230;
 /// The key under the minimap, in the same frame's width: two short lines of two marks each, small, right under the
 /// frame, where beside it a second panel stood over the far rooms.
@@ -25,10 +25,10 @@ constexpr float kKeySwatch = 24;
 constexpr float kKeySpacing = 12;
 constexpr float kKeyTextSize = 26;
 
-/// The player's dot on the minimap, blue in a white ring: round, so that it says where, never which way.
-Colour playerDotAt(Vec2 uv) {
-    return kit::style::rimmedShape(palette::white, palette::sky.mixed(palette::blue, 0.6f),
-                                   0.5f - glm::distance(uv, Vec2(0.5f)), 0.12f, 0.02f);
+/// The player's arrow on the minimap, blue rimmed white, pointing the way that the view looks, along its fan: a round
+/// dot said where the player was and nothing of which it was, and a newcomer took the boss's or a box's mark for it.
+Colour playerArrowAt(Vec2 uv) {
+    return kit::style::arrowheadAt(uv, palette::white, palette::sky.mixed(palette::blue, 0.6f));
 }
 
 /// A round mark of the minimap, for its key.
@@ -36,10 +36,10 @@ Colour roundMarkAt(Vec2 uv, Colour colour) {
     return kit::style::rimmedShape(colour, colour, 0.5f - glm::distance(uv, Vec2(0.5f)), 0, 0.03f);
 }
 
-/// The green area's square, for the key.
-Colour squareMarkAt(Vec2 uv) {
+/// A square mark, for the key: the green area's, and a box's within a white rim, as each shows on the map.
+Colour squareMarkAt(Vec2 uv, Colour rim, Colour fill, float rimWidth) {
     const Vec2 off = glm::abs(uv - Vec2(0.5f));
-    return kit::style::rimmedShape(palette::grass, palette::grass, 0.42f - std::max(off.x, off.y), 0, 0.03f);
+    return kit::style::rimmedShape(rim, fill, 0.42f - std::max(off.x, off.y), rimWidth, 0.03f);
 }
 
 /// The view's fan on the minimap, from its middle up: as wide as the view, light enough that the walls under it still
@@ -63,15 +63,16 @@ Colour viewFanAt(Vec2 uv) {
     return palette::white.withAlpha(std::min(1.0f, std::max(kMost * edge * fade, side * lineFade)));
 }
 
-/// Under the minimap, what its marks are: the player's dot, the boss, the boxes and the green area. Two short lines on
-/// a dark strip, as wide as their words and no wider than the map, so that map and key read as one piece.
+/// Under the minimap, what its marks are: the player's arrow, the boss, the boxes and the green area. Two short lines
+/// on a dark strip, as wide as their words and no wider than the map, so that map and key read as one piece.
 Object& addMiniMapKey(ui::Parent hud) {
-    const Sprite you = kit::style::sharedPicture("boxrace you", 96, playerDotAt);
+    const Sprite you = kit::style::sharedPicture("boxrace you", 96, playerArrowAt);
     const Sprite boss =
-        kit::style::sharedPicture("boxrace key boss", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::coral); });
-    const Sprite box =
-        kit::style::sharedPicture("boxrace key box", 48, [](Vec2 uv) { return roundMarkAt(uv, palette::sun); });
-    const Sprite green = kit::style::sharedPicture("boxrace key green", 48, squareMarkAt);
+        kit::style::sharedPicture("boxrace key boss", 48, [](Vec2 uv) { return roundMarkAt(uv, kBossMapColour); });
+    const Sprite box = kit::style::sharedPicture(
+        "boxrace key box", 48, [](Vec2 uv) { return squareMarkAt(uv, palette::white, palette::pink, 0.1f); });
+    const Sprite green = kit::style::sharedPicture(
+        "boxrace key green", 48, [](Vec2 uv) { return squareMarkAt(uv, palette::grass, palette::grass, 0); });
     const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{{{"YOU", you}, {"BOSS", boss}},
                                                                               {{"BOXES", box}, {"GREEN AREA", green}}};
 
@@ -131,13 +132,13 @@ MiniMapCamera& addMiniMap(Object& root, ui::Parent hud, GameManager& game) {
         palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
     ui::picture(frame, picture, ui::fill(kMiniMapInset));
     minimap.key = addMiniMapKey(hud);
-    // Under the dot, the one wedge: the way that the view looks.
+    // Under the arrow, the one wedge: the way that the view looks.
     auto& fan = ui::box(frame, "View", ui::centre({}, {kViewFanSize, kViewFanSize}));
     ui::picture(fan, kit::style::sharedPicture("boxrace view", 96, viewFanAt), ui::fill());
     minimap.viewFan = fan.object();
     minimap.viewOf = game.cameraHandle->mainCamera;
-    auto& you = ui::box(frame, "You", ui::centre({}, {kPlayerDotSize, kPlayerDotSize}));
-    ui::picture(you, kit::style::sharedPicture("boxrace you", 96, playerDotAt), ui::fill());
+    auto& you = ui::box(frame, "You", ui::centre({}, {kPlayerArrowSize, kPlayerArrowSize}));
+    ui::picture(you, kit::style::sharedPicture("boxrace you", 96, playerArrowAt), ui::fill());
     minimap.playerDot = you.object();
     minimap.walker = *game.player;
 

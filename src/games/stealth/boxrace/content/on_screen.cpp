@@ -11,6 +11,8 @@ constexpr float kBossHalfWidth = 1.3f;
 /// The player's figure, ears and all, and half its width.
 constexpr float kPlayerTop = 2.8f;
 constexpr float kPlayerHalfWidth = 0.7f;
+/// Half a friend's width with the box held out before it, across the view.
+constexpr float kCarrierHalfWidth = 1.2f;
 /// The points round the boss's patch's taped edge.
 constexpr int kPatchEdgePoints = 36;
 
@@ -85,6 +87,19 @@ std::vector<Rect> boxesShow(const Ref<Camera>& camera) {
             seen.max = glm::max(seen.max, Vec2(point));
         }
         if (isBefore) shown.push_back(seen);
+    }
+    return shown;
+}
+
+std::vector<Rect> friendsCarrying(const Ref<Camera>& camera) {
+    std::vector<Rect> shown;
+    const LevelManager* level = LevelManager::instance.get();
+    if (!camera || !level) return shown;
+    for (const Ref<Bot>& bot : level->livingBots) {
+        if (!bot || !bot->isFull || !bot->carryPoint || !bot->object().isActiveInTree()) continue;
+        const Vec3 feet = bot->object().position();
+        const float top = bot->carryPoint->position().y - feet.y + kBoxSide;
+        for (const Rect& seen : figureOutline(*camera, feet, kCarrierHalfWidth, top)) shown.push_back(seen);
     }
     return shown;
 }

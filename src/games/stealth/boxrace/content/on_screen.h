@@ -36,4 +36,7 @@ std::vector<Vec3> patchEdge();
 /// Where on the screen the boxes that lie on the map show, each as the square round its corners.
 std::vector<Rect> boxesShow(const Ref<Camera>& camera);
 
+/// Where on the screen each friend carrying a box off shows, from its feet to the top of the box on its head.
+std::vector<Rect> friendsCarrying(const Ref<Camera>& camera);
+
 }  // namespace funfair::boxrace

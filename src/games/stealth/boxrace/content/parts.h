@@ -15,6 +15,8 @@ namespace funfair::boxrace {
 
 /// The side of a mystery box.
 inline constexpr float kBoxSide = 1.2f;
+/// How far a doorway's mat reaches across its wall, half on each side.
+inline constexpr float kDoorMatDepth = 3.2f;
 /// The side of the cube round a box within which a touch takes it: a little beyond the box, so that it is picked up
 /// before it is bumped into.
 inline constexpr float kBoxReach = 3.0f;
@@ -41,6 +43,8 @@ inline constexpr const char* kMiniMapLayer = "MiniMap";
 inline constexpr float kFigureScale = Bot::kBodyScale;
 /// The looks of a box: each is a colour, with an icon of its own. Never red, which is the boss's patch alone.
 inline const std::vector<Colour> kBoxLooks{palette::pink, palette::sky, palette::violet, palette::sun};
+/// The boss's mark on the minimap and in its key: a deep red, apart from the pink of a box's mark beside it.
+inline constexpr Colour kBossMapColour = palette::coral.darker(0.25f);
 
 /// The boss's middle, above its feet: what the HUD's guides point at.
 inline constexpr float kBossMiddle = 1.5f;
