@@ -11667,6 +11667,33 @@ TEST_F(HouseEscape, AWalkPastAFramesOrAPiecesEdgeSlidesRoundItAndOn) {
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// DROP says what it does over the first seconds that the key is held in a play, under its word and whole on the small
+// screen, and then no more: the word alone was pressed by one who did not know that it let the key go.
+TEST_F(HouseEscape, DropSaysItLaysTheKeyDownWhenTheKeyIsFirstHeld) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const ui::Label& note = *playScreen().dropNote;
+    EXPECT_FALSE(note.object().isActiveInTree());
+    player().equip(*house().mainKey);
+    play("wait 0.3");
+    ASSERT_TRUE(note.object().isActiveInTree());
+    EXPECT_EQ(note.text, "LAYS THE KEY DOWN");
+    const Rect drawn = note.object().get<ui::Box>()->screenRect();
+    const Rect word = playScreen().pickUpButton->text->object().get<ui::Box>()->screenRect();
+    const Rect screen{Vec2(0), funfair::Screen::size()};
+    EXPECT_TRUE(screen.contains(drawn.min) && screen.contains(drawn.max)) << "cut by the screen's edge";
+    EXPECT_LT(drawn.max.y, word.min.y + 1) << "not under DROP's word";
+    EXPECT_FALSE(drawn.overlaps(playScreen().pickUpButton->box().screenRect())) << "over DROP";
+    play(fmt::format("wait {}", PlayScreen::kDropNoteSeconds));
+    EXPECT_FALSE(note.object().isActiveInTree()) << "still there after its seconds";
+    player().dropItem();
+    play("wait 0.5");
+    player().equip(*house().mainKey);
+    play("wait 0.3");
+    EXPECT_FALSE(note.object().isActiveInTree()) << "said again at the second hold";
+}
+
 }  // namespace
 
 }  // namespace funfair::houseescape
