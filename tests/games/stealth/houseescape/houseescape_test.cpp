@@ -210,6 +210,17 @@ protected:
         return found;
     }
 
+    /// Opened, the stalker kept away, and every door but the way out open: a house to walk about in.
+    void openWithEveryDoorOpen() {
+        open();
+        game().agent->idleState->idleFor = 100000;
+        for (Door* door : all<Door>()) {
+            if (dynamic_cast<VictoryDoor*>(door)) continue;
+            door->resetState();
+            door->useBy(&player());
+        }
+        play("wait 0.8");
+    }
     /// The door nearest the round's start.
     static Door& doorNearestTheStart() {
         const Vec3 start = house().startSpot->position();
@@ -9470,6 +9481,8 @@ TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
         play("release 2; wait 0.1");
         const Vec3 gone = player().object().position() - Vec3(stand.x, start.y, stand.z);
         EXPECT_GT(std::abs(glm::dot(gone, along)), 0.6f) << "bearing " << bearing;
+        // Slid along it, and come up to it no further.
+        EXPECT_LT(glm::dot(gone, way), 0.9f - player().controller->radius() + 0.05f) << "bearing " << bearing;
         EXPECT_GE(std::ranges::count(journalNames("sound"), "bonk"), 1) << "bearing " << bearing;
         break;
     }
@@ -11250,14 +11263,7 @@ TEST_F(HouseEscape, LetGoTheStickIsHomeAndTheWalkStops) {
 // across the corner, its sides met the walls at a slant, and one who walked along the wall from the bedroom's door, or
 // along the other wall from the room, was wedged in the narrow angle between the wall and the chair.
 TEST_F(HouseEscape, WalkingAlongTheWallsPastTheArmchairComesIntoTheCorner) {
-    open();
-    game().agent->idleState->idleFor = 100000;
-    for (Door* door : all<Door>()) {
-        if (dynamic_cast<VictoryDoor*>(door)) continue;
-        door->resetState();
-        door->useBy(&player());
-    }
-    play("wait 0.8");
+    openWithEveryDoorOpen();
     const float floor = house().startSpot->position().y;
     // The corner, from the living room's columns and rows.
     const auto room = std::ranges::find(kRooms, std::string_view("living room"), &Room::name);
@@ -11524,18 +11530,11 @@ TEST_F(HouseEscape, ADoorShutFromItsDoorwayLeavesOneOnTheSideTheyFace) {
     EXPECT_GE(tried, 6);
 }
 
-// Walked past the edge of a door's frame, the toy box or a table, from either side and at a slant, so that the body
-// meets the edge with a little of its width, the player slides round it the way the walk leans and walks on; walked
-// square into a wall, they stop at it. They stuck on those edges, pressed against them as if held.
+// Walked past the edge of a door's frame, the toy box or a table, from either side, at a slant and with the stick
+// leaning, so that the body meets the edge with a little of its width, the player slides round it and walks on, where
+// one felt held there as if snagged; a walk square into a wall stops at it, as the test of that asks.
 TEST_F(HouseEscape, AWalkPastAFramesOrAPiecesEdgeSlidesRoundItAndOn) {
-    open();
-    game().agent->idleState->idleFor = 100000;
-    for (Door* door : all<Door>()) {
-        if (dynamic_cast<VictoryDoor*>(door)) continue;
-        door->resetState();
-        door->useBy(&player());
-    }
-    play("wait 0.8");
+    openWithEveryDoorOpen();
     const float floor = house().startSpot->position().y;
     const float radius = player().controller->radius();
     const QueryFilter solid = solidToTheEye();
@@ -11638,27 +11637,6 @@ TEST_F(HouseEscape, AWalkPastAFramesOrAPiecesEdgeSlidesRoundItAndOn) {
         }
     }
     EXPECT_GT(walks, 200) << walks << " walks";
-    // Square into the middle of a wall, the walk comes up to it and no further.
-    const Vec3 start = house().startSpot->position();
-    int walls = 0;
-    for (int bearing = 0; bearing < 360; bearing += 90) {
-        const float turn = glm::radians(static_cast<float>(bearing));
-        const Vec3 way(std::sin(turn), 0, std::cos(turn));
-        const auto wall = physics::raycast({start + Vec3(0, 1, 0), way}, 8, LayerMask{Layer()});
-        if (!wall || std::abs(glm::dot(wall->normal, -way)) < 0.99f) continue;
-        const Vec3 stand = wall->point - way * 1.5f;
-        player().object().setPosition({stand.x, floor, stand.z});
-        face(player().eyeCamera->position() + way);
-        play("wait 0.1; press 2 320 300");
-        for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
-        play("wait 1.5");
-        ++walls;
-        EXPECT_LT(glm::dot(maths::flat(player().object().position() - stand), way), 1.5f - radius + 0.05f)
-            << "bearing " << bearing;
-        EXPECT_TRUE(player().isBumping()) << "bearing " << bearing;
-        play("release 2; wait 0.05");
-    }
-    EXPECT_GE(walls, 1);
     EXPECT_TRUE(met.contains("Door") && met.contains("Toy") && met.contains("Table"))
         << fmt::format("{}", fmt::join(met, ", "));
     const std::size_t wrong = faults.size();
