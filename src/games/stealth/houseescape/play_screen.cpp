@@ -173,6 +173,7 @@ void PlayScreen::onFrame() {
     showRouteCard(*player);
     fadeCorners();
     placeHeldKey();
+    showDropNote(*player);
     peek->setActive(player->isInvincible);
     auto [line, edge] = steadied(threat());
     // At the way out with the key in hand, its button is the escape: nothing else is said over it, and no wardrobe is

@@ -48,6 +48,10 @@ public:
     /// or HIDE, or an action's button that goes as the dot leaves its door or wardrobe, leaves DROP under the finger.
     static constexpr Vec2 kDropAt{-120, -420};
     static constexpr float kDropScale = 0.7f;
+    /// Under DROP's word, the first time the key is held in a play, what a press does: the word alone was pressed by
+    /// one who did not know that it let the key go.
+    Ref<ui::Label> dropNote;
+    static constexpr float kDropNoteSeconds = 5;
     static constexpr float kShownUpSeconds = 4;
     /// How long the stalker's going is told to one who was not hidden from it.
     static constexpr float kGoneToldSeconds = 4;
@@ -467,6 +471,9 @@ private:
     /// Which side of the player the stalker stands.
     Side stalkerSide() const;
     void placeHeldKey();
+    /// Shows DROP's note over the first seconds that the key is held in this play, and only while DROP shows.
+    void showDropNote(const PlayerManager& player);
+    float dropNoteFor_ = 0;
     /// Places the line and moves it there, or has it give way where it would stand over the ring on the hidden
     /// stalker.
     void moveLine();

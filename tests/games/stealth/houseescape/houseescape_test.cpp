@@ -210,6 +210,17 @@ protected:
         return found;
     }
 
+    /// Opened, the stalker kept away, and every door but the way out open: a house to walk about in.
+    void openWithEveryDoorOpen() {
+        open();
+        game().agent->idleState->idleFor = 100000;
+        for (Door* door : all<Door>()) {
+            if (dynamic_cast<VictoryDoor*>(door)) continue;
+            door->resetState();
+            door->useBy(&player());
+        }
+        play("wait 0.8");
+    }
     /// The door nearest the round's start.
     static Door& doorNearestTheStart() {
         const Vec3 start = house().startSpot->position();
@@ -9470,6 +9481,8 @@ TEST_F(HouseEscape, WalkingSquareIntoAWallSlidesAlongItWithAKnock) {
         play("release 2; wait 0.1");
         const Vec3 gone = player().object().position() - Vec3(stand.x, start.y, stand.z);
         EXPECT_GT(std::abs(glm::dot(gone, along)), 0.6f) << "bearing " << bearing;
+        // Slid along it, and come up to it no further.
+        EXPECT_LT(glm::dot(gone, way), 0.9f - player().controller->radius() + 0.05f) << "bearing " << bearing;
         EXPECT_GE(std::ranges::count(journalNames("sound"), "bonk"), 1) << "bearing " << bearing;
         break;
     }
@@ -11250,14 +11263,7 @@ TEST_F(HouseEscape, LetGoTheStickIsHomeAndTheWalkStops) {
 // across the corner, its sides met the walls at a slant, and one who walked along the wall from the bedroom's door, or
 // along the other wall from the room, was wedged in the narrow angle between the wall and the chair.
 TEST_F(HouseEscape, WalkingAlongTheWallsPastTheArmchairComesIntoTheCorner) {
-    open();
-    game().agent->idleState->idleFor = 100000;
-    for (Door* door : all<Door>()) {
-        if (dynamic_cast<VictoryDoor*>(door)) continue;
-        door->resetState();
-        door->useBy(&player());
-    }
-    play("wait 0.8");
+    openWithEveryDoorOpen();
     const float floor = house().startSpot->position().y;
     // The corner, from the living room's columns and rows.
     const auto room = std::ranges::find(kRooms, std::string_view("living room"), &Room::name);
@@ -11522,6 +11528,148 @@ TEST_F(HouseEscape, ADoorShutFromItsDoorwayLeavesOneOnTheSideTheyFace) {
         }
     }
     EXPECT_GE(tried, 6);
+}
+
+// Walked past the edge of a door's frame, the toy box or a table, from either side, at a slant and with the stick
+// leaning, so that the body meets the edge with a little of its width, the player slides round it and walks on, where
+// one felt held there as if snagged; a walk square into a wall stops at it, as the test of that asks.
+TEST_F(HouseEscape, AWalkPastAFramesOrAPiecesEdgeSlidesRoundItAndOn) {
+    openWithEveryDoorOpen();
+    const float floor = house().startSpot->position().y;
+    const float radius = player().controller->radius();
+    const QueryFilter solid = solidToTheEye();
+    // An upright edge to walk past: where it stands, and the ways along which a walk grazes it, each with the side
+    // of it that the walk passes on.
+    struct Edge {
+        std::string what;
+        Vec3 at;
+        Vec3 along;
+        Vec3 out;
+    };
+    std::vector<Edge> edges;
+    for (Door* door : all<Door>()) {
+        if (dynamic_cast<VictoryDoor*>(door)) continue;
+        const Object& frame = door->object();
+        const Vec3 right = maths::normalised(maths::flat(frame.right()));
+        const Vec3 through = maths::normalised(maths::flat(frame.forward()));
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float end : {-1.0f, 1.0f}) {
+                const Vec3 at = frame.position() + right * side * 1.0f + through * end * (kDoorwayDepth / 2);
+                // Through the doorway past the post, either way.
+                for (const float way : {-1.0f, 1.0f})
+                    edges.push_back(
+                        {fmt::format("{} post {} {}", frame.name, side, end), at, through * way, -right * side});
+            }
+        }
+    }
+    std::vector<const Object*> pieces;
+    const std::function<void(const Object&)> gather = [&](const Object& here) {
+        for (const Ref<Object>& child : here.children()) {
+            if ((child->name == "Toy box" || child->name == "Table") && child->get<Collider>())
+                pieces.push_back(child.get());
+            gather(*child);
+        }
+    };
+    gather(house().object());
+    for (const Object* piece : pieces) {
+        const Bounds box = piece->get<Collider>()->bounds();
+        for (const float x : {0.0f, 1.0f}) {
+            for (const float z : {0.0f, 1.0f}) {
+                const Vec3 at(x > 0 ? box.max.x : box.min.x, floor, z > 0 ? box.max.z : box.min.z);
+                const Vec3 outX(x > 0 ? 1.0f : -1.0f, 0, 0), outZ(0, 0, z > 0 ? 1.0f : -1.0f);
+                for (const float way : {-1.0f, 1.0f}) {
+                    edges.push_back(
+                        {fmt::format("{} at ({:.1f}, {:.1f})", piece->name, at.x, at.z), at, outZ * way, outX});
+                    edges.push_back(
+                        {fmt::format("{} at ({:.1f}, {:.1f})", piece->name, at.x, at.z), at, outX * way, outZ});
+                }
+            }
+        }
+    }
+    int walks = 0;
+    std::vector<std::string> faults;
+    std::set<std::string> met;
+    for (const Edge& edge : edges) {
+        // Slanted in towards the edge's side, or away, by a little or more; meeting it with this much of the body.
+        for (const float slant : {0.0f, 15.0f, -15.0f, 30.0f, -30.0f, 45.0f}) {
+            for (const float overlap : {0.1f, 0.2f, 0.3f}) {
+                const Vec3 heading = glm::angleAxis(glm::radians(slant), Vec3(0, 1, 0)) * edge.along;
+                // The line the middle of the body walks, passing the edge this far out.
+                const Vec3 side = glm::dot(edge.out, Vec3(heading.z, 0, -heading.x)) >= 0
+                                      ? Vec3(heading.z, 0, -heading.x)
+                                      : -Vec3(heading.z, 0, -heading.x);
+                const Vec3 passing = edge.at + side * (radius - overlap);
+                const Vec3 from = passing - heading * 1.6f;
+                const Vec3 to = passing + heading * 1.6f;
+                const auto walkable = [&](Vec3 point) {
+                    const std::optional<Vec3> near = navigation::nearestPoint(Vec3(point.x, floor, point.z), 0.3f);
+                    return near && maths::flatDistance(*near, point) < 0.05f;
+                };
+                if (!walkable(from) || !walkable(to)) continue;
+                // Clear all the way for a body a little further out, so that only the edge is in the way.
+                const Vec3 clearFrom = from + side * (overlap + 0.05f);
+                bool isClear = true;
+                for (const float height : {0.3f, 1.0f}) {
+                    if (physics::sphereCast({Vec3(clearFrom.x, floor + height, clearFrom.z), heading}, radius - 0.1f,
+                                            3.2f, solid))
+                        isClear = false;
+                }
+                if (!isClear) continue;
+                // With the stick straight on, and leaning right with the view turned left of the walk.
+                for (const int aside : {0, 1}) {
+                    player().object().setPosition({from.x, floor, from.z});
+                    face(player().eyeCamera->position() +
+                         glm::angleAxis(glm::radians(-45.0f * static_cast<float>(aside)), Vec3(0, 1, 0)) * heading);
+                    play("wait 0.1; press 2 320 300");
+                    for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 {} {}", 320 + (y - 300) * aside, y));
+                    play("wait 1.6");
+                    const float gone = glm::dot(maths::flat(player().object().position() - from), heading);
+                    play("release 2; wait 0.05");
+                    ++walks;
+                    met.insert(edge.what.substr(0, edge.what.find(' ')));
+                    if (gone < 2.4f)
+                        faults.push_back(
+                            fmt::format("{} from ({:.2f}, {:.2f}) along ({:.2f}, {:.2f}), {} degrees, {} of the body: "
+                                        "went {:.2f}",
+                                        edge.what, from.x, from.z, heading.x, heading.z, slant, overlap, gone));
+                }
+            }
+        }
+    }
+    EXPECT_GT(walks, 200) << walks << " walks";
+    EXPECT_TRUE(met.contains("Door") && met.contains("Toy") && met.contains("Table"))
+        << fmt::format("{}", fmt::join(met, ", "));
+    const std::size_t wrong = faults.size();
+    faults.resize(std::min<std::size_t>(faults.size(), 30));
+    EXPECT_TRUE(faults.empty()) << wrong << " of " << walks << " walks stuck, the first:\n"
+                                << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// DROP says what it does over the first seconds that the key is held in a play, under its word and whole on the small
+// screen, and then no more: the word alone was pressed by one who did not know that it let the key go.
+TEST_F(HouseEscape, DropSaysItLaysTheKeyDownWhenTheKeyIsFirstHeld) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const ui::Label& note = *playScreen().dropNote;
+    EXPECT_FALSE(note.object().isActiveInTree());
+    player().equip(*house().mainKey);
+    play("wait 0.3");
+    ASSERT_TRUE(note.object().isActiveInTree());
+    EXPECT_EQ(note.text, "LAYS THE KEY DOWN");
+    const Rect drawn = note.object().get<ui::Box>()->screenRect();
+    const Rect word = playScreen().pickUpButton->text->object().get<ui::Box>()->screenRect();
+    const Rect screen{Vec2(0), funfair::Screen::size()};
+    EXPECT_TRUE(screen.contains(drawn.min) && screen.contains(drawn.max)) << "cut by the screen's edge";
+    EXPECT_LT(drawn.max.y, word.min.y + 1) << "not under DROP's word";
+    EXPECT_FALSE(drawn.overlaps(playScreen().pickUpButton->box().screenRect())) << "over DROP";
+    play(fmt::format("wait {}", PlayScreen::kDropNoteSeconds));
+    EXPECT_FALSE(note.object().isActiveInTree()) << "still there after its seconds";
+    player().dropItem();
+    play("wait 0.5");
+    player().equip(*house().mainKey);
+    play("wait 0.3");
+    EXPECT_FALSE(note.object().isActiveInTree()) << "said again at the second hold";
 }
 
 }  // namespace

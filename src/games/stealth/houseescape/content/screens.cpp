@@ -256,6 +256,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.interactButton = button("interact", "🚪", "OPEN");
     screen.hideButton = button("hide", "🙈", "HIDE");
     screen.pickUpButton = button("pickup", "✋", "PICK UP");
+    // Under DROP's word, raised small under the key's place, what it does; ended at the button's right edge, so that it
+    // stays whole inside the screen.
+    screen.dropNote =
+        kit::text(*screen.pickUpButton, "LAYS THE KEY DOWN", ui::bottom({-165, -110}, {540, 70}), 52, palette::sun);
+    screen.dropNote->style.align = ui::Align::End;
+    screen.dropNote->object().setActive(false);
     // The buttons let the stalker show through where it stands under them, over the whole of their round, seen through
     // the slats or in the open: what it does is what matters then. Their words stay whole, as what a press does must
     // still be read; and the way out of a wardrobe, while the line bids the player go, never gives way.
