@@ -2333,6 +2333,63 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
     EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
 }
 
+// Seen past the end of a wall that stands nearer, a door shows as a sliver beside it: the gold frame, round the leaf as
+// far as its own doorway lets it show, stood mostly over that nearer wall, round a door hardly to be seen. Stood off
+// every door on both sides, across the room from it and along its wall, and looking at it and past it: wherever the
+// frame shows, most rays through it meet the door or pass through its doorway.
+TEST_F(HouseEscape, TheDoorsFrameShowsOnlyRoundADoorMostlySeen) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    const PlayScreen& screen = playScreen();
+    const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
+    const float floor = house().startSpot->position().y;
+    int framed = 0;
+    for (Door* door : all<Door>()) {
+        for (const float sign : {-1.0f, 1.0f}) {
+            const Vec3 at = door->object().position();
+            const Vec3 back = door->object().forward() * sign;
+            const Vec3 across(back.z, 0, -back.x);
+            for (const float off : {0.8f, 1.3f, 2.0f, 3.0f}) {
+                for (const float aside : {-3.0f, -2.2f, -1.6f, -1.1f, 1.1f, 1.6f, 2.2f, 3.0f}) {
+                    const Vec3 stand = at + back * off + across * aside;
+                    const std::optional<Room> room = roomAt(stand), doorSide = roomAt(at + back * 1.5f);
+                    if (!room || !doorSide || room->name != doorSide->name) continue;
+                    player().object().setPosition({stand.x, floor, stand.z});
+                    for (float turn = -30; turn <= 30; turn += 10) {
+                        face(at + Vec3(0, 1.2f, 0));
+                        player().lookAngles.y += turn;
+                        play("wait 0.1");
+                        if (!screen.doorOutline->object().isActiveInTree()) continue;
+                        if (player().useShownFor.get() != static_cast<Usable*>(door)) continue;
+                        ++framed;
+                        const float near = kDoorwayDepth / 2 - 0.05f;
+                        const float eyeSide = door->object().toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
+                        const Rect inside = screen.doorOutline->screenRect().grown(-PlayScreen::kDoorOutlineGap - 4);
+                        int overOther = 0;
+                        for (int i = 0; i <= 8; ++i) {
+                            for (int j = 0; j <= 8; ++j) {
+                                const Vec2 point = inside.min + inside.size() * Vec2(i / 8.0f, j / 8.0f);
+                                const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
+                                if (hit && !hit->object().isWithin(door->object()) &&
+                                    door->object().toLocal(hit->point).z * eyeSide >= near)
+                                    ++overOther;
+                            }
+                        }
+                        EXPECT_LE(overOther, 81 / 2)
+                            << door->object().name << " side " << sign << " off " << off << " aside " << aside
+                            << " turned " << turn << ": the frame stands over what is before the door at " << overOther
+                            << " of 81";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(framed, 20);
+}
+
 // The gold frame stays round the doorway while the leaf swings, open or shut: round the swinging leaf it slid off the
 // doorway with it, over the wall. Come so near that the door runs past the top edge, it fills the view and shows no
 // frame, which ran along the top edge under the corner pieces and the guide box, a border round the screen.
