@@ -13,6 +13,33 @@
 #include "shell/root/shell_ui.h"
 
 namespace funfair::houseescape {
+namespace {
+
+/// Whether much of what shows in `drawn`, round `door` as seen, is something that stands before it: a wall nearer
+/// the eye whose end the door is glimpsed past, or furniture. What lies within its doorway, or beyond it, is the door.
+bool isMostlyHidden(const Door& door, const Rect& drawn, const Camera& eye, LayerMask sight) {
+    constexpr int kAcross = 6;
+    // Just in from the doorway's face on the eye's side, so that the face itself counts as the door's.
+    constexpr float kFaceDepth = 0.05f;
+    const Object& frame = door.object();
+    const float side = frame.toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
+    const float before = door.opening.max.z - kFaceDepth;
+    const QueryFilter solid = QueryFilter(sight).solidOnly();
+    int hidden = 0;
+    for (int i = 0; i <= kAcross; ++i) {
+        for (int j = 0; j <= kAcross; ++j) {
+            const Vec2 point = drawn.min + drawn.size() * (Vec2(i, j) / static_cast<float>(kAcross));
+            constexpr float kFarthest = 30;
+            const auto hit = physics::raycast(eye.screenPointToRay(point), kFarthest, solid);
+            if (hit && !hit->object().isWithin(frame) && frame.toLocal(hit->point).z * side >= before) ++hidden;
+        }
+    }
+    // A door framed is mostly seen: three fifths of it at least.
+    constexpr float kMostHidden = 0.4f;
+    return static_cast<float>(hidden) > kMostHidden * static_cast<float>((kAcross + 1) * (kAcross + 1));
+}
+
+}  // namespace
 
 bool PlayScreen::isOverAPlaque(const Rect& area) const {
     return std::ranges::any_of(plaquesInSight(), [&](const Rect& plaque) { return plaque.overlaps(area); });
@@ -257,6 +284,9 @@ void PlayScreen::placeDoorOutline() {
          std::abs(door->object().toLocal(player->object().position()).z) < door->opening.max.z + kInTheDoorway ||
          drawn->size().x * drawn->size().y > size.x * size.y * kDoorOutlineMostOfTheView))
         drawn.reset();
+    // A sliver of a door glimpsed past the end of a nearer wall is not the door one walks up to: framed, the gold
+    // stood mostly round that wall.
+    if (drawn && isMostlyHidden(*door, *drawn, *eye, sightLayers)) drawn.reset();
     doorOutline->object().setActive(drawn.has_value());
     if (!drawn) return;
     // Round the door as it is seen, inside the screen, where a door come near reaches past its edges.

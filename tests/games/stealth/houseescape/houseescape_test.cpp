@@ -544,6 +544,28 @@ protected:
     /// doorway's near face and meets the leaf's middle plane inside the doorway, where the box that stops walkers
     /// stands out past both faces with the knobs. At the height of what hangs in front of its head, a plaque or the
     /// EXIT board, the frame keeps under that sign: the leaf beside it is not asked after there.
+    /// Of 81 rays through the gold frame, a little in from its edges, how many meet something that stands before
+    /// `door`: the wall beside it, or a nearer wall or furniture, short of the doorway's face on the eye's side.
+    static int raysThroughTheFrameBeforeTheDoor(const Door& door) {
+        const Camera& eye = *player().eyeCamera->get<Camera>();
+        const PlayScreen& screen = playScreen();
+        const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
+        // The doorway's face on the eye's side, a little in from the wall's face.
+        const float near = kDoorwayDepth / 2 - 0.05f;
+        const float eyeSide = door.object().toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
+        const Rect inside = screen.doorOutline->screenRect().grown(-PlayScreen::kDoorOutlineGap - 4);
+        int before = 0;
+        for (int i = 0; i <= 8; ++i) {
+            for (int j = 0; j <= 8; ++j) {
+                const Vec2 point = inside.min + inside.size() * Vec2(i / 8.0f, j / 8.0f);
+                const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
+                if (hit && !hit->object().isWithin(door.object()) &&
+                    door.object().toLocal(hit->point).z * eyeSide >= near)
+                    ++before;
+            }
+        }
+        return before;
+    }
     static bool showsTheLeafAt(const Door& door, Vec2 point) {
         const Camera& eye = *player().eyeCamera->get<Camera>();
         const Object& frame = door.object();
@@ -2301,23 +2323,10 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
                         const auto met = physics::raycast(
                             {player().eyeCamera->position(), player().eyeCamera->forward()}, 10, player().reachLayers);
                         if (!met || !met->object().isWithin(door->object())) ++beside;
-                        // The doorway's face on the eye's side, a little in from the wall's face.
-                        const float near = kDoorwayDepth / 2 - 0.05f;
-                        const float eyeSide = door->object().toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
                         const Rect frame = screen.doorOutline->screenRect();
                         // A doorway seen from a slant is a slanted shape in the picture, and the frame square round
                         // it: a little of the wall shows in its corners, never more.
-                        const Rect inside = frame.grown(-PlayScreen::kDoorOutlineGap - 4);
-                        int overWall = 0;
-                        for (int i = 0; i <= 8; ++i) {
-                            for (int j = 0; j <= 8; ++j) {
-                                const Vec2 point = inside.min + inside.size() * Vec2(i / 8.0f, j / 8.0f);
-                                const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
-                                if (hit && !hit->object().isWithin(door->object()) &&
-                                    door->object().toLocal(hit->point).z * eyeSide >= near)
-                                    ++overWall;
-                            }
-                        }
+                        const int overWall = raysThroughTheFrameBeforeTheDoor(*door);
                         EXPECT_LE(overWall, 81 / 8)
                             << where << ": the frame stands over the wall beside the door at " << overWall << " of 81";
                         if (isOpened) continue;
@@ -2342,6 +2351,49 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
     }
     EXPECT_GT(framed, 40);
     EXPECT_GT(beside, 0) << "OPEN never showed with the dot beside the door";
+}
+
+// Seen past the end of a wall that stands nearer, a door shows as a sliver beside it: the gold frame, round the leaf as
+// far as its own doorway lets it show, stood mostly over that nearer wall, round a door hardly to be seen. Stood off
+// every door on both sides, across the room from it and along its wall, and looking at it and past it: wherever the
+// frame shows, most rays through it meet the door or pass through its doorway.
+TEST_F(HouseEscape, TheDoorsFrameShowsOnlyRoundADoorMostlySeen) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    const PlayScreen& screen = playScreen();
+    const float floor = house().startSpot->position().y;
+    int framed = 0;
+    for (Door* door : all<Door>()) {
+        for (const float sign : {-1.0f, 1.0f}) {
+            const Vec3 at = door->object().position();
+            const Vec3 back = door->object().forward() * sign;
+            const Vec3 across(back.z, 0, -back.x);
+            for (const float off : {0.8f, 1.3f, 2.0f, 3.0f}) {
+                for (const float aside : {-3.0f, -2.2f, -1.6f, -1.1f, 1.1f, 1.6f, 2.2f, 3.0f}) {
+                    const Vec3 stand = at + back * off + across * aside;
+                    const std::optional<Room> room = roomAt(stand), doorSide = roomAt(at + back * 1.5f);
+                    if (!room || !doorSide || room->name != doorSide->name) continue;
+                    player().object().setPosition({stand.x, floor, stand.z});
+                    for (float turn = -30; turn <= 30; turn += 10) {
+                        face(at + Vec3(0, 1.2f, 0));
+                        player().lookAngles.y += turn;
+                        play("wait 0.1");
+                        if (!screen.doorOutline->object().isActiveInTree()) continue;
+                        if (player().useShownFor.get() != static_cast<Usable*>(door)) continue;
+                        ++framed;
+                        const int overOther = raysThroughTheFrameBeforeTheDoor(*door);
+                        EXPECT_LE(overOther, 81 / 2)
+                            << door->object().name << " side " << sign << " off " << off << " aside " << aside
+                            << " turned " << turn << ": the frame stands over what is before the door at " << overOther
+                            << " of 81";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(framed, 20);
 }
 
 // The gold frame stays round the doorway while the leaf swings, open or shut: round the swinging leaf it slid off the
