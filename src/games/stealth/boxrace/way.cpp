@@ -93,6 +93,11 @@ std::optional<Vec3> WayTrail::nearestFreeBox(Vec3 from) const {
     return maths::flat(nearest->object().position());
 }
 
+bool WayTrail::isToTheGreenArea() const {
+    const GameManager* game = GameManager::instance.get();
+    return game && game->carriedCount > 0;
+}
+
 bool WayTrail::isTakenToBeSaid() const {
     return !takenBy.empty() && Time::sinceSceneLoad() - takenAt < kTakenSeconds;
 }
@@ -585,10 +590,17 @@ void WayTrail::onLateFrame() {
     if (!to) {
         forgetTheWay();
         laid.clear();
+        isShortOfThePatch = false;
         hide();
         return;
     }
     laid = keptWayOn(GameManager::instance->player->object().position(), *to);
+    const std::optional<Patch> seen = patch();
+    // Said as the walker comes near where the marks stop, not from rooms away.
+    constexpr float kSaidWithin = 4;
+    isShortOfThePatch =
+        seen && laid.size() >= 2 && maths::flatDistance(*to, seen->centre) < seen->radius + kPatchBerth &&
+        maths::flatDistance(laid.back(), *to) > 1 && navigation::Path{laid, true}.length() < kSaidWithin;
     lay(laid);
 }
 

@@ -35,6 +35,11 @@ public:
 
     /// The walk that the marks lie along, as laid on the last frame; empty while none shows.
     std::vector<Vec3> laid;
+    /// The way laid ends at the berth's edge short of its goal, which lies by the boss's patch or in it: the marks
+    /// stop there, and that is said, lest it read as a way that gave out.
+    bool isShortOfThePatch = false;
+    /// Whether the goal is the green area.
+    bool isToTheGreenArea() const;
 
     /// Where the walk ends, on the floor; none while no way is to be shown, or before the start and after the end.
     std::optional<Vec3> goal() const;

@@ -4627,6 +4627,52 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
     EXPECT_FALSE(game().isOver());
 }
 
+// The marks stop at the berth's edge short of a green area that lies by the boss's patch, which read as a way that gave
+// out: as the walker comes near where they stop, the way asks for a line over them that says why, and from rooms away
+// it does not.
+TEST_F(BoxRace, WhereTheWayStopsShortOfAGoalByThePatchALineSaysWhyAsTheWalkerComesNear) {
+    open(1);
+    sendBotsAway();
+    const WayTrail& trail = *WayTrail::instance;
+    const Vec3 box = level().currentMap->boxes.front()->object().position();
+    standThePlayerAt({box.x + 0.9f, 0, box.z});
+    ASSERT_EQ(game().carriedCount, 1);
+    Boss& boss = *level().currentBoss;
+    boss.state = BossState::Idle;
+    boss.waited = 0;
+    boss.idleFor = 1000;
+    const std::string said = "THE GREEN AREA IS BY THE RED: STEP IN, KEEP OFF THE RED";
+    int stoppedShort = 0;
+    for (const Vec3& side : {axis::right, axis::left, axis::forward, axis::back}) {
+        // The patch's edge a step past the green area.
+        standTheBossBy(kGreenAreaPoint + side * (bossPatchRadius() + 0.7f));
+        standThePlayerAt(kGreenAreaPoint + side * -20.0f);
+        if (!navigation::nearestPoint(maths::flat(game().player->object().position()), 1)) continue;
+        if (trail.laid.size() < 2 || maths::flatDistance(trail.laid.back(), kGreenAreaPoint) < 1) continue;
+        EXPECT_FALSE(trail.isShortOfThePatch) << "from rooms away";
+        // The line's words, which stand over the player unless it gives way to the boss beside it; the patch turns as
+        // the boss looks about, and may come over the green area.
+        const auto saysWhy = [&] {
+            for (const Ref<kit::ScreenTag>& tag :
+                 hud().object().getAllInChildren<kit::ScreenTag>(Search::IncludeInactive)) {
+                const std::string& words = tag->tag->object().get<ui::Label>()->text;
+                if (words == said || words == "THE GREEN AREA IS IN THE RED: WAIT TILL THE BOSS MOVES ON") return true;
+            }
+            return false;
+        };
+
+        // A step or two short of where the marks stop.
+        const std::vector<Vec3> way = trail.laid;
+        const Vec3 end = way.back();
+        const Vec3 before = end + maths::normalised(maths::flat(way[way.size() - 2] - end)) * 1.5f;
+        standThePlayerAt(before);
+        ++stoppedShort;
+        EXPECT_TRUE(trail.isShortOfThePatch);
+        EXPECT_TRUE(saysWhy());
+    }
+    EXPECT_GT(stoppedShort, 0);
+}
+
 // The way gives up looking through the other doorways only from within the berth round the boss's patch: a walker who
 // stands just outside it, where the walk round the patch would lead them in or stop them short, is still led through
 // another doorway clear of it.
