@@ -130,6 +130,19 @@ protected:
     /// The first wardrobe of the map in play, if it has one.
     static Ref<HidingPlace> firstWardrobe() { return level().currentMap->object().getInChildren<HidingPlace>(); }
 
+    /// The first level opened, its countdown run, the player alone with the boss and a box in hand, the boss waiting
+    /// where it woke.
+    void openWithABoxInHandBesideTheBoss() {
+        open(1);
+        sendBotsAway();
+        const Vec3 box = level().currentMap->boxes.front()->object().position();
+        standThePlayerAt({box.x + 0.9f, 0, box.z});
+        ASSERT_EQ(game().carriedCount, 1);
+        Boss& boss = *level().currentBoss;
+        boss.state = BossState::Idle;
+        boss.waited = 0;
+        boss.idleFor = 1000;
+    }
     /// Leaves the player alone on the map.
     static void sendBotsAway() {
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
@@ -4631,16 +4644,8 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
 // out: as the walker comes near where they stop, the way asks for a line over them that says why, and from rooms away
 // it does not.
 TEST_F(BoxRace, WhereTheWayStopsShortOfAGoalByThePatchALineSaysWhyAsTheWalkerComesNear) {
-    open(1);
-    sendBotsAway();
+    openWithABoxInHandBesideTheBoss();
     const WayTrail& trail = *WayTrail::instance;
-    const Vec3 box = level().currentMap->boxes.front()->object().position();
-    standThePlayerAt({box.x + 0.9f, 0, box.z});
-    ASSERT_EQ(game().carriedCount, 1);
-    Boss& boss = *level().currentBoss;
-    boss.state = BossState::Idle;
-    boss.waited = 0;
-    boss.idleFor = 1000;
     const std::string said = "THE GREEN AREA IS BY THE RED: STEP IN, KEEP OFF THE RED";
     int stoppedShort = 0;
     for (const Vec3& side : {axis::right, axis::left, axis::forward, axis::back}) {
@@ -4677,16 +4682,8 @@ TEST_F(BoxRace, WhereTheWayStopsShortOfAGoalByThePatchALineSaysWhyAsTheWalkerCom
 // stands just outside it, where the walk round the patch would lead them in or stop them short, is still led through
 // another doorway clear of it.
 TEST_F(BoxRace, JustOutsideTheBerthRoundTheBossPatchTheWayStillGoesThroughAnotherDoorway) {
-    open(1);
-    sendBotsAway();
+    openWithABoxInHandBesideTheBoss();
     const WayTrail& trail = *WayTrail::instance;
-    const Vec3 box = level().currentMap->boxes.front()->object().position();
-    standThePlayerAt({box.x + 0.9f, 0, box.z});
-    ASSERT_EQ(game().carriedCount, 1);
-    Boss& boss = *level().currentBoss;
-    boss.state = BossState::Idle;
-    boss.waited = 0;
-    boss.idleFor = 1000;
     const auto arrives = [](const std::vector<Vec3>& way) {
         return way.size() >= 2 && maths::flatDistance(way.back(), kGreenAreaPoint) < 0.5f;
     };
