@@ -49,9 +49,6 @@ constexpr float kLeastPush = 0.1f;
 /// How often along a leg the room on either side of it is measured.
 constexpr float kSideStep = 0.5f;
 
-/// The walk goes round the boss's patch this far outside its edge.
-constexpr float kPatchBerth = 1.5f;
-
 /// Whether the leg lies on the walkable floor all along, as far from walls as the walk keeps.
 bool liesOnTheFloor(Vec3 from, Vec3 to) {
     const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / kCheckStep)));
@@ -94,6 +91,11 @@ std::optional<Vec3> WayTrail::nearestFreeBox(Vec3 from) const {
     const Ref<MysteryBox> nearest = nearestBoxFrom(from);
     if (!nearest) return {};
     return maths::flat(nearest->object().position());
+}
+
+bool WayTrail::isToTheGreenArea() const {
+    const GameManager* game = GameManager::instance.get();
+    return game && game->carriedCount > 0;
 }
 
 bool WayTrail::isTakenToBeSaid() const {
@@ -379,13 +381,74 @@ std::vector<Vec3> WayTrail::roundThePatch(std::vector<Vec3> corners) const {
     return corners;
 }
 
+std::optional<Vec3> WayTrail::besideThePatch(Vec3 from, Vec3 to) const {
+    const std::optional<Patch> seen = patch();
+    if (!seen) return {};
+    const float reach = seen->radius + kPatchBerth;
+    if (maths::flatDistance(to, seen->centre) >= reach || maths::flatDistance(from, seen->centre) < reach) return {};
+    // On the berth's edge on the goal's side, or, where a wall or a piece of furniture stands there, the nearest place
+    // along the edge that lies on the floor.
+    const Vec3 out = maths::normalised(maths::flat(to) - seen->centre);
+    const float towards = glm::degrees(std::atan2(out.x, out.z));
+    for (float turn = 0; turn <= 90; turn += 7.5f) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 at = seen->centre + maths::yawDirection(towards + side * turn) * (reach + kOnTheFloor);
+            const std::optional<Vec3> floor = navigation::nearestPoint(at, 1);
+            if (floor && maths::flatDistance(*floor, at) < kOnTheFloor) return at;
+            if (turn == 0) break;
+        }
+    }
+    return {};
+}
+
+std::vector<Vec3> WayTrail::shortOfTheBerth(std::vector<Vec3> corners) const {
+    const std::optional<Patch> seen = patch();
+    if (!seen) return corners;
+    for (size_t leg = 0; leg + 1 < corners.size(); ++leg) {
+        const Vec3 from = maths::flat(corners[leg]), to = maths::flat(corners[leg + 1]);
+        const float guard = keptOff(*seen, corners, leg);
+        if (maths::flatDistanceToSegment(seen->centre, from, to) >= guard) continue;
+        const Vec3 along = to - from;
+        const float length = glm::length(along);
+        const Vec3 way = along / std::max(length, 1e-6f);
+        const float nearest = glm::dot(seen->centre - from, way);
+        const float offCentre = maths::flatDistance(from + way * nearest, seen->centre);
+        const float stop = nearest - std::sqrt(std::max(0.0f, guard * guard - offCentre * offCentre));
+        corners.resize(leg + 1);
+        if (stop > kOnTheFloor) corners.push_back(from + way * std::min(stop, length));
+        break;
+    }
+    return corners;
+}
+
 std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
-    std::vector<Vec3> corners = roundThePatch(walk(from, to));
+    std::vector<Vec3> corners = aroundThePatch(from, to);
+    // Whatever the way round, no mark lies within the berth: where none keeps clear, the walk stops short at its edge,
+    // along the walk itself, which keeps to the floor.
+    if (corners.size() >= 2 && keepsClearOfThePatch(corners)) return corners;
+    // The way round cut where it dips into the berth, as it comes aslant to the berth's edge beside the goal, or else
+    // the walk itself cut there: whichever comes nearer the goal.
+    const std::vector<Vec3> round = shortOfTheBerth(corners);
+    const std::optional<Vec3> beside = besideThePatch(from, to);
+    const std::vector<Vec3> straight = shortOfTheBerth(walk(from, beside ? *beside : to));
+    const auto isNearer = [&](const std::vector<Vec3>& one, const std::vector<Vec3>& other) {
+        return other.size() < 2 ||
+               (one.size() >= 2 && maths::flatDistance(one.back(), to) < maths::flatDistance(other.back(), to));
+    };
+    return isNearer(round, straight) ? round : straight;
+}
+
+std::vector<Vec3> WayTrail::aroundThePatch(Vec3 from, Vec3 to) const {
+    // A goal by the patch, or in it, is come to at the berth's edge beside it, by the walk there: the walk to the goal
+    // itself, cut short where it met the berth, cut across the walls that it turned round within it.
+    const std::optional<Vec3> beside = besideThePatch(from, to);
+    std::vector<Vec3> corners = roundThePatch(walk(from, beside ? *beside : to));
     const std::optional<Patch> seen = patch();
     const LevelManager* level = LevelManager::instance.get();
     // Stopped short of the patch, where it covers a doorway on the way or the boss stands in one, or led round it
     // within its berth, as through a doorway just behind the boss, the walk may still reach the goal through another
-    // doorway clear of it: each room has two ways out. Only while the goal lies clear of the patch.
+    // doorway clear of it: each room has two ways out. Only while the goal lies clear of the patch: by it, every walk
+    // ends at the berth's edge, and a look through every doorway on every frame took a frame past its budget.
     if (!seen || !level || !level->currentMap || corners.empty() ||
         maths::flatDistance(to, seen->centre) < seen->radius + kPatchBerth) {
         return corners;
@@ -393,7 +456,7 @@ std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
     const float reach = seen->radius + kPatchBerth;
     const auto keepsClear = [&](const std::vector<Vec3>& way) {
         for (size_t leg = 0; leg + 1 < way.size(); ++leg)
-            if (maths::flatDistanceToSegment(seen->centre, way[leg], way[leg + 1]) < reach) return false;
+            if (maths::flatDistanceToSegment(seen->centre, way[leg], way[leg + 1]) < reach - kOnTheFloor) return false;
         return true;
     };
     if (maths::flatDistance(corners.back(), to) < kOnTheFloor && keepsClear(corners)) return corners;
@@ -428,14 +491,117 @@ std::vector<Vec3> WayTrail::wayOn(Vec3 from, Vec3 to) const {
     return best.empty() ? corners : best;
 }
 
+float WayTrail::keptOff(const Patch& seen, const std::vector<Vec3>& way, size_t leg) {
+    const float reach = seen.radius + kPatchBerth;
+    const float start = maths::flatDistance(way.front(), seen.centre);
+    // From within the berth, the first leg may only lead on out of it, coming no nearer the patch than where it starts:
+    // a walker led to the berth's edge who stepped a hair in was led on to the patch's edge, and caught there.
+    if (leg == 0 && start < reach) return start - kOnTheFloor;
+    // The goal beside the patch is come to at the berth's edge, a hair within.
+    return reach - kOnTheFloor;
+}
+
+bool WayTrail::keepsClearOfThePatch(const std::vector<Vec3>& way) const {
+    const std::optional<Patch> seen = patch();
+    if (!seen) return true;
+    for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+        if (maths::flatDistanceToSegment(seen->centre, way[leg], way[leg + 1]) < keptOff(*seen, way, leg)) return false;
+    }
+    return true;
+}
+
+void WayTrail::keep(const std::vector<Vec3>& way, Vec3 to) {
+    kept_ = {.goal = to};
+    const LevelManager* level = LevelManager::instance.get();
+    if (!level || !level->currentMap) return;
+    // Crossed from a little off its line on the one side to a little off it on the other: a walker who stands in a
+    // doorway has passed it or not yet, and the way from there is the same either way.
+    constexpr float kOffTheLine = 0.3f;
+    for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+        const Vec3 from = maths::flat(way[leg]), next = maths::flat(way[leg + 1]);
+        std::vector<std::pair<float, KeptDoorway>> crossed;
+        for (const Ref<Door>& door : level->currentMap->doorways) {
+            const Ref<Object> frame = door ? door->object().parent() : Ref<Object>();
+            if (!frame) continue;
+            const Vec3 middle = maths::flat(frame->position());
+            const Vec3 through = maths::normalised(maths::flat(frame->forward()));
+            const float before = glm::dot(from - middle, through), after = glm::dot(next - middle, through);
+            if (before * after >= 0 || std::min(std::abs(before), std::abs(after)) < kOffTheLine) continue;
+            const float share = before / (before - after);
+            const Vec3 at = glm::mix(from, next, share);
+            if (std::abs(glm::dot(at - middle, glm::cross(axis::up, through))) > door->gapHalf) continue;
+            crossed.emplace_back(
+                share,
+                KeptDoorway{.middle = middle, .onward = after > 0 ? through : -through, .gapHalf = door->gapHalf});
+        }
+        std::ranges::sort(crossed, {}, &std::pair<float, KeptDoorway>::first);
+        for (auto& [share, door] : crossed) {
+            door.turn = kept_.turns.size();
+            kept_.turns.push_back(door.middle);
+            kept_.doorways.push_back(door);
+        }
+        if (!kept_.turns.empty()) kept_.turns.push_back(next);
+    }
+}
+
+std::vector<Vec3> WayTrail::keptWayOn(Vec3 from, Vec3 to) {
+    const Vec3 here = maths::flat(from);
+    if (maths::flatDistance(kept_.goal, to) > kOnTheFloor) kept_ = {};
+    // The doorways passed drop off the front of the way kept.
+    while (!kept_.doorways.empty()) {
+        const KeptDoorway& door = kept_.doorways.front();
+        const float past = glm::dot(here - door.middle, door.onward);
+        const float aside = std::abs(glm::dot(here - door.middle, glm::cross(axis::up, door.onward)));
+        if (past < 0.3f || aside > door.gapHalf + 1) break;
+        const size_t next = kept_.doorways.size() > 1 ? kept_.doorways[1].turn : kept_.turns.size();
+        kept_.turns.erase(kept_.turns.begin(), kept_.turns.begin() + static_cast<std::ptrdiff_t>(next));
+        kept_.doorways.erase(kept_.doorways.begin());
+        for (KeptDoorway& on : kept_.doorways) on.turn -= next;
+    }
+    const auto length = [](const std::vector<Vec3>& corners) { return navigation::Path{corners, true}.length(); };
+    std::vector<Vec3> way;
+    if (!kept_.doorways.empty()) {
+        way = walk(from, kept_.turns.front());
+        if (way.size() >= 2 && maths::flatDistance(way.back(), kept_.turns.front()) < kOnTheFloor) {
+            way.insert(way.end(), kept_.turns.begin() + 1, kept_.turns.end());
+        } else {
+            way.clear();
+        }
+        if (!keepsClearOfThePatch(way)) way.clear();
+    }
+    // Not much longer than the shortest walk on the floor, which no way is shorter than, it is kept without a look for
+    // the best: that look, through the other doorways where the way passes the patch, is the dearest on a frame.
+    if (!way.empty() && length(way) <= navigation::findPath(here, maths::flat(to)).length() * kLongerShare + kLongerBy)
+        return way;
+    std::vector<Vec3> best = wayOn(from, to);
+    // As near the goal as the best comes, and not much the longer.
+    if (!way.empty() && best.size() >= 2 &&
+        maths::flatDistance(way.back(), to) < maths::flatDistance(best.back(), to) + kOnTheFloor &&
+        length(way) <= length(best) * kLongerShare + kLongerBy) {
+        return way;
+    }
+    keep(best, to);
+    return best;
+}
+
 void WayTrail::onLateFrame() {
     aim();
     const std::optional<Vec3> to = goal();
     if (!to) {
+        forgetTheWay();
+        laid.clear();
+        isShortOfThePatch = false;
         hide();
         return;
     }
-    lay(wayOn(GameManager::instance->player->object().position(), *to));
+    laid = keptWayOn(GameManager::instance->player->object().position(), *to);
+    const std::optional<Patch> seen = patch();
+    // Said as the walker comes near where the marks stop, not from rooms away.
+    constexpr float kSaidWithin = 4;
+    isShortOfThePatch =
+        seen && laid.size() >= 2 && maths::flatDistance(*to, seen->centre) < seen->radius + kPatchBerth &&
+        maths::flatDistance(laid.back(), *to) > 1 && navigation::Path{laid, true}.length() < kSaidWithin;
+    lay(laid);
 }
 
 }  // namespace funfair::boxrace

@@ -33,6 +33,14 @@ public:
     /// Whether it is still to be said that a friend took the box that the way led to.
     bool isTakenToBeSaid() const;
 
+    /// The walk that the marks lie along, as laid on the last frame; empty while none shows.
+    std::vector<Vec3> laid;
+    /// The way laid ends at the berth's edge short of its goal, which lies by the boss's patch or in it: the marks
+    /// stop there, and that is said, lest it read as a way that gave out.
+    bool isShortOfThePatch = false;
+    /// Whether the goal is the green area.
+    bool isToTheGreenArea() const;
+
     /// Where the walk ends, on the floor; none while no way is to be shown, or before the start and after the end.
     std::optional<Vec3> goal() const;
     /// The box lying on the map that the shortest walk from `from` reaches, on the floor; none if none lies there.
@@ -48,10 +56,30 @@ public:
     /// left as it is. So from the opening too: the patch wakes as the countdown ends, and a walk begun through it would
     /// end in it.
     std::vector<Vec3> roundThePatch(std::vector<Vec3> corners) const;
-    /// The walk that the marks lay from `from` to `to`: round the patch, or, where that stops it short, as where the
-    /// patch covers a doorway on the way, or passes within its berth, the shortest walk through another doorway that
-    /// keeps clear of it, if any.
+    /// The walk from `from` to `to`: round the patch, or, where that stops it short, as where the patch covers a
+    /// doorway on the way, or passes within its berth, the shortest walk through another doorway that keeps clear of
+    /// it, if any. A goal within the berth is come to at the berth's edge beside it.
+    std::vector<Vec3> aroundThePatch(Vec3 from, Vec3 to) const;
+    /// The walk that the marks lay from `from` to `to`, round the patch: whatever the way round, it keeps out of the
+    /// berth round the patch, stopping short at its edge where it cannot.
     std::vector<Vec3> wayOn(Vec3 from, Vec3 to) const;
+    /// The walk cut where it would first come within the berth round the patch; from within it, where it would come
+    /// into the patch itself.
+    std::vector<Vec3> shortOfTheBerth(std::vector<Vec3> corners) const;
+    /// Where on the berth's edge round the boss's patch the way to a goal that lies within the berth ends, from a
+    /// walker outside it; none where the goal lies clear of it, or the walker within it.
+    std::optional<Vec3> besideThePatch(Vec3 from, Vec3 to) const;
+
+    /// The way laid from `from` to `to` on this frame: the one laid before, through the doorways it still has to pass,
+    /// while it still reaches the goal, keeps clear of the boss's patch and is not much longer than the best, which is
+    /// taken otherwise. Between two ways of about one length, the best flipped from one doorway to the other and back
+    /// as the walker went on along it.
+    std::vector<Vec3> keptWayOn(Vec3 from, Vec3 to);
+    /// The way kept may be this much longer than the best, and this many steps on top, before the best takes its place.
+    static constexpr float kLongerShare = 1.25f;
+    static constexpr float kLongerBy = 3;
+    /// Forgets the way laid, so that the next is the best from where the walker stands.
+    void forgetTheWay() { kept_ = {}; }
 
     /// The round patch on the floor where the boss sees, or will once the countdown ends.
     struct Patch {
@@ -60,6 +88,8 @@ public:
     };
     /// None without a boss on the map.
     std::optional<Patch> patch() const;
+    /// The walk goes round the boss's patch this far outside its edge, and no mark lies nearer.
+    static constexpr float kPatchBerth = 1.5f;
 
     /// The layers of the walls and furniture that bound the free floor; not the doors, which swing open.
     LayerMask standInTheWay = LayerMask::all();
@@ -96,6 +126,28 @@ private:
     mutable std::unordered_map<Asked, bool, AskedHash> walkable_;
     mutable std::vector<float> standing_;
     mutable const void* map_ = nullptr;
+
+    /// The way laid on the last frame, from the first doorway that it still has to pass, each doorway's middle a turn
+    /// of it, and where each doorway stands in it.
+    struct KeptDoorway {
+        size_t turn = 0;
+        Vec3 middle{0};
+        /// Across the doorway, towards the side that the way goes on to.
+        Vec3 onward{0};
+        float gapHalf = 0;
+    };
+    struct Kept {
+        Vec3 goal{0};
+        std::vector<Vec3> turns;
+        std::vector<KeptDoorway> doorways;
+    };
+    Kept kept_;
+    /// Keeps the way through `way` from its first doorway on, each doorway it passes through a turn of it.
+    void keep(const std::vector<Vec3>& way, Vec3 to);
+    /// Whether the way keeps clear of the berth round the boss's patch, but for where it starts within it.
+    bool keepsClearOfThePatch(const std::vector<Vec3>& way) const;
+    /// How far from the middle of the patch the leg `leg` of `way` keeps.
+    static float keptOff(const Patch& seen, const std::vector<Vec3>& way, size_t leg);
 
     /// Keeps the box that the way leads to, or takes the nearest once it is gone, noting a friend who took it.
     void aim();

@@ -131,6 +131,19 @@ protected:
     /// The first wardrobe of the map in play, if it has one.
     static Ref<HidingPlace> firstWardrobe() { return level().currentMap->object().getInChildren<HidingPlace>(); }
 
+    /// The first level opened, its countdown run, the player alone with the boss and a box in hand, the boss waiting
+    /// where it woke.
+    void openWithABoxInHandBesideTheBoss() {
+        open(1);
+        sendBotsAway();
+        const Vec3 box = level().currentMap->boxes.front()->object().position();
+        standThePlayerAt({box.x + 0.9f, 0, box.z});
+        ASSERT_EQ(game().carriedCount, 1);
+        Boss& boss = *level().currentBoss;
+        boss.state = BossState::Idle;
+        boss.waited = 0;
+        boss.idleFor = 1000;
+    }
     /// Leaves the player alone on the map.
     static void sendBotsAway() {
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
@@ -4916,20 +4929,50 @@ TEST_F(BoxRace, WithTheBossPatchOverADoorwayOnTheWayTheWayGoesThroughAnother) {
     EXPECT_FALSE(game().isOver());
 }
 
+// The marks stop at the berth's edge short of a green area that lies by the boss's patch, which read as a way that gave
+// out: as the walker comes near where they stop, the way asks for a line over them that says why, and from rooms away
+// it does not.
+TEST_F(BoxRace, WhereTheWayStopsShortOfAGoalByThePatchALineSaysWhyAsTheWalkerComesNear) {
+    openWithABoxInHandBesideTheBoss();
+    const WayTrail& trail = *WayTrail::instance;
+    const std::string said = "THE GREEN AREA IS BY THE RED: STEP IN, KEEP OFF THE RED";
+    int stoppedShort = 0;
+    for (const Vec3& side : {axis::right, axis::left, axis::forward, axis::back}) {
+        // The patch's edge a step past the green area.
+        standTheBossBy(kGreenAreaPoint + side * (bossPatchRadius() + 0.7f));
+        standThePlayerAt(kGreenAreaPoint + side * -20.0f);
+        if (!navigation::nearestPoint(maths::flat(game().player->object().position()), 1)) continue;
+        if (trail.laid.size() < 2 || maths::flatDistance(trail.laid.back(), kGreenAreaPoint) < 1) continue;
+        EXPECT_FALSE(trail.isShortOfThePatch) << "from rooms away";
+        // The line's words, which stand over the player unless it gives way to the boss beside it; the patch turns as
+        // the boss looks about, and may come over the green area.
+        const auto saysWhy = [&] {
+            for (const Ref<kit::ScreenTag>& tag :
+                 hud().object().getAllInChildren<kit::ScreenTag>(Search::IncludeInactive)) {
+                const std::string& words = tag->tag->object().get<ui::Label>()->text;
+                if (words == said || words == "THE GREEN AREA IS IN THE RED: WAIT TILL THE BOSS MOVES ON") return true;
+            }
+            return false;
+        };
+
+        // A step or two short of where the marks stop.
+        const std::vector<Vec3> way = trail.laid;
+        const Vec3 end = way.back();
+        const Vec3 before = end + maths::normalised(maths::flat(way[way.size() - 2] - end)) * 1.5f;
+        standThePlayerAt(before);
+        ++stoppedShort;
+        EXPECT_TRUE(trail.isShortOfThePatch);
+        EXPECT_TRUE(saysWhy());
+    }
+    EXPECT_GT(stoppedShort, 0);
+}
+
 // The way gives up looking through the other doorways only from within the berth round the boss's patch: a walker who
 // stands just outside it, where the walk round the patch would lead them in or stop them short, is still led through
 // another doorway clear of it.
 TEST_F(BoxRace, JustOutsideTheBerthRoundTheBossPatchTheWayStillGoesThroughAnotherDoorway) {
-    open(1);
-    sendBotsAway();
+    openWithABoxInHandBesideTheBoss();
     const WayTrail& trail = *WayTrail::instance;
-    const Vec3 box = level().currentMap->boxes.front()->object().position();
-    standThePlayerAt({box.x + 0.9f, 0, box.z});
-    ASSERT_EQ(game().carriedCount, 1);
-    Boss& boss = *level().currentBoss;
-    boss.state = BossState::Idle;
-    boss.waited = 0;
-    boss.idleFor = 1000;
     const auto arrives = [](const std::vector<Vec3>& way) {
         return way.size() >= 2 && maths::flatDistance(way.back(), kGreenAreaPoint) < 0.5f;
     };
@@ -5250,6 +5293,121 @@ TEST_P(BoxRaceOnEveryMap, TheWayKeepsClearOfTheFurnitureThatItPasses) {
     }
     EXPECT_GT(legs, 50);
 }
+
+// A newcomer who walked along the marks saw them flip from one doorway to another and back, and lead across the
+// boss's patch: from every box's place on every map, a box in hand, the player walked along the way laid on each frame
+// to the green area, past the boss asleep at its patch and past the boss on its rounds, sees the doorways ahead change
+// hardly ever but as they are passed, and no mark within the berth round the patch while they stand outside it.
+class BoxRaceWalkingTheWay : public BoxRace, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(BoxRaceWalkingTheWay, ItKeepsItsDoorwaysAndNoMarkLiesWithinTheBerthRoundThePatch) {
+    const auto [number, isAsleep] = GetParam();
+    open(number);
+    const std::vector<Doorway> doors = doorways();
+    // The doorways that the walk crosses, in order: a leg's ends stand on either side of one, off its line.
+    const auto doorwaysOn = [&](const std::vector<Vec3>& way) {
+        std::vector<size_t> crossed;
+        for (size_t leg = 0; leg + 1 < way.size(); ++leg) {
+            std::vector<std::pair<float, size_t>> onLeg;
+            for (size_t door = 0; door < doors.size(); ++door) {
+                const float before = glm::dot(maths::flat(way[leg]) - doors[door].middle, doors[door].through);
+                const float after = glm::dot(maths::flat(way[leg + 1]) - doors[door].middle, doors[door].through);
+                if (before * after >= 0 || std::min(std::abs(before), std::abs(after)) < 0.3f) continue;
+                const float share = before / (before - after);
+                const Vec3 at = maths::flat(glm::mix(way[leg], way[leg + 1], share));
+                if (std::abs(glm::dot(at - doors[door].middle, doors[door].along)) < 3) onLeg.emplace_back(share, door);
+            }
+            std::ranges::sort(onLeg);
+            for (const auto& [share, door] : onLeg) crossed.push_back(door);
+        }
+        return crossed;
+    };
+    constexpr float kStep = Player::kWalkSpeed / 50;
+    int changes = 0, walks = 0, marksSeen = 0;
+    {
+        sendBotsAway();
+        Player& player = *game().player;
+        Boss& boss = *level().currentBoss;
+        const WayTrail& trail = *WayTrail::instance;
+        // The patch sweeps over the walker as the boss goes its rounds: what the way does counts here, not the catch.
+        boss.sight->setEnabled(false);
+        const Vec3 bossAt = boss.object().position();
+        const Quat bossFacing = boss.object().rotation();
+        std::vector<Vec3> spots;
+        for (const Ref<MysteryBox>& box : level().currentMap->boxes)
+            spots.push_back(maths::flat(box->object().position()));
+        // The last box brought wins the level.
+        for (const Vec3& spot : spots) {
+            ASSERT_FALSE(game().isOver()) << "level " << number;
+            if (isAsleep) {
+                boss.object().setPosition(bossAt);
+                boss.object().setRotation(bossFacing);
+                boss.state = BossState::Idle;
+                boss.waited = 0;
+                boss.idleFor = 1000;
+            }
+            forgetTheWaysBox();
+            standThePlayerAt(spot);
+            if (game().carriedCount == 0) continue;
+            ++walks;
+            const std::string from = fmt::format("level {} from {}, {}{}", number, spot.x, spot.z,
+                                                 isAsleep ? ", the boss asleep" : ", the boss on its rounds");
+            std::vector<size_t> ahead = doorwaysOn(trail.laid);
+            for (int frame = 0; frame < 1500 && game().carriedCount > 0; ++frame) {
+                const Vec3 here = maths::flat(player.object().position());
+                const std::vector<Vec3> way = trail.laid;
+                const std::optional<WayTrail::Patch> patch = trail.patch();
+                ASSERT_TRUE(patch);
+                const float berth = patch->radius + WayTrail::kPatchBerth;
+                ASSERT_GE(way.size(), 2u) << from << " at " << here.x << ", " << here.z;
+                // A doorway passed drops off the front, and the way cut short at the berth's edge leaves off the
+                // doorways beyond; any other change is the way flipping.
+                const std::vector<size_t> now = doorwaysOn(way);
+                bool isKept = now.empty() || ahead.empty();
+                for (size_t passed = 0; passed < ahead.size() && !isKept; ++passed) {
+                    const size_t common = std::min(now.size(), ahead.size() - passed);
+                    isKept = std::equal(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(common),
+                                        ahead.begin() + static_cast<std::ptrdiff_t>(passed));
+                }
+                if (!isKept) ++changes;
+                ahead = now;
+                if (maths::flatDistance(here, patch->centre) >= berth) {
+                    for (const Ref<Object>& mark : trail.marks) {
+                        if (!mark->isActive()) continue;
+                        ++marksSeen;
+                        EXPECT_GE(maths::flatDistance(mark->position(), patch->centre), berth - 0.05f)
+                            << from << " at " << here.x << ", " << here.z;
+                    }
+                }
+                Vec3 next = way.back();
+                for (const Vec3& corner : way) {
+                    if (maths::flatDistance(corner, here) > kStep) {
+                        next = corner;
+                        break;
+                    }
+                }
+                // At the way's end, short of the green area where it lies by the patch.
+                if (maths::flatDistance(next, here) < kStep) break;
+                for (int step = 0; step < 2; ++step)
+                    player.characterController->move(glm::normalize(maths::flat(next - here)) * kStep);
+                if (isAsleep) {
+                    boss.object().setPosition(bossAt);
+                    boss.object().setRotation(bossFacing);
+                }
+                play("wait 0.02");
+            }
+            // Delivered, or stopped short, the box goes onto the green area for the next walk.
+            standThePlayerAt(kGreenAreaPoint);
+            if (game().isOver()) break;
+        }
+    }
+    EXPECT_GE(walks, 4) << "level " << number;
+    EXPECT_GT(marksSeen, 0);
+    // Asleep, the boss leaves the way nothing to change for; on its rounds, its patch may come over the way kept.
+    EXPECT_LE(changes, isAsleep ? 0 : walks / 4) << "level " << number << ", " << walks << " walks";
+}
+INSTANTIATE_TEST_SUITE_P(MapsAndBoss, BoxRaceWalkingTheWay,
+                         testing::Combine(testing::Values(1, 2, 3), testing::Bool()));
 
 // The tag stood at the height of the tallest look, high over the shorter boss's head: on every map, whichever look
 // its boss has, the tag stands just over the top of the head drawn, seen from round it.

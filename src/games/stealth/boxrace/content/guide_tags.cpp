@@ -144,11 +144,25 @@ kit::ScreenTag& Guides::addBoxTakenTag() const {
     kit::ScreenTag& taken = kit::screenTag(hud, camera, {}, "", tagKeepingClear(kBossTagSize, palette::sun));
     taken.where = [game = Ref<GameManager>(game), words = taken.tag]() -> std::optional<Vec3> {
         const WayTrail* way = WayTrail::instance.get();
-        if (!game || game->isOver() || !way || !way->isTakenToBeSaid() || !words) return {};
+        if (!game || game->isOver() || !way || !words) return {};
+        if (!way->isTakenToBeSaid() && !way->isShortOfThePatch) return {};
         ui::Label& line = *words->object().get<ui::Label>();
         const std::string who = strings::upper(way->takenBy);
-        const std::string said = way->goal() ? fmt::format("{} TOOK THAT BOX: THE WAY LEADS TO ANOTHER", who)
-                                             : fmt::format("{} TOOK THAT BOX", who);
+        // Or the way stops at the berth round the boss's patch, its goal lying by the red: a way that gave out.
+        std::string said = way->goal() ? fmt::format("{} TOOK THAT BOX: THE WAY LEADS TO ANOTHER", who)
+                                       : fmt::format("{} TOOK THAT BOX", who);
+        if (!way->isTakenToBeSaid()) {
+            const std::optional<WayTrail::Patch> patch = way->patch();
+            const std::optional<Vec3> goal = way->goal();
+            const bool isInTheRed = patch && goal && maths::flatDistance(*goal, patch->centre) < patch->radius;
+            if (way->isToTheGreenArea()) {
+                said = isInTheRed ? "THE GREEN AREA IS IN THE RED: WAIT TILL THE BOSS MOVES ON"
+                                  : "THE GREEN AREA IS BY THE RED: STEP IN, KEEP OFF THE RED";
+            } else {
+                said = isInTheRed ? "THAT BOX IS IN THE RED: WAIT TILL THE BOSS MOVES ON"
+                                  : "THAT BOX IS BY THE RED: STEP IN, KEEP OFF THE RED";
+            }
+        }
         if (line.text != said) {
             line.text = said;
             words->setSize(line.preferredSize());
