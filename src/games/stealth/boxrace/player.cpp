@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/player.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/doorway_funnel.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -184,37 +185,14 @@ void Player::walk() {
 }
 
 Vec3 Player::funnelled(Vec3 direction) const {
-    // Coming at the wall at least this much, in the cosine of the angle off straight through: a walk along a wall,
-    // or one that only grazes it, passes its doorways by.
-    constexpr float kThrough = 0.42f;
-    // How far inside the gap's side the walk is turned to, so that the body clears the round end of the wall.
-    constexpr float kInside = 0.35f;
     const std::optional<Stride> stride = strideOf(direction);
     if (!stride) return direction;
-    const auto& [map, pace, heading, at, breadth] = *stride;
-    std::optional<Vec3> aim;
-    float nearest = kFunnelDepth;
-    for (const Ref<Door>& door : map->doorways) {
-        if (door->gapHalf <= breadth) continue;
-        const Object& frame = door->object();
-        const Vec3 along = maths::normalised(maths::flat(frame.right()));
-        const Vec3 through = maths::normalised(maths::flat(frame.forward()));
-        const Vec3 apart = at - maths::flat(frame.position());
-        const float across = glm::dot(apart, through);
-        const float ahead = glm::dot(heading, through);
-        // Only coming up to the wall, not once on its line or beyond it.
-        if (std::abs(across) >= nearest || std::abs(ahead) < kThrough || across * ahead >= 0) continue;
-        // Where the walk as asked would cross the doorway's line, from its middle.
-        const float crossing = glm::dot(apart, along) + glm::dot(heading, along) * (-across / ahead);
-        const float free = door->gapHalf - breadth;
-        if (std::abs(crossing) <= free || std::abs(crossing) > door->gapHalf + kFunnelReach) continue;
-        nearest = std::abs(across);
-        aim = maths::flat(frame.position()) + along * std::copysign(free - kInside, crossing);
-    }
-    if (!aim) return direction;
-    // Towards the nearest point of the gap on the wall's line: gently from afar, and along the wall's face, sliding
-    // round the end of the wall and in, once at it.
-    return maths::normalised(*aim - at) * pace;
+    std::vector<engine::FunnelDoorway> doorways;
+    doorways.reserve(stride->map->doorways.size());
+    for (const Ref<Door>& door : stride->map->doorways)
+        doorways.push_back(engine::FunnelDoorway::ofFrame(door->object(), door->gapHalf));
+    return engine::funnelled(doorways, stride->at, direction, stride->breadth,
+                             {.reach = kFunnelReach, .depth = kFunnelDepth});
 }
 
 std::optional<Player::Stride> Player::strideOf(Vec3 direction) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/doorway_funnel.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/tween/motion.h"
@@ -201,7 +202,7 @@ void PlayerManager::move() {
                 sinceFootstep_ = kFootstepSeconds;
             }
         }
-        walk(direction_ * walkSpeed * dt);
+        walk(funnelled(direction_) * walkSpeed * dt);
     }
     if (!isTurningBlocked) {
         // A look up or down of the player's own takes the view on from where it stands, the tip towards what lies
@@ -465,6 +466,22 @@ void PlayerManager::interact() {
         pickUpControl->setActive(true);
         if (mayTake(*item)) equip(*item);
     }
+}
+
+Vec3 PlayerManager::funnelled(Vec3 way) const {
+    if (!manager_ || !manager_->houseScene || !controller) return way;
+    // The turn ends a little short of where the body would meet the wall's face.
+    constexpr float kOffTheFace = 0.1f;
+    const float breadth = controller->radius();
+    std::vector<engine::FunnelDoorway> doorways;
+    for (const Ref<Usable>& thing : manager_->houseScene->usables) {
+        // Shut ones too: the way out is walked up to shut, and the wall beside it stopped the one who held on at it.
+        const Ref<Door> door = thing->object().get<Door>();
+        if (!door) continue;
+        doorways.push_back(engine::FunnelDoorway::ofFrame(door->object(), door->opening.size().x / 2,
+                                                          door->opening.max.z + breadth + kOffTheFace));
+    }
+    return engine::funnelled(doorways, maths::flat(object().position()), way, breadth, kDoorwayFunnel);
 }
 
 std::optional<Vec3> PlayerManager::intoTheDoorway(Vec3 step) const {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/doorway_funnel.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -140,6 +141,11 @@ public:
     /// past it; none where no open doorway lies that way.
     std::optional<Vec3> intoTheDoorway(Vec3 step) const;
     static constexpr float kDoorwayPull = 2.2f;
+    /// A walk aimed at the wall just beside a doorway, met square, is turned in towards the gap as it comes: held on at
+    /// the wall a little off the gap's line, players stood stuck against it until they stepped aside and turned.
+    static constexpr DoorwayFunnel kDoorwayFunnel{.reach = 1.1f, .depth = 4, .inside = 0.15f};
+    /// The level walk `way` so turned in.
+    Vec3 funnelled(Vec3 way) const;
     /// How far off the doorway's own line a walk may head and still be going through it.
     static constexpr float kThroughTheDoorway = 70;
     /// From the middle of a wardrobe to the feet of one who may step into it, and how far off it they may look.

@@ -9584,6 +9584,82 @@ TEST_F(HouseEscape, WalkingAtAnOpenDoorwaySlidesAlongItsFrameIntoIt) {
     EXPECT_GT(tried, 60);
 }
 
+// Walked straight on at a doorway, a little off its line, so that the body meets the wall just beside the gap square,
+// the player is turned into the gap and comes through within a second or so, or up to the shut way out's leaf: held on
+// against the wall, they had to step aside and turn, with the stalker coming. A walk along the wall, or one that only
+// grazes it, passes the doorway by.
+TEST_F(HouseEscape, WalkingStraightAtTheWallJustBesideADoorwayTurnsIntoTheGap) {
+    open();
+    game().agent->idleState->idleFor = 1000;
+    const float floor = house().startSpot->position().y;
+    const float breadth = player().controller->radius();
+    int tried = 0, passedBy = 0;
+    std::string stuck;
+    for (Door* door : all<Door>()) {
+        const bool isExit = dynamic_cast<VictoryDoor*>(door) != nullptr;
+        const Object& frame = door->object();
+        const float gapHalf = (door->opening.max.x - door->opening.min.x) / 2;
+        const Vec3 along = maths::normalised(maths::flat(frame.right()));
+        for (const float front : {-1.0f, 1.0f}) {
+            const Vec3 through = maths::normalised(maths::flat(frame.forward())) * front;
+            for (const float side : {-1.0f, 1.0f}) {
+                // The body's edge past the gap's side by a little of it, by most of it, and by more than it.
+                for (const float aside : {0.3f, 0.6f, 0.9f, 1.2f}) {
+                    const Vec3 at = frame.position() - through * 2.5f + along * side * (gapHalf - breadth + aside);
+                    if (!navigation::nearestPoint(at, 0.1f)) continue;
+                    door->resetState();
+                    if (!isExit) door->useBy(&player());
+                    play("wait 0.7");
+                    player().object().setPosition({at.x, floor, at.z});
+                    face(player().eyeCamera->position() + through);
+                    play("wait 0.2");
+                    if (maths::flatDistance(player().object().position(), at) > 0.05f) continue;
+                    play("press 2 320 300");
+                    for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
+                    play("wait 1.3; release 2; wait 0.1");
+                    ++tried;
+                    const Vec3 apart = maths::flat(player().object().position() - frame.position());
+                    const bool isThrough = isExit ? std::abs(glm::dot(apart, along)) < gapHalf &&
+                                                        glm::dot(apart, through) > -kDoorwayDepth / 2 - breadth - 0.1f
+                                                  : glm::dot(apart, through) > 0.5f;
+                    if (!isThrough)
+                        stuck += fmt::format(
+                            " ({:.1f}, {:.1f}){} from its {} side, {} aside {}: held at ({:.2f}, "
+                            "{:.2f});",
+                            frame.position().x, frame.position().z, isExit ? " the way out" : "",
+                            front > 0 ? "back" : "front", side, aside, player().object().position().x,
+                            player().object().position().z);
+                }
+                // Along the wall, a little towards it, from beside the doorway: on past it, not into it.
+                const Vec3 at = frame.position() - through * 2.2f + along * side * (gapHalf + 1.5f);
+                if (isExit || !navigation::nearestPoint(at, 0.5f)) continue;
+                door->resetState();
+                door->useBy(&player());
+                play("wait 0.7");
+                player().object().setPosition({at.x, floor, at.z});
+                const Vec3 heading =
+                    glm::angleAxis(glm::radians(10.0f * side * front), Vec3(0, 1, 0)) * (-along * side);
+                face(player().eyeCamera->position() + heading);
+                play("wait 0.2");
+                if (maths::flatDistance(player().object().position(), at) > 0.05f) continue;
+                play("press 2 320 300");
+                for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
+                play("wait 0.8; release 2; wait 0.1");
+                const Vec3 apart = maths::flat(player().object().position() - frame.position());
+                ++passedBy;
+                EXPECT_LT(glm::dot(apart, through), 0) << fmt::format(
+                    "walking along the wall past the door at ({:.1f}, {:.1f}): went in to ({:.2f}, "
+                    "{:.2f})",
+                    frame.position().x, frame.position().z, player().object().position().x,
+                    player().object().position().z);
+            }
+        }
+    }
+    EXPECT_GT(tried, 30);
+    EXPECT_GT(passedBy, 4);
+    EXPECT_TRUE(stuck.empty()) << "stuck at" << stuck;
+}
+
 // Pushed with the stick into whatever stands ahead, furniture, a wall or a corner, from every room's middle and at
 // every heading, the view holds its heading: sliding along what is in the way moves the player, and never turns them.
 TEST_F(HouseEscape, PushingIntoFurnitureAndCornersNeverTurnsTheView) {
