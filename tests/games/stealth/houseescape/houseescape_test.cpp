@@ -11169,6 +11169,45 @@ TEST_F(HouseEscape, TheWinsCardShowsTheBalloonWon) {
     }
 }
 
+// A lesson is laid out whole from its first letter, the words still to come faint: typed onto an empty box, the
+// stalker's rule, cut off by the round's end, read as a clipped sentence, IT GETS WHO FACES IT OR COMES IN REAC. The
+// box and the words' extent stay as they are till the last letter.
+TEST_F(HouseEscape, ALessonShowsItsWholeSentenceFromItsFirstLetter) {
+    play(R"(device {"screen":[960,540]})");
+    open();
+    Stalker& stalker = *game().agent;
+    stalker.switchTo(*stalker.idleState);
+    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
+    const Narrator& box = *playScreen().narrator;
+    const ui::Label& words = *box.lineLabel;
+    const auto isLesson = [&] {
+        return box.isSpeaking() && box.script[box.lineIndex].text.starts_with("IT GETS WHO FACES IT");
+    };
+    for (int step = 0; step < 400 && !isLesson(); ++step) play("wait 0.02");
+    ASSERT_TRUE(isLesson());
+    ASSERT_LT(box.typed().size(), 4U) << "caught at its first letters";
+    const std::string& line = box.script[box.lineIndex].text;
+    const Rect firstPlate = box.object().get<ui::Box>()->screenRect();
+    const Rect firstWords = words.textRect();
+    const text::Block& first = words.block();
+    EXPECT_EQ(first.lines, 2) << "the sentence's second line not laid out yet";
+    // The typed letters in the label's colour, the rest faint but there.
+    const std::size_t glyphs = first.glyphs.size();
+    std::size_t faint = 0;
+    for (const text::Glyph& glyph : first.glyphs) faint += glyph.colour && glyph.colour->a < 0.5f;
+    EXPECT_GT(faint, glyphs / 2) << "the words to come not faint";
+    EXPECT_LT(faint, glyphs) << "the typed letters faint";
+    stalker.idleState->idleFor = 1000;
+    for (int step = 0; step < 100 && box.typed() != line; ++step) play("wait 0.1");
+    ASSERT_EQ(box.typed(), line);
+    EXPECT_EQ(words.text, line) << "typed out, the line is all in full colour";
+    EXPECT_EQ(words.block().glyphs.size(), glyphs);
+    const Rect lastPlate = box.object().get<ui::Box>()->screenRect();
+    EXPECT_NEAR(lastPlate.size().y, firstPlate.size().y, 0.5f) << "the box changed size as it was typed";
+    EXPECT_NEAR(words.textRect().size().x, firstWords.size().x, 1.0f) << "the words' extent changed as typed";
+    EXPECT_NEAR(words.textRect().size().y, firstWords.size().y, 1.0f) << "the words' extent changed as typed";
+}
+
 // The guide box's lesson speaks of "it" before it has been seen: from its first word the stalker's face and name stand
 // beside it, whole on the screen and clear of the box's words, so that it is known on sight and the sleeping cat is
 // not taken for it. It goes with the lesson.
@@ -11182,9 +11221,9 @@ TEST_F(HouseEscape, TheStalkersLessonShowsItsFaceFromItsFirstWord) {
     stalker.switchTo(*stalker.idleState);
     stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
     const Narrator& box = *playScreen().narrator;
-    for (int step = 0; step < 400 && !box.lineLabel->text.starts_with("IT"); ++step) play("wait 0.02");
-    ASSERT_TRUE(box.lineLabel->text.starts_with("IT")) << box.lineLabel->text;
-    ASSERT_LT(box.lineLabel->text.size(), 4U) << "caught at its first word";
+    for (int step = 0; step < 400 && !box.typed().starts_with("IT"); ++step) play("wait 0.02");
+    ASSERT_TRUE(box.typed().starts_with("IT")) << box.typed();
+    ASSERT_LT(box.typed().size(), 4U) << "caught at its first word";
     EXPECT_TRUE(face->isActiveInTree()) << "its first word shows its face";
     const auto labels = face->getAllInChildren<ui::Label>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<ui::Label>& label) {
