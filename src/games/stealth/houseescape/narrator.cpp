@@ -55,9 +55,9 @@ void Narrator::showTyped(const std::string& line) {
     constexpr float kRestStrength = 0.3f;
     const Colour& ink = lineLabel->colour;
     const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
-    lineLabel->text = fmt::format("{}<color=#{:02x}{:02x}{:02x}{:02x}>{}</color>", typed_, channel(ink.r),
-                                  channel(ink.g), channel(ink.b), channel(ink.a * kRestStrength),
-                                  std::string_view(line).substr(typed_.size()));
+    lineLabel->text =
+        fmt::format("{}<color=#{:02x}{:02x}{:02x}{:02x}>{}</color>", typed_, channel(ink.r), channel(ink.g),
+                    channel(ink.b), channel(ink.a * kRestStrength), std::string_view(line).substr(typed_.size()));
 }
 
 Routine Narrator::reveal() {
@@ -73,7 +73,8 @@ Routine Narrator::reveal() {
             if (!isSaid()) break;
             typed_ += line[at];
             // A letter of several bytes is typed whole, in one step.
-            const bool isLetterWhole = at + 1 == line.size() || (static_cast<unsigned char>(line[at + 1]) & 0xc0) != 0x80;
+            const bool isLetterWhole =
+                at + 1 == line.size() || (static_cast<unsigned char>(line[at + 1]) & 0xc0) != 0x80;
             if (!isLetterWhole) continue;
             showTyped(line);
             co_await seconds(kLetterSeconds);
