@@ -3713,6 +3713,37 @@ TEST_F(HouseEscape, TheKeyInHandStaysWholeAndLargeBesideAButton) {
     EXPECT_GE(beside, 20);
 }
 
+// The key in the hand stands on a plate of its own, round it as drawn wherever the hand has it, so that it reads as
+// held and not as a key lying on the floor or a lamp's foot under it; let go, the plate goes with the hand.
+TEST_F(HouseEscape, TheKeyInHandStandsOnAPlateOfItsOwn) {
+    open(1);
+    waitOutTheOpening();
+    game().agent->idleState->idleFor = 1000;
+    Key& key = *house().mainKey->object().get<Key>();
+    ASSERT_TRUE(key.heldPlate);
+    EXPECT_FALSE(key.heldPlate->isActiveInTree()) << "a plate under the key lying on the floor";
+    player().equip(key);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    int seen = 0;
+    for (int step = 0; step < 40 && !LevelLife::instance->isDecided(); ++step) {
+        play("pilot 0.25");
+        if (!player().heldItem || !key.shape->isActiveInTree()) continue;
+        ASSERT_TRUE(key.heldPlate->isActiveInTree()) << step;
+        const std::optional<Rect> plate = screenRectOf(*key.heldPlate, eye);
+        const std::optional<Rect> shape = screenRectOf(*key.shape, eye);
+        if (!plate || !shape) continue;
+        ++seen;
+        EXPECT_EQ(plate->grown(6).intersection(*shape), *shape) << "the key runs off its plate at " << step;
+        EXPECT_LT(plate->size().x, shape->size().x * 1.8f) << "the plate swamps the key at " << step;
+    }
+    EXPECT_GT(seen, 5);
+    if (player().heldItem) {
+        player().dropItem();
+        play("wait 0.1");
+        EXPECT_FALSE(key.heldPlate->isActiveInTree()) << "the plate left under the dropped key";
+    }
+}
+
 // At the key, the view tipped down towards it, a press on PICK UP that slides a little up turns into a look, as any
 // drag begun on a button does: the view goes up by that look alone. The tip was kept apart from the player's look and
 // let go once the look passed level, and the view swung up by all of it, some forty degrees, off the key.

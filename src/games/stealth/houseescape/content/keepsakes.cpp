@@ -70,6 +70,25 @@ void lightKey(Object& object, Key& key) {
          .castsShadow = false});
 }
 
+/// The plate that the key in the hand stands on, in the corner: the night's ink, edged in cream as the corner's badges
+/// are, so that the key reads as a thing held, apart from the room drawn under it.
+void holdOnAPlate(Object& object, Key& key) {
+    const MaterialPtr flat = makeMaterial({.blend = Blend::Alpha, .unlit = true, .doubleSided = true});
+    const MeshPtr rim = kit::model("Held key rim", [](kit::Model& m) {
+        m.disc(Vec2(1), palette::cream.withAlpha(0.85f), palette::cream.withAlpha(0.85f)).sides(40);
+    });
+    const MeshPtr plate = kit::model("Held key plate", [](kit::Model& m) {
+        m.disc(Vec2(0.93f), palette::ink.withAlpha(0.7f), palette::ink.withAlpha(0.55f)).sides(40);
+    });
+    key.heldPlate = object.addChild("HeldPlate");
+    key.heldPlate->add<MeshRenderer>({.mesh = rim, .material = flat, .castsShadow = false});
+    // A touch nearer the eye than its rim, so that it is drawn over it.
+    key.heldPlate->addChild("Plate", {.at = {0, 0, -0.002f}})
+        .add<MeshRenderer>({.mesh = plate, .material = flat, .castsShadow = false});
+    key.heldPlate->setLayerOfTree(Layer(kHandLayer));
+    key.heldPlate->setActive(false);
+}
+
 }  // namespace
 
 Item& addKey(Object& parent) {
@@ -88,6 +107,7 @@ Item& addKey(Object& parent) {
     key.heldTurn = {0, 20, 90};
     key.heldScale = Vec3(0.18f);
     key.heldLayer = Layer(kHandLayer);
+    holdOnAPlate(object, key);
     return key;
 }
 
