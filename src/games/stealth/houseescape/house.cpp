@@ -75,8 +75,8 @@ void Key::pickUp(PlayerManager& player) {
     sparkle->stop();
 }
 
-void Key::onLateFrame() {
-    // After the hand has set the key where it holds it: the plate stands square to the eye, round the key as drawn,
+void Key::placeHeldPlate() {
+    // Once the hand has set the key where it holds it: the plate stands square to the eye, round the key as drawn,
     // a little behind it, so that the key stays whole over it.
     const Ref<Camera> eye = Camera::main();
     if (!heldPlate || !heldPlate->isActive() || !isHeld() || !shape || !eye) return;
@@ -98,9 +98,9 @@ void Key::onLateFrame() {
         half = glm::max(half, glm::abs(Vec2(glm::dot(off, view.right()), glm::dot(off, view.up()))));
     }
     const float behind = std::max(0.04f, glm::length(drawn.size()) / 2);
-    // An oval hugging it with a margin of a fifth of its height: a round plate as wide as the key stood far below it,
-    // over the bottom edge.
-    const Vec2 radii = (half + Vec2(0.2f * half.y + 0.1f * half.x)) * (distance + behind) / distance;
+    // An oval hugging it with a margin of a fifth of its height, and of a fifth of its length at the ends, which the
+    // eye sees the larger for being nearer: a round plate as wide as the key stood far below it, over the bottom edge.
+    const Vec2 radii = (half + Vec2(0.2f * half.y) + Vec2(0.2f * half.x, 0)) * (distance + behind) / distance;
     heldPlate->setPosition(drawn.centre() + toKey / distance * behind);
     heldPlate->setRotation(view.rotation());
     heldPlate->setLocalScale(Vec3(radii, 1));

@@ -61,9 +61,8 @@ public:
     void initialize(GameManager& manager) override;
     void pickUp(PlayerManager& player) override;
     void drop(PlayerManager& player) override;
-
-private:
-    void onLateFrame() override;
+    /// Sets the plate round the key where the hand has just put it.
+    void placeHeldPlate();
 };
 
 /// Something in the house that answers the interaction ray.

@@ -3727,6 +3727,8 @@ TEST_F(HouseEscape, TheKeyInHandStandsOnAPlateOfItsOwn) {
     int seen = 0;
     for (int step = 0; step < 40 && !LevelLife::instance->isDecided(); ++step) {
         play("pilot 0.25");
+        // Won, the key is left in the lock, off the hand.
+        if (LevelLife::instance->isDecided()) break;
         if (!player().heldItem || !key.shape->isActiveInTree()) continue;
         ASSERT_TRUE(key.heldPlate->isActiveInTree()) << step;
         const std::optional<Rect> plate = screenRectOf(*key.heldPlate, eye);
