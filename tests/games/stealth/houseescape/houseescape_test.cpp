@@ -1830,6 +1830,29 @@ TEST_F(HouseEscape, EachRoundBeginsInANightOfItsOwnAndWithABalloonForEveryRoundE
     EXPECT_EQ(lights.nightOf(static_cast<int>(lights.nights.size()) + 1), 1U);
 }
 
+// A full bunch of balloons keeps out of every doorway and the walk through it: the later ones, tied further out along
+// the bedroom's walls, stood before the hall's door, and one who went for it walked into a balloon filling the view.
+TEST_F(HouseEscape, AFullBunchOfBalloonsKeepsOutOfTheDoorways) {
+    open(10);
+    const auto& tokens = game().object().getAllInChildren<RoundKeepsakes>().front()->tokens;
+    ASSERT_TRUE(std::ranges::all_of(tokens, [](const Ref<Object>& token) { return token->isActiveInTree(); }));
+    // The doorway and the last steps up to it, with the room a balloon takes: the fifth, 2.6 m off the hall's door,
+    // filled half the view of one stood before it.
+    constexpr float kDoorwaysReach = 2.75f;
+    int doors = 0;
+    for (const Ref<Usable>& thing : game().houseScene->usables) {
+        if (!thing->object().get<Door>()) continue;
+        ++doors;
+        const Vec3 doorway = maths::flat(thing->object().position());
+        for (const Ref<Object>& balloon : tokens) {
+            const float off = glm::distance(doorway, maths::flat(balloon->position()));
+            EXPECT_GE(off, kDoorwaysReach) << "balloon " << (&balloon - tokens.data()) << " " << off
+                                           << " m from the door " << thing->object().path();
+        }
+    }
+    EXPECT_GE(doors, 4);
+}
+
 // Past the balloons there are, the rounds escaped beyond them are counted over the bunch, where the room of round eight
 // looked as round seven's.
 TEST_F(HouseEscape, EveryRoundEscapedShowsPastTheLastBalloon) {
