@@ -2525,8 +2525,31 @@ TEST_F(HouseEscape, TheGuideBoxsLongLineWrapsAtItsFullSizeAndSpeaksAlone) {
         return box.isSpeaking() && words.text.starts_with("IT GETS WHO FACES IT") &&
                words.text == box.script[box.lineIndex].text;
     };
+    // From its first letter it is laid out whole, the words still to come faint: typed onto an empty box, the rule,
+    // cut off by the round's end, read as a clipped sentence, IT GETS WHO FACES IT OR COMES IN REAC. The box and the
+    // words' extent stay as they are till the last letter.
+    const auto isLesson = [&] {
+        return box.isSpeaking() && box.script[box.lineIndex].text.starts_with("IT GETS WHO FACES IT");
+    };
+    for (int step = 0; step < 400 && !isLesson(); ++step) play("wait 0.02");
+    ASSERT_TRUE(isLesson());
+    ASSERT_LT(box.typed().size(), 4U) << "caught at its first letters";
+    const Rect firstPlate = box.object().get<ui::Box>()->screenRect();
+    const Rect firstWords = words.textRect();
+    EXPECT_EQ(words.block().lines, 2) << "the sentence's second line not laid out yet";
+    const std::size_t glyphs = words.block().glyphs.size();
+    const std::size_t faint = std::ranges::count_if(
+        words.block().glyphs, [](const text::Glyph& glyph) { return glyph.colour && glyph.colour->a < 0.5f; });
+    EXPECT_GT(faint, glyphs / 2) << "the words to come not faint";
+    EXPECT_LT(faint, glyphs) << "the typed letters faint";
     for (int step = 0; step < 100 && !isWhole(); ++step) play("wait 0.1");
     ASSERT_TRUE(isWhole());
+    EXPECT_EQ(box.typed(), words.text) << "typed out, the line is all in full colour";
+    EXPECT_EQ(words.block().glyphs.size(), glyphs);
+    EXPECT_NEAR(box.object().get<ui::Box>()->screenRect().size().y, firstPlate.size().y, 0.5f)
+        << "the box changed size as it was typed";
+    EXPECT_NEAR(words.textRect().size().x, firstWords.size().x, 1.0f) << "the words' extent changed as typed";
+    EXPECT_NEAR(words.textRect().size().y, firstWords.size().y, 1.0f) << "the words' extent changed as typed";
     stalker.idleState->idleFor = 1000;
     play("wait 0.1");
     const text::Block& set = words.block();
@@ -11223,45 +11246,6 @@ TEST_F(HouseEscape, TheWinsCardShowsTheBalloonWon) {
         EXPECT_FALSE(screen.cardKey->parent()->get<ui::Box>()->screenRect().overlaps(
             screen.balloonWon->get<ui::Box>()->screenRect()));
     }
-}
-
-// A lesson is laid out whole from its first letter, the words still to come faint: typed onto an empty box, the
-// stalker's rule, cut off by the round's end, read as a clipped sentence, IT GETS WHO FACES IT OR COMES IN REAC. The
-// box and the words' extent stay as they are till the last letter.
-TEST_F(HouseEscape, ALessonShowsItsWholeSentenceFromItsFirstLetter) {
-    play(R"(device {"screen":[960,540]})");
-    open();
-    Stalker& stalker = *game().agent;
-    stalker.switchTo(*stalker.idleState);
-    stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
-    const Narrator& box = *playScreen().narrator;
-    const ui::Label& words = *box.lineLabel;
-    const auto isLesson = [&] {
-        return box.isSpeaking() && box.script[box.lineIndex].text.starts_with("IT GETS WHO FACES IT");
-    };
-    for (int step = 0; step < 400 && !isLesson(); ++step) play("wait 0.02");
-    ASSERT_TRUE(isLesson());
-    ASSERT_LT(box.typed().size(), 4U) << "caught at its first letters";
-    const std::string& line = box.script[box.lineIndex].text;
-    const Rect firstPlate = box.object().get<ui::Box>()->screenRect();
-    const Rect firstWords = words.textRect();
-    const text::Block& first = words.block();
-    EXPECT_EQ(first.lines, 2) << "the sentence's second line not laid out yet";
-    // The typed letters in the label's colour, the rest faint but there.
-    const std::size_t glyphs = first.glyphs.size();
-    std::size_t faint = 0;
-    for (const text::Glyph& glyph : first.glyphs) faint += glyph.colour && glyph.colour->a < 0.5f;
-    EXPECT_GT(faint, glyphs / 2) << "the words to come not faint";
-    EXPECT_LT(faint, glyphs) << "the typed letters faint";
-    stalker.idleState->idleFor = 1000;
-    for (int step = 0; step < 100 && box.typed() != line; ++step) play("wait 0.1");
-    ASSERT_EQ(box.typed(), line);
-    EXPECT_EQ(words.text, line) << "typed out, the line is all in full colour";
-    EXPECT_EQ(words.block().glyphs.size(), glyphs);
-    const Rect lastPlate = box.object().get<ui::Box>()->screenRect();
-    EXPECT_NEAR(lastPlate.size().y, firstPlate.size().y, 0.5f) << "the box changed size as it was typed";
-    EXPECT_NEAR(words.textRect().size().x, firstWords.size().x, 1.0f) << "the words' extent changed as typed";
-    EXPECT_NEAR(words.textRect().size().y, firstWords.size().y, 1.0f) << "the words' extent changed as typed";
 }
 
 // The guide box's lesson speaks of "it" before it has been seen: from its first word the stalker's face and name stand
