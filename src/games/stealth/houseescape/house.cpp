@@ -56,6 +56,10 @@ void Key::initialize(GameManager& manager) {
     Item::initialize(manager);
     if (shape) shape->setLocalPose(lying);
     if (halo) halo->setActive(true);
+    if (heldPlate) {
+        heldPlate->setActive(false);
+        heldPlate->setParent(object());
+    }
     sparkle->play();
 }
 
@@ -63,7 +67,43 @@ void Key::pickUp(PlayerManager& player) {
     Item::pickUp(player);
     if (shape) shape->setLocalPose({});
     if (halo) halo->setActive(false);
+    // Beside it in the hand rather than on it, so that what measures the key in the hand measures the key.
+    if (heldPlate) {
+        heldPlate->setParent(object().parent());
+        heldPlate->setActive(true);
+    }
     sparkle->stop();
+}
+
+void Key::placeHeldPlate() {
+    // Once the hand has set the key where it holds it: the plate stands square to the eye, round the key as drawn,
+    // a little behind it, so that the key stays whole over it.
+    const Ref<Camera> eye = Camera::main();
+    if (!heldPlate || !heldPlate->isActive() || !isHeld() || !shape || !eye) return;
+    Bounds drawn;
+    for (const Ref<MeshRenderer>& part : shape->getAllInChildren<MeshRenderer>()) drawn.include(part->bounds());
+    if (drawn.min.x > drawn.max.x) return;
+    // Behind it along the line from the eye, so that it stays round the key as drawn, and the larger for being
+    // further off.
+    const Transform& view = eye->object();
+    const Vec3 toKey = drawn.centre() - view.position();
+    const float distance = glm::length(toKey);
+    if (distance <= 0) return;
+    // Its half width and height across the view, the key lying along it.
+    Vec2 half(0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at((corner & 1) ? drawn.max.x : drawn.min.x, (corner & 2) ? drawn.max.y : drawn.min.y,
+                      (corner & 4) ? drawn.max.z : drawn.min.z);
+        const Vec3 off = at - drawn.centre();
+        half = glm::max(half, glm::abs(Vec2(glm::dot(off, view.right()), glm::dot(off, view.up()))));
+    }
+    const float behind = std::max(0.04f, glm::length(drawn.size()) / 2);
+    // An oval hugging it with a margin of a fifth of its height, and of a fifth of its length at the ends, which the
+    // eye sees the larger for being nearer: a round plate as wide as the key stood far below it, over the bottom edge.
+    const Vec2 radii = (half + Vec2(0.2f * half.y) + Vec2(0.2f * half.x, 0)) * (distance + behind) / distance;
+    heldPlate->setPosition(drawn.centre() + toKey / distance * behind);
+    heldPlate->setRotation(view.rotation());
+    heldPlate->setLocalScale(Vec3(radii, 1));
 }
 
 void Key::drop(PlayerManager& player) {
@@ -76,6 +116,10 @@ void Key::drop(PlayerManager& player) {
     body->setAngularVelocity(Vec3(0));
     if (shape) shape->setLocalPose(lying);
     if (halo) halo->setActive(true);
+    if (heldPlate) {
+        heldPlate->setActive(false);
+        heldPlate->setParent(object());
+    }
     sparkle->play();
 }
 

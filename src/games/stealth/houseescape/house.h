@@ -53,11 +53,16 @@ public:
     Ref<Object> halo;
     /// Its shape, which lies flat on the floor, ring and teeth up to the eye, and stands in the hand.
     Ref<Object> shape;
+    /// A dark round plate with a light rim behind it while it is in the hand, facing the eye: held bare in the corner,
+    /// it read as a key lying on the floor or on the furniture under it.
+    Ref<Object> heldPlate;
     Pose lying;
 
     void initialize(GameManager& manager) override;
     void pickUp(PlayerManager& player) override;
     void drop(PlayerManager& player) override;
+    /// Sets the plate round the key where the hand has just put it.
+    void placeHeldPlate();
 };
 
 /// Something in the house that answers the interaction ray.

@@ -1,6 +1,7 @@
 #include "games/stealth/houseescape/narrator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace funfair::houseescape {
@@ -45,20 +46,44 @@ void Narrator::fit(const std::string& text) {
     plate->setAnchoredPosition(plateAt_ - Vec2(0, grownBy_ / 2));
 }
 
+void Narrator::showTyped(const std::string& line) {
+    if (typed_.size() >= line.size()) {
+        lineLabel->text = typed_;
+        return;
+    }
+    // The rest in the label's own colour, faint: a third of its strength still reads as words to come, not as words.
+    constexpr float kRestStrength = 0.3f;
+    const Colour& ink = lineLabel->colour;
+    const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+    lineLabel->text =
+        fmt::format("{}<color=#{:02x}{:02x}{:02x}{:02x}>{}</color>", typed_, channel(ink.r), channel(ink.g),
+                    channel(ink.b), channel(ink.a * kRestStrength), std::string_view(line).substr(typed_.size()));
+}
+
 Routine Narrator::reveal() {
     // Each line is typed and stays a while; one that stops being timely meanwhile goes at once.
     for (; lineIndex < std::ssize(script); ++lineIndex) {
         const auto isSaid = [this] { return script[lineIndex].isSaid(); };
         if (!isSaid()) continue;
-        fit(script[lineIndex].text);
-        lineLabel->text.clear();
-        for (const char letter : script[lineIndex].text) {
+        const std::string& line = script[lineIndex].text;
+        fit(line);
+        typed_.clear();
+        showTyped(line);
+        for (std::size_t at = 0; at < line.size(); ++at) {
             if (!isSaid()) break;
-            lineLabel->text += letter;
+            typed_ += line[at];
+            // A letter of several bytes is typed whole, in one step.
+            const bool isLetterWhole =
+                at + 1 == line.size() || (static_cast<unsigned char>(line[at + 1]) & 0xc0) != 0x80;
+            if (!isLetterWhole) continue;
+            showTyped(line);
             co_await seconds(kLetterSeconds);
         }
         for (float waited = 0; waited < kLinePause && isSaid(); waited += Time::delta()) co_await nextFrame();
-        if (!isSaid()) lineLabel->text.clear();
+        if (!isSaid()) {
+            typed_.clear();
+            lineLabel->text.clear();
+        }
     }
     object().setActive(false);
 }

@@ -42,16 +42,23 @@ public:
     bool isSpeaking() const;
     /// How far the box has grown down for the line it says.
     float grownBy() const { return grownBy_; }
+    /// The words typed so far: the label holds the whole line from its first letter, the rest of it faint, so that
+    /// the box is read whole and where the line ends is seen while it is typed.
+    const std::string& typed() const { return typed_; }
 
 private:
     Routine reveal();
     /// Grows the box to hold `text` whole at the line's full size.
     void fit(const std::string& text);
+    /// Sets the label to the typed words in full colour and the rest of `line` faint after them, laid out as the
+    /// whole line is.
+    void showTyped(const std::string& line);
 
     RoutineSlot revealing_;
     std::optional<Vec2> plateSize_;
     Vec2 plateAt_{0};
     float grownBy_ = 0;
+    std::string typed_;
 };
 
 }  // namespace funfair::houseescape

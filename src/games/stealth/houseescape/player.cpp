@@ -150,6 +150,7 @@ void PlayerManager::onLateFrame() {
     handShift_ = maths::moveTowards(handShift_, pose.shift, kHandMoveSpeed * Time::delta());
     handScale_ = maths::moveTowards(handScale_, pose.scale, kHandScaleSpeed * Time::delta());
     hold(handShift_, handScale_);
+    if (const Ref<Key> key = held.get<Key>()) key->placeHeldPlate();
 }
 
 bool PlayerManager::isInTheWay(const Object& held, std::optional<float> marksAround) const {

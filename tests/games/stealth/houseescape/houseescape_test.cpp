@@ -1863,6 +1863,29 @@ TEST_F(HouseEscape, EachRoundBeginsInANightOfItsOwnAndWithABalloonForEveryRoundE
     EXPECT_EQ(lights.nightOf(static_cast<int>(lights.nights.size()) + 1), 1U);
 }
 
+// A full bunch of balloons keeps out of every doorway and the walk through it: the later ones, tied further out along
+// the bedroom's walls, stood before the hall's door, and one who went for it walked into a balloon filling the view.
+TEST_F(HouseEscape, AFullBunchOfBalloonsKeepsOutOfTheDoorways) {
+    open(10);
+    const auto& tokens = game().object().getAllInChildren<RoundKeepsakes>().front()->tokens;
+    ASSERT_TRUE(std::ranges::all_of(tokens, [](const Ref<Object>& token) { return token->isActiveInTree(); }));
+    // The doorway and the last steps up to it, with the room a balloon takes: the fifth, 2.6 m off the hall's door,
+    // filled half the view of one stood before it.
+    constexpr float kDoorwaysReach = 2.75f;
+    int doors = 0;
+    for (const Ref<Usable>& thing : game().houseScene->usables) {
+        if (!thing->object().get<Door>()) continue;
+        ++doors;
+        const Vec3 doorway = maths::flat(thing->object().position());
+        for (const Ref<Object>& balloon : tokens) {
+            const float off = glm::distance(doorway, maths::flat(balloon->position()));
+            EXPECT_GE(off, kDoorwaysReach) << "balloon " << (&balloon - tokens.data()) << " " << off
+                                           << " m from the door " << thing->object().path();
+        }
+    }
+    EXPECT_GE(doors, 4);
+}
+
 // Past the balloons there are, the rounds escaped beyond them are counted over the bunch, where the room of round eight
 // looked as round seven's.
 TEST_F(HouseEscape, EveryRoundEscapedShowsPastTheLastBalloon) {
@@ -2565,8 +2588,31 @@ TEST_F(HouseEscape, TheGuideBoxsLongLineWrapsAtItsFullSizeAndSpeaksAlone) {
         return box.isSpeaking() && words.text.starts_with("IT GETS WHO FACES IT") &&
                words.text == box.script[box.lineIndex].text;
     };
+    // From its first letter it is laid out whole, the words still to come faint: typed onto an empty box, the rule,
+    // cut off by the round's end, read as a clipped sentence, IT GETS WHO FACES IT OR COMES IN REAC. The box and the
+    // words' extent stay as they are till the last letter.
+    const auto isLesson = [&] {
+        return box.isSpeaking() && box.script[box.lineIndex].text.starts_with("IT GETS WHO FACES IT");
+    };
+    for (int step = 0; step < 400 && !isLesson(); ++step) play("wait 0.02");
+    ASSERT_TRUE(isLesson());
+    ASSERT_LT(box.typed().size(), 4U) << "caught at its first letters";
+    const Rect firstPlate = box.object().get<ui::Box>()->screenRect();
+    const Rect firstWords = words.textRect();
+    EXPECT_EQ(words.block().lines, 2) << "the sentence's second line not laid out yet";
+    const std::size_t glyphs = words.block().glyphs.size();
+    const std::size_t faint = std::ranges::count_if(
+        words.block().glyphs, [](const text::Glyph& glyph) { return glyph.colour && glyph.colour->a < 0.5f; });
+    EXPECT_GT(faint, glyphs / 2) << "the words to come not faint";
+    EXPECT_LT(faint, glyphs) << "the typed letters faint";
     for (int step = 0; step < 100 && !isWhole(); ++step) play("wait 0.1");
     ASSERT_TRUE(isWhole());
+    EXPECT_EQ(box.typed(), words.text) << "typed out, the line is all in full colour";
+    EXPECT_EQ(words.block().glyphs.size(), glyphs);
+    EXPECT_NEAR(box.object().get<ui::Box>()->screenRect().size().y, firstPlate.size().y, 0.5f)
+        << "the box changed size as it was typed";
+    EXPECT_NEAR(words.textRect().size().x, firstWords.size().x, 1.0f) << "the words' extent changed as typed";
+    EXPECT_NEAR(words.textRect().size().y, firstWords.size().y, 1.0f) << "the words' extent changed as typed";
     stalker.idleState->idleFor = 1000;
     play("wait 0.1");
     const text::Block& set = words.block();
@@ -3774,6 +3820,39 @@ TEST_F(HouseEscape, TheKeyInHandStaysWholeAndLargeBesideAButton) {
         }
     }
     EXPECT_GE(beside, 20);
+}
+
+// The key in the hand stands on a plate of its own, round it as drawn wherever the hand has it, so that it reads as
+// held and not as a key lying on the floor or a lamp's foot under it; let go, the plate goes with the hand.
+TEST_F(HouseEscape, TheKeyInHandStandsOnAPlateOfItsOwn) {
+    open(1);
+    waitOutTheOpening();
+    game().agent->idleState->idleFor = 1000;
+    Key& key = *house().mainKey->object().get<Key>();
+    ASSERT_TRUE(key.heldPlate);
+    EXPECT_FALSE(key.heldPlate->isActiveInTree()) << "a plate under the key lying on the floor";
+    player().equip(key);
+    const Camera& eye = *player().eyeCamera->get<Camera>();
+    int seen = 0;
+    for (int step = 0; step < 40 && !LevelLife::instance->isDecided(); ++step) {
+        play("pilot 0.25");
+        // Won, the key is left in the lock, off the hand.
+        if (LevelLife::instance->isDecided()) break;
+        if (!player().heldItem || !key.shape->isActiveInTree()) continue;
+        ASSERT_TRUE(key.heldPlate->isActiveInTree()) << step;
+        const std::optional<Rect> plate = screenRectOf(*key.heldPlate, eye);
+        const std::optional<Rect> shape = screenRectOf(*key.shape, eye);
+        if (!plate || !shape) continue;
+        ++seen;
+        EXPECT_EQ(plate->grown(6).intersection(*shape), *shape) << "the key runs off its plate at " << step;
+        EXPECT_LT(plate->size().x, shape->size().x * 1.8f) << "the plate swamps the key at " << step;
+    }
+    EXPECT_GT(seen, 5);
+    if (player().heldItem) {
+        player().dropItem();
+        play("wait 0.1");
+        EXPECT_FALSE(key.heldPlate->isActiveInTree()) << "the plate left under the dropped key";
+    }
 }
 
 // At the key, the view tipped down towards it, a press on PICK UP that slides a little up turns into a look, as any
@@ -11323,9 +11402,9 @@ TEST_F(HouseEscape, TheStalkersLessonShowsItsFaceFromItsFirstWord) {
     stalker.switchTo(*stalker.idleState);
     stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 0.5f;
     const Narrator& box = *playScreen().narrator;
-    for (int step = 0; step < 400 && !box.lineLabel->text.starts_with("IT"); ++step) play("wait 0.02");
-    ASSERT_TRUE(box.lineLabel->text.starts_with("IT")) << box.lineLabel->text;
-    ASSERT_LT(box.lineLabel->text.size(), 4U) << "caught at its first word";
+    for (int step = 0; step < 400 && !box.typed().starts_with("IT"); ++step) play("wait 0.02");
+    ASSERT_TRUE(box.typed().starts_with("IT")) << box.typed();
+    ASSERT_LT(box.typed().size(), 4U) << "caught at its first word";
     EXPECT_TRUE(face->isActiveInTree()) << "its first word shows its face";
     const auto labels = face->getAllInChildren<ui::Label>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<ui::Label>& label) {

@@ -70,6 +70,25 @@ void lightKey(Object& object, Key& key) {
          .castsShadow = false});
 }
 
+/// The plate that the key in the hand stands on, in the corner: the night's ink, edged in cream as the corner's badges
+/// are, so that the key reads as a thing held, apart from the room drawn under it.
+void holdOnAPlate(Object& object, Key& key) {
+    const MaterialPtr flat = makeMaterial({.blend = Blend::Alpha, .unlit = true, .doubleSided = true});
+    const MeshPtr rim = kit::model("Held key rim", [](kit::Model& m) {
+        m.disc(Vec2(1), palette::cream.withAlpha(0.85f), palette::cream.withAlpha(0.85f)).sides(40);
+    });
+    const MeshPtr plate = kit::model("Held key plate", [](kit::Model& m) {
+        m.disc(Vec2(0.93f), palette::ink.withAlpha(0.7f), palette::ink.withAlpha(0.55f)).sides(40);
+    });
+    key.heldPlate = object.addChild("HeldPlate");
+    key.heldPlate->add<MeshRenderer>({.mesh = rim, .material = flat, .castsShadow = false});
+    // A touch nearer the eye than its rim, so that it is drawn over it.
+    key.heldPlate->addChild("Plate", {.at = {0, 0, -0.002f}})
+        .add<MeshRenderer>({.mesh = plate, .material = flat, .castsShadow = false});
+    key.heldPlate->setLayerOfTree(Layer(kHandLayer));
+    key.heldPlate->setActive(false);
+}
+
 }  // namespace
 
 Item& addKey(Object& parent) {
@@ -88,6 +107,7 @@ Item& addKey(Object& parent) {
     key.heldTurn = {0, 20, 90};
     key.heldScale = Vec3(0.18f);
     key.heldLayer = Layer(kHandLayer);
+    holdOnAPlate(object, key);
     return key;
 }
 
@@ -102,14 +122,18 @@ void tieRoundBalloons(Object& house, const kit::TextMap& map) {
     Object& bunch = kit::scenery(house, "RoundBalloons");
     auto& keepsakes = bunch.add<RoundKeepsakes>();
     // Tied either side of the drum along the two walls of its corner, off every way walked, the later ones further
-    // out and taller, each leaning a little away from the corner: a bunch of one knot hid all but the nearest.
+    // out and taller, each leaning a little away from the corner: a bunch of one knot hid all but the nearest. Only
+    // the first two go along the wall that leads to the hall's door; the rest go along the other, away from it: fanned
+    // out evenly, the fifth stood before that door, and one who went for it walked into a balloon filling the view.
     const Vec3 drum = cellFloor(Vec2(kDrumCell), map);
     const Vec3 corner = drum + Vec3(kDrumShift.x, 0, kDrumShift.y) * (kCell / 2) + Vec3(0.2f, 0, 0.2f);
     const std::array colours{palette::coral, palette::sun,  palette::sky,
                              palette::grass, palette::pink, palette::violet};
+    constexpr std::array kAlongX{true, false, true, false, false, false};
+    constexpr std::array kOut{0.55f, 0.55f, 0.8f, 0.97f, 1.39f, 1.81f};
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        const float out = 0.55f + 0.42f * static_cast<float>(i / 2);
-        const bool isAlongX = i % 2 == 0;
+        const float out = kOut[i];
+        const bool isAlongX = kAlongX[i];
         const Vec3 at = corner + (isAlongX ? Vec3(out, 0, 0) : Vec3(0, 0, out));
         Object& balloon = kit::prop(
             bunch, props::balloon,
