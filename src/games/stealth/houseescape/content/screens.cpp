@@ -384,8 +384,6 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
         arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
         arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
     }
-    // Nor what DROP does, said under it over the first seconds the key is held: EXIT: TURN RIGHT ran over it.
-    arrowKeepsClearOf.push_back(screen.dropNote->object().get<ui::Box>());
     if (ShellUi* shell = ShellUi::instance.get(); shell && shell->homeButton)
         arrowKeepsClearOf.push_back(shell->homeButton->box());
     // Where the stalker is, while it is after the player or near enough to spot them and out of view: the one who
