@@ -4967,6 +4967,32 @@ TEST_F(BoxRace, WhereTheWayStopsShortOfAGoalByThePatchALineSaysWhyAsTheWalkerCom
     EXPECT_GT(stoppedShort, 0);
 }
 
+// Over the countdown nothing hurts and the player may step in: the way may stop short of a green area by the sleeping
+// boss's patch, but the line saying why waits for the hunt, where WAIT TILL THE BOSS MOVES ON said the opposite of the
+// countdown's own words.
+TEST_F(BoxRace, OverTheCountdownNoLineSaysWhyTheWayStopsShort) {
+    open(1, false);
+    ASSERT_FALSE(game().isStartGame);
+    const WayTrail& trail = *WayTrail::instance;
+    int stoppedShort = 0;
+    for (const Vec3& side : {axis::right, axis::left, axis::forward, axis::back}) {
+        standThePlayerAt(kGreenAreaPoint + side * -20.0f);
+        if (trail.laid.size() < 2) continue;
+        const std::vector<Vec3> way = trail.laid;
+        const Vec3 end = way.back();
+        standThePlayerAt(end + maths::normalised(maths::flat(way[way.size() - 2] - end)) * 1.5f);
+        if (!trail.isShortOfThePatch) continue;
+        ++stoppedShort;
+        for (const std::string_view words : {"THE GREEN AREA IS BY THE RED: STEP IN, KEEP OFF THE RED",
+                                             "THE GREEN AREA IS IN THE RED: WAIT TILL THE BOSS MOVES ON"}) {
+            const Ref<kit::ScreenTag> tag = tagSaying(words);
+            EXPECT_FALSE(tag && tag->tag->object().isActiveInTree()) << words;
+        }
+    }
+    ASSERT_FALSE(game().isStartGame) << "the countdown ran out under the test";
+    EXPECT_GT(stoppedShort, 0);
+}
+
 // The way gives up looking through the other doorways only from within the berth round the boss's patch: a walker who
 // stands just outside it, where the walk round the patch would lead them in or stop them short, is still led through
 // another doorway clear of it.

@@ -145,7 +145,9 @@ kit::ScreenTag& Guides::addBoxTakenTag() const {
     taken.where = [game = Ref<GameManager>(game), words = taken.tag]() -> std::optional<Vec3> {
         const WayTrail* way = WayTrail::instance.get();
         if (!game || game->isOver() || !way || !words) return {};
-        if (!way->isTakenToBeSaid() && !way->isShortOfThePatch) return {};
+        // Why the way stops short waits for the hunt: over the countdown nothing hurts, the player may step in, and
+        // WAIT TILL THE BOSS MOVES ON said the opposite of the countdown's own words.
+        if (!way->isTakenToBeSaid() && (!way->isShortOfThePatch || !game->isStartGame)) return {};
         ui::Label& line = *words->object().get<ui::Label>();
         const std::string who = strings::upper(way->takenBy);
         // Or the way stops at the berth round the boss's patch, its goal lying by the red: a way that gave out.
