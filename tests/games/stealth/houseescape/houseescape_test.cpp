@@ -92,6 +92,14 @@ protected:
                         level));
         waitOutTheOpening();
     }
+    /// Opened on the small screen in the first round, the stalker kept from coming and the key in hand: the doors and
+    /// their frames as one meets them on the way out.
+    void openOnTheSmallScreenWithTheKeyInHand() {
+        play(R"(device {"screen":[960,540]})");
+        open();
+        game().agent->idleState->idleFor = 1000;
+        player().equip(*house().mainKey);
+    }
     /// Opened at `level` on the small screen, the stalker kept from coming and the guide box done: the signs and the
     /// frame as one meets them walking the house.
     void openOnTheSmallScreenWithTheGuideDone(int level) {
@@ -2306,10 +2314,7 @@ TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
 // small screen's size: every ray through the frame meets the door or passes through its doorway, and every ray that
 // meets the shut leaf passes through the frame.
 TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
-    play(R"(device {"screen":[960,540]})");
-    open();
-    game().agent->idleState->idleFor = 1000;
-    player().equip(*house().mainKey);
+    openOnTheSmallScreenWithTheKeyInHand();
     const Camera& eye = *player().eyeCamera->get<Camera>();
     const PlayScreen& screen = playScreen();
     const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
@@ -2381,10 +2386,7 @@ TEST_F(HouseEscape, TheDoorThatOpenOpensIsFramedAsItIsSeenWhileItsButtonShows) {
 // every door on both sides, across the room from it and along its wall, and looking at it and past it: wherever the
 // frame shows, most rays through it meet the door or pass through its doorway.
 TEST_F(HouseEscape, TheDoorsFrameShowsOnlyRoundADoorMostlySeen) {
-    play(R"(device {"screen":[960,540]})");
-    open();
-    game().agent->idleState->idleFor = 1000;
-    player().equip(*house().mainKey);
+    openOnTheSmallScreenWithTheKeyInHand();
     const PlayScreen& screen = playScreen();
     const float floor = house().startSpot->position().y;
     int framed = 0;
@@ -2423,10 +2425,7 @@ TEST_F(HouseEscape, TheDoorsFrameShowsOnlyRoundADoorMostlySeen) {
 // doorway with it, over the wall. Come so near that the door runs past the top edge, it fills the view and shows no
 // frame, which ran along the top edge under the corner pieces and the guide box, a border round the screen.
 TEST_F(HouseEscape, TheDoorsFrameStaysRoundTheDoorwayAsTheLeafSwingsAndGoesWhereTheDoorFillsTheView) {
-    play(R"(device {"screen":[960,540]})");
-    open();
-    game().agent->idleState->idleFor = 1000;
-    player().equip(*house().mainKey);
+    openOnTheSmallScreenWithTheKeyInHand();
     const PlayScreen& screen = playScreen();
     const Camera& eye = *player().eyeCamera->get<Camera>();
     const Vec2 size = funfair::Screen::size();
@@ -9674,6 +9673,18 @@ TEST_F(HouseEscape, WalkingStraightAtTheWallJustBesideADoorwayTurnsIntoTheGap) {
     const float breadth = player().controller->radius();
     int tried = 0, passedBy = 0;
     std::string stuck;
+    // Stood at `at` facing `heading`, the stick pushed straight up and held for `seconds`; false if the player could
+    // not be stood there.
+    const auto walkFrom = [&](Vec3 at, Vec3 heading, float seconds) {
+        player().object().setPosition({at.x, floor, at.z});
+        face(player().eyeCamera->position() + heading);
+        play("wait 0.2");
+        if (maths::flatDistance(player().object().position(), at) > 0.05f) return false;
+        play("press 2 320 300");
+        for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
+        play(fmt::format("wait {}; release 2; wait 0.1", seconds));
+        return true;
+    };
     for (Door* door : all<Door>()) {
         const bool isExit = dynamic_cast<VictoryDoor*>(door) != nullptr;
         const Object& frame = door->object();
@@ -9689,13 +9700,7 @@ TEST_F(HouseEscape, WalkingStraightAtTheWallJustBesideADoorwayTurnsIntoTheGap) {
                     door->resetState();
                     if (!isExit) door->useBy(&player());
                     play("wait 0.7");
-                    player().object().setPosition({at.x, floor, at.z});
-                    face(player().eyeCamera->position() + through);
-                    play("wait 0.2");
-                    if (maths::flatDistance(player().object().position(), at) > 0.05f) continue;
-                    play("press 2 320 300");
-                    for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
-                    play("wait 1.3; release 2; wait 0.1");
+                    if (!walkFrom(at, through, 1.3f)) continue;
                     ++tried;
                     const Vec3 apart = maths::flat(player().object().position() - frame.position());
                     const bool isThrough = isExit ? std::abs(glm::dot(apart, along)) < gapHalf &&
@@ -9715,15 +9720,9 @@ TEST_F(HouseEscape, WalkingStraightAtTheWallJustBesideADoorwayTurnsIntoTheGap) {
                 door->resetState();
                 door->useBy(&player());
                 play("wait 0.7");
-                player().object().setPosition({at.x, floor, at.z});
                 const Vec3 heading =
                     glm::angleAxis(glm::radians(10.0f * side * front), Vec3(0, 1, 0)) * (-along * side);
-                face(player().eyeCamera->position() + heading);
-                play("wait 0.2");
-                if (maths::flatDistance(player().object().position(), at) > 0.05f) continue;
-                play("press 2 320 300");
-                for (int y = 310; y <= 460; y += 30) play(fmt::format("move 2 320 {}", y));
-                play("wait 0.8; release 2; wait 0.1");
+                if (!walkFrom(at, heading, 0.8f)) continue;
                 const Vec3 apart = maths::flat(player().object().position() - frame.position());
                 ++passedBy;
                 EXPECT_LT(glm::dot(apart, through), 0) << fmt::format(
