@@ -128,14 +128,25 @@ void addRoomPlaques(Object& frame, Vec3 at, float yaw) {
 }
 
 /// A sign over the way out, read from across the room, so that the way out is known once it is seen: white letters on
-/// a green board hung from the foot of the wall over the doorway, as the rooms' plaques are. Letters alone, standing
-/// out in the niche before the door, were seen from down the hall at a slant against the wall beside the doorway,
-/// with nothing round them to say what they hung from.
-constexpr Vec2 kExitBoardSize{1.05f, 0.44f};
+/// a green board, set flat on the face of the wall over the doorway on the hall's side, as an exit sign is over a
+/// door. Hung below the wall's foot it stood across the door's round window, out from the leaf in the air, and close
+/// up it looked crooked against the door behind it.
+constexpr Vec2 kExitBoardSize{1.1f, 0.38f};
 constexpr float kExitBoardThickness = 0.05f;
+/// Between the wall's foot over the doorway and the board's, so that the board reads as its own, not as a part of
+/// the doorway's edge; and under the wall's cap at the ceiling.
+constexpr float kExitBoardOverFoot = 0.05f;
+/// Where its middle stands: on the hall's side, which is the frame's -z, against the light band along the wall's foot,
+/// which stands out from the wall's face.
+constexpr float kWallFootBandOut = 0.05f;
+constexpr float kExitBoardMiddle = kLintelFoot + kExitBoardOverFoot + kExitBoardSize.y / 2;
+constexpr float kExitBoardOut = -(kDoorwayDepth / 2 + kWallFootBandOut + kExitBoardThickness / 2 + 0.005f);
+/// The letters stand a hair out from the board's face.
+constexpr float kExitLettersOut = kExitBoardOut - kExitBoardThickness / 2 - 0.012f;
+constexpr float kExitLettersSize = 0.34f;
 void addExitSign(Object& frame) {
     kit::worldText(frame, "EXIT",
-                   {.at = {0, kExitSignHeight, kExitSignOut}, .size = kExitSignSize, .facesCamera = false});
+                   {.at = {0, kExitBoardMiddle, kExitLettersOut}, .size = kExitLettersSize, .facesCamera = false});
     const MeshPtr board = kit::model("House escape exit sign", [](kit::Model& m) {
         m.block({kExitBoardSize.x, kExitBoardSize.y, kExitBoardThickness}, palette::leaf.mixed(palette::ink, 0.25f),
                 0.02f)
@@ -145,8 +156,7 @@ void addExitSign(Object& frame) {
         m.block({kExitBoardSize.x + 0.04f, kExitBoardSize.y + 0.04f, kExitBoardThickness * 0.6f}, palette::cream, 0.02f)
             .at(0, -kExitBoardSize.y / 2, kExitBoardThickness * 0.5f);
     });
-    Object& back = kit::place(frame, "ExitSignBoard", board,
-                              {.at = {0, kExitSignHeight, kExitSignOut + kExitBoardThickness / 2 + 0.01f}});
+    Object& back = kit::place(frame, "ExitSignBoard", board, {.at = {0, kExitBoardMiddle, kExitBoardOut}});
     back.get<MeshRenderer>()->castsShadow = false;
 }
 

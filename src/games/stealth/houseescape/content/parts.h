@@ -20,12 +20,6 @@ inline constexpr const char* kStalkerLayer = "Stalker";
 inline constexpr const char* kHandLayer = "Hand";
 /// The eye, above the feet.
 inline constexpr float kEyeHeight = 1.55f;
-/// The sign over the way out, hung under the lintel on the hall side: how high, how far out from the
-/// door, and how tall its letters are. On the lintel's face, over the eye, it went off the top of the view a few
-/// steps before the door was reached.
-inline constexpr float kExitSignHeight = 2.36f;
-inline constexpr float kExitSignOut = -0.4f;
-inline constexpr float kExitSignSize = 0.36f;
 /// The stalker, and its fur: flame orange, of a hue that no room, sofa or bed of the house has, where in violet it
 /// stood hidden against violet walls and sofas; and in the red family of every warning of it.
 inline constexpr kit::Boss kStalkerKind = kit::Boss::Patches;
