@@ -26,22 +26,18 @@ public:
     /// Where the head looks when it has no target, ahead of the stalker.
     Ref<Object> restingAim;
     Ref<Object> head;
-    /// How it fades as it comes up to the eye: how much of it still shows there, and within what reach it is
-    /// wholly faded, while it is to be seen.
+    /// How it goes as it comes up to the eye of one turned from it.
     Ref<SeeThrough> nearFade;
-    float nearAlpha = 1;
-    float fadedWithin = 0;
 
     void setActive(bool status) {
         model->setActive(status);
         if (solidBody) solidBody->setActive(status);
     }
-    /// Turned from, it is not seen over the shoulder: come near enough to the eye to fade at all, it goes wholly,
-    /// rather than show its face faintly at the view's edge while it is said to be behind.
+    /// Faced, it stays solid however near it comes: faded at arm's length it read as a ghost, not as what takes one.
+    /// Turned from, it is not seen over the shoulder: come near the eye, it goes wholly, rather than show its face
+    /// faintly at the view's edge while it is said to be behind.
     void showNear(bool isSeen) {
-        if (!nearFade) return;
-        nearFade->fadedAlpha = isSeen ? nearAlpha : 0;
-        nearFade->nearReach = isSeen ? fadedWithin : nearFade->solidBeyond.value_or(fadedWithin);
+        if (nearFade) nearFade->fadedAlpha = isSeen ? 1.0f : 0.0f;
     }
     void aimAt(const Ref<Object>& target) { aim->setPosition((target ? target : restingAim)->position()); }
 };

@@ -24,11 +24,9 @@ constexpr float kStalkerBodyRadius = 0.3f;
 constexpr Colour kPuff = Colour::hex(0xb8aed2);
 /// Short of the grab's reach.
 constexpr float kStalkerStandOff = 0.8f;
-/// From the eye to the box round its model, which stands well out round its body: faded this far within, whole
-/// beyond (some two steps from its middle), and how much shows faded.
-constexpr float kStalkerFadedWithin = 0.15f;
-constexpr float kStalkerWholeBeyond = 0.8f;
-constexpr float kStalkerNearAlpha = 0.35f;
+/// From the eye to the box round its model, which stands well out round its body: turned from, it is gone this far
+/// within, and goes over as far again beyond.
+constexpr float kStalkerGoneWithin = 0.8f;
 /// Of speed a second: the chase's full speed within a second.
 constexpr float kStalkerAcceleration = 3;
 /// Nearer the eye than this a door's leaf fades: an open one beside the eye in its doorway, which filled a third of
@@ -102,19 +100,17 @@ Stalker& addStalker(Object& root) {
     figure.movesBy("speed", "Idle", kit::clips::run());
     figure.animator().setFloat("speed", 1);
     figure.blinks = false;
-    // Come up to the eye, its head would fill the view with flat fur: it fades as it nears, enough to see the room
-    // past it, never so far that it is not seen to be there.
+    // Faced, it is drawn whole however near it comes, lit and with its face to the player; only turned from does it
+    // go as it nears the eye (see `StalkerModel::showNear`).
     auto& seeThrough = model.add<SeeThrough>();
     seeThrough.hiding = SeeThrough::Hiding::Never;
-    seeThrough.fadedAlpha = kStalkerNearAlpha;
-    seeThrough.nearReach = kStalkerFadedWithin;
-    seeThrough.solidBeyond = kStalkerWholeBeyond;
+    seeThrough.fadedAlpha = 1;
+    seeThrough.nearReach = kStalkerGoneWithin;
+    seeThrough.solidBeyond = kStalkerGoneWithin;
     auto& animator = body.add<StalkerModel>();
     animator.model = model;
     animator.solidBody = solid;
     animator.nearFade = seeThrough;
-    animator.nearAlpha = kStalkerNearAlpha;
-    animator.fadedWithin = kStalkerFadedWithin;
     animator.head = figure.crown();
     animator.restingAim = body.addChild("Ahead", {.at = {0, 1.6f, 4}});
     animator.aim = body.addChild("Aim", {.at = {0, 1.6f, 4}});
