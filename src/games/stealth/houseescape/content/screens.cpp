@@ -256,11 +256,13 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.interactButton = button("interact", "🚪", "OPEN");
     screen.hideButton = button("hide", "🙈", "HIDE");
     screen.pickUpButton = button("pickup", "✋", "PICK UP");
-    // Under DROP's word, raised small under the key's place, what it does; ended at the button's right edge, so that it
-    // stays whole inside the screen.
+    // Under DROP's word, raised small under the key's place, what it does: on two lines in the button's own column, as
+    // wide as its word, so that it stays whole inside the screen and the signs at the right edge, which keep off DROP,
+    // have as much room beside it as beside the button. On one line it reached out left under the button, where the
+    // way's sign stood over it.
     screen.dropNote =
-        kit::text(*screen.pickUpButton, "LAYS THE KEY DOWN", ui::bottom({-165, -110}, {540, 70}), 52, palette::sun);
-    screen.dropNote->style.align = ui::Align::End;
+        kit::text(*screen.pickUpButton, "LAYS THE KEY DOWN", ui::bottom({0, -142}, {300, 130}), 52, palette::sun);
+    screen.dropNote->style.wraps = true;
     screen.dropNote->object().setActive(false);
     // The buttons let the stalker show through where it stands under them, over the whole of their round, seen through
     // the slats or in the open: what it does is what matters then. Their words stay whole, as what a press does must
@@ -576,6 +578,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     way.keepClearOf.push_back(screen.joystick->background);
     way.keepClearOf.push_back(screen.joystick->restMark);
     way.keepClearOf.push_back(screen.joystick->knob);
+    // Nor what DROP does, said under it over the first seconds the key is held: EXIT: TURN RIGHT stood over it.
+    way.keepClearOf.push_back(screen.dropNote->object().get<ui::Box>());
     // The stalker's arrow goes first: the way's keeps off it, and off the ring in the picture where it stands or will
     // come, and its words, where WARDROBE BEHIND ran into IT COMES HERE.
     way.keepClearOfArrows.push_back(stalkerArrow);
