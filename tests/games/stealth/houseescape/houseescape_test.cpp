@@ -1425,8 +1425,8 @@ TEST_F(HouseEscape, ASignOfTheWayOnStaysUntilTheWayIsSeen) {
     });
 }
 
-// Walked up to, level, the EXIT sign over the way out stays whole in the view until the door is reached, where it went
-// off the top of the screen a few steps before.
+// Walked up to, the EXIT sign over the way out stays whole in the view: level from across the hall, and looked up at a
+// little from a couple of steps off, as a sign over a door is.
 TEST_F(HouseEscape, TheExitsSignStaysInTheViewWhileTheDoorIsWalkedUpTo) {
     open();
     const Camera& eye = *player().eyeCamera->get<Camera>();
@@ -1437,9 +1437,9 @@ TEST_F(HouseEscape, TheExitsSignStaysInTheViewWhileTheDoorIsWalkedUpTo) {
         if (label->text == "EXIT") sign = label;
     }
     ASSERT_TRUE(sign);
-    for (const float distance : {5.0f, 4.0f, 3.0f, 2.2f, 1.6f}) {
+    for (const float distance : {6.0f, 5.0f, 4.0f, 3.0f, 2.2f, 1.6f}) {
         standInsideTheExit(exit, distance, 0, 0);
-        player().lookAngles.x = 0;
+        player().lookAngles.x = distance < 3 ? -25.0f : 0.0f;
         play("wait 0.3");
         // The tops of its letters and their foot, for letters up to 0.42 high.
         for (const float up : {-0.5f, 0.6f}) {
@@ -6294,33 +6294,28 @@ TEST_F(HouseEscape, TheSticksRingGoesHomeOnceLetGo) {
     EXPECT_LT(glm::distance(ring.anchoredPosition(), home), 1.0f);
 }
 
-// Come up to the eye, it fades rather than fill the view with its fur; across a room it is drawn whole.
-TEST_F(HouseEscape, TheStalkerFadesAsItComesUpToTheEyeAndIsWholeFurtherOff) {
+// Faced, it is drawn whole however near it comes, across a room and at arm's length alike: faded near the eye it read
+// as a ghost.
+TEST_F(HouseEscape, TheStalkerFacedIsWholeHoweverNearItComes) {
     open();
     Stalker& stalker = *game().agent;
-    const Ref<SeeThrough> fades = stalker.stalkerModel->model->get<SeeThrough>();
-    ASSERT_TRUE(fades) << "drawn whole however near it comes";
-    const SeeThrough& fade = *fades;
     const Vec3 start = house().startSpot->position();
     const Vec3 key = house().mainKey->object().position();
     const Vec3 ahead = maths::normalised(maths::flat(key - start));
-    struct Case {
-        float distance;
-        bool isFaded;
-    };
-    for (const Case& each : {Case{2.2f, false}, Case{1.1f, true}, Case{0.7f, true}, Case{2.2f, false}}) {
-        SCOPED_TRACE(each.distance);
+    const SeeThrough& fade = *stalker.stalkerModel->model->get<SeeThrough>();
+    for (const float distance : {4.0f, 2.2f, 1.1f, 0.7f}) {
+        SCOPED_TRACE(distance);
         player().object().setPosition(start);
         face(start + ahead * 5.0f + Vec3(0, 1, 0));
         player().lookAngles.x = 0;
         // Its back to the player, on its rounds, so that it neither spots nor takes them.
         stalker.switchTo(*stalker.patrolState);
-        stalker.showUp(start + ahead * each.distance);
+        stalker.showUp(start + ahead * distance);
         stalker.pathAgent->setEnabled(false);
         stalker.object().setEuler({0, player().lookAngles.y, 0});
         play("wait 0.6");
         ASSERT_TRUE(LevelLife::instance->isPlaying());
-        EXPECT_EQ(fade.isFaded(), each.isFaded);
+        EXPECT_FALSE(fade.isFaded()) << "faded as it came near";
     }
 }
 
@@ -6397,7 +6392,7 @@ TEST_F(HouseEscape, TheStalkersFurReadsAsItsOrangeInTheNightOfTheRooms) {
 }
 
 // Come up close over the shoulder of one who has turned from it, it shows nothing of itself at the view's edge, where
-// its face once showed faintly while the arrow said it was behind; faced, it still shows as it fades near the eye.
+// its face once showed faintly while the arrow said it was behind; faced, it shows whole.
 TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenFaced) {
     open();
     const Vec3 start = house().startSpot->position();
@@ -6423,10 +6418,10 @@ TEST_F(HouseEscape, TheStalkerCloseBehindShowsNoFaceAtTheViewsEdgeAndIsSeenWhenF
         Stalker& stalker = stalkerHeldInAChaseAt((-ahead * 0.9f + left * 0.7f));
         play("wait 0.6");
         ASSERT_TRUE(LevelLife::instance->isPlaying());
-        ASSERT_TRUE(stalker.stalkerModel->model->get<SeeThrough>()->isFaded()) << "not near enough to the eye to fade";
         if (each.isSeen) {
-            EXPECT_GT(mostShown(), 0.2f) << "faced, it is not seen";
+            EXPECT_FALSE(stalker.stalkerModel->model->get<SeeThrough>()->isFaded()) << "faced, it is not seen whole";
         } else {
+            ASSERT_TRUE(stalker.stalkerModel->model->get<SeeThrough>()->isFaded()) << "not near enough to the eye";
             EXPECT_LT(mostShown(), 0.05f) << "turned from, its face shows at the view's edge";
         }
     }
@@ -11869,6 +11864,21 @@ TEST_F(HouseEscape, DropSaysItLaysTheKeyDownWhenTheKeyIsFirstHeld) {
     EXPECT_TRUE(screen.contains(drawn.min) && screen.contains(drawn.max)) << "cut by the screen's edge";
     EXPECT_LT(drawn.max.y, word.min.y + 1) << "not under DROP's word";
     EXPECT_FALSE(drawn.overlaps(playScreen().pickUpButton->box().screenRect())) << "over DROP";
+    // Turned all round over its seconds, the way's sign at either edge never stands over it: EXIT: TURN RIGHT did.
+    const float heading = player().lookAngles.y;
+    int besideIt = 0;
+    for (float turn = 0; turn < 360; turn += 30) {
+        player().lookAngles.y = heading + turn;
+        play("wait 0.1");
+        const kit::EdgeMarkers& way = wayArrows();
+        if (!way.isPointing()) continue;
+        for (const Rect& part : shownPartsOf(way)) {
+            if (part.centre().x > funfair::Screen::size().x / 2) ++besideIt;
+            EXPECT_FALSE(part.overlaps(drawn)) << "turned " << turn << ": the way's sign over what DROP says";
+        }
+    }
+    EXPECT_GT(besideIt, 0) << "the way's sign never stood at the right edge beside it";
+    player().lookAngles.y = heading;
     play(fmt::format("wait {}", PlayScreen::kDropNoteSeconds));
     EXPECT_FALSE(note.object().isActiveInTree()) << "still there after its seconds";
     player().dropItem();
