@@ -136,6 +136,7 @@ void Stalker::showUp(Vec3 position) {
     object().setPosition(position);
     // It comes in the cloud that it goes in, so that its coming is seen where it stands.
     appearEffect->play();
+    if (cloudAudio) cloudAudio->playOneShot(comingSound, 1);
     stalkerModel->setActive(true);
     pathAgent->setEnabled(true);
     pathAgent->warp(position);

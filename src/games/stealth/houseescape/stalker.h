@@ -122,6 +122,10 @@ public:
     Ref<StalkerModel> stalkerModel;
     Ref<ParticleSystem> appearEffect;
     Ref<AudioPlayer> chaseAudio;
+    /// Heard as it comes out of its cloud, under the sound switch, where the chase counts as music: with the music
+    /// off, its coming was silent.
+    Ref<AudioPlayer> cloudAudio;
+    AudioClipPtr comingSound;
     Ref<NavAgent> pathAgent;
     /// The door sensor.
     Ref<Object> rayOrigin;

@@ -4112,6 +4112,24 @@ TEST_F(HouseEscape, AWardrobeStraightAheadIsSentToWithTheStalkerDueToOneSide) {
     }
 }
 
+// It comes out of its cloud with a growl, heard under the sound switch: the chase counts as music, and with the music
+// off its coming was silent.
+TEST_F(HouseEscape, TheStalkerComesWithAGrowlThoughTheMusicIsOff) {
+    for (const bool isSoundOn : {true, false}) {
+        SCOPED_TRACE(isSoundOn);
+        play(fmt::format("set audio_music_cf int 1; set audio_sound_cf int {}", isSoundOn ? 0 : 1));
+        if (isSoundOn) open();
+        Stalker& stalker = *game().agent;
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = 0.5f;
+        forgetJournal();
+        play("wait 1");
+        ASSERT_NE(stalker.currentState, stalker.idleState.get()) << "it never came";
+        EXPECT_EQ(std::ranges::count(journalNames("sound"), "growl"), isSoundOn ? 1 : 0);
+        EXPECT_THAT(journalNames("sound"), testing::Not(testing::Contains("music_chase")));
+    }
+}
+
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
     // Its first coming is told in the guide box; the line tells the later ones.
@@ -4129,6 +4147,7 @@ TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePee
     EXPECT_EQ(screen.warning->text, "IT'S COMING... HIDE IN A WARDROBE! 🙈");
     EXPECT_TRUE(screen.danger->object().isActiveInTree());
     EXPECT_THAT(journalNames("sound"), testing::Contains("heartbeat"));
+    EXPECT_THAT(journalNames("sound"), testing::Not(testing::Contains("growl"))) << "heard before it comes";
 
     // Looking at a wardrobe from across the room shows no hide button, so the one line says to walk up to one.
     HidingPlace& wardrobe = *all<HidingPlace>().front();

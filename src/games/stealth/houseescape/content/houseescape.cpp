@@ -125,6 +125,11 @@ Stalker& addStalker(Object& root) {
     chase.isLoop = true;
     chase.audioClip = kit::audioClip("music_chase");
     agent.chaseAudio = chase;
+    // A growl out of the cloud it comes in, where it stands: what comes is heard as a beast, and from where.
+    auto& cloud = body.addChild("Cloud").add<AudioPlayer>();
+    cloud.playOnAwake = false;
+    agent.cloudAudio = cloud;
+    agent.comingSound = kit::audioClip("growl");
     return agent;
 }
 
