@@ -5165,6 +5165,62 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
 
+// A newcomer who kept to the marks was led into a hedge: a doorway's turn within the berth round the boss's patch was
+// dropped, and the leg that took its place ran through the wall beside the doorway. From every waypoint to the green
+// area and to each box, with the boss asleep at its patch and standing in turn where it walks, no leg of the way laid
+// runs through a wall or a piece of furniture, and no mark stands over one.
+TEST_P(BoxRaceOnEveryMap, TheWayLaidNeverRunsThroughAWallNorLiesOverOne) {
+    const int number = GetParam();
+    open(number, false);
+    sendBotsAway();
+    const WayTrail& trail = *WayTrail::instance;
+    Boss& boss = *level().currentBoss;
+    const QueryFilter solid =
+        QueryFilter(~LayerMask{Layer(kDoorLayer), Layer(kBoxLayer), Layer(kPlayerLayer), Layer(kMiniMapLayer)})
+            .solidOnly();
+    const auto firstSolid = [&](Vec3 from, Vec3 way, float length) -> std::optional<float> {
+        for (const RayHit& hit : physics::raycastAll({Vec3(from.x, 0.3f, from.z), way}, length, solid)) {
+            if (!Door::isWalker(*hit.collider) && !hit.object().hasTag("Player")) return hit.distance;
+        }
+        return std::nullopt;
+    };
+    // Round each point of the walk, where a chevron's point and the roots of its arms lie: its arms' tips reach a
+    // little further, over a doorway's mat up to its posts.
+    constexpr float kMarkHalf = 0.6f;
+    std::vector<Vec3> goals{kGreenAreaPoint};
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) goals.push_back(maths::flat(box->object().position()));
+    std::vector<Vec3> bossAt{boss.object().position()};
+    const std::vector<Ref<Object>>& places = level().currentMap->waypoints;
+    for (size_t place = 0; place < places.size(); place += places.size() / 3)
+        bossAt.push_back(places[place]->position());
+    int legs = 0;
+    for (const Vec3& standing : bossAt) {
+        boss.object().setPosition({standing.x, boss.object().position().y, standing.z});
+        play("wait 0.05");
+        for (const Ref<Object>& place : places) {
+            for (const Vec3& goal : goals) {
+                const std::vector<Vec3> way = trail.wayOn(maths::flat(place->position()), goal);
+                for (size_t leg = 0; leg + 1 < way.size(); ++leg, ++legs) {
+                    const Vec3 from = way[leg], to = way[leg + 1];
+                    const float length = maths::flatDistance(from, to);
+                    const Vec3 along = maths::normalised(maths::flat(to - from));
+                    const std::string where = fmt::format("level {} boss at {}, {}: from {}, {} to {}, {}", number,
+                                                          standing.x, standing.z, from.x, from.z, to.x, to.z);
+                    ASSERT_FALSE(firstSolid(from, along, length)) << where;
+                    for (float step = 0; step <= length; step += 0.5f) {
+                        const Vec3 at = from + along * step;
+                        for (float yaw = 0; yaw < 360; yaw += 30) {
+                            ASSERT_FALSE(firstSolid(at, maths::yawDirection(yaw), kMarkHalf))
+                                << where << " beside " << at.x << ", " << at.z;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(legs, 200);
+}
+
 // The way's marks ran along a wardrobe's open side, and a walker who kept to them stepped in and was hidden by
 // accident: on every map, from every waypoint to every goal, the way passes a wardrobe and its mat beyond the body's
 // reach into its hiding volume.
