@@ -1951,6 +1951,37 @@ TEST_P(BoxRaceOnScreen, ThePiecesAlongTheTopGiveWayOverTheBossNearAndTheWarningS
     EXPECT_GE(tried, 6) << GetParam();
 }
 
+// A newcomer after a box at the far end of a room found it under the clock: the clock, the counts and FIND A BOX give
+// way over a box lying on the floor under them, their words still reading, and stand whole again once it is gone.
+TEST_F(BoxRace, ThePiecesAlongTheTopGiveWayOverABoxLyingUnderThem) {
+    open(2);
+    leaveThePlayerAlone();
+    const Hud& ui = hud();
+    const Camera& camera = roomCamera();
+    ASSERT_FALSE(level().currentMap->boxes.empty());
+    Object& box = level().currentMap->boxes.front()->object();
+    const Vec3 away = game().player->object().position() - Vec3(0, 0, 300);
+    // The other boxes and the boss off behind the view, where none shows.
+    for (const Ref<MysteryBox>& other : level().currentMap->boxes) other->object().setPosition(away);
+    level().currentBoss->object().setPosition(away);
+    for (const Ref<Object>& piece : std::vector<Ref<Object>>{ui.clockGroup, ui.teamCounter->object().parent(),
+                                                             ui.boxGroup, Ref<Object>(ui.findBoxButton->object())}) {
+        box.setPosition(away);
+        forgetTheWaysBox();
+        play("wait 0.5");
+        EXPECT_GT(shownAlpha(*piece), 0.9f) << piece->name << " gave way over nothing";
+        const Ray sight = camera.screenPointToRay(piece->get<ui::Box>()->screenRect().centre());
+        const float lying = kBoxSide / 2;
+        box.setPosition(sight.origin + sight.direction * ((lying - sight.origin.y) / sight.direction.y));
+        play("wait 0.5");
+        EXPECT_LT(shownAlpha(*piece), 0.6f) << piece->name << " stood whole over a box";
+        for (const Ref<ui::Label>& words : piece->getAllInChildren<ui::Label>()) {
+            if (words->text.empty()) continue;
+            EXPECT_GT(drawnAlpha(words->object()), 0.9f) << words->text;
+        }
+    }
+}
+
 // The shell's way home stood whole over the boss's red patch beside it: it gives way over the patch's taped edge, as
 // the pieces beside it do, and is drawn solid again once the game goes.
 TEST_F(BoxRace, TheWayHomeGivesWayOverTheBossPatchAndIsSolidAgainAtTheMenu) {
