@@ -1221,6 +1221,8 @@ TEST_F(BoxRace, ThePlayersFastSignKeepsOffTheBossJustBeyond) {
     ASSERT_TRUE(fast);
     const Camera& eye = roomCamera();
     const Player& player = *game().player;
+    // Nor, stepping off it, over a long line of news down the left, where it hid the line's last word.
+    hud().showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", 1, 1, 1, 1);
     int measured = 0;
     for (const float beyond : {2.5f, 3.5f, 4.5f}) {
         const Vec3 at = maths::flat(player.object().position()) + maths::flat(eye.object().forward()) * beyond;
@@ -1238,6 +1240,8 @@ TEST_F(BoxRace, ThePlayersFastSignKeepsOffTheBossJustBeyond) {
         if (!fast->tag->object().isActiveInTree()) continue;
         ++measured;
         EXPECT_FALSE(kit::overlaps(body, fast->tag->screenRect())) << "over the boss " << beyond << " beyond";
+        const Rect news = hud().notificationColumn->child(0).get<ui::Box>()->screenRect();
+        EXPECT_FALSE(kit::overlaps(news, fast->tag->screenRect())) << "over the news " << beyond << " beyond";
     }
     EXPECT_GT(measured, 0) << "the sign went every time";
 }
