@@ -18,10 +18,9 @@ std::vector<Ref<Object>> wayMarks(Object& holder, const WayMarkLook& look) {
         }
     };
     // The rim lies a hair under the paint, in the same mesh, drawn first.
-    constexpr float kRimWidth = 0.03f;
     constexpr float kRimBelow = 0.004f;
     const MeshPtr chevron = model(look.name, [&](Model& m) {
-        if (look.rim) m.group([&](Model& g) { arms(g, *look.rim, kRimWidth * size); }).at(0, -kRimBelow, 0);
+        if (look.rim) m.group([&](Model& g) { arms(g, *look.rim, look.rimWidth * size); }).at(0, -kRimBelow, 0);
         arms(m, colour, 0);
     });
     const MaterialPtr paint = look.glows && !look.rim

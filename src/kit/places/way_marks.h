@@ -23,6 +23,9 @@ struct WayMarkLook {
     /// A dark edge painted round the chevron, so that a mark laid over a brightly lit floor, where light added to it
     /// shows no more, still reads by its edge; with one, the mark is painted, not added as light. None: no edge.
     std::optional<Colour> rim;
+    /// How far that edge reaches out beyond the paint all round, for a chevron of size 1: broad enough that the edge
+    /// still shows from far back.
+    float rimWidth = 0.03f;
 };
 
 /// Chevrons that point along their forward, hidden until a trail lays them along its walk: under `holder`, nearest

@@ -320,11 +320,21 @@ std::vector<Vec3> WayTrail::roundThePatch(std::vector<Vec3> corners) const {
         if (floor && maths::flatDistance(*floor, beside) < kOnTheFloor) corners.back() = beside;
     }
     // The turns within the berth, those that ease the walk off furniture too, go: the walk goes round the patch
-    // from the last turn before it to the first after it, or stops short of it.
+    // from the last turn before it to the first after it, or stops short of it. Only where the floor runs straight
+    // between those two: a doorway's turn within the berth, dropped, left a leg that ran through the wall beside it,
+    // and the marks led into a hedge. Kept, the leg to it meets the berth, and the walk goes round or stops short.
     if (corners.size() > 2 && !isWithin(corners.front(), reach)) {
-        const auto within =
-            std::remove_if(corners.begin() + 1, corners.end() - 1, [&](Vec3 at) { return isWithin(at, reach); });
-        corners.erase(within, corners.end() - 1);
+        std::vector<Vec3> kept{corners.front()};
+        for (size_t turn = 1; turn + 1 < corners.size();) {
+            size_t after = turn;
+            while (after + 1 < corners.size() && isWithin(corners[after], reach)) ++after;
+            if (after == turn || !isWalkable(kept.back(), corners[after]))
+                kept.insert(kept.end(), corners.begin() + static_cast<std::ptrdiff_t>(turn),
+                            corners.begin() + static_cast<std::ptrdiff_t>(std::max(after, turn + 1)));
+            turn = std::max(after, turn + 1);
+        }
+        kept.push_back(corners.back());
+        corners = std::move(kept);
     }
     for (size_t leg = 0; leg + 1 < corners.size(); ++leg) {
         const Vec3 from = maths::flat(corners[leg]), to = maths::flat(corners[leg + 1]);

@@ -1221,6 +1221,8 @@ TEST_F(BoxRace, ThePlayersFastSignKeepsOffTheBossJustBeyond) {
     ASSERT_TRUE(fast);
     const Camera& eye = roomCamera();
     const Player& player = *game().player;
+    // Nor, stepping off it, over a long line of news down the left, where it hid the line's last word.
+    hud().showNotification("THE RED PATCH IS WHERE THE BOSS SEES YOU, THROUGH WALLS TOO", 1, 1, 1, 1);
     int measured = 0;
     for (const float beyond : {2.5f, 3.5f, 4.5f}) {
         const Vec3 at = maths::flat(player.object().position()) + maths::flat(eye.object().forward()) * beyond;
@@ -1238,6 +1240,8 @@ TEST_F(BoxRace, ThePlayersFastSignKeepsOffTheBossJustBeyond) {
         if (!fast->tag->object().isActiveInTree()) continue;
         ++measured;
         EXPECT_FALSE(kit::overlaps(body, fast->tag->screenRect())) << "over the boss " << beyond << " beyond";
+        const Rect news = hud().notificationColumn->child(0).get<ui::Box>()->screenRect();
+        EXPECT_FALSE(kit::overlaps(news, fast->tag->screenRect())) << "over the news " << beyond << " beyond";
     }
     EXPECT_GT(measured, 0) << "the sign went every time";
 }
@@ -1949,6 +1953,37 @@ TEST_P(BoxRaceOnScreen, ThePiecesAlongTheTopGiveWayOverTheBossNearAndTheWarningS
     // Under six of the pieces the boss stands at hand, or comes on, and warns: under the others its patch lies a few
     // steps off and it comes no nearer, which no longer warns.
     EXPECT_GE(tried, 6) << GetParam();
+}
+
+// A newcomer after a box at the far end of a room found it under the clock: the clock, the counts and FIND A BOX give
+// way over a box lying on the floor under them, their words still reading, and stand whole again once it is gone.
+TEST_F(BoxRace, ThePiecesAlongTheTopGiveWayOverABoxLyingUnderThem) {
+    open(2);
+    leaveThePlayerAlone();
+    const Hud& ui = hud();
+    const Camera& camera = roomCamera();
+    ASSERT_FALSE(level().currentMap->boxes.empty());
+    Object& box = level().currentMap->boxes.front()->object();
+    const Vec3 away = game().player->object().position() - Vec3(0, 0, 300);
+    // The other boxes and the boss off behind the view, where none shows.
+    for (const Ref<MysteryBox>& other : level().currentMap->boxes) other->object().setPosition(away);
+    level().currentBoss->object().setPosition(away);
+    for (const Ref<Object>& piece : std::vector<Ref<Object>>{ui.clockGroup, ui.teamCounter->object().parent(),
+                                                             ui.boxGroup, Ref<Object>(ui.findBoxButton->object())}) {
+        box.setPosition(away);
+        forgetTheWaysBox();
+        play("wait 0.5");
+        EXPECT_GT(shownAlpha(*piece), 0.9f) << piece->name << " gave way over nothing";
+        const Ray sight = camera.screenPointToRay(piece->get<ui::Box>()->screenRect().centre());
+        const float lying = kBoxSide / 2;
+        box.setPosition(sight.origin + sight.direction * ((lying - sight.origin.y) / sight.direction.y));
+        play("wait 0.5");
+        EXPECT_LT(shownAlpha(*piece), 0.6f) << piece->name << " stood whole over a box";
+        for (const Ref<ui::Label>& words : piece->getAllInChildren<ui::Label>()) {
+            if (words->text.empty()) continue;
+            EXPECT_GT(drawnAlpha(words->object()), 0.9f) << words->text;
+        }
+    }
 }
 
 // The shell's way home stood whole over the boss's red patch beside it: it gives way over the patch's taped edge, as
@@ -5164,6 +5199,62 @@ TEST_P(BoxRaceOnEveryMap, ThePlayerSteeredAlongTheWayOnWalksItToTheGreenAreaWith
     EXPECT_GE(roomyTurns * 3, turnCount) << roomyTurns << " of " << turnCount << " turns have room round them";
 }
 INSTANTIATE_TEST_SUITE_P(Maps, BoxRaceOnEveryMap, testing::Values(1, 2, 3));
+
+// A newcomer who kept to the marks was led into a hedge: a doorway's turn within the berth round the boss's patch was
+// dropped, and the leg that took its place ran through the wall beside the doorway. From every waypoint to the green
+// area and to each box, with the boss asleep at its patch and standing in turn where it walks, no leg of the way laid
+// runs through a wall or a piece of furniture, and no mark stands over one.
+TEST_P(BoxRaceOnEveryMap, TheWayLaidNeverRunsThroughAWallNorLiesOverOne) {
+    const int number = GetParam();
+    open(number, false);
+    sendBotsAway();
+    const WayTrail& trail = *WayTrail::instance;
+    Boss& boss = *level().currentBoss;
+    const QueryFilter solid =
+        QueryFilter(~LayerMask{Layer(kDoorLayer), Layer(kBoxLayer), Layer(kPlayerLayer), Layer(kMiniMapLayer)})
+            .solidOnly();
+    const auto firstSolid = [&](Vec3 from, Vec3 way, float length) -> std::optional<float> {
+        for (const RayHit& hit : physics::raycastAll({Vec3(from.x, 0.3f, from.z), way}, length, solid)) {
+            if (!Door::isWalker(*hit.collider) && !hit.object().hasTag("Player")) return hit.distance;
+        }
+        return std::nullopt;
+    };
+    // Round each point of the walk, where a chevron's point and the roots of its arms lie: its arms' tips reach a
+    // little further, over a doorway's mat up to its posts.
+    constexpr float kMarkHalf = 0.6f;
+    std::vector<Vec3> goals{kGreenAreaPoint};
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) goals.push_back(maths::flat(box->object().position()));
+    std::vector<Vec3> bossAt{boss.object().position()};
+    const std::vector<Ref<Object>>& places = level().currentMap->waypoints;
+    for (size_t place = 0; place < places.size(); place += places.size() / 3)
+        bossAt.push_back(places[place]->position());
+    int legs = 0;
+    for (const Vec3& standing : bossAt) {
+        boss.object().setPosition({standing.x, boss.object().position().y, standing.z});
+        play("wait 0.05");
+        for (const Ref<Object>& place : places) {
+            for (const Vec3& goal : goals) {
+                const std::vector<Vec3> way = trail.wayOn(maths::flat(place->position()), goal);
+                for (size_t leg = 0; leg + 1 < way.size(); ++leg, ++legs) {
+                    const Vec3 from = way[leg], to = way[leg + 1];
+                    const float length = maths::flatDistance(from, to);
+                    const Vec3 along = maths::normalised(maths::flat(to - from));
+                    const std::string where = fmt::format("level {} boss at {}, {}: from {}, {} to {}, {}", number,
+                                                          standing.x, standing.z, from.x, from.z, to.x, to.z);
+                    ASSERT_FALSE(firstSolid(from, along, length)) << where;
+                    for (float step = 0; step <= length; step += 0.5f) {
+                        const Vec3 at = from + along * step;
+                        for (float yaw = 0; yaw < 360; yaw += 30) {
+                            ASSERT_FALSE(firstSolid(at, maths::yawDirection(yaw), kMarkHalf))
+                                << where << " beside " << at.x << ", " << at.z;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(legs, 200);
+}
 
 // The way's marks ran along a wardrobe's open side, and a walker who kept to them stepped in and was hidden by
 // accident: on every map, from every waypoint to every goal, the way passes a wardrobe and its mat beyond the body's

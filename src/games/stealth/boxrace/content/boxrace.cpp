@@ -65,7 +65,9 @@ CameraRig& addCamera(Object& root, GameManager& game) {
 }
 
 /// The way on: chevrons in the green area's green, painted on the floor over the door mats, large enough to read
-/// from the camera's height. Green reads on the wooden floors and on the mats' blue alike.
+/// from the camera's height. Green reads on the wooden floors and on the mats' blue alike; solid, with a broad dark
+/// edge, so that they read on the pink and the violet floors too, where faint green alone was all but lost. No
+/// louder colour, which would fight the boss's red.
 void addWay(Object& root) {
     auto& trail = root.addChild("Way").add<WayTrail>();
     trail.standInTheWay = ~LayerMask{Layer(kDoorLayer), Layer(kMiniMapLayer)};
@@ -74,11 +76,13 @@ void addWay(Object& root) {
     trail.drift = 1;
     trail.shortOfGoal = 1;
     trail.marks = kit::wayMarks(trail.object(), {.name = "boxrace way mark",
-                                                 .colour = palette::grass.withAlpha(0.85f),
+                                                 .colour = palette::grass,
                                                  .count = 9,
                                                  .lift = 0.1f,
                                                  .glows = false,
-                                                 .size = 2.2f});
+                                                 .size = 2.4f,
+                                                 .rim = palette::ink.withAlpha(0.75f),
+                                                 .rimWidth = 0.06f});
 }
 
 void build(Object& root) {

@@ -123,6 +123,8 @@ kit::ScreenTag& Guides::addFastTag() const {
                           {.size = 34,
                            .colour = palette::sun,
                            .keepClearOf = fixtures,
+                           // Nor over a line of news, as the other tags: it stood over the end of a line's words.
+                           .keepClearOfWhatIsIn = {screens.notificationColumn},
                            .keepClearOfRects =
                                [camera = camera] {
                                    // The player's own: never over the boss, where it read as the boss being fast.

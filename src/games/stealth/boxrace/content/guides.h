@@ -30,8 +30,8 @@ public:
     /// What gives way over the boss, the player, the boxes, the doorways and the green area: the news, the sign, the
     /// stick, LOOK, HIDE, HIDDEN and what is carried (guide_fades.cpp).
     void addFades();
-    /// The pieces along the top, which give way over the boss's figure and its patch's taped edge, their words whole,
-    /// and the warning, which steps off the boss (top_gives_way.cpp).
+    /// The pieces along the top, which give way over the boss's figure, its patch's taped edge and the boxes lying on
+    /// the floor, their words whole, and the warning, which steps off the boss (top_gives_way.cpp).
     void addTopGivingWay();
     /// The rings round the boss and the boxes that a button covers (covered_rings.cpp).
     void addRings();
@@ -74,7 +74,7 @@ private:
     kit::ScreenTagOptions tagKeepingClear(float size, Colour colour) const;
     /// Makes `piece` give way to `places` and to the boss's figure, faded to `alpha`.
     kit::GivesWay& givesWayToo(Object& piece, std::function<std::vector<Vec3>()> places, float alpha) const;
-    /// The boss's figure and the boxes that show, which the stick and LOOK give way to.
+    /// The boss's figure and the boxes that show, which the stick and the pieces along the top give way to.
     std::function<std::vector<Rect>()> bossAndBoxes() const;
     /// And the friends carrying a box off, which LOOK, HIDE, the HIDDEN chip and what is carried give way to: a friend
     /// that took the box walked to stood hidden under HIDE as it took it, and the box seemed to vanish.

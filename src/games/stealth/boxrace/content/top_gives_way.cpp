@@ -87,6 +87,9 @@ void Guides::addTopGivingWay() {
         if (piece->object().parent()->get<kit::GivesWay>()) continue;
         if (piece->object().get<kit::GivesWay>()) continue;
         kit::GivesWay& way = givesWayToo(piece->object(), patchEdge, kTopGivesWayAlpha);
+        // And over a box lying on the floor, as the stick does: a newcomer after a box at the far end of a room found
+        // it under the clock or a count.
+        way.outlines = bossAndBoxes();
         // The minimap's key is a legend, read once: its words go faint with its plate, where alone over the rooms
         // they floated, unreadable, with nothing under them.
         if (&piece->object() == &*minimap.key) continue;
@@ -94,7 +97,7 @@ void Guides::addTopGivingWay() {
     }
     auto& home = hud.object().add<HomeGivesWay>();
     home.camera = camera;
-    home.outlines = bossFigure;
+    home.outlines = bossAndBoxes();
 
     auto& steps = screens.dangerMark->add<StepsOffTheBoss>();
     steps.rest = screens.dangerMark->get<ui::Box>()->anchoredPosition();
