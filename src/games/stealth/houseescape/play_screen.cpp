@@ -175,13 +175,15 @@ void PlayScreen::onFrame() {
     placeHeldKey();
     showDropNote(*player);
     peek->setActive(player->isInvincible);
-    auto [line, edge] = steadied(threat());
+    auto said = threat();
     // At the way out with the key in hand, its button is the escape: nothing else is said over it, and no wardrobe is
-    // pointed to. In a chase the chase's voice keeps the line, and the card in the corner says it instead.
+    // pointed to. In a chase the chase's voice keeps the line, and the card in the corner says it instead. It is held
+    // as the run there is, so that a dot slipping on and off the door does not swap the two.
     if (isEscapeOnOffer() && chaseVoice() == ChaseVoice::None) {
-        line = kOpenExitLine;
+        said.first = kOpenExitLine;
         isSendingToWardrobe_ = false;
     }
+    auto [line, edge] = steadied(said);
     // While the round opens, what points the way waits its turn.
     if (isOpening_ && isPointingOut(line)) line = {};
     // While the guide box teaches, what a wardrobe is for or what the stalker does, it is the one voice and the line

@@ -17,6 +17,7 @@
 #include "games/stealth/houseescape/end_screens.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/lights.h"
+#include "games/stealth/houseescape/lines.h"
 #include "games/stealth/houseescape/narrator.h"
 #include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/player.h"
@@ -6195,6 +6196,65 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
     EXPECT_GT(bidHide, 0);
     EXPECT_GT(bidRun, 0);
     EXPECT_GT(sentOutNearTheExit, 0) << "bid hide, never sent out as the way out came plainly nearer";
+}
+
+// As it comes, the run out stands long enough to be read: walking up to the way out with the key, the dot slipping on
+// and off the door swapped RUN FOR THE EXIT and OPEN THE EXIT four times within two seconds.
+TEST_F(HouseEscape, TheRunOutStandsItsWhileWalkingUpToTheWayOut) {
+    open();
+    hearTheStalkersLesson();
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    // The doors on the way stand open, as one who walks it opens them; the way out stays shut.
+    for (Door* door : all<Door>()) {
+        if (!door->isOpen && !door->object().get<VictoryDoor>()) door->useBy(nullptr);
+    }
+    play("wait 0.7");
+    const float floor = house().startSpot->position().y;
+    const Vec3 out = WayTrail::instance->goalPoint();
+    std::vector<Vec3> starts{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) starts.push_back(spot->position());
+    std::set<std::string> seen;
+    for (const Vec3& start : starts) {
+        for (const bool isOutward : {true, false}) {
+            const navigation::Path walk = navigation::findPath(isOutward ? start : out, isOutward ? out : start);
+            if (walk.corners.size() < 2) continue;
+            standWithItAboutToCome(walk.corners.front(), 0.3f);
+            // How long the line on the screen has stood is known from its first change on.
+            std::string said = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+            bool isAgeKnown = false;
+            float saidFor = 0;
+            Vec3 at = walk.corners.front();
+            for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
+                const Vec3 to = walk.corners[corner];
+                constexpr float kStep = 0.07f;
+                while (maths::flatDistance(at, to) > kStep) {
+                    const Vec3 ahead = maths::normalised(maths::flat(to - at));
+                    at += ahead * kStep;
+                    player().object().setPosition({at.x, floor, at.z});
+                    player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+                    // It stays on its way, never quite come.
+                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                    play("wait 0.05");
+                    saidFor += 0.05f;
+                    const std::string now = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+                    if (now == said) continue;
+                    seen.insert(now);
+                    EXPECT_FALSE(isAgeKnown && isRunningOut(said) && isRunningOut(now) &&
+                                 saidFor < PlayScreen::kLineHoldSeconds - 0.01f)
+                        << "at " << at.x << ", " << at.z << ": \"" << now << "\" after \"" << said << "\" stood "
+                        << saidFor << " s";
+                    said = now;
+                    isAgeKnown = true;
+                    saidFor = 0;
+                }
+            }
+        }
+    }
+    for (const std::string_view line : {"IT'S COMING! RUN FOR THE EXIT!", "OPEN THE EXIT AND ESCAPE!"})
+        EXPECT_TRUE(seen.contains(std::string(line))) << "never said: " << line;
 }
 
 // Key in hand, the coming stalker sends the player out only where the walk out keeps clear of where it will show: a
