@@ -133,6 +133,25 @@ protected:
         stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
         play(fmt::format("wait {}", seconds));
     }
+    /// Walks the player along `walk` in steps of `step`, facing the way, with the stalker kept on its way and never
+    /// quite come, a twentieth of a second a step; `onStep` is given where each step stands.
+    void walkWithItComing(const navigation::Path& walk, float step, const std::function<void(Vec3 at)>& onStep) {
+        const float floor = house().startSpot->position().y;
+        Stalker& stalker = *game().agent;
+        Vec3 at = walk.corners.front();
+        for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
+            const Vec3 to = walk.corners[corner];
+            while (maths::flatDistance(at, to) > step) {
+                const Vec3 ahead = maths::normalised(maths::flat(to - at));
+                at += ahead * step;
+                player().object().setPosition({at.x, floor, at.z});
+                player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+                stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                play("wait 0.05");
+                onStep(at);
+            }
+        }
+    }
     void hearTheStalkersLesson() {
         Stalker& stalker = *game().agent;
         stalker.switchTo(*stalker.idleState);
@@ -6116,7 +6135,6 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
         if (!door->isOpen && !door->object().get<VictoryDoor>()) door->useBy(nullptr);
     }
     play("wait 0.7");
-    const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
     int walks = 0, bidHide = 0, bidRun = 0, sentOutNearTheExit = 0;
     // From each place the key may lie, and the round's start, along the walk out and back the other way: the way a
@@ -6131,60 +6149,49 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
             Order order = orderOf(screen.warning->text);
             Ref<Object> wardrobe = screen.wardrobeToWalkTo();
             int changes = 0, wardrobeChanges = 0;
-            Vec3 at = walk.corners.front();
-            for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
-                const Vec3 to = walk.corners[corner];
-                constexpr float kStep = 0.15f;
-                while (maths::flatDistance(at, to) > kStep) {
-                    const Vec3 ahead = maths::normalised(maths::flat(to - at));
-                    at += ahead * kStep;
-                    player().object().setPosition({at.x, floor, at.z});
-                    player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
-                    // It stays on its way, never quite come.
-                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
-                    play("wait 0.05");
-                    const std::string line = screen.warning->text;
-                    const Order now = orderOf(line);
-                    if (now == Order::None) continue;
-                    const std::string where = fmt::format("at {:.1f}, {:.1f}: {}", at.x, at.z, line);
-                    // At the way out, a step from escaping, running out is what saves, whatever was bid.
-                    const bool isAtTheWayOut = navigation::findPath(at, out).length() < PlayScreen::kWayPastStalker;
-                    if (order != Order::None && now != order && isAtTheWayOut) {
-                        EXPECT_EQ(line, "IT'S COMING! RUN FOR THE EXIT!") << where;
-                    } else if (order != Order::None && now != order) {
-                        ++changes;
-                        // Changed only where it can no longer be followed, and said so; or, bid hide, once come on
-                        // till the way out lies plainly nearer than any wardrobe, where the plain run is bid.
-                        const bool isOutPlainlyNearer =
-                            now == Order::Run && screen.isExitNearerThanAWardrobe(PlayScreen::kExitPlainlyNearer);
-                        sentOutNearTheExit += isOutPlainlyNearer && line == "IT'S COMING! RUN FOR THE EXIT!";
-                        EXPECT_EQ(line, now == Order::Hide   ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
-                                        : isOutPlainlyNearer ? "IT'S COMING! RUN FOR THE EXIT!"
-                                                             : "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!")
-                            << where;
-                    }
-                    order = now;
-                    bidHide += now == Order::Hide;
-                    bidRun += now == Order::Run;
-                    // The wardrobe pointed to stays while it is as near as the next but for a step or so and its
-                    // walk does not set off towards where it will show; walked on well past it, another plainly
-                    // nearer takes over.
-                    const Ref<Object> pointed = screen.wardrobeToWalkTo();
-                    const auto walkTo = [&](const Object& to) {
-                        return navigation::findPath(at, to.get<HidingPlace>()->outsideSpot->position()).length();
-                    };
-                    const auto isItsWay = [&](const Object& to) {
-                        const Vec3 first = PlayScreen::firstTurnTowards(to.get<HidingPlace>()->outsideSpot->position());
-                        return maths::angleBetween(maths::flat(first - at), maths::flat(stalker.showUpPlace() - at)) <
-                               PlayScreen::kStalkersWayDegrees;
-                    };
-                    constexpr float kSteps = 1;
-                    if (wardrobe && pointed && pointed != wardrobe && walkTo(*wardrobe) < walkTo(*pointed) + kSteps &&
-                        !isItsWay(*wardrobe))
-                        ++wardrobeChanges;
-                    if (pointed || now == Order::Run) wardrobe = pointed;
+            constexpr float kStep = 0.15f;
+            walkWithItComing(walk, kStep, [&](Vec3 at) {
+                const std::string line = screen.warning->text;
+                const Order now = orderOf(line);
+                if (now == Order::None) return;
+                const std::string where = fmt::format("at {:.1f}, {:.1f}: {}", at.x, at.z, line);
+                // At the way out, a step from escaping, running out is what saves, whatever was bid.
+                const bool isAtTheWayOut = navigation::findPath(at, out).length() < PlayScreen::kWayPastStalker;
+                if (order != Order::None && now != order && isAtTheWayOut) {
+                    EXPECT_EQ(line, "IT'S COMING! RUN FOR THE EXIT!") << where;
+                } else if (order != Order::None && now != order) {
+                    ++changes;
+                    // Changed only where it can no longer be followed, and said so; or, bid hide, once come on
+                    // till the way out lies plainly nearer than any wardrobe, where the plain run is bid.
+                    const bool isOutPlainlyNearer =
+                        now == Order::Run && screen.isExitNearerThanAWardrobe(PlayScreen::kExitPlainlyNearer);
+                    sentOutNearTheExit += isOutPlainlyNearer && line == "IT'S COMING! RUN FOR THE EXIT!";
+                    EXPECT_EQ(line, now == Order::Hide   ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
+                                    : isOutPlainlyNearer ? "IT'S COMING! RUN FOR THE EXIT!"
+                                                         : "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!")
+                        << where;
                 }
-            }
+                order = now;
+                bidHide += now == Order::Hide;
+                bidRun += now == Order::Run;
+                // The wardrobe pointed to stays while it is as near as the next but for a step or so and its
+                // walk does not set off towards where it will show; walked on well past it, another plainly
+                // nearer takes over.
+                const Ref<Object> pointed = screen.wardrobeToWalkTo();
+                const auto walkTo = [&](const Object& to) {
+                    return navigation::findPath(at, to.get<HidingPlace>()->outsideSpot->position()).length();
+                };
+                const auto isItsWay = [&](const Object& to) {
+                    const Vec3 first = PlayScreen::firstTurnTowards(to.get<HidingPlace>()->outsideSpot->position());
+                    return maths::angleBetween(maths::flat(first - at), maths::flat(stalker.showUpPlace() - at)) <
+                           PlayScreen::kStalkersWayDegrees;
+                };
+                constexpr float kSteps = 1;
+                if (wardrobe && pointed && pointed != wardrobe && walkTo(*wardrobe) < walkTo(*pointed) + kSteps &&
+                    !isItsWay(*wardrobe))
+                    ++wardrobeChanges;
+                if (pointed || now == Order::Run) wardrobe = pointed;
+            });
             ++walks;
             // Each way cut once at most: the wardrobe's, then the way out's.
             EXPECT_LE(changes, 2) << "walking from " << walk.corners.front().x << ", " << walk.corners.front().z;
@@ -6206,13 +6213,11 @@ TEST_F(HouseEscape, TheRunOutStandsItsWhileWalkingUpToTheWayOut) {
     player().equip(*house().mainKey);
     play("wait 0.1");
     PlayScreen& screen = playScreen();
-    Stalker& stalker = *game().agent;
     // The doors on the way stand open, as one who walks it opens them; the way out stays shut.
     for (Door* door : all<Door>()) {
         if (!door->isOpen && !door->object().get<VictoryDoor>()) door->useBy(nullptr);
     }
     play("wait 0.7");
-    const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
     std::vector<Vec3> starts{house().startSpot->position()};
     for (const Ref<Object>& spot : house().keySpots) starts.push_back(spot->position());
@@ -6226,31 +6231,20 @@ TEST_F(HouseEscape, TheRunOutStandsItsWhileWalkingUpToTheWayOut) {
             std::string said = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
             bool isAgeKnown = false;
             float saidFor = 0;
-            Vec3 at = walk.corners.front();
-            for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
-                const Vec3 to = walk.corners[corner];
-                constexpr float kStep = 0.07f;
-                while (maths::flatDistance(at, to) > kStep) {
-                    const Vec3 ahead = maths::normalised(maths::flat(to - at));
-                    at += ahead * kStep;
-                    player().object().setPosition({at.x, floor, at.z});
-                    player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
-                    // It stays on its way, never quite come.
-                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
-                    play("wait 0.05");
-                    saidFor += 0.05f;
-                    const std::string now = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
-                    if (now == said) continue;
-                    seen.insert(now);
-                    EXPECT_FALSE(isAgeKnown && isRunningOut(said) && isRunningOut(now) &&
-                                 saidFor < PlayScreen::kLineHoldSeconds - 0.01f)
-                        << "at " << at.x << ", " << at.z << ": \"" << now << "\" after \"" << said << "\" stood "
-                        << saidFor << " s";
-                    said = now;
-                    isAgeKnown = true;
-                    saidFor = 0;
-                }
-            }
+            constexpr float kStep = 0.07f;
+            walkWithItComing(walk, kStep, [&](Vec3 at) {
+                saidFor += 0.05f;
+                const std::string now = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+                if (now == said) return;
+                seen.insert(now);
+                EXPECT_FALSE(isAgeKnown && isRunningOut(said) && isRunningOut(now) &&
+                             saidFor < PlayScreen::kLineHoldSeconds - 0.01f)
+                    << "at " << at.x << ", " << at.z << ": \"" << now << "\" after \"" << said << "\" stood " << saidFor
+                    << " s";
+                said = now;
+                isAgeKnown = true;
+                saidFor = 0;
+            });
         }
     }
     for (const std::string_view line : {"IT'S COMING! RUN FOR THE EXIT!", "OPEN THE EXIT AND ESCAPE!"})
