@@ -1677,7 +1677,7 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
     EXPECT_GT(screen.reward->alpha, 0.95f);
     EXPECT_THAT(texts(), testing::Contains("ROUND 1 DONE"));
-    EXPECT_THAT(texts(), testing::Contains("THE KEY LET YOU OUT!"));
+    EXPECT_THAT(texts(), testing::Contains("THE KEY LET YOU OUT BEFORE THE BEAR CAME!"));
     // One heading: the title, on the card's ribbon.
     const std::vector<std::string> shown = texts();
     EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& text) { return text.find("ESCAPED") != text.npos; }),
@@ -1819,7 +1819,7 @@ TEST_F(HouseEscape, TheWinsCountGoesDownFromWhenItsCardReads) {
 }
 
 // Won after the stalker came, the card says that the player got away from it, not only that the key let them out;
-// the next round, won with it never come, says the key alone.
+// the next round, won with it never come, says that the key let them out before it came.
 TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     open();
     const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
@@ -1835,7 +1835,36 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     stalker.idleState->idleFor = 100;
     game().onWin();
     play("wait 7");
-    EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT!");
+    EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT BEFORE THE BEAR CAME!");
+}
+
+// While the stalker keeps out of sight with its coming far off, the corner says that it is in the house and will
+// come, the guide box quiet; once the lamps go down for its coming, and while it is out, the line and its arrow say it
+// instead.
+TEST_F(HouseEscape, TheCornerSaysTheStalkerIsInTheHouseTillItsComingIsForetold) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    stalker.idleState->idleFor = 100;
+    play("wait 3");
+    ASSERT_TRUE(screen.narrator->object().isActive());
+    EXPECT_FALSE(screen.stalkerAbout->isActiveInTree()) << "beside the guide box as it speaks";
+    screen.narrator->deactivate();
+    struct Case {
+        float idleFor;
+        bool isTold;
+    };
+    for (const Case& one : {Case{100, true}, Case{PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds - 1, false},
+                            Case{PlayScreen::kWarnSeconds - 1, false}}) {
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = one.idleFor;
+        play("wait 0.1");
+        EXPECT_EQ(screen.stalkerAbout->isActiveInTree(), one.isTold) << one.idleFor << " s before it comes";
+    }
+    stalker.switchTo(*stalker.chaseState);
+    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+    play("wait 0.1");
+    EXPECT_FALSE(screen.stalkerAbout->isActiveInTree()) << "told as lurking while it is after the player";
 }
 
 // The stalker is the one bear in the house: a teddy holding the rounds' balloons in the bedroom, stood in view under
