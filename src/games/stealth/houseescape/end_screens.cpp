@@ -27,9 +27,10 @@ constexpr float kGlowFirstScale = 0.3f;
 constexpr float kGlowLastScale = 3;
 constexpr float kKeyFirstScale = 0.3f;
 
-/// Why the round is won: the key, and, where the stalker came, the getting away from it. In capitals, as the card's
-/// other lines are.
-constexpr std::string_view kKeyLetOutLine = "THE KEY LET YOU OUT!";
+/// Why the round is won: the key, and, where the stalker came, the getting away from it; where it never came, that
+/// the player was out before it did, so that a quick round still tells of the bear that waited. In capitals, as the
+/// card's other lines are.
+constexpr std::string_view kKeyLetOutLine = "THE KEY LET YOU OUT BEFORE THE BEAR CAME!";
 constexpr std::string_view kEscapedItLine = "YOU GOT AWAY FROM IT, AND THE KEY LET YOU OUT!";
 /// Why it caught the player, as it did: only what happened, in capitals as the card's other lines are. What saves
 /// is one line under it, the same whatever the catch, so that the advice reads as one rule told again.

@@ -62,4 +62,9 @@ bool isPointingOut(std::string_view line) {
            line == kDoorAfarLine || line == kExitAfarLine || line == kDoorAimLine || line == kExitAimLine;
 }
 
+bool isRunningOut(std::string_view line) {
+    return line == kComingRunForExitLine || line == kComingWardrobeCutLine || line == kRunForExitLine ||
+           line == kOpenExitLine;
+}
+
 }  // namespace funfair::houseescape

@@ -109,5 +109,8 @@ int dangerRank(std::string_view line, float edge);
 Bidding biddingOf(std::string_view line);
 /// Whether a line points out the key, a door or the way out, rather than speak of the stalker.
 bool isPointingOut(std::string_view line);
+/// Whether a line sends the player out by the way out, running for it or opening it: one order in the words of the
+/// step it is at, which the dot slipping on and off the door would swap within a moment.
+bool isRunningOut(std::string_view line);
 
 }  // namespace funfair::houseescape

@@ -8,6 +8,7 @@
 #include "engine/ui/box.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
+#include "games/stealth/houseescape/lights.h"
 #include "games/stealth/houseescape/lines.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "games/stealth/houseescape/way.h"
@@ -168,6 +169,7 @@ void PlayScreen::onFrame() {
         walkHand->setActive(thumbsLessonFor_ < kWalkHandSeconds);
         lookHand->setActive(thumbsLessonFor_ >= kWalkHandSeconds);
     }
+    showStalkerAbout();
     key->object().setActive(static_cast<bool>(player->heldItem));
     keyWanted->setActive(!player->heldItem);
     showRouteCard(*player);
@@ -175,13 +177,15 @@ void PlayScreen::onFrame() {
     placeHeldKey();
     showDropNote(*player);
     peek->setActive(player->isInvincible);
-    auto [line, edge] = steadied(threat());
+    auto said = threat();
     // At the way out with the key in hand, its button is the escape: nothing else is said over it, and no wardrobe is
-    // pointed to. In a chase the chase's voice keeps the line, and the card in the corner says it instead.
+    // pointed to. In a chase the chase's voice keeps the line, and the card in the corner says it instead. It is held
+    // as the run there is, so that a dot slipping on and off the door does not swap the two.
     if (isEscapeOnOffer() && chaseVoice() == ChaseVoice::None) {
-        line = kOpenExitLine;
+        said.first = kOpenExitLine;
         isSendingToWardrobe_ = false;
     }
+    auto [line, edge] = steadied(said);
     // While the round opens, what points the way waits its turn.
     if (isOpening_ && isPointingOut(line)) line = {};
     // While the guide box teaches, what a wardrobe is for or what the stalker does, it is the one voice and the line
@@ -258,6 +262,24 @@ bool PlayScreen::isOverTheExitSign(const Rect& area) const {
 float PlayScreen::cornerAlphaOver(const Rect& area) const {
     if (isOverTheStalker(area)) return kOverStalkerAlpha;
     return 1;
+}
+
+void PlayScreen::showStalkerAbout() {
+    if (!stalkerAbout) return;
+    // The house's own signs come first: over a door's name, shown or shown again, or the EXIT board, it gives way.
+    const Rect area = stalkerAbout->get<ui::Box>()->screenRect();
+    const bool isOverASign =
+        std::ranges::any_of(signsInSight(), [&](const Rect& sign) { return sign.overlaps(area); }) ||
+        (wayPlaque && wayPlaque->object().isActiveInTree() && wayPlaque->screenRect().overlaps(area));
+    stalkerAbout->setActive(isStalkerLurking() && !narrator->object().isActive() && !isOverASign);
+}
+
+bool PlayScreen::isStalkerLurking() const {
+    const Stalker* stalker = Stalker::instance.get();
+    if (!stalker || !stalker->isActive || !LevelLife::instance->isPlaying() || isOpening_) return false;
+    // Once the lamps go down for its coming, they and the line say it, and then its arrow where it comes.
+    return stalker->currentState == stalker->idleState.get() &&
+           stalker->idleState->idleFor > kWarnSeconds + HouseLights::kDimmingSeconds;
 }
 
 bool PlayScreen::isEscapeOnOffer() const {

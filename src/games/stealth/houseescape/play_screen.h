@@ -190,6 +190,14 @@ public:
     std::function<std::optional<std::string>(Vec3)> roomStoodInAt;
     /// The round's number, small in a corner, for as long as the round is played.
     Ref<ui::Label> roundCorner;
+    /// Beside the home button, while the stalker keeps out of sight and long before its coming, the guide box quiet
+    /// and no door's name under it: that it is in the house all the same, and will come, so that one who gets out
+    /// before it ever shows knows what they were kept from.
+    Ref<Object> stalkerAbout;
+    /// Whether the stalker keeps out of sight in the house with its coming not yet foretold, play going on.
+    bool isStalkerLurking() const;
+    /// Shows `stalkerAbout` while the stalker lurks, the guide box is quiet and no sign of the house stands under it.
+    void showStalkerAbout();
     /// Over the dot, while the stalker is after the player: how much of the look that takes them is spent, as a red
     /// ring that fills round an eye, bright while a look counts and dim while it waits; and beside it how much of the
     /// time faced away that sends it off, bright while that counts. Each is bright just as the stalker counts it,

@@ -4,18 +4,30 @@
 #include "prelude/prelude.h"
 
 namespace funfair::houseescape {
+namespace {
+
+/// How a line stands against others: those of the stalker outside a chase by their danger, and the bidding to open the
+/// way out, where the run out ends, as the greatest of them, so that the run and the opening wait for each other.
+int standingOf(std::string_view line, float edge) {
+    return line == kOpenExitLine ? dangerRank(kNearLine, 0) : dangerRank(line, edge);
+}
+
+}  // namespace
 
 SteadyLine::Said SteadyLine::steadied(Said said, bool isChase, bool isPlaying, bool isHidden) {
     // A chase speaks by its own voice, its sides and turns held there: it is never held back, nor held over.
-    const int rank = isChase ? 0 : dangerRank(said.line, said.edge);
+    const int rank = isChase ? 0 : standingOf(said.line, said.edge);
     heldFor_ += Time::delta();
-    // Only the opposite bidding waits: a line that says the same more nearly, as a wardrobe come within reach, shows
-    // at once.
+    // The opposite bidding waits: a line that says the same more nearly, as a wardrobe come within reach, shows at
+    // once. So does a change of order, which comes only once it can no longer be followed. But the run out in other
+    // words waits: walking up to the way out, RUN FOR THE EXIT and OPEN THE EXIT took turns four times within two
+    // seconds as the dot slid on and off the door.
     const Bidding held = biddingOf(held_.line);
     const Bidding bidding = biddingOf(said.line);
     const bool isOpposite = held != Bidding::Neither && bidding != Bidding::Neither && held != bidding;
-    const bool isHeld =
-        !isChase && isPlaying && isOpposite && heldFor_ < kHoldSeconds && rank <= heldRank_ && isHidden == heldHidden_;
+    const bool isReworded = said.line != held_.line && isRunningOut(held_.line) && isRunningOut(said.line);
+    const bool isHeld = !isChase && isPlaying && (isOpposite || isReworded) && heldFor_ < kHoldSeconds &&
+                        rank <= heldRank_ && isHidden == heldHidden_;
     if (isHeld) return held_;
     if (said.line != held_.line) heldFor_ = 0;
     held_ = said;

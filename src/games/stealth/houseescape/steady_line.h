@@ -5,7 +5,8 @@
 namespace funfair::houseescape {
 
 /// The line as said, held for a while once said: while the stalker walks its rounds, or is coming, a line that bids
-/// the player go on is not followed within a moment by one that bids them stay put, nor the other way about; only a
+/// the player go on is not followed within a moment by one that bids them stay put, nor the other way about; nor is the
+/// run for the way out by the bidding to open it, nor the other way about, as the dot slips on and off the door. Only a
 /// greater danger, a chase, or the player hiding or coming out takes over sooner.
 class SteadyLine {
 public:
@@ -22,6 +23,8 @@ public:
     /// What shows in place of `said` this frame, as one more frame has gone by: the line held, or `said`, which is
     /// held from now on. A chase's line is never held back, nor held over; nor is any once play is over.
     Said steadied(Said said, bool isChase, bool isPlaying, bool isHidden);
+    /// Forgets the line held, as the player is set down elsewhere: what is said there shows at once.
+    void letGo() { heldFor_ = kHoldSeconds; }
 
 private:
     Said held_;

@@ -52,7 +52,10 @@ std::pair<std::string_view, float> PlayScreen::threat() {
     }
     // Set down elsewhere at once, as a round starts, the player is bid afresh; a walk keeps what they were bid.
     constexpr float kSetDown = 1;
-    if (glm::distance(player.object().position(), orderedFrom_) > kSetDown) forgetOrder();
+    if (glm::distance(player.object().position(), orderedFrom_) > kSetDown) {
+        forgetOrder();
+        steadyLine_.letGo();
+    }
     orderedFrom_ = player.object().position();
     // Out of hiding, it is about.
     const bool isAway = stalker->currentState == stalker->idleState.get();

@@ -17,6 +17,7 @@
 #include "games/stealth/houseescape/end_screens.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/lights.h"
+#include "games/stealth/houseescape/lines.h"
 #include "games/stealth/houseescape/narrator.h"
 #include "games/stealth/houseescape/play_screen.h"
 #include "games/stealth/houseescape/player.h"
@@ -131,6 +132,25 @@ protected:
         stalker.switchTo(*stalker.idleState);
         stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
         play(fmt::format("wait {}", seconds));
+    }
+    /// Walks the player along `walk` in steps of `step`, facing the way, with the stalker kept on its way and never
+    /// quite come, a twentieth of a second a step; `onStep` is given where each step stands.
+    void walkWithItComing(const navigation::Path& walk, float step, const std::function<void(Vec3 at)>& onStep) {
+        const float floor = house().startSpot->position().y;
+        Stalker& stalker = *game().agent;
+        Vec3 at = walk.corners.front();
+        for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
+            const Vec3 to = walk.corners[corner];
+            while (maths::flatDistance(at, to) > step) {
+                const Vec3 ahead = maths::normalised(maths::flat(to - at));
+                at += ahead * step;
+                player().object().setPosition({at.x, floor, at.z});
+                player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
+                stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
+                play("wait 0.05");
+                onStep(at);
+            }
+        }
     }
     void hearTheStalkersLesson() {
         Stalker& stalker = *game().agent;
@@ -1657,7 +1677,7 @@ TEST_F(HouseEscape, TheWinsCardIsWholeAndSaysWhyOnceTheNextButtonShows) {
     EXPECT_GT(waited, 4.5f) << "the next button waits for the fade";
     EXPECT_GT(screen.reward->alpha, 0.95f);
     EXPECT_THAT(texts(), testing::Contains("ROUND 1 DONE"));
-    EXPECT_THAT(texts(), testing::Contains("THE KEY LET YOU OUT!"));
+    EXPECT_THAT(texts(), testing::Contains("THE KEY LET YOU OUT BEFORE THE BEAR CAME!"));
     // One heading: the title, on the card's ribbon.
     const std::vector<std::string> shown = texts();
     EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& text) { return text.find("ESCAPED") != text.npos; }),
@@ -1799,7 +1819,7 @@ TEST_F(HouseEscape, TheWinsCountGoesDownFromWhenItsCardReads) {
 }
 
 // Won after the stalker came, the card says that the player got away from it, not only that the key let them out;
-// the next round, won with it never come, says the key alone.
+// the next round, won with it never come, says that the key let them out before it came.
 TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     open();
     const WinScreen& screen = *UIManager::instance->findScreen<WinScreen>(ScreenName::Win);
@@ -1815,7 +1835,36 @@ TEST_F(HouseEscape, TheWinSaysThePlayerGotAwayFromTheStalkerWhereItCame) {
     stalker.idleState->idleFor = 100;
     game().onWin();
     play("wait 7");
-    EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT!");
+    EXPECT_EQ(screen.whyLine->text, "THE KEY LET YOU OUT BEFORE THE BEAR CAME!");
+}
+
+// While the stalker keeps out of sight with its coming far off, the corner says that it is in the house and will
+// come, the guide box quiet; once the lamps go down for its coming, and while it is out, the line and its arrow say it
+// instead.
+TEST_F(HouseEscape, TheCornerSaysTheStalkerIsInTheHouseTillItsComingIsForetold) {
+    open();
+    PlayScreen& screen = playScreen();
+    Stalker& stalker = *game().agent;
+    stalker.idleState->idleFor = 100;
+    play("wait 3");
+    ASSERT_TRUE(screen.narrator->object().isActive());
+    EXPECT_FALSE(screen.stalkerAbout->isActiveInTree()) << "beside the guide box as it speaks";
+    screen.narrator->deactivate();
+    struct Case {
+        float idleFor;
+        bool isTold;
+    };
+    for (const Case& one : {Case{100, true}, Case{PlayScreen::kWarnSeconds + HouseLights::kDimmingSeconds - 1, false},
+                            Case{PlayScreen::kWarnSeconds - 1, false}}) {
+        stalker.switchTo(*stalker.idleState);
+        stalker.idleState->idleFor = one.idleFor;
+        play("wait 0.1");
+        EXPECT_EQ(screen.stalkerAbout->isActiveInTree(), one.isTold) << one.idleFor << " s before it comes";
+    }
+    stalker.switchTo(*stalker.chaseState);
+    stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+    play("wait 0.1");
+    EXPECT_FALSE(screen.stalkerAbout->isActiveInTree()) << "told as lurking while it is after the player";
 }
 
 // The stalker is the one bear in the house: a teddy holding the rounds' balloons in the bedroom, stood in view under
@@ -6134,7 +6183,6 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
         if (!door->isOpen && !door->object().get<VictoryDoor>()) door->useBy(nullptr);
     }
     play("wait 0.7");
-    const float floor = house().startSpot->position().y;
     const Vec3 out = WayTrail::instance->goalPoint();
     int walks = 0, bidHide = 0, bidRun = 0, sentOutNearTheExit = 0;
     // From each place the key may lie, and the round's start, along the walk out and back the other way: the way a
@@ -6149,60 +6197,49 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
             Order order = orderOf(screen.warning->text);
             Ref<Object> wardrobe = screen.wardrobeToWalkTo();
             int changes = 0, wardrobeChanges = 0;
-            Vec3 at = walk.corners.front();
-            for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
-                const Vec3 to = walk.corners[corner];
-                constexpr float kStep = 0.15f;
-                while (maths::flatDistance(at, to) > kStep) {
-                    const Vec3 ahead = maths::normalised(maths::flat(to - at));
-                    at += ahead * kStep;
-                    player().object().setPosition({at.x, floor, at.z});
-                    player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0};
-                    // It stays on its way, never quite come.
-                    stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
-                    play("wait 0.05");
-                    const std::string line = screen.warning->text;
-                    const Order now = orderOf(line);
-                    if (now == Order::None) continue;
-                    const std::string where = fmt::format("at {:.1f}, {:.1f}: {}", at.x, at.z, line);
-                    // At the way out, a step from escaping, running out is what saves, whatever was bid.
-                    const bool isAtTheWayOut = navigation::findPath(at, out).length() < PlayScreen::kWayPastStalker;
-                    if (order != Order::None && now != order && isAtTheWayOut) {
-                        EXPECT_EQ(line, "IT'S COMING! RUN FOR THE EXIT!") << where;
-                    } else if (order != Order::None && now != order) {
-                        ++changes;
-                        // Changed only where it can no longer be followed, and said so; or, bid hide, once come on
-                        // till the way out lies plainly nearer than any wardrobe, where the plain run is bid.
-                        const bool isOutPlainlyNearer =
-                            now == Order::Run && screen.isExitNearerThanAWardrobe(PlayScreen::kExitPlainlyNearer);
-                        sentOutNearTheExit += isOutPlainlyNearer && line == "IT'S COMING! RUN FOR THE EXIT!";
-                        EXPECT_EQ(line, now == Order::Hide   ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
-                                        : isOutPlainlyNearer ? "IT'S COMING! RUN FOR THE EXIT!"
-                                                             : "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!")
-                            << where;
-                    }
-                    order = now;
-                    bidHide += now == Order::Hide;
-                    bidRun += now == Order::Run;
-                    // The wardrobe pointed to stays while it is as near as the next but for a step or so and its
-                    // walk does not set off towards where it will show; walked on well past it, another plainly
-                    // nearer takes over.
-                    const Ref<Object> pointed = screen.wardrobeToWalkTo();
-                    const auto walkTo = [&](const Object& to) {
-                        return navigation::findPath(at, to.get<HidingPlace>()->outsideSpot->position()).length();
-                    };
-                    const auto isItsWay = [&](const Object& to) {
-                        const Vec3 first = PlayScreen::firstTurnTowards(to.get<HidingPlace>()->outsideSpot->position());
-                        return maths::angleBetween(maths::flat(first - at), maths::flat(stalker.showUpPlace() - at)) <
-                               PlayScreen::kStalkersWayDegrees;
-                    };
-                    constexpr float kSteps = 1;
-                    if (wardrobe && pointed && pointed != wardrobe && walkTo(*wardrobe) < walkTo(*pointed) + kSteps &&
-                        !isItsWay(*wardrobe))
-                        ++wardrobeChanges;
-                    if (pointed || now == Order::Run) wardrobe = pointed;
+            constexpr float kStep = 0.15f;
+            walkWithItComing(walk, kStep, [&](Vec3 at) {
+                const std::string line = screen.warning->text;
+                const Order now = orderOf(line);
+                if (now == Order::None) return;
+                const std::string where = fmt::format("at {:.1f}, {:.1f}: {}", at.x, at.z, line);
+                // At the way out, a step from escaping, running out is what saves, whatever was bid.
+                const bool isAtTheWayOut = navigation::findPath(at, out).length() < PlayScreen::kWayPastStalker;
+                if (order != Order::None && now != order && isAtTheWayOut) {
+                    EXPECT_EQ(line, "IT'S COMING! RUN FOR THE EXIT!") << where;
+                } else if (order != Order::None && now != order) {
+                    ++changes;
+                    // Changed only where it can no longer be followed, and said so; or, bid hide, once come on
+                    // till the way out lies plainly nearer than any wardrobe, where the plain run is bid.
+                    const bool isOutPlainlyNearer =
+                        now == Order::Run && screen.isExitNearerThanAWardrobe(PlayScreen::kExitPlainlyNearer);
+                    sentOutNearTheExit += isOutPlainlyNearer && line == "IT'S COMING! RUN FOR THE EXIT!";
+                    EXPECT_EQ(line, now == Order::Hide   ? "IT'S COMING ON THE WAY OUT! HIDE! 🙈"
+                                    : isOutPlainlyNearer ? "IT'S COMING! RUN FOR THE EXIT!"
+                                                         : "IT'S COMING BY THE WARDROBE! RUN FOR THE EXIT!")
+                        << where;
                 }
-            }
+                order = now;
+                bidHide += now == Order::Hide;
+                bidRun += now == Order::Run;
+                // The wardrobe pointed to stays while it is as near as the next but for a step or so and its
+                // walk does not set off towards where it will show; walked on well past it, another plainly
+                // nearer takes over.
+                const Ref<Object> pointed = screen.wardrobeToWalkTo();
+                const auto walkTo = [&](const Object& to) {
+                    return navigation::findPath(at, to.get<HidingPlace>()->outsideSpot->position()).length();
+                };
+                const auto isItsWay = [&](const Object& to) {
+                    const Vec3 first = PlayScreen::firstTurnTowards(to.get<HidingPlace>()->outsideSpot->position());
+                    return maths::angleBetween(maths::flat(first - at), maths::flat(stalker.showUpPlace() - at)) <
+                           PlayScreen::kStalkersWayDegrees;
+                };
+                constexpr float kSteps = 1;
+                if (wardrobe && pointed && pointed != wardrobe && walkTo(*wardrobe) < walkTo(*pointed) + kSteps &&
+                    !isItsWay(*wardrobe))
+                    ++wardrobeChanges;
+                if (pointed || now == Order::Run) wardrobe = pointed;
+            });
             ++walks;
             // Each way cut once at most: the wardrobe's, then the way out's.
             EXPECT_LE(changes, 2) << "walking from " << walk.corners.front().x << ", " << walk.corners.front().z;
@@ -6214,6 +6251,52 @@ TEST_F(HouseEscape, WalkingOnAsItComesKeepsTheOrderAndItsWardrobe) {
     EXPECT_GT(bidHide, 0);
     EXPECT_GT(bidRun, 0);
     EXPECT_GT(sentOutNearTheExit, 0) << "bid hide, never sent out as the way out came plainly nearer";
+}
+
+// As it comes, the run out stands long enough to be read: walking up to the way out with the key, the dot slipping on
+// and off the door swapped RUN FOR THE EXIT and OPEN THE EXIT four times within two seconds.
+TEST_F(HouseEscape, TheRunOutStandsItsWhileWalkingUpToTheWayOut) {
+    open();
+    hearTheStalkersLesson();
+    player().equip(*house().mainKey);
+    play("wait 0.1");
+    PlayScreen& screen = playScreen();
+    // The doors on the way stand open, as one who walks it opens them; the way out stays shut.
+    for (Door* door : all<Door>()) {
+        if (!door->isOpen && !door->object().get<VictoryDoor>()) door->useBy(nullptr);
+    }
+    play("wait 0.7");
+    const Vec3 out = WayTrail::instance->goalPoint();
+    std::vector<Vec3> starts{house().startSpot->position()};
+    for (const Ref<Object>& spot : house().keySpots) starts.push_back(spot->position());
+    std::set<std::string> seen;
+    for (const Vec3& start : starts) {
+        for (const bool isOutward : {true, false}) {
+            const navigation::Path walk = navigation::findPath(isOutward ? start : out, isOutward ? out : start);
+            if (walk.corners.size() < 2) continue;
+            standWithItAboutToCome(walk.corners.front(), 0.3f);
+            // How long the line on the screen has stood is known from its first change on.
+            std::string said = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+            bool isAgeKnown = false;
+            float saidFor = 0;
+            constexpr float kStep = 0.07f;
+            walkWithItComing(walk, kStep, [&](Vec3 at) {
+                saidFor += 0.05f;
+                const std::string now = screen.warningStrip->isActiveInTree() ? screen.warning->text : "";
+                if (now == said) return;
+                seen.insert(now);
+                EXPECT_FALSE(isAgeKnown && isRunningOut(said) && isRunningOut(now) &&
+                             saidFor < PlayScreen::kLineHoldSeconds - 0.01f)
+                    << "at " << at.x << ", " << at.z << ": \"" << now << "\" after \"" << said << "\" stood " << saidFor
+                    << " s";
+                said = now;
+                isAgeKnown = true;
+                saidFor = 0;
+            });
+        }
+    }
+    for (const std::string_view line : {"IT'S COMING! RUN FOR THE EXIT!", "OPEN THE EXIT AND ESCAPE!"})
+        EXPECT_TRUE(seen.contains(std::string(line))) << "never said: " << line;
 }
 
 // Key in hand, the coming stalker sends the player out only where the walk out keeps clear of where it will show: a

@@ -330,6 +330,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.roundCorner = kit::pill(controls, "🌙", "", ui::topRight({-170, -65}, {280, 76}));
     // It gives way whole over the stalker in sight, as the key's place does.
     screen.roundCorner->object().parent()->add<ui::Group>().takesTouches = false;
+    // Beside the home button, along the top edge where the guide box speaks, which it gives way to: the bear that it
+    // is, and that it waits somewhere in the house. Down the left edge it crowded the way's sign off its edge.
+    auto& about = kit::pill(controls, "🧸", "IN THE HOUSE. IT WILL COME", ui::topLeft({520, -65}, {600, 76}));
+    about.object().parent()->name = "StalkerAbout";
+    about.object().parent()->get<ui::Image>()->colour = kStalkerFur.mixed(palette::ink, 0.55f).withAlpha(0.9f);
+    screen.stalkerAbout = about.object().parent();
 
     // Clear above the arrow that points to the stalker behind the player's back.
     // Wide enough that the longest line, which says where it is and what to do, stands on one row.
@@ -379,9 +385,12 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
 
     // What the stalker's arrow never covers: every action's button and its caption, the key's place in the corner,
     // the key in the hand and the home button.
-    std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted), route, screen.key->object().get<ui::Box>(),
+    std::vector<Ref<ui::Box>> arrowKeepsClearOf{Ref<ui::Box>(wanted),
+                                                route,
+                                                screen.key->object().get<ui::Box>(),
                                                 screen.roundCorner->object().parent()->get<ui::Box>(),
-                                                screen.heldKeyPlace};
+                                                screen.heldKeyPlace,
+                                                screen.stalkerAbout->get<ui::Box>()};
     for (const Ref<CaptionedButton>& action : {screen.interactButton, screen.hideButton, screen.pickUpButton}) {
         arrowKeepsClearOf.push_back(action->object().get<ui::Box>());
         arrowKeepsClearOf.push_back(action->text->object().get<ui::Box>());
