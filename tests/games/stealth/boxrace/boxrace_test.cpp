@@ -7367,6 +7367,56 @@ TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWha
 
 /// On the hunt the boss comes upright, whichever look it has: its head leans out over its feet by a few degrees at
 /// most, where a run's forward lean on its large head, seen from above, read as lying on the floor.
+// A newcomer hid under the box on the boss's walk, and the boss stood beside them for half a minute, pushed back to one
+// spot by the box at each step. Hidden where the boss walks to, at each waypoint, the boss comes by and goes on its way
+// within a few seconds, and the news then says that it has gone.
+TEST_P(BoxRaceLevel, HiddenWhereTheBossWalksToItComesByAndGoesOnItsWay) {
+    open(GetParam());
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const float breadth = player.characterController->radius();
+    game().inputHandle->toggleDisguise();
+    ASSERT_TRUE(player.isDisguised());
+    const std::vector<Ref<Object>> waypoints = level().currentMap->waypoints;
+    for (const Ref<Object>& point : waypoints) {
+        const Vec3 at = point->position();
+        const std::string where = fmt::format("level {}, waypoint ({}, {})", GetParam(), at.x, at.z);
+        hud().secondsLeft = 1000;
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        // From the waypoint nearest it, on its walk there.
+        Vec3 from = at;
+        for (const Ref<Object>& other : waypoints) {
+            const Vec3 there = other->position();
+            if (there != at && (from == at || maths::flatDistance(there, at) < maths::flatDistance(from, at)))
+                from = there;
+        }
+        boss.agent->warp(from);
+        boss.agent->resume();
+        boss.state = BossState::AutoMove;
+        boss.destination = at;
+        play("wait 0.1");
+        // The word of the last time that it went.
+        const Ref<Object> saidBefore = hud().goneNews;
+        float byFor = 0, longestBy = 0;
+        bool cameBy = false, saidGone = false;
+        for (float seconds = 0; seconds < 30 && !saidGone; seconds += 0.05f) {
+            play("wait 0.05");
+            const bool isBy = maths::flatDistance(boss.object().position(), player.object().position()) <=
+                              boss.sightReach(breadth);
+            cameBy = cameBy || isBy;
+            byFor = isBy ? byFor + 0.05f : 0;
+            longestBy = std::max(longestBy, byFor);
+            saidGone = cameBy && hud().goneNews && hud().goneNews != saidBefore &&
+                       newsSaying("THE BOSS HAS GONE: SAFE TO COME OUT") > 0;
+        }
+        ASSERT_TRUE(cameBy) << where;
+        EXPECT_LT(longestBy, Boss::kTurnBackSeconds + 4) << where << ": it stood by the box";
+        EXPECT_TRUE(saidGone) << where;
+        EXPECT_FALSE(game().isOver()) << where;
+    }
+}
+
 TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
     constexpr float kMostLeanDegrees = 8;
     open(1);
