@@ -2757,10 +2757,11 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kPointedReach + 6), std::pair(false, false)) << "gone";
 }
 
-// Under the box in a doorway, a newcomer had the boss stand beside them a long while, told only that it was near: while
-// it stands by them, where a turn would bring its patch over them, the warning says that it is searching and that
-// staying hidden is right, on its one line; walking off it is near again, and once it has gone the news says so.
-TEST_F(BoxRace, HiddenWithTheBossStandingByTheWarningSaysThatItSearches) {
+// Under the box in a doorway, a newcomer had the boss stand beside them a long while, told only that it was near, and
+// then that it searched, which read as about to find them: while it stands by them, where a turn would bring its patch
+// over them, the warning says that it cannot see them and that staying hidden is right, on its one line; further off
+// it is near again, and once it has gone the news says so.
+TEST_F(BoxRace, HiddenWithTheBossStandingByTheWarningSaysThatItCannotSeeThem) {
     Object& boss = openAloneWithAStillBoss();
     const Vec3 beside = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
     const auto says = [&](float gap) {
@@ -2770,11 +2771,11 @@ TEST_F(BoxRace, HiddenWithTheBossStandingByTheWarningSaysThatItSearches) {
     };
     play("tap hide");
     ASSERT_TRUE(game().player->isHidden);
-    EXPECT_EQ(says(-1), "⚠ STAY HIDDEN: IT'S SEARCHING") << "its patch over the player";
+    EXPECT_EQ(says(-1), "⚠ IT CAN'T SEE YOU: STAY HIDDEN") << "its patch over the player";
     boss.setForward(maths::normalised(maths::flat(boss.position() - game().player->object().position())));
     play("wait 0.1");
-    EXPECT_EQ(hud().dangerText->text, "⚠ STAY HIDDEN: IT'S SEARCHING") << "turned away, a turn from seeing them";
-    EXPECT_EQ(says(Hud::kPatchNearGap - 1), "⚠ BOSS NEAR: STAY HIDDEN") << "walking off";
+    EXPECT_EQ(hud().dangerText->text, "⚠ IT CAN'T SEE YOU: STAY HIDDEN") << "turned away, a turn from seeing them";
+    EXPECT_EQ(says(Hud::kPatchNearGap - 1), "⚠ BOSS NEAR: STAY HIDDEN") << "further off";
     says(Hud::kPointedReach + 6);
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
     EXPECT_FALSE(hud().dangerMark->isActive());
@@ -7368,9 +7369,11 @@ TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWha
 /// On the hunt the boss comes upright, whichever look it has: its head leans out over its feet by a few degrees at
 /// most, where a run's forward lean on its large head, seen from above, read as lying on the floor.
 // A newcomer hid under the box on the boss's walk, and the boss stood beside them for half a minute, pushed back to one
-// spot by the box at each step. Hidden where the boss walks to, at each waypoint, the boss comes by and goes on its way
-// within a few seconds, and the news then says that it has gone.
-TEST_P(BoxRaceLevel, HiddenWhereTheBossWalksToItComesByAndGoesOnItsWay) {
+// spot by the box at each step, while the warning said that it searched: they could not tell whether it would find
+// them, or when it would go. Hidden where the boss walks to, at each waypoint, the boss comes by and goes on its way
+// within a few seconds; while it stands by, the warning says that it cannot see them, as it walks off that it is
+// leaving, and once it has gone the news says that it is safe to come out.
+TEST_P(BoxRaceLevel, HiddenWhereTheBossWalksToItComesByAndGoesOnItsWaySayingItCannotSeeThemAndThenThatItLeaves) {
     open(GetParam());
     sendBotsAway();
     Player& player = *game().player;
@@ -7399,7 +7402,7 @@ TEST_P(BoxRaceLevel, HiddenWhereTheBossWalksToItComesByAndGoesOnItsWay) {
         // The word of the last time that it went.
         const Ref<Object> saidBefore = hud().goneNews;
         float byFor = 0, longestBy = 0;
-        bool cameBy = false, saidGone = false;
+        bool cameBy = false, saidUnseen = false, saidLeaving = false, saidGone = false;
         for (float seconds = 0; seconds < 30 && !saidGone; seconds += 0.05f) {
             play("wait 0.05");
             const bool isBy = maths::flatDistance(boss.object().position(), player.object().position()) <=
@@ -7407,11 +7410,16 @@ TEST_P(BoxRaceLevel, HiddenWhereTheBossWalksToItComesByAndGoesOnItsWay) {
             cameBy = cameBy || isBy;
             byFor = isBy ? byFor + 0.05f : 0;
             longestBy = std::max(longestBy, byFor);
+            const std::string said = hud().dangerMark->isActive() ? hud().dangerText->text : "";
+            saidUnseen = saidUnseen || (isBy && said == "⚠ IT CAN'T SEE YOU: STAY HIDDEN");
+            saidLeaving = saidLeaving || said == "⚠ IT'S LEAVING: STAY HIDDEN";
             saidGone = cameBy && hud().goneNews && hud().goneNews != saidBefore &&
                        newsSaying("THE BOSS HAS GONE: SAFE TO COME OUT") > 0;
         }
         ASSERT_TRUE(cameBy) << where;
         EXPECT_LT(longestBy, Boss::kTurnBackSeconds + 4) << where << ": it stood by the box";
+        EXPECT_TRUE(saidUnseen) << where << ": standing by";
+        EXPECT_TRUE(saidLeaving) << where << ": walking off";
         EXPECT_TRUE(saidGone) << where;
         EXPECT_FALSE(game().isOver()) << where;
     }
