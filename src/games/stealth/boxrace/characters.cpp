@@ -211,7 +211,7 @@ void Bot::deliver() {
     aiState = AiState::AutoMove;
     animator->setFloat("moveState", 0);
     AudioController::instance->playOneShot("Deliver", 0.5f);
-    green.stackBox(box, botName);
+    green.stackBox(box, botName, box ? std::optional(box->object().position()) : std::nullopt);
 }
 
 void Bot::die() {

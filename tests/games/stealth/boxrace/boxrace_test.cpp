@@ -7456,11 +7456,12 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
 }
 
 // Where a box counted as delivered was unclear: the volume that took it reached a step beyond the drawn square, and a
-// player whose ring only touched the rim, its figure still on the floor beside it, had delivered. It counts once the
-// player's middle stands on the drawn square: with the ring's rim over the drawn edge and the middle just outside, a
-// box in hand is not taken; with the middle just inside, it is, over each side. From the camera's slant a figure looked
-// to stand on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
-TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
+// player whose figure still stood on the floor beside it had delivered; stood in from the rim, it took a box only once
+// the player's middle stood on the pad, and a newcomer whose body stood plainly over the rim had to step about to find
+// where it counted. It counts once the player's body reaches over the drawn edge: with the body just short of it, a
+// box in hand is not taken; with it just over, it is, over each side. From the camera's slant a figure looked to stand
+// on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
+TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersBodyReachesOverTheDrawnGreenAreasEdgeAndNotBefore) {
     open(2);
     // The boss out of play too: where its walk took it, it caught the player on the way, and nothing was delivered.
     leaveThePlayerAlone();
@@ -7493,12 +7494,17 @@ TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndN
             const Vec2 over = side * (halfSize + beyond);
             return middle + Vec3(over.x, 0, over.y);
         };
-        stand(at(0.2f));
-        EXPECT_EQ(green.nextSlot, stacked) << "taken with the middle outside";
-        EXPECT_LT(pad->tint.r, 1.01f) << "lit with the middle outside";
-        stand(at(-0.2f));
-        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken with the middle inside";
-        EXPECT_GT(pad->tint.r, 1.2f) << "unlit with the middle inside";
+        const float body = player.characterController->radius();
+        stand(at(body + 0.2f));
+        EXPECT_EQ(green.nextSlot, stacked) << "taken with the body short of the edge";
+        EXPECT_LT(pad->tint.r, 1.01f) << "lit with the body short of the edge";
+        stand(at(body - 0.2f));
+        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken with the body over the edge";
+        EXPECT_GT(pad->tint.r, 1.2f) << "unlit with the body over the edge";
+        // Handed in, it hops from over the head into its slot, where it lands a moment later.
+        EXPECT_GT(glm::length(box->object().localPosition()), 0.1f) << "in its slot at once";
+        play(fmt::format("wait {}", GreenArea::kHopSeconds));
+        EXPECT_LT(glm::length(box->object().localPosition()), 0.01f) << "not landed in its slot";
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }
