@@ -378,8 +378,8 @@ void Boss::turnBack(const std::vector<WornBox>& boxes) {
         float least = std::numeric_limits<float>::infinity();
         for (std::size_t i = 1; i < way.corners.size(); ++i) {
             for (const WornBox& box : boxes) {
-                least = std::min(least, maths::flatDistanceToSegment(box.middle, way.corners[i - 1], way.corners[i]) -
-                                            box.keepOff);
+                least = std::min(
+                    least, maths::flatDistanceToSegment(box.middle, way.corners[i - 1], way.corners[i]) - box.keepOff);
             }
         }
         return least;

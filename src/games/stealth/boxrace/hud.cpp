@@ -329,7 +329,7 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
         // Hidden, it says what the boss does and that hiding works: that it walks off, or, standing by, that it
         // cannot see them. Told only that it searched, a newcomer under the box beside it could not tell whether it
         // would find them, or when it would go.
-        const char* stayHidden = isBossLeaving             ? "⚠ IT'S LEAVING: STAY HIDDEN"
+        const char* stayHidden = isBossLeaving               ? "⚠ IT'S LEAVING: STAY HIDDEN"
                                  : isBossByTheHiddenPlayer() ? "⚠ IT CAN'T SEE YOU: STAY HIDDEN"
                                                              : "⚠ BOSS NEAR: STAY HIDDEN";
         dangerText->text = isOnRed ? (patchGap() < kOnRedGap ? "⚠ GET OFF THE RED!" : "⚠ STEP AWAY FROM THE RED!")

@@ -7405,8 +7405,8 @@ TEST_P(BoxRaceLevel, HiddenWhereTheBossWalksToItComesByAndGoesOnItsWaySayingItCa
         bool cameBy = false, saidUnseen = false, saidLeaving = false, saidGone = false;
         for (float seconds = 0; seconds < 30 && !saidGone; seconds += 0.05f) {
             play("wait 0.05");
-            const bool isBy = maths::flatDistance(boss.object().position(), player.object().position()) <=
-                              boss.sightReach(breadth);
+            const bool isBy =
+                maths::flatDistance(boss.object().position(), player.object().position()) <= boss.sightReach(breadth);
             cameBy = cameBy || isBy;
             byFor = isBy ? byFor + 0.05f : 0;
             longestBy = std::max(longestBy, byFor);
