@@ -4414,7 +4414,9 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     Player& player = *game().player;
     const Ref<Bot> bot = level().livingBots.front();
     bot->object().setActive(true);
-    // Off to the side of the news down the left, which a name gives way to.
+    // Off to the side of the news down the left, which a name gives way to, and with no line over the player, which it
+    // gives way to as well: that a friend took the box the way led to, as one may have as the hunt starts.
+    WayTrail::instance->takenBy.clear();
     player.object().setPosition(bot->object().position() + Vec3(-1, 0, 0));
     play("wait 0.2");
     EXPECT_TRUE(bot->nameTag->object().isActive());
