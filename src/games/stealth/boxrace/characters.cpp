@@ -2,8 +2,8 @@
 
 #include <limits>
 #include <numbers>
+#include <optional>
 
-#include "engine/core/segment_entry.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/later.h"
@@ -211,7 +211,7 @@ void Bot::deliver() {
     aiState = AiState::AutoMove;
     animator->setFloat("moveState", 0);
     AudioController::instance->playOneShot("Deliver", 0.5f);
-    green.stackBox(box, botName);
+    green.stackBox(box, botName, box ? std::optional(box->object().position()) : std::nullopt);
 }
 
 void Bot::die() {
@@ -293,7 +293,7 @@ void Boss::onFrame() {
             agent->setDestination(destination);
             waypointDistance = maths::flatDistance(object().position(), destination);
             animator->setFloat("speed", 1);
-            if (waypointDistance > kWaypointReached) return;
+            if (waypointDistance > kWaypointReached && !isWaypointUnderABox()) return;
             destination = levelManager->currentMap->randomWaypoint();
             const int draw = Random::inclusive(0, 2);
             if (draw == 2) {
@@ -315,32 +315,46 @@ void Boss::onFrame() {
     }
 }
 
-void Boss::onLateFrame() {
-    if (!gameManager || gameManager->isOver() || !levelManager) return;
-    std::vector<std::pair<Vec3, float>> boxes;
+std::vector<Boss::WornBox> Boss::wornBoxes() const {
+    std::vector<WornBox> boxes;
+    const auto worn = [&](Vec3 middle, float half) {
+        boxes.push_back({maths::flat(middle), half * std::numbers::sqrt2_v<float> + kHalfBreadth});
+    };
     // Where the box is drawn, which stands off the walls beside the player: round the player's middle, the boss
     // walked into the box where it stood clear of a doorway's post.
-    if (const Ref<Player> player = gameManager->player; player && player->isDisguised()) {
-        boxes.emplace_back(player->disguise->position(), kPlayerBoxHalf);
+    if (const Ref<Player> player = gameManager ? gameManager->player : Ref<Player>(); player && player->isDisguised()) {
+        worn(player->disguise->position(), kPlayerBoxHalf);
     }
+    if (!levelManager) return boxes;
     for (const Ref<Bot>& bot : levelManager->livingBots) {
-        if (bot && bot->isHidden && !bot->isDead) boxes.emplace_back(bot->object().position(), kBotBoxHalf);
+        if (bot && bot->isHidden && !bot->isDead) worn(bot->object().position(), kBotBoxHalf);
     }
+    return boxes;
+}
+
+bool Boss::isWaypointUnderABox() const {
+    const Vec3 at = object().position();
+    return std::ranges::any_of(wornBoxes(), [&](const WornBox& box) {
+        return maths::flatDistance(destination, box.middle) < box.keepOff + kWaypointReached &&
+               maths::flatDistance(at, box.middle) < box.keepOff + kHeldUpReach;
+    });
+}
+
+void Boss::onLateFrame() {
+    if (!gameManager || gameManager->isOver() || !levelManager) return;
+    const std::vector<WornBox> boxes = wornBoxes();
     Vec3 at = object().position();
     // Near one still, as while it turns this way and that before it, it is held up all the same.
-    const bool isAgainstABox = std::ranges::any_of(boxes, [&](const auto& box) {
-        return glm::length(maths::flat(at - box.first)) <
-               box.second * std::numbers::sqrt2_v<float> + kHalfBreadth + kHeldUpReach;
-    });
-    for (const auto& [centre, half] : boxes) {
+    const bool isAgainstABox = std::ranges::any_of(
+        boxes, [&](const WornBox& box) { return maths::flatDistance(at, box.middle) < box.keepOff + kHeldUpReach; });
+    for (const WornBox& box : boxes) {
         // Out of the round that takes in the box's corners, grown by the boss's breadth: pushed out straight from the
         // box's middle, it slides round it as it walks on, where pushed back off a flat side it stood stuck.
-        const float reach = half * std::numbers::sqrt2_v<float> + kHalfBreadth;
-        const Vec3 apart = maths::flat(at - centre);
+        const Vec3 apart = maths::flat(at) - box.middle;
         const float distance = glm::length(apart);
-        if (distance >= reach) continue;
+        if (distance >= box.keepOff) continue;
         const Vec3 away = distance > maths::kTiny ? apart / distance : maths::normalised(maths::flat(object().right()));
-        at = Vec3(centre.x, at.y, centre.z) + away * reach;
+        at = Vec3(box.middle.x, at.y, box.middle.z) + away * box.keepOff;
     }
     if (at != object().position()) object().setPosition(at);
     // Standing, or striking, it is not held up.
@@ -351,46 +365,58 @@ void Boss::onLateFrame() {
     if (heldUpFor >= kTurnBackSeconds) turnBack(boxes);
 }
 
-void Boss::turnBack(const std::vector<std::pair<Vec3, float>>& boxes) {
+void Boss::turnBack(const std::vector<WornBox>& boxes) {
     heldUpFor = 0;
     ++turnedBack;
     // Going for a bot beyond the box, it lets it go.
     if (state == BossState::StartAttack) return backToPatrol();
     const Vec3 at = object().position();
-    const auto isClear = [&](const navigation::Path& way) {
-        if (way.corners.empty()) return false;
+    // How near the way comes to the boxes, beyond how near the boss may come: from its start, where the boss stands
+    // against a box, a way that leads off keeps its distance, and one that goes on into the box does not. Measured
+    // against a square round the box, every way from beside it met the square at once, none was clear, and it stood.
+    const auto clearance = [&](const navigation::Path& way) {
+        float least = std::numeric_limits<float>::infinity();
         for (std::size_t i = 1; i < way.corners.size(); ++i) {
-            for (const auto& [centre, half] : boxes) {
-                const float reach = half * std::numbers::sqrt2_v<float> + kHalfBreadth;
-                const Bounds square{{centre.x - reach, -kWallLook, centre.z - reach},
-                                    {centre.x + reach, kWallLook, centre.z + reach}};
-                const Vec3 from(way.corners[i - 1].x, 0, way.corners[i - 1].z);
-                const Vec3 to(way.corners[i].x, 0, way.corners[i].z);
-                if (whereSegmentEnters(square, from, to)) return false;
+            for (const WornBox& box : boxes) {
+                least = std::min(
+                    least, maths::flatDistanceToSegment(box.middle, way.corners[i - 1], way.corners[i]) - box.keepOff);
             }
         }
-        return true;
+        return least;
     };
+    // The push out of a box leaves it a hair within its round.
+    constexpr float kClear = -0.05f;
     std::vector<Vec3> ways;
     for (const Ref<Object>& point : levelManager->currentMap->waypoints) {
         if (point) ways.push_back(point->position());
     }
     Random::shuffle(ways);
+    std::optional<Vec3> best;
+    float bestClearance = -std::numeric_limits<float>::infinity();
     for (const Vec3& point : ways) {
         if (maths::flatDistance(point, at) <= kWaypointReached) continue;
-        if (!isClear(navigation::findPath(at, point))) continue;
-        destination = point;
-        turning_.kill();
-        toAutoMove();
-        agent->resume();
-        agent->setDestination(destination);
+        const navigation::Path way = navigation::findPath(at, point);
+        if (way.corners.empty()) continue;
+        const float clear = clearance(way);
+        if (clear > bestClearance) {
+            bestClearance = clear;
+            best = point;
+        }
+        if (clear >= kClear) break;
+    }
+    if (!best) {
+        // Nowhere to walk: it stands a moment, and tries again once it walks on.
+        waited = 0;
+        idleFor = idleSeconds();
+        state = BossState::Idle;
+        agent->stop();
         return;
     }
-    // No way goes clear: it waits, and tries again once it walks on.
-    waited = 0;
-    idleFor = idleSeconds();
-    state = BossState::Idle;
-    agent->stop();
+    destination = *best;
+    turning_.kill();
+    toAutoMove();
+    agent->resume();
+    agent->setDestination(destination);
 }
 
 void Boss::toAutoMove() {

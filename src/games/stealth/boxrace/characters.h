@@ -124,6 +124,14 @@ public:
     static constexpr float kTurnBackSeconds = 2.5f;
     /// Within this much of going round such a box, it is still held up by it.
     static constexpr float kHeldUpReach = 1.5f;
+    /// A box that a hidden player or bot wears, across the floor: its middle, and how near the boss's middle may come
+    /// to it, the round that takes in its corners grown by the boss's breadth.
+    struct WornBox {
+        Vec3 middle{0};
+        float keepOff = 0;
+    };
+    /// Every such box on the map now.
+    std::vector<WornBox> wornBoxes() const;
 
     BossState state = BossState::Idle;
     /// Its models; one is shown.
@@ -182,9 +190,14 @@ private:
     void onLateFrame() override;
     void giveUp();
     void toAutoMove();
-    /// Held up by a box it cannot go round: it walks on to a waypoint whose way goes clear of all of `boxes` (their
-    /// middles and how near it may come to each), or waits where it stands while none does.
-    void turnBack(const std::vector<std::pair<Vec3, float>>& boxes);
+    /// Held up by a box it cannot go round: it walks on to a waypoint whose way goes clear of all of `boxes`, or,
+    /// where none does, to the one whose way keeps furthest off them. Stood waiting beside the box for a clear way, it
+    /// stayed there as long as the player hid, pushed back to the same spot at each try.
+    void turnBack(const std::vector<WornBox>& boxes);
+    /// Its waypoint lies under such a box, which it stands against: as near as it can come, so it has reached it, as
+    /// its walk to a waypoint has where nothing stands on it. Kept from it by the box, it walked at it for as long as
+    /// the player hid there.
+    bool isWaypointUnderABox() const;
     static float idleSeconds();
 
     Tween turning_;

@@ -100,6 +100,7 @@ void Hud::startGame(int countAmong) {
     lastPatchGap.reset();
     lastBossWalk.reset();
     patchClosing = walkClosing = 0;
+    isBossLeaving = false;
     walkedTowardsView = 0;
     isTurnExplained = false;
     headingAtStart.reset();
@@ -251,6 +252,7 @@ void Hud::tellOfTheBoss() {
     const float comingPace = Boss::kPatrolSpeed * kComingShare;
     const bool isComing = isPatchComing() && walkClosing >= comingPace;
     const bool isGoingAway = walkClosing <= -comingPace;
+    isBossLeaving = isGoingAway && !isHunted;
     const float nearWalk = Boss::kPatrolSpeed * kNearWalkSeconds;
     // Within the patch's sweep the boss has only to turn to see the player, as it does at every wall and waypoint,
     // its patch then crossing them within half a second: warned only once the patch swung, the player had half a
@@ -324,8 +326,12 @@ void Hud::showDanger(bool isPlaying, bool isHunting) {
         // screen read as a false alarm. With no time to lose its words are fewer, so that they read at a glance.
         const bool isPatchAtHand = lastPatchGap && *lastPatchGap < kPatchNearGap + kGoneMargin;
         const bool isWalled = isInTime && !isHunted && isPatchAtHand && isBossBehindAWall();
-        const char* stayHidden =
-            isSearchingByThePlayer() ? "⚠ STAY HIDDEN: IT'S SEARCHING" : "⚠ BOSS NEAR: STAY HIDDEN";
+        // Hidden, it says what the boss does and that hiding works: that it walks off, or, standing by, that it
+        // cannot see them. Told only that it searched, a newcomer under the box beside it could not tell whether it
+        // would find them, or when it would go.
+        const char* stayHidden = isBossLeaving               ? "⚠ IT'S LEAVING: STAY HIDDEN"
+                                 : isBossByTheHiddenPlayer() ? "⚠ IT CAN'T SEE YOU: STAY HIDDEN"
+                                                             : "⚠ BOSS NEAR: STAY HIDDEN";
         dangerText->text = isOnRed ? (patchGap() < kOnRedGap ? "⚠ GET OFF THE RED!" : "⚠ STEP AWAY FROM THE RED!")
                            : isHidden ? stayHidden
                            : isHunted ? (isInTime ? "⚠ IT SEES YOU! HIDE!" : "⚠ IT SEES YOU! HIDE NOW!")
@@ -353,12 +359,12 @@ bool Hud::isHideNeeded() const {
     return boss && maths::flatDistance(boss->object().position(), player->object().position()) < kRingedReach;
 }
 
-bool Hud::isSearchingByThePlayer() const {
+bool Hud::isBossByTheHiddenPlayer() const {
     const Player* player = Player::instance.get();
     const Boss* boss = levelManager ? levelManager->currentBoss.get() : nullptr;
     if (!player || !boss || !player->isHidden) return false;
-    // A boss held up by the box stood beside a newcomer for a long while, told only that it was near: what it does
-    // there, and that staying put is right, is said plainly.
+    // A boss beside a newcomer under the box, told only that it was near, read as about to find them: that it cannot,
+    // and that staying put is right, is said plainly.
     const float breadth = player->characterController ? player->characterController->radius() : 0;
     return maths::flatDistance(boss->object().position(), player->object().position()) <= boss->sightReach(breadth);
 }

@@ -251,6 +251,8 @@ public:
     /// tells a boss coming the player's way from one that turns, or walks off.
     std::optional<float> lastBossWalk;
     float walkClosing = 0;
+    /// The boss walks off from the player, its walk back to them lengthening, and hunts nobody.
+    bool isBossLeaving = false;
     /// The boss comes the player's way, or goes off, while its walk to them changes by this share of its patrol pace at
     /// least.
     static constexpr float kComingShare = 1.0f / 3;
@@ -350,9 +352,8 @@ private:
     bool isBossBehindAWall() const;
     /// A HIDE pressed a reaction's time from now would come before the boss could be upon the player.
     bool isHideInTime() const;
-    /// The boss stands by the hidden player, near enough that a turn on the spot would bring its patch over them: it
-    /// is searching there, and may stand a while.
-    bool isSearchingByThePlayer() const;
+    /// The boss stands by the hidden player, near enough that a turn on the spot would bring its patch over them.
+    bool isBossByTheHiddenPlayer() const;
     /// The news says that the boss has gone, safe again, once it has.
     void tellOfTheBoss();
     /// The news says how to turn the view, the first time the player walks a while towards the camera.

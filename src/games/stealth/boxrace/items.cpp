@@ -97,7 +97,7 @@ void GreenArea::prepare(int boxes) {
     }
 }
 
-void GreenArea::stackBox(Ref<MysteryBox> cube, std::string_view carrier) {
+void GreenArea::stackBox(Ref<MysteryBox> cube, std::string_view carrier, std::optional<Vec3> from) {
     if (!cube || nextSlot >= slotCount()) return;
     if (carrier == kYou) ++byPlayer;
     // Stacked, it is no longer there to be taken, however it came here.
@@ -110,7 +110,16 @@ void GreenArea::stackBox(Ref<MysteryBox> cube, std::string_view carrier) {
     box.setLocalRotation(Quat());
     box.setLocalScale(Vec3(1));
     if (cube->meshCollider) cube->meshCollider->setEnabled(true);
-    tween::punchScale(box, Vec3(0.3f), 0.3f);
+    if (from) {
+        box.setPosition(*from);
+        tween::jumpLocal(box, Vec3(0), kHopSeconds, {.height = 1.5f})
+            .ease(Ease::OutQuad)
+            .onComplete({this, [box = Ref<Object>(box)] {
+                             if (box) tween::punchScale(*box, Vec3(0.3f), 0.3f);
+                         }});
+    } else {
+        tween::punchScale(box, Vec3(0.3f), 0.3f);
+    }
     Hud::instance->addBox();
     if (ghosts[nextSlot]) ghosts[nextSlot]->setActive(false);
     nextSlot += 1;

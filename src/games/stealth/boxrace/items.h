@@ -79,8 +79,11 @@ public:
 
     void prepare(int boxes);
     /// Stacks a delivered box in the next slot; the last slot filled wins the level. The carrier, the player's kYou or
-    /// a friend's name, is named in the news of the win.
-    void stackBox(Ref<MysteryBox> cube, std::string_view carrier = {});
+    /// a friend's name, is named in the news of the win. Given where the box was seen carried, it hops from there into
+    /// its slot, with a pop as it lands: a box that went from the head into the stack between two frames was not seen
+    /// to be handed in.
+    void stackBox(Ref<MysteryBox> cube, std::string_view carrier = {}, std::optional<Vec3> from = {});
+    static constexpr float kHopSeconds = 0.35f;
     static constexpr std::string_view kYou = "YOU";
     /// How many of the boxes stacked the player brought.
     int byPlayer = 0;

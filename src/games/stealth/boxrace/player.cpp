@@ -332,7 +332,7 @@ void Player::deliverAll() {
         notify(fmt::format("You put the box in the green area ({}/{})", green.nextSlot + 1, ui.boxesAtStart));
         const Ref<MysteryBox> second = secondBox;
         secondBox = {};
-        green.stackBox(second, GreenArea::kYou);
+        green.stackBox(second, GreenArea::kYou, heldAt(1));
         if (gameManager->isOver()) return;
         deliver();
     } else if (gameManager->carriedCount == 1) {
@@ -349,7 +349,13 @@ void Player::deliver() {
     const Ref<MysteryBox> box = firstBox;
     firstBox = {};
     AudioController::instance->playOneShot("Deliver");
-    green.stackBox(box, GreenArea::kYou);
+    green.stackBox(box, GreenArea::kYou, heldAt(0));
+}
+
+std::optional<Vec3> Player::heldAt(int which) const {
+    const Ref<Object> shown = which == 0 ? heldBox : secondHeldBox;
+    if (!shown || !shown->isActiveInTree()) return std::nullopt;
+    return shown->position();
 }
 
 void Player::caught() {

@@ -168,6 +168,8 @@ private:
     double refusalNewsAt_ = -kRefusalNewsSeconds;
     void deliverAll();
     void deliver();
+    /// Where the box shown held, `which` of the two, stands now, if it shows: a box handed in hops from there.
+    std::optional<Vec3> heldAt(int which) const;
 
     Tween heightTween_;
 };

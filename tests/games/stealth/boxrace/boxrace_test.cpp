@@ -2792,10 +2792,11 @@ TEST_F(BoxRace, HiddenThePlayerKnowsWhereTheBossIsUntilItHasGone) {
     EXPECT_EQ(bossAt(Hud::kPointedReach + 6), std::pair(false, false)) << "gone";
 }
 
-// Under the box in a doorway, a newcomer had the boss stand beside them a long while, told only that it was near: while
-// it stands by them, where a turn would bring its patch over them, the warning says that it is searching and that
-// staying hidden is right, on its one line; walking off it is near again, and once it has gone the news says so.
-TEST_F(BoxRace, HiddenWithTheBossStandingByTheWarningSaysThatItSearches) {
+// Under the box in a doorway, a newcomer had the boss stand beside them a long while, told only that it was near, and
+// then that it searched, which read as about to find them: while it stands by them, where a turn would bring its patch
+// over them, the warning says that it cannot see them and that staying hidden is right, on its one line; further off
+// it is near again, and once it has gone the news says so.
+TEST_F(BoxRace, HiddenWithTheBossStandingByTheWarningSaysThatItCannotSeeThem) {
     Object& boss = openAloneWithAStillBoss();
     const Vec3 beside = maths::normalised(maths::flat(game().cameraHandle->mainCamera->right()));
     const auto says = [&](float gap) {
@@ -2805,11 +2806,11 @@ TEST_F(BoxRace, HiddenWithTheBossStandingByTheWarningSaysThatItSearches) {
     };
     play("tap hide");
     ASSERT_TRUE(game().player->isHidden);
-    EXPECT_EQ(says(-1), "⚠ STAY HIDDEN: IT'S SEARCHING") << "its patch over the player";
+    EXPECT_EQ(says(-1), "⚠ IT CAN'T SEE YOU: STAY HIDDEN") << "its patch over the player";
     boss.setForward(maths::normalised(maths::flat(boss.position() - game().player->object().position())));
     play("wait 0.1");
-    EXPECT_EQ(hud().dangerText->text, "⚠ STAY HIDDEN: IT'S SEARCHING") << "turned away, a turn from seeing them";
-    EXPECT_EQ(says(Hud::kPatchNearGap - 1), "⚠ BOSS NEAR: STAY HIDDEN") << "walking off";
+    EXPECT_EQ(hud().dangerText->text, "⚠ IT CAN'T SEE YOU: STAY HIDDEN") << "turned away, a turn from seeing them";
+    EXPECT_EQ(says(Hud::kPatchNearGap - 1), "⚠ BOSS NEAR: STAY HIDDEN") << "further off";
     says(Hud::kPointedReach + 6);
     play(fmt::format("wait {}", Hud::kGoneHoldSeconds + 0.3f));
     EXPECT_FALSE(hud().dangerMark->isActive());
@@ -4448,7 +4449,9 @@ TEST_F(BoxRace, ANearBotsNameShowsWhileTheRaceIsOnButNotInTheCloseUpOfBeingCaugh
     Player& player = *game().player;
     const Ref<Bot> bot = level().livingBots.front();
     bot->object().setActive(true);
-    // Off to the side of the news down the left, which a name gives way to.
+    // Off to the side of the news down the left, which a name gives way to, and with no line over the player, which it
+    // gives way to as well: that a friend took the box the way led to, as one may have as the hunt starts.
+    WayTrail::instance->takenBy.clear();
     player.object().setPosition(bot->object().position() + Vec3(-1, 0, 0));
     play("wait 0.2");
     EXPECT_TRUE(bot->nameTag->object().isActive());
@@ -7458,6 +7461,63 @@ TEST_P(BoxRaceLevel, NoTagOfTheWorldLiesOverTheHudOrAnotherTagAndEachStandsByWha
 
 /// On the hunt the boss comes upright, whichever look it has: its head leans out over its feet by a few degrees at
 /// most, where a run's forward lean on its large head, seen from above, read as lying on the floor.
+// A newcomer hid under the box on the boss's walk, and the boss stood beside them for half a minute, pushed back to one
+// spot by the box at each step, while the warning said that it searched: they could not tell whether it would find
+// them, or when it would go. Hidden where the boss walks to, at each waypoint, the boss comes by and goes on its way
+// within a few seconds; while it stands by, the warning says that it cannot see them, as it walks off that it is
+// leaving, and once it has gone the news says that it is safe to come out.
+TEST_P(BoxRaceLevel, HiddenWhereTheBossWalksToItComesByAndGoesOnItsWaySayingItCannotSeeThemAndThenThatItLeaves) {
+    open(GetParam());
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const float breadth = player.characterController->radius();
+    game().inputHandle->toggleDisguise();
+    ASSERT_TRUE(player.isDisguised());
+    const std::vector<Ref<Object>> waypoints = level().currentMap->waypoints;
+    for (const Ref<Object>& point : waypoints) {
+        const Vec3 at = point->position();
+        const std::string where = fmt::format("level {}, waypoint ({}, {})", GetParam(), at.x, at.z);
+        hud().secondsLeft = 1000;
+        player.object().setPosition({at.x, player.walkHeight, at.z});
+        // From the waypoint nearest it, on its walk there.
+        Vec3 from = at;
+        for (const Ref<Object>& other : waypoints) {
+            const Vec3 there = other->position();
+            if (there != at && (from == at || maths::flatDistance(there, at) < maths::flatDistance(from, at)))
+                from = there;
+        }
+        boss.agent->warp(from);
+        boss.agent->resume();
+        boss.state = BossState::AutoMove;
+        boss.destination = at;
+        play("wait 0.1");
+        // The word of the last time that it went.
+        const Ref<Object> saidBefore = hud().goneNews;
+        float byFor = 0, longestBy = 0;
+        bool cameBy = false, saidUnseen = false, saidLeaving = false, saidGone = false;
+        for (float seconds = 0; seconds < 30 && !saidGone; seconds += 0.05f) {
+            play("wait 0.05");
+            const bool isBy =
+                maths::flatDistance(boss.object().position(), player.object().position()) <= boss.sightReach(breadth);
+            cameBy = cameBy || isBy;
+            byFor = isBy ? byFor + 0.05f : 0;
+            longestBy = std::max(longestBy, byFor);
+            const std::string said = hud().dangerMark->isActive() ? hud().dangerText->text : "";
+            saidUnseen = saidUnseen || (isBy && said == "⚠ IT CAN'T SEE YOU: STAY HIDDEN");
+            saidLeaving = saidLeaving || said == "⚠ IT'S LEAVING: STAY HIDDEN";
+            saidGone = cameBy && hud().goneNews && hud().goneNews != saidBefore &&
+                       newsSaying("THE BOSS HAS GONE: SAFE TO COME OUT") > 0;
+        }
+        ASSERT_TRUE(cameBy) << where;
+        EXPECT_LT(longestBy, Boss::kTurnBackSeconds + 4) << where << ": it stood by the box";
+        EXPECT_TRUE(saidUnseen) << where << ": standing by";
+        EXPECT_TRUE(saidLeaving) << where << ": walking off";
+        EXPECT_TRUE(saidGone) << where;
+        EXPECT_FALSE(game().isOver()) << where;
+    }
+}
+
 TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
     constexpr float kMostLeanDegrees = 8;
     open(1);
@@ -7489,11 +7549,12 @@ TEST_F(BoxRace, TheBossHuntsUprightWhicheverLookItHas) {
 }
 
 // Where a box counted as delivered was unclear: the volume that took it reached a step beyond the drawn square, and a
-// player whose ring only touched the rim, its figure still on the floor beside it, had delivered. It counts once the
-// player's middle stands on the drawn square: with the ring's rim over the drawn edge and the middle just outside, a
-// box in hand is not taken; with the middle just inside, it is, over each side. From the camera's slant a figure looked
-// to stand on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
-TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndNotBefore) {
+// player whose figure still stood on the floor beside it had delivered; stood in from the rim, it took a box only once
+// the player's middle stood on the pad, and a newcomer whose body stood plainly over the rim had to step about to find
+// where it counted. It counts once the player's body reaches over the drawn edge: with the body just short of it, a
+// box in hand is not taken; with it just over, it is, over each side. From the camera's slant a figure looked to stand
+// on the pad, or off it, where its feet did not: the pad lights up exactly while a delivery would count.
+TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersBodyReachesOverTheDrawnGreenAreasEdgeAndNotBefore) {
     open(2);
     // The boss out of play too: where its walk took it, it caught the player on the way, and nothing was delivered.
     leaveThePlayerAlone();
@@ -7526,12 +7587,17 @@ TEST_F(BoxRace, ABoxIsDeliveredOnceThePlayersMiddleStandsOnTheDrawnGreenAreaAndN
             const Vec2 over = side * (halfSize + beyond);
             return middle + Vec3(over.x, 0, over.y);
         };
-        stand(at(0.2f));
-        EXPECT_EQ(green.nextSlot, stacked) << "taken with the middle outside";
-        EXPECT_LT(pad->tint.r, 1.01f) << "lit with the middle outside";
-        stand(at(-0.2f));
-        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken with the middle inside";
-        EXPECT_GT(pad->tint.r, 1.2f) << "unlit with the middle inside";
+        const float body = player.characterController->radius();
+        stand(at(body + 0.2f));
+        EXPECT_EQ(green.nextSlot, stacked) << "taken with the body short of the edge";
+        EXPECT_LT(pad->tint.r, 1.01f) << "lit with the body short of the edge";
+        stand(at(body - 0.2f));
+        EXPECT_EQ(green.nextSlot, stacked + 1) << "not taken with the body over the edge";
+        EXPECT_GT(pad->tint.r, 1.2f) << "unlit with the body over the edge";
+        // Handed in, it hops from over the head into its slot, where it lands a moment later.
+        EXPECT_GT(glm::length(box->object().localPosition()), 0.1f) << "in its slot at once";
+        play(fmt::format("wait {}", GreenArea::kHopSeconds));
+        EXPECT_LT(glm::length(box->object().localPosition()), 0.01f) << "not landed in its slot";
         stand(Player::kStart);
         if (game().carriedCount > 0) stand(middle);
     }

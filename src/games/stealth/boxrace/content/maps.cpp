@@ -657,11 +657,9 @@ void addPlan(Object& root, const Plan& plan, int number) {
     kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));
 }
 
-/// The green area's pad lights up while the player stands where a delivery counts: from the camera's slant a figure
-/// before the pad's near edge looked to stand on it, and one on its far rim looked to stand beyond it, so that where a
-/// box was taken seemed to disagree with the square drawn. What counts is the player's body touching the volume that
-/// stands in from the drawn edge by the body's reach, so its middle within the drawn square, corners rounded as the
-/// body is.
+/// The green area's pad lights up while the player's body touches it, where a delivery counts: the body over the drawn
+/// square's edge, corners rounded as the body is. Counted only once the player's middle stood within the square, a
+/// newcomer whose figure stood plainly over the rim had to step about to find where it counted.
 class PadLitUnderThePlayer : public Component {
 public:
     static constexpr float kLit = 1.3f;
@@ -669,10 +667,10 @@ public:
     Ref<MeshRenderer> pad;
     float half = 0;
 
-    /// Where the player's body meets the volume that takes a delivery.
+    /// Where the player's body meets the drawn square, the volume that takes a delivery.
     static bool isOver(Vec3 player, Vec3 middle, float half) {
         const Vec2 apart = glm::abs(Vec2(player.x - middle.x, player.z - middle.z));
-        const Vec2 beyond = glm::max(apart - Vec2(half - kPlayerRadius), Vec2(0));
+        const Vec2 beyond = glm::max(apart - Vec2(half), Vec2(0));
         return glm::length(beyond) <= kPlayerRadius;
     }
 
@@ -701,11 +699,10 @@ void addGreenArea(Object& root, Map& map) {
         }
     }
     auto& green = area.add<GreenArea>();
-    // The volume that takes a delivery stands in from the drawn edge by the player's body, which it meets, so that
-    // what counts is the player's middle over the drawn square: a volume that reached beyond the pad took a delivery
-    // a step before the player stood on it, and newcomers could not tell where it counted.
-    const float reach = 2 * (kGreenHalf - kPlayerRadius);
-    area.add<BoxCollider>({.size = {reach, 3, reach}, .centre = {0, 1.5f, 0}, .trigger = true});
+    // The volume that takes a delivery is the drawn square, out to its white rim's outer edge: the player's body over
+    // the rim touches it. One that reached beyond the pad took a delivery a step before the player stood on it; one
+    // stood in from the rim by the body's reach took it only once the player's middle stood on the pad.
+    area.add<BoxCollider>({.size = {2 * kGreenHalf, 3, 2 * kGreenHalf}, .centre = {0, 1.5f, 0}, .trigger = true});
     green.ghostTemplate = [](Object& ghost) { kit::place(ghost, "Ghost", emptySlotMesh(), {.at = {0, 0.1f, 0}}); };
     map.greenArea = green;
 

@@ -51,7 +51,7 @@ inline constexpr float kBossMiddle = 1.5f;
 /// Above the tallest of the boss's looks, where its tag stands.
 inline constexpr float kBossTagHeight = 6.2f;
 /// The green area's middle, and half its drawn square, out to the outer edge of its white rim: a delivery counts once
-/// the player's middle, the middle of the ring at its feet, stands within that square, and not before.
+/// the player's body reaches over that edge, and not before.
 inline const Vec3 kGreenAt(7, 0, 7);
 inline constexpr float kGreenHalf = 4.25f;
 /// Its body takes a renderer's tint.
