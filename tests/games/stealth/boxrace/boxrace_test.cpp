@@ -2680,6 +2680,28 @@ TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
     EXPECT_NE(view.lookAngle, heading);
 }
 
+// A finger still held on LOOK that comes down again over the rooms to pull the stick towards the camera, as a mouse
+// pressed again with its button held does, arrives there in one move: the view swung round by the whole way across, in
+// a frame. It turns no further than the drag on the pad turned it, whether the press comes again or only the move.
+TEST_F(BoxRace, AFingerHeldOnLookThatComesDownOverTheRoomsDoesNotSwingTheView) {
+    CameraRig& view = openAlone(1);
+    const Vec2 pad = game().player->inputHandle->touchPad->box().screenRect().centre();
+    for (const std::string_view comesDown : {"press", "move"}) {
+        for (const Vec2& at : {Vec2(330, 340), Vec2(960, 420)}) {
+            const std::string where = fmt::format("{} at {}, {}", comesDown, at.x, at.y);
+            const float heading = view.lookAngle;
+            play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.1", pad.x, pad.y, pad.x - 30, pad.y,
+                             pad.x - 60, pad.y));
+            const float turned = view.lookAngle, pitch = view.pivotAngle;
+            EXPECT_NE(turned, heading) << "the drag on LOOK, " << where;
+            play(fmt::format("{} 0 {} {}; move 0 {} {}; wait 0.15; move 0 {} {}; wait 0.3; release 0; wait 0.1",
+                             comesDown, at.x, at.y, at.x, at.y - 60, at.x, at.y - 160));
+            EXPECT_FLOAT_EQ(view.lookAngle, turned) << where;
+            EXPECT_FLOAT_EQ(view.pivotAngle, pitch) << where;
+        }
+    }
+}
+
 // The warning follows the boss's red patch, walls or none: its edge near warns the player in the open, and hidden, and
 // one that comes on, up a corridor at its patrol pace, warns in time to hide before it is on them. A newcomer was told
 // BOSS NEAR: HIDE! by a boss a corridor away that walked its own way, its patch well clear: that is not near. Once the
