@@ -327,6 +327,26 @@ protected:
 
     /// The arrows at the screen's edge that point to the boss.
     static const kit::EdgeMarkers& bossArrows() { return *hud().object().getInChildren<kit::EdgeMarkers>(); }
+    /// How many of the points over the boss's red patch, its middle and rounds out to its edge, show on the screen
+    /// clear of what stands whole over the boss, of 97.
+    static int patchPointsShown() {
+        if (!level().currentBoss->sight->object().isActiveInTree()) return 0;
+        const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+        const Rect screen{Vec2(0), Screen::size()};
+        const std::vector<Rect> over = kit::shownRects(hud().readOverTheBoss);
+        const Vec3 middle = bossPatchCentre();
+        int shown = 0;
+        for (int ring = 0; ring <= 4; ++ring) {
+            for (int step = 0; step < (ring == 0 ? 1 : 24); ++step) {
+                const float turn = glm::two_pi<float>() * static_cast<float>(step) / 24;
+                const Vec3 point = middle + Vec3(std::cos(turn), 0, std::sin(turn)) * (bossPatchRadius() * ring / 4);
+                const Vec3 at = camera.worldToScreen(point);
+                if (at.z <= 0 || !screen.contains(Vec2(at))) continue;
+                if (std::ranges::none_of(over, [&](const Rect& piece) { return piece.contains(Vec2(at)); })) ++shown;
+            }
+        }
+        return shown;
+    }
     /// Fills the news down the left with three lines: gives what fades it over the boss or a box.
     const kit::GivesWay& threeLinesOfNews() {
         for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
@@ -1564,7 +1584,8 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
                 const Vec3 arrowTip = markers.arrows.front()->object().rotation() * Vec3(0, 1, 0);
                 const Vec3 pointerTip = pointer->children().front()->rotation() * Vec3(0, 1, 0);
                 EXPECT_GT(glm::dot(Vec2(arrowTip), Vec2(pointerTip)), 0.99f) << where;
-                if (said.find("BOSS NEAR") != std::string::npos) ADD_FAILURE() << said << " out of sight, " << where;
+                if (said.find("BOSS NEAR") != std::string::npos && patchPointsShown() == 0)
+                    ADD_FAILURE() << said << " out of sight, " << where;
                 // And stands on the screen whole, beside the warning's words, not over them.
                 const Rect round = pointer->get<ui::Box>()->screenRect();
                 const Rect shown{Vec2(0), Screen::size()};
@@ -1577,6 +1598,83 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
     EXPECT_GT(pointedTo, 10);
     // Otherwise nothing here tried a boss in the picture but hidden.
     EXPECT_GT(unseenInPicture, 0);
+}
+
+// The boss beyond the screen's edge, or under the pieces along the top, its red patch before the player in plain
+// view: the warning said BOSS OFF SCREEN with the red on the screen. Off the screen is what the player sees: with the
+// boss's figure out of sight and its patch showing, the arrow still points the way, and the words say it is near.
+TEST_F(BoxRace, TheWarningSaysOffScreenOnlyWhileNeitherTheBossNorItsRedShows) {
+    open(2);
+    sendBotsAway();
+    Boss& hunter = *level().currentBoss;
+    Object& boss = hunter.object();
+    const kit::EdgeMarkers& markers = bossArrows();
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->object().forward()));
+    const Vec3 right = maths::normalised(maths::flat(game().cameraHandle->object().right()));
+    int pointedAtTheRed = 0, offScreen = 0;
+    for (const Vec3& way : {ahead, -ahead, right, -right}) {
+        for (float gap = 1; gap < 12; gap += 0.5f) {
+            // Waiting where it stands, its patch on the floor before it.
+            hunter.state = BossState::Idle;
+            hunter.waited = 0;
+            hunter.idleFor = 1000;
+            bossWithPatchGap(boss, gap, way);
+            play("wait 0.1");
+            if (!hud().dangerMark->isActiveInTree()) continue;
+            const bool isPointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
+            const int shown = patchPointsShown();
+            const std::string& said = hud().dangerText->text;
+            const bool saysOffScreen = said.find("OFF SCREEN") != std::string::npos;
+            const std::string where = fmt::format("{} of the patch showing, {} off, {}, {}", shown, gap, way.x, way.z);
+            if (isPointed && shown >= 10) {
+                ++pointedAtTheRed;
+                EXPECT_FALSE(saysOffScreen) << said << ", " << where;
+            }
+            if (saysOffScreen) {
+                ++offScreen;
+                EXPECT_TRUE(isPointed) << where;
+                EXPECT_LT(shown, 10) << said << ", " << where;
+            }
+        }
+    }
+    // Otherwise the walk round the player met neither.
+    EXPECT_GT(pointedAtTheRed, 0);
+    EXPECT_GT(offScreen, 0);
+}
+
+// Wherever it steps off the boss and the player, the warning stands whole on the screen, its plate and the round at its
+// left end that points the way: stepped aside under the counts, the round stood cut by the screen's left edge.
+TEST_P(BoxRaceOnScreen, TheWarningStandsWholeOnTheScreenWhereverItStepsOffTheBoss) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Boss& hunter = *level().currentBoss;
+    const Rect screen{Vec2(0), Screen::size()};
+    const ui::Box& plate = *hud().dangerMark->get<ui::Box>();
+    const Vec2 rest = plate.anchoredPosition();
+    std::set<std::pair<int, int>> stepsTaken;
+    // Ahead of the player and to each side, its patch coming on, so that its figure stands where the warning rests
+    // and where it steps down to, over the player's.
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->object().forward()));
+    for (float degrees = -40; degrees <= 40; degrees += 10) {
+        for (float gap = 0.5f; gap <= 6; gap += 0.25f) {
+            hunter.state = BossState::Idle;
+            hunter.waited = 0;
+            hunter.idleFor = 1000;
+            bossWithPatchGap(hunter.object(), gap, maths::euler({0, degrees, 0}) * ahead);
+            play("wait 0.1");
+            if (!hud().dangerMark->isActiveInTree()) continue;
+            const Vec2 step = plate.anchoredPosition() - rest;
+            stepsTaken.emplace(static_cast<int>(step.x), static_cast<int>(step.y));
+            for (const Ref<ui::Box>& part : hud().dangerMark->getAllInChildren<ui::Box>()) {
+                if (!part->object().isActiveInTree()) continue;
+                const Rect shown = part->screenRect();
+                EXPECT_TRUE(screen.contains(shown.min) && screen.contains(shown.max))
+                    << part->object().name << " stepped " << step.x << ", " << step.y << " with the boss " << degrees
+                    << " degrees round, its patch " << gap << " off";
+            }
+        }
+    }
+    EXPECT_GT(stepsTaken.size(), 1) << "it stepped off the boss";
 }
 
 // All round the player, near and far: the arrow shows only while no part of the boss does, and then points straight
