@@ -1677,6 +1677,53 @@ TEST_P(BoxRaceOnScreen, TheWarningStandsWholeOnTheScreenWhereverItStepsOffTheBos
     EXPECT_GT(stepsTaken.size(), 1) << "it stepped off the boss";
 }
 
+// Hidden under the box with the boss searching beside it, YOU stood on the boss's chest under BOSS, and the two read as
+// one figure's names. All round the box, from either side of the view, YOU shows, off the boss's figure and its tag.
+TEST_F(BoxRace, YouOverTheBoxKeepsOffTheBossAndItsTag) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec2 hide = game().inputHandle->hideButton->box().screenRect().centre();
+    play(fmt::format("press 1 {} {}; release 1; wait 0.3", hide.x, hide.y));
+    ASSERT_TRUE(player.isDisguised());
+    const Ref<kit::ScreenTag> you = tagSaying("YOU");
+    const Ref<kit::ScreenTag> bossTag = tagSaying("👑 BOSS");
+    ASSERT_TRUE(you && bossTag);
+    int bothShown = 0, placed = 0, onTheBoss = 0;
+    for (const float look : {0.0f, 180.0f}) {
+        game().cameraHandle->lookAngle = look;
+        for (float degrees = 0; degrees < 360; degrees += 20) {
+            for (const float apart : {1.2f, 2.0f, 3.0f}) {
+                hud().secondsLeft = 100;
+                boss.state = BossState::Idle;
+                boss.waited = 0;
+                boss.idleFor = 1000;
+                const Vec3 at = roundThePlayer(degrees, apart);
+                boss.object().setPosition({at.x, boss.object().position().y, at.z});
+                if (const Ref<NavAgent> agent = boss.object().get<NavAgent>())
+                    agent->object().setPosition(boss.object().position());
+                play("wait 0.1");
+                const std::string where =
+                    fmt::format("looking {}, the boss {} degrees round, {} off", look, degrees, apart);
+                ASSERT_TRUE(player.isDisguised() && !game().isOver()) << where;
+                ASSERT_TRUE(you->tag->object().isActiveInTree()) << where;
+                const Rect said = you->tag->screenRect();
+                // Off the boss's figure, but where it finds no room off it, as with the boss close before the box.
+                ++placed;
+                const std::vector<Rect> figure = bossOutline(roomCamera(), boss, boss.object().position());
+                if (std::ranges::any_of(figure, [&](const Rect& part) { return said.overlaps(part); })) ++onTheBoss;
+                if (!bossTag->tag->object().isActiveInTree()) continue;
+                ++bothShown;
+                EXPECT_FALSE(said.overlaps(bossTag->tag->screenRect())) << where;
+            }
+        }
+    }
+    EXPECT_GT(bothShown, 20);
+    // It stood on the boss in 30 of these 108.
+    EXPECT_LT(onTheBoss, placed / 10) << onTheBoss << " of " << placed << " on the boss";
+}
+
 // All round the player, near and far: the arrow shows only while no part of the boss does, and then points straight
 // at the boss's side.
 TEST_F(BoxRace, TheBossArrowShowsOnlyWhileTheBossIsOutOfViewAndPointsTowardsIt) {
