@@ -8432,7 +8432,7 @@ TEST_F(BoxRace, RandomTouchesAndKeysTurnTheViewOnlyWhileADragBegunOnLookIsHeld) 
     std::mt19937 random(11);
     std::uniform_real_distribution<float> across(0, Screen::width()), up(0, kTopRow), chance(0, 1);
     constexpr std::array<std::string_view, 4> kKeys{"w", "a", "s", "d"};
-    std::optional<Vec2> downAt;
+    std::optional<Vec2> downAt, fingerAt;
     int turns = 0;
     for (int step = 0; step < kSteps && !game().isOver(); ++step) {
         const float heading = view.lookAngle;
@@ -8443,12 +8443,17 @@ TEST_F(BoxRace, RandomTouchesAndKeysTurnTheViewOnlyWhileADragBegunOnLookIsHeld) 
             const Vec2 at = chance(random) < 0.3f ? look.centre() + Vec2(across(random) - 960, up(random) - 440) * 0.25f
                                                   : Vec2(across(random), up(random));
             play(fmt::format("press 0 {} {}", at.x, at.y));
-            downAt = at;
+            downAt = fingerAt = at;
         } else if (downAt && roll < 0.1f) {
             play("release 0");
             downAt.reset();
         } else if (downAt) {
-            play(fmt::format("move 0 {} {}", across(random), up(random)));
+            // A drag, however wild, a frame's move at a time; a finger that jumps further is put down anew, and the
+            // pad lets go of it.
+            const Vec2 to = glm::clamp(*fingerAt + Vec2(across(random) - 960, up(random) - 440) * 0.4f, Vec2(0),
+                                       Vec2(Screen::width(), kTopRow));
+            play(fmt::format("move 0 {} {}", to.x, to.y));
+            fingerAt = to;
         }
         if (chance(random) < 0.05f) input_feed::key(kKeys.at(random() % kKeys.size()), chance(random) < 0.6f);
         const bool isLookHeld = wasLookHeld || (downAt && look.contains(*downAt));
