@@ -43,6 +43,16 @@ std::optional<Rect> ScreenTag::placed() const {
     if (keepClearOfRects) {
         for (const Rect& rect : keepClearOfRects()) others.push_back({rect.min - kClearance, rect.max + kClearance});
     }
+    if (keepClearOfWhereRoom) {
+        std::vector<Rect> more = others;
+        for (const Rect& rect : keepClearOfWhereRoom()) more.push_back({rect.min - kClearance, rect.max + kClearance});
+        if (const std::optional<Rect> clear = nearestClear(over, more)) return clear;
+    }
+    return nearestClear(over, others);
+}
+
+std::optional<Rect> ScreenTag::nearestClear(const Rect& over, const std::vector<Rect>& others) const {
+    const Vec2 size = Screen::size();
     const auto fits = [&](const Rect& at) {
         return at.min.x >= edgeMargin && at.min.y >= edgeMargin && at.max.x <= size.x - edgeMargin &&
                at.max.y <= size.y - edgeMargin &&
@@ -89,6 +99,7 @@ ScreenTag& screenTag(ui::Parent parent, Ref<Camera> camera, std::function<std::o
     screenTag.keepClearOfWhatIsIn = options.keepClearOfWhatIsIn;
     screenTag.keepClearOfTags = options.keepClearOfTags;
     screenTag.keepClearOfRects = options.keepClearOfRects;
+    screenTag.keepClearOfWhereRoom = options.keepClearOfWhereRoom;
     screenTag.reach = options.reach;
     screenTag.reachBelow = options.reachBelow;
     screenTag.edgeMargin = options.edgeMargin;

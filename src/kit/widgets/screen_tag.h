@@ -28,6 +28,8 @@ public:
     /// Asked every frame, if set: more places of the screen to keep clear of, in virtual pixels, such as where a figure
     /// that must be seen shows.
     std::function<std::vector<Rect>()> keepClearOfRects;
+    /// Asked every frame, if set: places that it keeps clear of where it finds room, and stands over rather than hide.
+    std::function<std::vector<Rect>()> keepClearOfWhereRoom;
     /// How far, in virtual pixels, it may step up off its place, and down.
     float reach = 160;
     float reachBelow = 160;
@@ -40,6 +42,8 @@ public:
 
 private:
     void onLateFrame() override;
+    /// The nearest place by `over` clear of `others`, if any.
+    std::optional<Rect> nearestClear(const Rect& over, const std::vector<Rect>& others) const;
 };
 
 struct ScreenTagOptions {
@@ -49,6 +53,7 @@ struct ScreenTagOptions {
     std::vector<Ref<Object>> keepClearOfWhatIsIn;
     std::vector<Ref<ScreenTag>> keepClearOfTags;
     std::function<std::vector<Rect>()> keepClearOfRects;
+    std::function<std::vector<Rect>()> keepClearOfWhereRoom;
     float reach = 160;
     float reachBelow = 160;
     float edgeMargin = 0;

@@ -53,6 +53,7 @@ void TouchPad::followEveryMove() {
     } else {
         return letGo();
     }
+    if (isJump(at)) return letGo();
     delta = at - center_;
     direction = maths::normalised(delta);
     center_ = at;
@@ -74,7 +75,7 @@ void TouchPad::follow() {
     const auto touches = Input::touches();
     if (!isDragging || touches.empty()) return;
     const auto touch = std::ranges::find(touches, pointerId_, &Touch::finger);
-    if (touch == touches.end()) return letGo();
+    if (touch == touches.end() || isJump(touch->position)) return letGo();
 
     delta = touch->position - center_;
     direction = maths::normalised(delta);

@@ -22,6 +22,10 @@ public:
     /// than dropped. Each frame's delta is set once, as the frame's own, so that every reader sees every move once.
     /// Off unless a game asks.
     bool countsEveryMove = false;
+    /// A move longer than this within one frame is no drag, which no thumb makes so fast: it is the finger lifted and
+    /// put down elsewhere with its lift unseen, as a mouse pressed again while its button was still held, and the pad
+    /// lets go of it rather than turn by the whole way between. None while 0, unless a game asks.
+    float longestStep = 0;
 
     void resetTouchPad() { delta = direction = {0, 0}; }
     /// Follows a finger that came down on a control over the pad, from `from` on, as though it had come down here:
@@ -38,6 +42,8 @@ private:
     void follow();
 
     void letGo();
+    /// Whether the move from where the finger was to `at` is a jump rather than a drag.
+    bool isJump(Vec2 at) const { return longestStep > 0 && glm::distance(at, center_) > longestStep; }
     void followEveryMove();
 
     /// Where the finger was, and its id.

@@ -327,6 +327,26 @@ protected:
 
     /// The arrows at the screen's edge that point to the boss.
     static const kit::EdgeMarkers& bossArrows() { return *hud().object().getInChildren<kit::EdgeMarkers>(); }
+    /// How many of the points over the boss's red patch, its middle and rounds out to its edge, show on the screen
+    /// clear of what stands whole over the boss, of 97.
+    static int patchPointsShown() {
+        if (!level().currentBoss->sight->object().isActiveInTree()) return 0;
+        const Camera& camera = *game().cameraHandle->mainCamera->get<Camera>();
+        const Rect screen{Vec2(0), Screen::size()};
+        const std::vector<Rect> over = kit::shownRects(hud().readOverTheBoss);
+        const Vec3 middle = bossPatchCentre();
+        int shown = 0;
+        for (int ring = 0; ring <= 4; ++ring) {
+            for (int step = 0; step < (ring == 0 ? 1 : 24); ++step) {
+                const float turn = glm::two_pi<float>() * static_cast<float>(step) / 24;
+                const Vec3 point = middle + Vec3(std::cos(turn), 0, std::sin(turn)) * (bossPatchRadius() * ring / 4);
+                const Vec3 at = camera.worldToScreen(point);
+                if (at.z <= 0 || !screen.contains(Vec2(at))) continue;
+                if (std::ranges::none_of(over, [&](const Rect& piece) { return piece.contains(Vec2(at)); })) ++shown;
+            }
+        }
+        return shown;
+    }
     /// Fills the news down the left with three lines: gives what fades it over the boss or a box.
     const kit::GivesWay& threeLinesOfNews() {
         for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
@@ -1568,7 +1588,8 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
                 const Vec3 arrowTip = markers.arrows.front()->object().rotation() * Vec3(0, 1, 0);
                 const Vec3 pointerTip = pointer->children().front()->rotation() * Vec3(0, 1, 0);
                 EXPECT_GT(glm::dot(Vec2(arrowTip), Vec2(pointerTip)), 0.99f) << where;
-                if (said.find("BOSS NEAR") != std::string::npos) ADD_FAILURE() << said << " out of sight, " << where;
+                if (said.find("BOSS NEAR") != std::string::npos && patchPointsShown() == 0)
+                    ADD_FAILURE() << said << " out of sight, " << where;
                 // And stands on the screen whole, beside the warning's words, not over them.
                 const Rect round = pointer->get<ui::Box>()->screenRect();
                 const Rect shown{Vec2(0), Screen::size()};
@@ -1581,6 +1602,130 @@ TEST_F(BoxRace, WhileTheWarningShowsTheBossIsInSightOrPointedTo) {
     EXPECT_GT(pointedTo, 10);
     // Otherwise nothing here tried a boss in the picture but hidden.
     EXPECT_GT(unseenInPicture, 0);
+}
+
+// The boss beyond the screen's edge, or under the pieces along the top, its red patch before the player in plain
+// view: the warning said BOSS OFF SCREEN with the red on the screen. Off the screen is what the player sees: with the
+// boss's figure out of sight and its patch showing, the arrow still points the way, and the words say it is near.
+TEST_F(BoxRace, TheWarningSaysOffScreenOnlyWhileNeitherTheBossNorItsRedShows) {
+    open(2);
+    sendBotsAway();
+    Boss& hunter = *level().currentBoss;
+    Object& boss = hunter.object();
+    const kit::EdgeMarkers& markers = bossArrows();
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->object().forward()));
+    const Vec3 right = maths::normalised(maths::flat(game().cameraHandle->object().right()));
+    int pointedAtTheRed = 0, offScreen = 0;
+    for (const Vec3& way : {ahead, -ahead, right, -right}) {
+        for (float gap = 1; gap < 12; gap += 0.5f) {
+            // Waiting where it stands, its patch on the floor before it.
+            hunter.state = BossState::Idle;
+            hunter.waited = 0;
+            hunter.idleFor = 1000;
+            bossWithPatchGap(boss, gap, way);
+            play("wait 0.1");
+            if (!hud().dangerMark->isActiveInTree()) continue;
+            const bool isPointed = !markers.arrows.empty() && markers.arrows.front()->object().isActiveInTree();
+            const int shown = patchPointsShown();
+            const std::string& said = hud().dangerText->text;
+            const bool saysOffScreen = said.find("OFF SCREEN") != std::string::npos;
+            const std::string where = fmt::format("{} of the patch showing, {} off, {}, {}", shown, gap, way.x, way.z);
+            if (isPointed && shown >= 10) {
+                ++pointedAtTheRed;
+                EXPECT_FALSE(saysOffScreen) << said << ", " << where;
+            }
+            if (saysOffScreen) {
+                ++offScreen;
+                EXPECT_TRUE(isPointed) << where;
+                EXPECT_LT(shown, 10) << said << ", " << where;
+            }
+        }
+    }
+    // Otherwise the walk round the player met neither.
+    EXPECT_GT(pointedAtTheRed, 0);
+    EXPECT_GT(offScreen, 0);
+}
+
+// Wherever it steps off the boss and the player, the warning stands whole on the screen, its plate and the round at its
+// left end that points the way: stepped aside under the counts, the round stood cut by the screen's left edge.
+TEST_P(BoxRaceOnScreen, TheWarningStandsWholeOnTheScreenWhereverItStepsOffTheBoss) {
+    open(2, true, GetParam());
+    sendBotsAway();
+    Boss& hunter = *level().currentBoss;
+    const Rect screen{Vec2(0), Screen::size()};
+    const ui::Box& plate = *hud().dangerMark->get<ui::Box>();
+    const Vec2 rest = plate.anchoredPosition();
+    std::set<std::pair<int, int>> stepsTaken;
+    // Ahead of the player and to each side, its patch coming on, so that its figure stands where the warning rests
+    // and where it steps down to, over the player's.
+    const Vec3 ahead = maths::normalised(maths::flat(game().cameraHandle->object().forward()));
+    for (float degrees = -40; degrees <= 40; degrees += 10) {
+        for (float gap = 0.5f; gap <= 6; gap += 0.25f) {
+            hunter.state = BossState::Idle;
+            hunter.waited = 0;
+            hunter.idleFor = 1000;
+            bossWithPatchGap(hunter.object(), gap, maths::euler({0, degrees, 0}) * ahead);
+            play("wait 0.1");
+            if (!hud().dangerMark->isActiveInTree()) continue;
+            const Vec2 step = plate.anchoredPosition() - rest;
+            stepsTaken.emplace(static_cast<int>(step.x), static_cast<int>(step.y));
+            for (const Ref<ui::Box>& part : hud().dangerMark->getAllInChildren<ui::Box>()) {
+                if (!part->object().isActiveInTree()) continue;
+                const Rect shown = part->screenRect();
+                EXPECT_TRUE(screen.contains(shown.min) && screen.contains(shown.max))
+                    << part->object().name << " stepped " << step.x << ", " << step.y << " with the boss " << degrees
+                    << " degrees round, its patch " << gap << " off";
+            }
+        }
+    }
+    EXPECT_GT(stepsTaken.size(), 1) << "it stepped off the boss";
+}
+
+// Hidden under the box with the boss searching beside it, YOU stood on the boss's chest under BOSS, and the two read as
+// one figure's names. All round the box, from either side of the view, YOU shows, off the boss's figure and its tag.
+TEST_F(BoxRace, YouOverTheBoxKeepsOffTheBossAndItsTag) {
+    open(2);
+    sendBotsAway();
+    Player& player = *game().player;
+    Boss& boss = *level().currentBoss;
+    const Vec2 hide = game().inputHandle->hideButton->box().screenRect().centre();
+    play(fmt::format("press 1 {} {}; release 1; wait 0.3", hide.x, hide.y));
+    ASSERT_TRUE(player.isDisguised());
+    const Ref<kit::ScreenTag> you = tagSaying("YOU");
+    const Ref<kit::ScreenTag> bossTag = tagSaying("👑 BOSS");
+    ASSERT_TRUE(you && bossTag);
+    int bothShown = 0, placed = 0, onTheBoss = 0;
+    for (const float look : {0.0f, 180.0f}) {
+        game().cameraHandle->lookAngle = look;
+        for (float degrees = 0; degrees < 360; degrees += 20) {
+            for (const float apart : {1.2f, 2.0f, 3.0f}) {
+                hud().secondsLeft = 100;
+                boss.state = BossState::Idle;
+                boss.waited = 0;
+                boss.idleFor = 1000;
+                const Vec3 at = roundThePlayer(degrees, apart);
+                boss.object().setPosition({at.x, boss.object().position().y, at.z});
+                if (const Ref<NavAgent> agent = boss.object().get<NavAgent>())
+                    agent->object().setPosition(boss.object().position());
+                play("wait 0.1");
+                const std::string where =
+                    fmt::format("looking {}, the boss {} degrees round, {} off", look, degrees, apart);
+                ASSERT_TRUE(player.isDisguised() && !game().isOver()) << where;
+                ASSERT_TRUE(you->tag->object().isActiveInTree()) << where;
+                const Rect said = you->tag->screenRect();
+                // Off the boss's figure, but where it finds no room off it, as with the boss close before the box.
+                ++placed;
+                const std::vector<Rect> figure = bossOutline(roomCamera(), boss, boss.object().position());
+                if (std::ranges::any_of(figure, [&](const Rect& part) { return said.overlaps(part); })) ++onTheBoss;
+                if (!bossTag->tag->object().isActiveInTree()) continue;
+                ++bothShown;
+                EXPECT_FALSE(said.overlaps(bossTag->tag->screenRect())) << where;
+            }
+        }
+    }
+    EXPECT_GT(bothShown, 20);
+    // It stood on the boss in 30 of these 108.
+    EXPECT_LT(onTheBoss, placed / 10) << onTheBoss << " of " << placed << " on the boss";
 }
 
 // All round the player, near and far: the arrow shows only while no part of the boss does, and then points straight
@@ -2713,6 +2858,28 @@ TEST_F(BoxRace, ADragOverTheRoomsWalksAndTheViewTurnsOnlyOnThePadThatSaysLook) {
     EXPECT_NE(std::ranges::find(texts, "LOOK"), texts.end());
     play("press 0 1545 210; move 0 1495 210; move 0 1445 210; wait 0.1; release 0; wait 0.1");
     EXPECT_NE(view.lookAngle, heading);
+}
+
+// A finger still held on LOOK that comes down again over the rooms to pull the stick towards the camera, as a mouse
+// pressed again with its button held does, arrives there in one move: the view swung round by the whole way across, in
+// a frame. It turns no further than the drag on the pad turned it, whether the press comes again or only the move.
+TEST_F(BoxRace, AFingerHeldOnLookThatComesDownOverTheRoomsDoesNotSwingTheView) {
+    CameraRig& view = openAlone(1);
+    const Vec2 pad = game().player->inputHandle->touchPad->box().screenRect().centre();
+    for (const std::string_view comesDown : {"press", "move"}) {
+        for (const Vec2& at : {Vec2(330, 340), Vec2(960, 420)}) {
+            const std::string where = fmt::format("{} at {}, {}", comesDown, at.x, at.y);
+            const float heading = view.lookAngle;
+            play(fmt::format("press 0 {} {}; move 0 {} {}; move 0 {} {}; wait 0.1", pad.x, pad.y, pad.x - 30, pad.y,
+                             pad.x - 60, pad.y));
+            const float turned = view.lookAngle, pitch = view.pivotAngle;
+            EXPECT_NE(turned, heading) << "the drag on LOOK, " << where;
+            play(fmt::format("{} 0 {} {}; move 0 {} {}; wait 0.15; move 0 {} {}; wait 0.3; release 0; wait 0.1",
+                             comesDown, at.x, at.y, at.x, at.y - 60, at.x, at.y - 160));
+            EXPECT_FLOAT_EQ(view.lookAngle, turned) << where;
+            EXPECT_FLOAT_EQ(view.pivotAngle, pitch) << where;
+        }
+    }
 }
 
 // The warning follows the boss's red patch, walls or none: its edge near warns the player in the open, and hidden, and
@@ -8422,7 +8589,7 @@ TEST_F(BoxRace, RandomTouchesAndKeysTurnTheViewOnlyWhileADragBegunOnLookIsHeld) 
     std::mt19937 random(11);
     std::uniform_real_distribution<float> across(0, Screen::width()), up(0, kTopRow), chance(0, 1);
     constexpr std::array<std::string_view, 4> kKeys{"w", "a", "s", "d"};
-    std::optional<Vec2> downAt;
+    std::optional<Vec2> downAt, fingerAt;
     int turns = 0;
     for (int step = 0; step < kSteps && !game().isOver(); ++step) {
         const float heading = view.lookAngle;
@@ -8433,12 +8600,17 @@ TEST_F(BoxRace, RandomTouchesAndKeysTurnTheViewOnlyWhileADragBegunOnLookIsHeld) 
             const Vec2 at = chance(random) < 0.3f ? look.centre() + Vec2(across(random) - 960, up(random) - 440) * 0.25f
                                                   : Vec2(across(random), up(random));
             play(fmt::format("press 0 {} {}", at.x, at.y));
-            downAt = at;
+            downAt = fingerAt = at;
         } else if (downAt && roll < 0.1f) {
             play("release 0");
             downAt.reset();
         } else if (downAt) {
-            play(fmt::format("move 0 {} {}", across(random), up(random)));
+            // A drag, however wild, a frame's move at a time; a finger that jumps further is put down anew, and the
+            // pad lets go of it.
+            const Vec2 to = glm::clamp(*fingerAt + Vec2(across(random) - 960, up(random) - 440) * 0.4f, Vec2(0),
+                                       Vec2(Screen::width(), kTopRow));
+            play(fmt::format("move 0 {} {}", to.x, to.y));
+            fingerAt = to;
         }
         if (chance(random) < 0.05f) input_feed::key(kKeys.at(random() % kKeys.size()), chance(random) < 0.6f);
         const bool isLookHeld = wasLookHeld || (downAt && look.contains(*downAt));

@@ -89,6 +89,34 @@ std::function<bool(Vec3)> seenOnScreen(Ref<Camera> camera, std::vector<Ref<ui::B
     };
 }
 
+/// Whether the boss's red patch shows on the screen: enough points of its wash and its taped edge within the screen and
+/// not under a piece of the HUD that stands whole over it. The boss is then in view, though its figure is not: the
+/// warning said BOSS OFF SCREEN with the patch's red before the player.
+bool isPatchInView(const Camera& camera, const std::vector<Ref<ui::Box>>& readOverTheBoss) {
+    constexpr int kRound = 16;
+    constexpr int kPointsSeen = 4;
+    const LevelManager* level = LevelManager::instance.get();
+    const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
+    const Ref<SphereCollider> view = boss && boss->sight ? boss->sight->object().get<SphereCollider>() : nullptr;
+    if (!view || !view->object().isActiveInTree()) return false;
+    const Vec3 middle = maths::flat(view->object().position());
+    const Rect screen{Vec2(0), Screen::size()};
+    const std::vector<Rect> over = kit::shownRects(readOverTheBoss);
+    const auto shows = [&](Vec3 point) {
+        const Vec3 at = camera.worldToScreen(point);
+        return at.z > 0 && screen.contains(Vec2(at)) &&
+               std::ranges::none_of(over, [&](const Rect& piece) { return piece.contains(Vec2(at)); });
+    };
+    int seen = shows(middle) ? 1 : 0;
+    for (const float share : {1.0f, 0.5f}) {
+        for (int step = 0; step < kRound; ++step) {
+            const float turn = glm::two_pi<float>() * static_cast<float>(step) / kRound;
+            if (shows(middle + Vec3(std::cos(turn), 0, std::sin(turn)) * (view->radius() * share))) ++seen;
+        }
+    }
+    return seen >= kPointsSeen;
+}
+
 /// The parts of the first lesson's line, but for its hand.
 std::vector<Ref<ui::Box>> lessonLine(const GameManager& game) {
     std::vector<Ref<ui::Box>> parts;
@@ -157,8 +185,12 @@ void Guides::addWarningPointer() {
     points.pointer = round.object();
     points.head = head.object();
     round.object().setActive(false);
-    screens.isBossOutOfSight = [arrows = Ref<kit::EdgeMarkers>(*arrows)] {
-        return arrows && !arrows->arrows.empty() && arrows->arrows.front()->object().isActiveInTree();
+    // Off the screen only while neither the boss nor its red shows: the arrow points to a boss whose figure is
+    // behind a wall, or under the pieces along the top, with its patch in plain view.
+    screens.isBossOutOfSight = [arrows = Ref<kit::EdgeMarkers>(*arrows), camera = camera,
+                                readOverTheBoss = screens.readOverTheBoss] {
+        const bool isPointed = arrows && !arrows->arrows.empty() && arrows->arrows.front()->object().isActiveInTree();
+        return isPointed && camera && !isPatchInView(*camera, readOverTheBoss);
     };
 }
 

@@ -35,6 +35,8 @@ const Vec3 kFastAbove(0, 2.5f, 0);
 constexpr float kFastReachBelow = 24;
 /// Just over the top of the box disguise, from the player's place.
 const Vec3 kYouAbove(0, 0.9f, 0);
+/// How far YOU may step down off its place, onto the box that it names, where the boss stands over it.
+constexpr float kYouReachBelow = 200;
 /// Where the word that a friend took the box the way led to stands, over the player's head.
 const Vec3 kTakenAbove(0, 1.6f, 0);
 
@@ -189,7 +191,13 @@ kit::ScreenTag& Guides::addYouTag() const {
                            .colour = palette::white,
                            .keepClearOf = fixtures,
                            .keepClearOfWhatIsIn = {screens.notificationColumn},
-                           .keepClearOfRects = [camera = camera] { return boxesShow(camera); }});
+                           .keepClearOfRects = [camera = camera] { return boxesShow(camera); },
+                           // Nor on the boss's figure, under its own tag, where it finds room: with the boss over the
+                           // box, YOU stood on its chest under BOSS, and the two read as one figure's names. It steps
+                           // down onto the box it names, or aside, as the pieces over the rooms give way over the
+                           // boss; with no room off it, as with the boss before the box, it still stands.
+                           .keepClearOfWhereRoom = [camera = camera] { return bossShows(camera); },
+                           .reachBelow = kYouReachBelow});
 }
 
 kit::ScreenTag& Guides::addWardrobeHint() const {

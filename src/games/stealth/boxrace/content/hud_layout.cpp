@@ -29,6 +29,8 @@ const Vec2 kStickAreaTop(1, 0.75f);
 /// turns only when the player means it to, and the same drag keeps walking the same way.
 const Vec2 kLookPadAt(-400, 195);
 constexpr float kLookPadDiameter = 200;
+/// Further in one frame than a drag goes, even one flicked off the pad over the stick: a quarter of the screen across.
+constexpr float kLookLongestStep = 480;
 constexpr float kLookCaption = 50;
 /// The middle of the HIDDEN chip over HIDE, from the screen's bottom.
 constexpr float kHiddenMarkHeight = 356;
@@ -236,6 +238,9 @@ void addStickAndLook(ui::Parent hud, Hud& screens, Controls& input) {
     input.touchPad = kit::lookPad(look, "pad", ui::top({}, Vec2(kLookPadDiameter)).pivoted({0.5f, 1}), "LOOK")
                          .object()
                          .add<TouchPad>();
+    // A finger held on LOOK that was pressed again over the rooms, to walk, came there in one move: the view swung
+    // round by the whole way across, as the player pulled the stick down to walk towards the camera.
+    input.touchPad->longestStep = kLookLongestStep;
     screens.lookSign = look.object();
     auto& answers = look.object().add<AnswersATap>();
     answers.pad = input.touchPad;

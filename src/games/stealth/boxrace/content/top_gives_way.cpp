@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "games/stealth/boxrace/content/guides.h"
 #include "games/stealth/boxrace/content/on_screen.h"
@@ -52,19 +53,36 @@ private:
 };
 
 /// The warning steps off the boss's figure, and off the player's, down or aside, rather than stand over what it warns
-/// of; back where it rests once the boss has moved off.
+/// of; back where it rests once the boss has moved off. Each step is kept in from the screen's edges, so that it stands
+/// whole on the screen, the round that points the way at its left end too: stepped aside under the counts, that round
+/// and the start of its words stood cut by the screen's left edge.
 class StepsOffTheBoss : public Component {
 public:
     std::function<std::vector<Rect>()> figures;
     Vec2 rest{0};
 
 private:
+    /// The plate and whatever shows of it, such as the round at its end.
+    Rect whole() const {
+        Rect all = object().get<ui::Box>()->screenRect();
+        for (const Ref<ui::Box>& part : object().getAllInChildren<ui::Box>()) {
+            if (!part->object().isActiveInTree()) continue;
+            const Rect shown = part->screenRect();
+            all = {glm::min(all.min, shown.min), glm::max(all.max, shown.max)};
+        }
+        return all;
+    }
+
     void onLateFrame() override {
         ui::Box& box = *object().get<ui::Box>();
         const std::vector<Rect> shown = figures();
-        const Rect now = box.screenRect();
+        const Rect now = whole();
+        const Rect screen{Vec2(0), Screen::size()};
         const Vec2 back = rest - box.anchoredPosition();
-        for (const Vec2& step : kWarningSteps) {
+        for (const Vec2& wanted : kWarningSteps) {
+            const Rect from{now.min + back + wanted, now.max + back + wanted};
+            const Vec2 step =
+                wanted + glm::max(screen.min - from.min, Vec2(0)) - glm::max(from.max - screen.max, Vec2(0));
             const Rect at{now.min + back + step, now.max + back + step};
             if (std::ranges::none_of(shown, [&](const Rect& figure) { return at.overlaps(figure); })) {
                 box.setAnchoredPosition(rest + step);
