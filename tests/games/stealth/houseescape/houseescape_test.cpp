@@ -9271,6 +9271,52 @@ INSTANTIATE_TEST_SUITE_P(HouseEscape, HouseEscapeTapAfterALook,
                              return (info.param.beginsOnOpen ? "DragFromOpenThen" : "LookThen") + when;
                          });
 
+// Where one comes to the way out and stops, straight at it across the hall or along the wall beside its doorway, the
+// exit looks near and the dot lies on it: OPEN shows there, and a tap where it stands opens the way out. Stopped three
+// strides short, one was told to walk up to a door they stood at, and a tap on OPEN a moment before, with the eye still
+// gliding off the wall, did nothing.
+struct ExitStoodAt {
+    /// Out from the leaf, and along the wall beside it, in metres.
+    float out = 0;
+    float along = 0;
+};
+
+class HouseEscapeExitStoodAt : public HouseEscape, public testing::WithParamInterface<ExitStoodAt> {};
+
+TEST_P(HouseEscapeExitStoodAt, OffersOpenAndATapOnItEscapes) {
+    play(R"(device {"screen":[960,540]})");
+    open(3);
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    const Vec3 at = exit.object().position();
+    const Vec3 out = -maths::flat(exit.object().forward());
+    const Vec3 along(out.z, 0, -out.x);
+    const Vec3 stand = at + out * GetParam().out + along * GetParam().along;
+    player().object().setPosition({stand.x, house().startSpot->position().y, stand.z});
+    aimTheDotAt(at + Vec3(0, 1.2f, 0));
+    const CaptionedButton& use = *player().useControl;
+    // Whole seconds stood there, the eye settling off the wall, and the button steady all the while.
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.1");
+        ASSERT_TRUE(use.object().isActiveInTree()) << "no OPEN at " << step * 0.1f << " s";
+    }
+    ASSERT_EQ(use.text->text, "OPEN");
+    const Vec2 tap = use.box().screenRect().centre();
+    play(fmt::format("press 0 {} {}; wait 0.1; release 0; wait 0.2", tap.x, tap.y));
+    EXPECT_TRUE(exit.isOpen) << "the tap on OPEN did not open the way out";
+    EXPECT_TRUE(LevelLife::instance->isDecided());
+}
+
+INSTANTIATE_TEST_SUITE_P(HouseEscape, HouseEscapeExitStoodAt,
+                         testing::Values(ExitStoodAt{2.5f, 0}, ExitStoodAt{3.4f, 0}, ExitStoodAt{3.4f, 1.2f},
+                                         ExitStoodAt{1.62f, 2.2f}, ExitStoodAt{1.62f, -2.2f}),
+                         [](const testing::TestParamInfo<ExitStoodAt>& info) {
+                             return fmt::format("Out{}Along{}", static_cast<int>(info.param.out * 100),
+                                                static_cast<int>(std::abs(info.param.along) * 100)) +
+                                    (info.param.along < 0 ? "Left" : "");
+                         });
+
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
     open();
     PlayScreen& screen = playScreen();
