@@ -5206,6 +5206,18 @@ TEST_F(HouseEscape, TheRouteCardSaysTheKeyIsFoundOnceItIsInSight) {
         ASSERT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;
         EXPECT_EQ(screen.nextRoomLine->text, stand.said) << where;
     }
+    // From the living room's door, across the longest room in the house to its far corner: the key that shows there,
+    // whole and sparkling, is in sight as it is from halfway, whichever round laid it there.
+    const float floor = house().startSpot->position().y;
+    house().mainKey->object().setPosition({11.0f, key.y, 2.5f});
+    for (const Vec3& at : {Vec3(0.4f, floor, 5), Vec3(5, floor, 4.5f)}) {
+        player().object().setPosition(at);
+        face({11.0f, floor, 2.5f});
+        play("wait 0.4");
+        const std::string where = fmt::format("{:.1f} m off the key", glm::distance(at, Vec3(11.0f, floor, 2.5f)));
+        ASSERT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;
+        EXPECT_EQ(screen.nextRoomLine->text, "IN SIGHT") << where;
+    }
 }
 
 // A shut door on the way, a step or two off and in the picture but not under the dot, is pointed out: the dot on it
