@@ -554,7 +554,9 @@ protected:
     /// EXIT board, the frame keeps under that sign: the leaf beside it is not asked after there.
     /// Of 81 rays through the gold frame, a little in from its edges, how many meet something that stands before
     /// `door`: the wall beside it, or a nearer wall or furniture, short of the doorway's face on the eye's side.
-    static int raysThroughTheFrameBeforeTheDoor(const Door& door) {
+    /// Of 9 by 9 rays through the door's frame, or of the 9 down one of its columns from the left (0 to 8), how many
+    /// meet what stands before the door.
+    static int raysThroughTheFrameBeforeTheDoor(const Door& door, std::optional<int> column = std::nullopt) {
         const Camera& eye = *player().eyeCamera->get<Camera>();
         const PlayScreen& screen = playScreen();
         const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
@@ -563,7 +565,7 @@ protected:
         const float eyeSide = door.object().toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
         const Rect inside = screen.doorOutline->screenRect().grown(-PlayScreen::kDoorOutlineGap - 4);
         int before = 0;
-        for (int i = 0; i <= 8; ++i) {
+        for (int i = column.value_or(0); i <= column.value_or(8); ++i) {
             for (int j = 0; j <= 8; ++j) {
                 const Vec2 point = inside.min + inside.size() * Vec2(i / 8.0f, j / 8.0f);
                 const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
@@ -2413,6 +2415,13 @@ TEST_F(HouseEscape, TheDoorsFrameShowsOnlyRoundADoorMostlySeen) {
                             << door->object().name << " side " << sign << " off " << off << " aside " << aside
                             << " turned " << turn << ": the frame stands over what is before the door at " << overOther
                             << " of 81";
+                        // Nor does either side of it stand over a nearer wall that the door is glimpsed past.
+                        for (const int side : {0, 8}) {
+                            EXPECT_LE(raysThroughTheFrameBeforeTheDoor(*door, side), 9 / 2)
+                                << door->object().name << " side " << sign << " off " << off << " aside " << aside
+                                << " turned " << turn << ": the frame's " << (side == 0 ? "left" : "right")
+                                << " side stands over what is before the door";
+                        }
                     }
                 }
             }
