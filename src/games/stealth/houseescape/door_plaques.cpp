@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
@@ -15,28 +17,61 @@
 namespace funfair::houseescape {
 namespace {
 
-/// Whether much of what shows in `drawn`, round `door` as seen, is something that stands before it: a wall nearer
+/// Whether what shows at `point` on the screen, round `door` as seen, is something that stands before it: a wall nearer
 /// the eye whose end the door is glimpsed past, or furniture. What lies within its doorway, or beyond it, is the door.
-bool isMostlyHidden(const Door& door, const Rect& drawn, const Camera& eye, LayerMask sight) {
-    constexpr int kAcross = 6;
+bool isBeforeTheDoor(const Door& door, Vec2 point, const Camera& eye, LayerMask sight) {
     // Just in from the doorway's face on the eye's side, so that the face itself counts as the door's.
     constexpr float kFaceDepth = 0.05f;
+    constexpr float kFarthest = 30;
     const Object& frame = door.object();
     const float side = frame.toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
-    const float before = door.opening.max.z - kFaceDepth;
-    const QueryFilter solid = QueryFilter(sight).solidOnly();
-    int hidden = 0;
-    for (int i = 0; i <= kAcross; ++i) {
-        for (int j = 0; j <= kAcross; ++j) {
-            const Vec2 point = drawn.min + drawn.size() * (Vec2(i, j) / static_cast<float>(kAcross));
-            constexpr float kFarthest = 30;
-            const auto hit = physics::raycast(eye.screenPointToRay(point), kFarthest, solid);
-            if (hit && !hit->object().isWithin(frame) && frame.toLocal(hit->point).z * side >= before) ++hidden;
+    const auto hit = physics::raycast(eye.screenPointToRay(point), kFarthest, QueryFilter(sight).solidOnly());
+    return hit && !hit->object().isWithin(frame) &&
+           frame.toLocal(hit->point).z * side >= door.opening.max.z - kFaceDepth;
+}
+
+/// Of the points on a grid of `across` + 1 columns and `down` + 1 rows over `drawn`, how many in each column show what
+/// stands before `door`.
+std::vector<int> hiddenByColumn(const Door& door, const Rect& drawn, const Camera& eye, LayerMask sight, int across,
+                                int down) {
+    std::vector<int> hidden(static_cast<std::size_t>(across) + 1, 0);
+    for (int i = 0; i <= across; ++i) {
+        for (int j = 0; j <= down; ++j) {
+            const Vec2 share(static_cast<float>(i) / static_cast<float>(across),
+                             static_cast<float>(j) / static_cast<float>(down));
+            if (isBeforeTheDoor(door, drawn.min + drawn.size() * share, eye, sight)) ++hidden[i];
         }
     }
+    return hidden;
+}
+
+/// Whether much of what shows in `drawn`, round `door` as seen, is something that stands before it.
+bool isMostlyHidden(const Door& door, const Rect& drawn, const Camera& eye, LayerMask sight) {
+    constexpr int kAcross = 6;
+    const std::vector<int> hidden = hiddenByColumn(door, drawn, eye, sight, kAcross, kAcross);
     // A door framed is mostly seen: three fifths of it at least.
     constexpr float kMostHidden = 0.4f;
-    return static_cast<float>(hidden) > kMostHidden * static_cast<float>((kAcross + 1) * (kAcross + 1));
+    return static_cast<float>(std::accumulate(hidden.begin(), hidden.end(), 0)) >
+           kMostHidden * static_cast<float>((kAcross + 1) * (kAcross + 1));
+}
+
+/// `drawn`, round `door` as seen, narrowed to the columns where the door itself shows: glimpsed past the end of a
+/// nearer wall, the door was framed over that wall's end too, and the gold stood on the wall in front of it.
+Rect narrowedToTheDoorSeen(const Door& door, Rect drawn, const Camera& eye, LayerMask sight) {
+    constexpr int kAcross = 12;
+    constexpr int kDown = 6;
+    const std::vector<int> hidden = hiddenByColumn(door, drawn, eye, sight, kAcross, kDown);
+    const auto isSeen = [&](int column) { return hidden[column] * 2 <= kDown + 1; };
+    int first = 0;
+    int last = kAcross;
+    while (first < last && !isSeen(first)) ++first;
+    while (last > first && !isSeen(last)) --last;
+    if (!isSeen(first)) return drawn;
+    const float step = drawn.size().x / kAcross;
+    const float left = drawn.min.x;
+    drawn.min.x = left + step * static_cast<float>(first);
+    drawn.max.x = left + step * static_cast<float>(last);
+    return drawn;
 }
 
 }  // namespace
@@ -287,6 +322,7 @@ void PlayScreen::placeDoorOutline() {
     // A sliver of a door glimpsed past the end of a nearer wall is not the door one walks up to: framed, the gold
     // stood mostly round that wall.
     if (drawn && isMostlyHidden(*door, *drawn, *eye, sightLayers)) drawn.reset();
+    if (drawn) drawn = narrowedToTheDoorSeen(*door, *drawn, *eye, sightLayers);
     doorOutline->object().setActive(drawn.has_value());
     if (!drawn) return;
     // Round the door as it is seen, inside the screen, where a door come near reaches past its edges.

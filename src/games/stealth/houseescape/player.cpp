@@ -346,9 +346,26 @@ void PlayerManager::interact() {
     // From the eye, along the dot in the middle of its view; the eye stands off walls, and the reach grows by as much,
     // so that it does not shrink with it.
     const Vec3 from = eyeCamera->position();
-    const float reach = rayLength + glm::distance(from, yawPivot->position());
+    const float back = glm::distance(from, yawPivot->position());
+    const float reach = rayLength + back;
+    // A door answers from further: set deep in its wall, it looks near from where the hall lets one stop before it,
+    // and one told there to walk up to it stood at it already. Once it offers OPEN it keeps offering it a little
+    // further still, so that the eye settling off a wall cannot take the button away as the thumb comes down on it.
+    const float doorReach = std::max(rayLength, kDoorReach) + back;
+    const auto isInReach = [&](const RayHit& met) {
+        if (met.distance <= reach) return true;
+        const Ref<Door> door = met.object().getInParents<Door>();
+        if (!door) return false;
+        const bool wasOffered = useShownFor && &useShownFor->object() == &door->object();
+        return met.distance <= doorReach + (wasOffered ? kDoorReachGrace : 0);
+    };
     const auto isUsable = [](const RayHit& met) { return static_cast<bool>(met.object().getInParents<Usable>()); };
-    auto hit = physics::raycast({from, eyeCamera->forward()}, reach, reachLayers);
+    const auto cast = [&](Vec3 way) {
+        auto met = physics::raycast({from, way}, doorReach + kDoorReachGrace, reachLayers);
+        if (met && !isInReach(*met)) met.reset();
+        return met;
+    };
+    auto hit = cast(eyeCamera->forward());
     const Ref<Item> hitItem = hit ? hit->object().getInParents<Item>() : Ref<Item>{};
     if (!hit || (!isUsable(*hit) && !(hitItem && !hitItem->isHeld()))) {
         // Off the middle by a little, the dot on a door's edge or post, or on a wardrobe's side, still finds it: the
@@ -362,7 +379,7 @@ void PlayerManager::interact() {
                 const Vec3 way =
                     glm::normalize(eyeCamera->forward() +
                                    (eyeCamera->right() * std::cos(turn) + eyeCamera->up() * std::sin(turn)) * spread);
-                const auto met = physics::raycast({from, way}, reach, reachLayers);
+                const auto met = cast(way);
                 if (met && isUsable(*met) && (!found || met->distance < found->distance)) found = met;
             }
             if (found) {

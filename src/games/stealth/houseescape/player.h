@@ -216,6 +216,10 @@ public:
     Ref<Object> seenAfar;
     /// How far the eye tells what the dot is on.
     static constexpr float kSightReach = 10;
+    /// How far a door answers the dot, from the eye as it would stand in the open, and how much further one that offers
+    /// OPEN goes on offering it.
+    static constexpr float kDoorReach = 4;
+    static constexpr float kDoorReachGrace = 0.4f;
     /// A door is told of only across a room, not from the far end of the house, where the dot so often rests on one.
     static constexpr float kDoorSightReach = 6;
 

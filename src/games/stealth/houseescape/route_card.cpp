@@ -15,6 +15,10 @@ namespace {
 constexpr std::string_view kKeyLookRoundCard = "LOOK ROUND";
 constexpr std::string_view kKeySeenCard = "IN SIGHT";
 constexpr std::string_view kKeyOfferedCard = "PICK IT UP";
+/// How far off the key is still said to be in sight: across the longest room of the house, corner to corner. Held to
+/// how far the dot tells what it rests on, the key sparkling across the living room from its door read LOOK ROUND in
+/// one round and IN SIGHT in another, from a step nearer.
+constexpr float kKeySeenReach = 16;
 /// At the way out with the key, what `kOpenExitLine` says goes to the corner's card while a chase has the line.
 constexpr std::string_view kOpenExitCardLine = "OPEN THE EXIT";
 
@@ -149,7 +153,7 @@ std::string_view PlayScreen::keyInRoomWords() const {
     if (player->pickUpControl->object().isActive() || player->lookingAt.get() == &key->object()) return kKeyOfferedCard;
     const auto* shaped = dynamic_cast<const Key*>(key);
     Object& drawn = shaped && shaped->shape ? *shaped->shape : key->object();
-    const bool isSeen = isInSight(drawn, key->object().position(), PlayerManager::kSightReach, *player, *eye) &&
+    const bool isSeen = isInSight(drawn, key->object().position(), kKeySeenReach, *player, *eye) &&
                         isPlainlyInView(key->object().position(), *eye);
     return isSeen ? kKeySeenCard : kKeyLookRoundCard;
 }

@@ -574,7 +574,9 @@ protected:
     /// EXIT board, the frame keeps under that sign: the leaf beside it is not asked after there.
     /// Of 81 rays through the gold frame, a little in from its edges, how many meet something that stands before
     /// `door`: the wall beside it, or a nearer wall or furniture, short of the doorway's face on the eye's side.
-    static int raysThroughTheFrameBeforeTheDoor(const Door& door) {
+    /// Of 9 by 9 rays through the door's frame, or of the 9 down one of its columns from the left (0 to 8), how many
+    /// meet what stands before the door.
+    static int raysThroughTheFrameBeforeTheDoor(const Door& door, std::optional<int> column = std::nullopt) {
         const Camera& eye = *player().eyeCamera->get<Camera>();
         const PlayScreen& screen = playScreen();
         const QueryFilter sight = QueryFilter(screen.sightLayers).solidOnly();
@@ -583,7 +585,7 @@ protected:
         const float eyeSide = door.object().toLocal(eye.object().position()).z > 0 ? 1.0f : -1.0f;
         const Rect inside = screen.doorOutline->screenRect().grown(-PlayScreen::kDoorOutlineGap - 4);
         int before = 0;
-        for (int i = 0; i <= 8; ++i) {
+        for (int i = column.value_or(0); i <= column.value_or(8); ++i) {
             for (int j = 0; j <= 8; ++j) {
                 const Vec2 point = inside.min + inside.size() * Vec2(i / 8.0f, j / 8.0f);
                 const auto hit = physics::raycast(eye.screenPointToRay(point), 30, sight);
@@ -2462,6 +2464,13 @@ TEST_F(HouseEscape, TheDoorsFrameShowsOnlyRoundADoorMostlySeen) {
                             << door->object().name << " side " << sign << " off " << off << " aside " << aside
                             << " turned " << turn << ": the frame stands over what is before the door at " << overOther
                             << " of 81";
+                        // Nor does either side of it stand over a nearer wall that the door is glimpsed past.
+                        for (const int side : {0, 8}) {
+                            EXPECT_LE(raysThroughTheFrameBeforeTheDoor(*door, side), 9 / 2)
+                                << door->object().name << " side " << sign << " off " << off << " aside " << aside
+                                << " turned " << turn << ": the frame's " << (side == 0 ? "left" : "right")
+                                << " side stands over what is before the door";
+                        }
                     }
                 }
             }
@@ -5273,6 +5282,18 @@ TEST_F(HouseEscape, TheRouteCardSaysTheKeyIsFoundOnceItIsInSight) {
         ASSERT_TRUE(screen.route->isActiveInTree()) << where;
         ASSERT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;
         EXPECT_EQ(screen.nextRoomLine->text, stand.said) << where;
+    }
+    // From the living room's door, across the longest room in the house to its far corner: the key that shows there,
+    // whole and sparkling, is in sight as it is from halfway, whichever round laid it there.
+    const float floor = house().startSpot->position().y;
+    house().mainKey->object().setPosition({11.0f, key.y, 2.5f});
+    for (const Vec3& at : {Vec3(0.4f, floor, 5), Vec3(5, floor, 4.5f)}) {
+        player().object().setPosition(at);
+        face({11.0f, floor, 2.5f});
+        play("wait 0.4");
+        const std::string where = fmt::format("{:.1f} m off the key", glm::distance(at, Vec3(11.0f, floor, 2.5f)));
+        ASSERT_EQ(screen.goalRoomLine->text, "KEY IN THIS ROOM") << where;
+        EXPECT_EQ(screen.nextRoomLine->text, "IN SIGHT") << where;
     }
 }
 
@@ -9366,6 +9387,52 @@ INSTANTIATE_TEST_SUITE_P(HouseEscape, HouseEscapeTapAfterALook,
                              const std::string when =
                                  info.param.frames ? fmt::format("{}Frames", *info.param.frames) : "APause";
                              return (info.param.beginsOnOpen ? "DragFromOpenThen" : "LookThen") + when;
+                         });
+
+// Where one comes to the way out and stops, straight at it across the hall or along the wall beside its doorway, the
+// exit looks near and the dot lies on it: OPEN shows there, and a tap where it stands opens the way out. Stopped three
+// strides short, one was told to walk up to a door they stood at, and a tap on OPEN a moment before, with the eye still
+// gliding off the wall, did nothing.
+struct ExitStoodAt {
+    /// Out from the leaf, and along the wall beside it, in metres.
+    float out = 0;
+    float along = 0;
+};
+
+class HouseEscapeExitStoodAt : public HouseEscape, public testing::WithParamInterface<ExitStoodAt> {};
+
+TEST_P(HouseEscapeExitStoodAt, OffersOpenAndATapOnItEscapes) {
+    play(R"(device {"screen":[960,540]})");
+    open(3);
+    game().agent->idleState->idleFor = 1000;
+    player().equip(*house().mainKey);
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    const Vec3 at = exit.object().position();
+    const Vec3 out = -maths::flat(exit.object().forward());
+    const Vec3 along(out.z, 0, -out.x);
+    const Vec3 stand = at + out * GetParam().out + along * GetParam().along;
+    player().object().setPosition({stand.x, house().startSpot->position().y, stand.z});
+    aimTheDotAt(at + Vec3(0, 1.2f, 0));
+    const CaptionedButton& use = *player().useControl;
+    // Whole seconds stood there, the eye settling off the wall, and the button steady all the while.
+    for (int step = 0; step < 20; ++step) {
+        play("wait 0.1");
+        ASSERT_TRUE(use.object().isActiveInTree()) << "no OPEN at " << step * 0.1f << " s";
+    }
+    ASSERT_EQ(use.text->text, "OPEN");
+    const Vec2 tap = use.box().screenRect().centre();
+    play(fmt::format("press 0 {} {}; wait 0.1; release 0; wait 0.2", tap.x, tap.y));
+    EXPECT_TRUE(exit.isOpen) << "the tap on OPEN did not open the way out";
+    EXPECT_TRUE(LevelLife::instance->isDecided());
+}
+
+INSTANTIATE_TEST_SUITE_P(HouseEscape, HouseEscapeExitStoodAt,
+                         testing::Values(ExitStoodAt{2.5f, 0}, ExitStoodAt{3.4f, 0}, ExitStoodAt{3.4f, 1.2f},
+                                         ExitStoodAt{1.62f, 2.2f}, ExitStoodAt{1.62f, -2.2f}),
+                         [](const testing::TestParamInfo<ExitStoodAt>& info) {
+                             return fmt::format("Out{}Along{}", static_cast<int>(info.param.out * 100),
+                                                static_cast<int>(std::abs(info.param.along) * 100)) +
+                                    (info.param.along < 0 ? "Left" : "");
                          });
 
 TEST_F(HouseEscape, ADoorUnderTheDotBeyondReachIsToldToBeWalkedUpTo) {
