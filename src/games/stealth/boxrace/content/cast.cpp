@@ -131,9 +131,10 @@ MeshPtr mapMark() {
 }
 
 /// A box on the minimap: a square, as the box is seen from above, its middle dyed the box's look within a white rim
-/// that stands it off the dark rooms whatever its colour.
+/// that stands it off the dark rooms whatever its colour. The rim is thin enough that the colour fills most of the
+/// square: broader, the boxes read as white dots, and their colours as a tint.
 MeshPtr boxMapMark() {
-    constexpr float kRim = 0.22f;
+    constexpr float kRim = 0.16f;
     return kit::model("boxrace box map mark", [](kit::Model& m) {
         m.block({1, 0.02f, 1}, palette::white);
         m.block({1 - 2 * kRim, 0.02f, 1 - 2 * kRim}, palette::white).at(0, 0.02f, 0).dyed();
