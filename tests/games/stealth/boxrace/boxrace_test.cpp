@@ -728,6 +728,33 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     EXPECT_FALSE(key.isActiveInTree()) << GetParam();
 }
 
+// The key said that the boxes were pink, while they lay on the map in four colours, and a newcomer looked for pink:
+// every colour that a box's square has on the map shows in the key's mark for the boxes.
+TEST_F(BoxRace, TheMinimapsKeyShowsTheBoxesInEveryColourThatTheirSquaresHaveOnTheMap) {
+    open(3);
+    const Ref<Object> entry = game().miniMapCamera->key->findBelow("BOXES");
+    ASSERT_TRUE(entry);
+    const Ref<ui::Image> swatch = entry->getInChildren<ui::Image>();
+    ASSERT_TRUE(swatch && swatch->sprite);
+    const Image& picture = swatch->sprite->image();
+    ASSERT_FALSE(picture.isEmpty());
+    const auto isInTheKey = [&](Colour look) {
+        return std::ranges::any_of(picture.pixels(), [&](const Pixel& pixel) {
+            const Colour shown = pixel.colour();
+            return shown.a > 0.9f && std::abs(shown.r - look.r) < 0.02f && std::abs(shown.g - look.g) < 0.02f &&
+                   std::abs(shown.b - look.b) < 0.02f;
+        });
+    };
+    std::set<std::string> onTheMap;
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+        ASSERT_TRUE(box->mapMark);
+        const Colour look = box->mapMark->tint;
+        onTheMap.insert(fmt::format("{:.2f} {:.2f} {:.2f}", look.r, look.g, look.b));
+        EXPECT_TRUE(isInTheKey(look)) << onTheMap.size();
+    }
+    EXPECT_GT(onTheMap.size(), 1u) << "the boxes of a level lie on the map in more than one colour";
+}
+
 // The minimap's key has taught its marks once the player carries a box: it leaves the corner then, before its time.
 TEST_F(BoxRace, TheMinimapsKeyLeavesOnceABoxIsCarried) {
     open(2);
