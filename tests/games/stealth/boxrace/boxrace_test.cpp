@@ -4466,6 +4466,52 @@ TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCoun
     EXPECT_TRUE(patchShows());
 }
 
+// Asleep at the far edge of its still red patch, the boss read as standing in a pen laid in the room: a fan of light
+// runs from its feet out across the patch, asleep and awake, and Z's rise beside it while it sleeps, and only then.
+TEST_F(BoxRace, TheBossPatchIsLitFromItsFeetAsleepAndAwakeAndItSleepsOnlyThroughTheCountdown) {
+    open(1, false);
+    play("wait 1");
+    const Boss& boss = *level().currentBoss;
+    const auto gaze = [&] {
+        for (const Ref<MeshRenderer>& shown : boss.object().getAllInChildren<MeshRenderer>()) {
+            if (shown->object().name == "Gaze") return shown;
+        }
+        return Ref<MeshRenderer>();
+    };
+    const auto sleeping = [&] {
+        return std::ranges::count_if(boss.object().getAllInChildren<ui::Label>(), [](const Ref<ui::Label>& letter) {
+            return letter->text == "Z" && letter->colour.a > 0.05f;
+        });
+    };
+    for (const bool isAwake : {false, true}) {
+        const Ref<MeshRenderer> lit = gaze();
+        ASSERT_TRUE(lit) << isAwake;
+        // From the boss's feet out along the way it looks to the far side of its patch, short of the tape there.
+        const Bounds on = lit->bounds();
+        const Vec3 feet = maths::flat(boss.object().position());
+        const Vec3 ahead = maths::normalised(maths::flat(boss.object().forward()));
+        float nearest = std::numeric_limits<float>::max(), furthest = std::numeric_limits<float>::lowest();
+        for (const float x : {on.min.x, on.max.x}) {
+            for (const float z : {on.min.z, on.max.z}) {
+                const float along = glm::dot(Vec3(x, 0, z) - feet, ahead);
+                nearest = std::min(nearest, along);
+                furthest = std::max(furthest, along);
+            }
+        }
+        EXPECT_NEAR(nearest, 0, 0.3f) << isAwake;
+        const float farEdge = boss.sightReach(0);
+        EXPECT_GT(furthest, farEdge - 1) << isAwake;
+        EXPECT_LT(furthest, farEdge) << isAwake;
+        if (!isAwake) {
+            EXPECT_GE(sleeping(), 1) << "Z's rise while it sleeps";
+            play("wait 10");
+            ASSERT_TRUE(boss.sight->object().isActiveInTree());
+        } else {
+            EXPECT_EQ(sleeping(), 0) << "and none once it wakes";
+        }
+    }
+}
+
 // A newcomer stood at the patch's edge as the countdown ran out, and was caught in the hunt's first step: in the
 // countdown's last seconds the edge stands bright, and a player on the patch, in the open, is told to get off it, and
 // one at its very edge to step away; one plainly off it, even a step or two, or hidden, is not.
