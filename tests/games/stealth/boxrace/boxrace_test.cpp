@@ -719,7 +719,9 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     const Rect frame = game().miniMapCamera->playerDot->parent()->get<ui::Box>()->screenRect();
     EXPECT_LE(shown.max.y, frame.min.y) << "under the map";
     EXPECT_LT(frame.min.y - shown.max.y, 20.0f) << "right under the map";
-    EXPECT_TRUE(shown.min.x >= frame.min.x && shown.max.x <= frame.max.x) << "as wide as the map at most";
+    EXPECT_TRUE(shown.min.x >= frame.min.x && shown.max.x <= frame.max.x)
+        << "as wide as the map at most: " << shown.min.x << " to " << shown.max.x << " under " << frame.min.x << " to "
+        << frame.max.x;
     // It stands through the start of the hunt, and then leaves the corner to the rooms, where it took a quarter of it.
     leaveThePlayerAlone();
     play(fmt::format("wait {}", Hud::kKeySeconds - 1));

@@ -23,7 +23,9 @@ constexpr float kKeyLineHeight = 34;
 constexpr float kKeyPadding = 6;
 constexpr float kKeySwatch = 24;
 /// The boxes' four squares, each about as large as a box's square on the map.
-constexpr float kBoxesSwatch = 32;
+constexpr float kBoxesSwatch = 28;
+/// Between a mark and its words: close, so that the boxes' broader mark leaves the key no wider than the map.
+constexpr float kKeySwatchGap = 6;
 constexpr float kKeySpacing = 12;
 constexpr float kKeyTextSize = 26;
 
@@ -108,8 +110,8 @@ Object& addMiniMapKey(ui::Parent hud) {
             auto& text = kit::text(entry, std::string(words), ui::left({}, {0, kKeyLineHeight}), kKeyTextSize);
             const float wide = text.preferredSize().x;
             text.box().setSize({wide, kKeyLineHeight});
-            text.box().setAnchoredPosition({side + 8 + wide / 2, 0});
-            entry.setSize({side + 8 + wide, kKeyLineHeight});
+            text.box().setAnchoredPosition({side + kKeySwatchGap + wide / 2, 0});
+            entry.setSize({side + kKeySwatchGap + wide, kKeyLineHeight});
             width += entry.size().x + kKeySpacing;
         }
         line.box().setSize({width, kKeyLineHeight});
