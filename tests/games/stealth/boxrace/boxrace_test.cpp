@@ -739,13 +739,42 @@ TEST_P(BoxRaceOnScreen, TheMinimapsKeyNamesItsMarksOnTheScreenClearOfTheHud) {
     const Rect frame = game().miniMapCamera->playerDot->parent()->get<ui::Box>()->screenRect();
     EXPECT_LE(shown.max.y, frame.min.y) << "under the map";
     EXPECT_LT(frame.min.y - shown.max.y, 20.0f) << "right under the map";
-    EXPECT_TRUE(shown.min.x >= frame.min.x && shown.max.x <= frame.max.x) << "as wide as the map at most";
+    EXPECT_TRUE(shown.min.x >= frame.min.x && shown.max.x <= frame.max.x)
+        << "as wide as the map at most: " << shown.min.x << " to " << shown.max.x << " under " << frame.min.x << " to "
+        << frame.max.x;
     // It stands through the start of the hunt, and then leaves the corner to the rooms, where it took a quarter of it.
     leaveThePlayerAlone();
     play(fmt::format("wait {}", Hud::kKeySeconds - 1));
     EXPECT_TRUE(key.isActiveInTree()) << GetParam();
     play("wait 1.5");
     EXPECT_FALSE(key.isActiveInTree()) << GetParam();
+}
+
+// The key said that the boxes were pink, while they lay on the map in four colours, and a newcomer looked for pink:
+// every colour that a box's square has on the map shows in the key's mark for the boxes.
+TEST_F(BoxRace, TheMinimapsKeyShowsTheBoxesInEveryColourThatTheirSquaresHaveOnTheMap) {
+    open(3);
+    const Ref<Object> entry = game().miniMapCamera->key->findBelow("BOXES");
+    ASSERT_TRUE(entry);
+    const Ref<ui::Image> swatch = entry->getInChildren<ui::Image>();
+    ASSERT_TRUE(swatch && swatch->sprite);
+    const Image& picture = swatch->sprite->image();
+    ASSERT_FALSE(picture.isEmpty());
+    const auto isInTheKey = [&](Colour look) {
+        return std::ranges::any_of(picture.pixels(), [&](const Pixel& pixel) {
+            const Colour shown = pixel.colour();
+            return shown.a > 0.9f && std::abs(shown.r - look.r) < 0.02f && std::abs(shown.g - look.g) < 0.02f &&
+                   std::abs(shown.b - look.b) < 0.02f;
+        });
+    };
+    std::set<std::string> onTheMap;
+    for (const Ref<MysteryBox>& box : level().currentMap->boxes) {
+        ASSERT_TRUE(box->mapMark);
+        const Colour look = box->mapMark->tint;
+        onTheMap.insert(fmt::format("{:.2f} {:.2f} {:.2f}", look.r, look.g, look.b));
+        EXPECT_TRUE(isInTheKey(look)) << onTheMap.size();
+    }
+    EXPECT_GT(onTheMap.size(), 1u) << "the boxes of a level lie on the map in more than one colour";
 }
 
 // The minimap's key has taught its marks once the player carries a box: it leaves the corner then, before its time.
@@ -4642,6 +4671,52 @@ TEST_F(BoxRace, TheBossesRedPatchShowsFromTheOpeningWhileItsSightWaitsForTheCoun
     play("wait 10");
     EXPECT_TRUE(boss.sight->object().isActiveInTree());
     EXPECT_TRUE(patchShows());
+}
+
+// Asleep at the far edge of its still red patch, the boss read as standing in a pen laid in the room: a fan of light
+// runs from its feet out across the patch, asleep and awake, and Z's rise beside it while it sleeps, and only then.
+TEST_F(BoxRace, TheBossPatchIsLitFromItsFeetAsleepAndAwakeAndItSleepsOnlyThroughTheCountdown) {
+    open(1, false);
+    play("wait 1");
+    const Boss& boss = *level().currentBoss;
+    const auto gaze = [&] {
+        for (const Ref<MeshRenderer>& shown : boss.object().getAllInChildren<MeshRenderer>()) {
+            if (shown->object().name == "Gaze") return shown;
+        }
+        return Ref<MeshRenderer>();
+    };
+    const auto sleeping = [&] {
+        return std::ranges::count_if(boss.object().getAllInChildren<ui::Label>(), [](const Ref<ui::Label>& letter) {
+            return letter->text == "Z" && letter->colour.a > 0.05f;
+        });
+    };
+    for (const bool isAwake : {false, true}) {
+        const Ref<MeshRenderer> lit = gaze();
+        ASSERT_TRUE(lit) << isAwake;
+        // From the boss's feet out along the way it looks to the far side of its patch, short of the tape there.
+        const Bounds on = lit->bounds();
+        const Vec3 feet = maths::flat(boss.object().position());
+        const Vec3 ahead = maths::normalised(maths::flat(boss.object().forward()));
+        float nearest = std::numeric_limits<float>::max(), furthest = std::numeric_limits<float>::lowest();
+        for (const float x : {on.min.x, on.max.x}) {
+            for (const float z : {on.min.z, on.max.z}) {
+                const float along = glm::dot(Vec3(x, 0, z) - feet, ahead);
+                nearest = std::min(nearest, along);
+                furthest = std::max(furthest, along);
+            }
+        }
+        EXPECT_NEAR(nearest, 0, 0.3f) << isAwake;
+        const float farEdge = boss.sightReach(0);
+        EXPECT_GT(furthest, farEdge - 1) << isAwake;
+        EXPECT_LT(furthest, farEdge) << isAwake;
+        if (!isAwake) {
+            EXPECT_GE(sleeping(), 1) << "Z's rise while it sleeps";
+            play("wait 10");
+            ASSERT_TRUE(boss.sight->object().isActiveInTree());
+        } else {
+            EXPECT_EQ(sleeping(), 0) << "and none once it wakes";
+        }
+    }
 }
 
 // A newcomer stood at the patch's edge as the countdown ran out, and was caught in the hunt's first step: in the

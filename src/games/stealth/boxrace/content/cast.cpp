@@ -131,9 +131,10 @@ MeshPtr mapMark() {
 }
 
 /// A box on the minimap: a square, as the box is seen from above, its middle dyed the box's look within a white rim
-/// that stands it off the dark rooms whatever its colour.
+/// that stands it off the dark rooms whatever its colour. The rim is thin enough that the colour fills most of the
+/// square: broader, the boxes read as white dots, and their colours as a tint.
 MeshPtr boxMapMark() {
-    constexpr float kRim = 0.22f;
+    constexpr float kRim = 0.16f;
     return kit::model("boxrace box map mark", [](kit::Model& m) {
         m.block({1, 0.02f, 1}, palette::white);
         m.block({1 - 2 * kRim, 0.02f, 1 - 2 * kRim}, palette::white).at(0, 0.02f, 0).dyed();
@@ -549,6 +550,36 @@ private:
     }
 };
 
+/// The boss's sleep through the countdown: Z's rise from its head and fade, one after another, while its patch lies
+/// ahead of it. Without them a boss standing still at the edge of a still red ring read as part of a pen laid in the
+/// room, not as a sleeper whose patch would walk with it once it woke.
+class SleepsTillTheHunt : public Component {
+public:
+    std::vector<Ref<ui::Label>> letters;
+    /// How long one Z takes to rise, how high it rises and how far it drifts aside as it does.
+    static constexpr float kRiseSeconds = 1.8f;
+    static constexpr float kRise = 1.3f;
+    static constexpr float kDrift = 0.8f;
+
+private:
+    void onLateFrame() override {
+        const GameManager* game = GameManager::instance.get();
+        const bool isAsleep = game && !game->isStartGame && !game->isOver();
+        const float now = static_cast<float>(Time::sinceSceneLoad());
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            ui::Label& letter = *letters[i];
+            letter.object().setActive(isAsleep);
+            if (!isAsleep) continue;
+            const float share = static_cast<float>(i) / static_cast<float>(letters.size());
+            const float rise = std::fmod(now / kRiseSeconds + share, 1.0f);
+            letter.object().setLocalPosition({kDrift * rise, kRise * rise, 0});
+            letter.object().setLocalScale(Vec3(0.7f + 0.6f * rise));
+            // In quickly, out slowly at the top.
+            letter.colour.a = std::min(1.0f, 6 * rise) * (1 - rise * rise);
+        }
+    }
+};
+
 void buildBot(Object& root) {
     root.name = "Bot";
     root.tag = "Bot";
@@ -591,6 +622,12 @@ void buildBot(Object& root) {
     // and the friends are seen in the rooms.
 }
 
+/// The light of the boss's gaze over its wash, and how strongly it lies there.
+constexpr Colour kGazeLight = Colour::hex(0xff9a7a);
+constexpr float kGazeStrength = 0.45f;
+/// Where its Z's start, from its feet, beside it and a little ahead: over its head, they stood off the screen's top,
+/// where the boss stands at the start.
+constexpr float kSleepHeight = 0.9f;
 /// The boss's patch on the minimap, over the rooms' plan and under the marks, from the wash it stands on.
 constexpr float kMapPatchHeight = 29;
 
@@ -664,6 +701,36 @@ void buildBoss(Object& root, float viewRadius) {
         kit::place(reach, "Wash", wash, {.at = {0, kWashHeight, 0}}, palette::white.withAlpha(kWashStrength));
     washed.get<MeshRenderer>()->castsShadow = false;
     showsSight.wash = washed;
+    // Lit from the boss: a fan of warmer light from its feet out across its patch, the way it looks, over the wash and
+    // going with it. A red disc with the boss at its far edge read as a pen that the boss stood in, before it was seen
+    // to move with the boss; a beam from the boss's own feet says whose it is, asleep or awake.
+    const MeshPtr gaze =
+        kit::model(fmt::format("boxrace boss gaze {}", viewRadius), [viewRadius, ahead](kit::Model& m) {
+            constexpr int kArcSteps = 12;
+            constexpr float kHalfAngle = 48;
+            // Within the tape, which keeps its own edge.
+            const float out = viewRadius - 0.5f;
+            // Laid flat, the outline's y runs back along -z.
+            std::vector<Vec2> outline{{0, ahead.z}};
+            for (int step = 0; step <= kArcSteps; ++step) {
+                const float angle = glm::radians(kHalfAngle * (1 - 2 * static_cast<float>(step) / kArcSteps));
+                outline.emplace_back(out * std::sin(angle), -out * std::cos(angle));
+            }
+            m.extrusion(outline, 0.01f, kGazeLight).turned(-90, 0, 0);
+        });
+    Object& gazed = kit::place(washed, "Gaze", gaze, {.at = {0, 0.01f, 0}}, palette::white.withAlpha(kGazeStrength));
+    MeshRenderer& beam = *gazed.get<MeshRenderer>();
+    beam.castsShadow = false;
+    beam.ownMaterial().blend = Blend::Alpha;
+    // After the wash, which it lies on.
+    beam.ownMaterial().order = 1;
+    // Asleep, Z's over its head.
+    Object& sleep = root.addChild("Sleep", {.at = {1.7f, kSleepHeight, 1.2f}});
+    auto& sleeps = sleep.add<SleepsTillTheHunt>();
+    for (int i = 0; i < 3; ++i) {
+        Object& holder = sleep.addChild(fmt::format("Z{}", i));
+        sleeps.letters.push_back(kit::worldText(holder, "Z", {.size = 1.0f, .colour = palette::cream}));
+    }
     // And on the minimap, under the boss's mark and over the walls, which it reaches through: a warning of a boss a
     // corridor away read as false, where the map shows its patch over the player's own room.
     Object& onTheMap = kit::place(washed, "MapPatch", mapMark(),

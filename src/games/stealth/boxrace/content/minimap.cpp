@@ -22,6 +22,10 @@ constexpr float kKeyGap = 6;
 constexpr float kKeyLineHeight = 34;
 constexpr float kKeyPadding = 6;
 constexpr float kKeySwatch = 24;
+/// The boxes' four squares, each about as large as a box's square on the map.
+constexpr float kBoxesSwatch = 28;
+/// Between a mark and its words: close, so that the boxes' broader mark leaves the key no wider than the map.
+constexpr float kKeySwatchGap = 6;
 constexpr float kKeySpacing = 12;
 constexpr float kKeyTextSize = 26;
 
@@ -40,6 +44,15 @@ Colour roundMarkAt(Vec2 uv, Colour colour) {
 Colour squareMarkAt(Vec2 uv, Colour rim, Colour fill, float rimWidth) {
     const Vec2 off = glm::abs(uv - Vec2(0.5f));
     return kit::style::rimmedShape(rim, fill, 0.42f - std::max(off.x, off.y), rimWidth, 0.03f);
+}
+
+/// The boxes' mark in the key: one white-rimmed square in each of the boxes' looks, two by two, as the boxes lie on
+/// the map in their own colours. One pink square named them all, and a newcomer looked for pink on a map of yellow,
+/// blue, violet and pink squares.
+Colour boxesMarkAt(Vec2 uv) {
+    const glm::ivec2 cell = glm::min(glm::ivec2(uv * 2.0f), glm::ivec2(1));
+    const Colour look = kBoxLooks[static_cast<std::size_t>(cell.y * 2 + cell.x) % kBoxLooks.size()];
+    return squareMarkAt(uv * 2.0f - Vec2(cell), palette::white, look, 0.13f);
 }
 
 /// The view's fan on the minimap, from its middle up: as wide as the view, light enough that the walls under it still
@@ -69,12 +82,16 @@ Object& addMiniMapKey(ui::Parent hud) {
     const Sprite you = kit::style::sharedPicture("boxrace you", 96, playerArrowAt);
     const Sprite boss =
         kit::style::sharedPicture("boxrace key boss", 48, [](Vec2 uv) { return roundMarkAt(uv, kBossMapColour); });
-    const Sprite box = kit::style::sharedPicture(
-        "boxrace key box", 48, [](Vec2 uv) { return squareMarkAt(uv, palette::white, palette::pink, 0.1f); });
+    const Sprite box = kit::style::sharedPicture("boxrace key boxes", 64, boxesMarkAt);
     const Sprite green = kit::style::sharedPicture(
         "boxrace key green", 48, [](Vec2 uv) { return squareMarkAt(uv, palette::grass, palette::grass, 0); });
-    const std::vector<std::vector<std::pair<std::string_view, Sprite>>> lines{{{"YOU", you}, {"BOSS", boss}},
-                                                                              {{"BOXES", box}, {"GREEN AREA", green}}};
+    struct Entry {
+        std::string_view words;
+        Sprite swatch;
+        float side = kKeySwatch;
+    };
+    const std::vector<std::vector<Entry>> lines{{{"YOU", you}, {"BOSS", boss}},
+                                                {{"BOXES", box, kBoxesSwatch}, {"GREEN AREA", green}}};
 
     const float height = 2 * kKeyPadding + std::ssize(lines) * kKeyLineHeight;
     auto& key =
@@ -87,14 +104,14 @@ Object& addMiniMapKey(ui::Parent hud) {
             ui::row(key, ui::top({0, -kKeyPadding - i * kKeyLineHeight}, {0, kKeyLineHeight}).pivoted({0.5f, 1}),
                     {.spacing = kKeySpacing});
         float width = -kKeySpacing;
-        for (const auto& [words, swatch] : lines[i]) {
+        for (const auto& [words, swatch, side] : lines[i]) {
             auto& entry = ui::box(line, std::string(words), ui::sized({0, kKeyLineHeight}));
-            ui::picture(entry, swatch, ui::left({kKeySwatch / 2, 0}, Vec2(kKeySwatch)));
+            ui::picture(entry, swatch, ui::left({side / 2, 0}, Vec2(side)));
             auto& text = kit::text(entry, std::string(words), ui::left({}, {0, kKeyLineHeight}), kKeyTextSize);
             const float wide = text.preferredSize().x;
             text.box().setSize({wide, kKeyLineHeight});
-            text.box().setAnchoredPosition({kKeySwatch + 8 + wide / 2, 0});
-            entry.setSize({kKeySwatch + 8 + wide, kKeyLineHeight});
+            text.box().setAnchoredPosition({side + kKeySwatchGap + wide / 2, 0});
+            entry.setSize({side + kKeySwatchGap + wide, kKeyLineHeight});
             width += entry.size().x + kKeySpacing;
         }
         line.box().setSize({width, kKeyLineHeight});
