@@ -6355,8 +6355,8 @@ TEST_F(HouseEscape, TheRunOutStandsItsWhileWalkingUpToTheWayOut) {
 
 /// Watches what a walk past the wardrobes shows: the hide button never comes or goes for a moment only, and a line
 /// that gives an order in the words for the button showing or not never gives way within `hold` to the same order in
-/// the other words, but where a wardrobe it sent the player to is withdrawn away from the button: the wardrobe come to
-/// lie the stalker's way is a change in kind. `orders` lists each order's wordings.
+/// the other words, but where a wardrobe it sent the player to is withdrawn, or bid again, away from the button: the
+/// wardrobe come to lie the stalker's way is a change in kind. `orders` lists each order's wordings.
 struct WordingWatch {
     std::vector<std::vector<std::string>> orders;
     float hold = 1.5f;
@@ -6403,7 +6403,8 @@ struct WordingWatch {
             shownFor = 0;
             isShownAgeKnown = true;
         }
-        const bool isWithdrawn = wasSending && !isSending && !isShown;
+        // A wardrobe withdrawn, or bid again, away from the button is a change in kind.
+        const bool isWithdrawn = wasSending != isSending && !isShown;
         wasSending = isSending;
         if (std::exchange(isFirstStep, false)) said = line;
         if (line == said) return;
