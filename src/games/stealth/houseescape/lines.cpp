@@ -67,4 +67,17 @@ bool isRunningOut(std::string_view line) {
            line == kOpenExitLine;
 }
 
+bool isRewordedForTheHideButton(std::string_view one, std::string_view other) {
+    // Each row is one order: as the stalker comes, hide; in a chase, keep it behind; or too close for a turn.
+    static constexpr std::array<std::array<std::string_view, 3>, 3> kOrders{{
+        {kComingLine, kComingToWardrobeLine, {}},
+        {kBackTurnedLine, kBackTurnedToWardrobeLine, kKeepBackLine},
+        {kTooCloseHideLine, kTooCloseLine, {}},
+    }};
+    if (one == other || one.empty() || other.empty()) return false;
+    return std::ranges::any_of(kOrders, [&](const auto& order) {
+        return std::ranges::find(order, one) != order.end() && std::ranges::find(order, other) != order.end();
+    });
+}
+
 }  // namespace funfair::houseescape

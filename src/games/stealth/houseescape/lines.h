@@ -112,5 +112,9 @@ bool isPointingOut(std::string_view line);
 /// Whether a line sends the player out by the way out, running for it or opening it: one order in the words of the
 /// step it is at, which the dot slipping on and off the door would swap within a moment.
 bool isRunningOut(std::string_view line);
+/// Whether two lines give one order, each in the words for the hide button showing or not: HIDE! beside the button,
+/// HIDE IN A WARDROBE! or no hiding at all away from it. Said as the button comes and goes at the edge of its reach,
+/// they would swap within a moment.
+bool isRewordedForTheHideButton(std::string_view one, std::string_view other);
 
 }  // namespace funfair::houseescape

@@ -343,6 +343,44 @@ float PlayerManager::wantedTip() const {
 }
 
 void PlayerManager::interact() {
+    sinceHideOffered_ += Time::delta();
+    offerWhatIsAimedAt();
+    keepHideOffered();
+}
+
+void PlayerManager::offerHide(HidingPlace& wardrobe) {
+    lookingAt = wardrobe.object();
+    hideControl->setText(hidingIn ? "GET OUT" : "HIDE");
+    hideControl->setActive(true);
+    hideOfferedFor_ = wardrobe;
+    sinceHideOffered_ = 0;
+    hideOfferedAt_ = maths::flatDistance(wardrobe.object().position(), object().position());
+    if (isHidePressed_ && !hidingIn) {
+        wardrobe.useBy(this);
+        hidingIn = wardrobe;
+    }
+}
+
+void PlayerManager::keepHideOffered() {
+    // At the edge of its reach, as a walk passes a wardrobe or the dot grazes its side, the wardrobe is found one
+    // frame and missed the next: HIDE came and went, and the line that bids the player hide swapped its words with
+    // it. Once offered, it stays a moment while the player keeps near it and faces its way, unless the dot is on
+    // something else.
+    if (hidingIn || lookingAt || !hideOfferedFor_ || sinceHideOffered_ > kHideOfferHoldSeconds) return;
+    HidingPlace& wardrobe = *hideOfferedFor_;
+    const Vec3 toWardrobe = maths::flat(wardrobe.object().position() - object().position());
+    const bool isStillNear = glm::length(toWardrobe) <= hideOfferedAt_ + kHideOfferSlack;
+    const bool isFacingIt = maths::angleBetween(maths::flat(viewDirection()), toWardrobe) < kHideOfferFacing;
+    if (!isStillNear || !isFacingIt) return;
+    const float since = sinceHideOffered_;
+    const float at = hideOfferedAt_;
+    offerHide(wardrobe);
+    // Kept, not found again: the moment runs on from when it was last found, and from where.
+    sinceHideOffered_ = since;
+    hideOfferedAt_ = at;
+}
+
+void PlayerManager::offerWhatIsAimedAt() {
     // From the eye, along the dot in the middle of its view; the eye stands off walls, and the reach grows by as much,
     // so that it does not shrink with it.
     const Vec3 from = eyeCamera->position();
@@ -415,6 +453,8 @@ void PlayerManager::interact() {
         hidingIn->useBy(this);
         hidingIn = {};
         isHidePressed_ = false;
+        // Stepped out, the wardrobe is not offered again but as it is found.
+        hideOfferedFor_ = {};
     }
     // The same press may take up another thing, but not the one let go of, which lies at the feet.
     const auto mayTake = [&](const Item& item) { return isPickUpPressed_ && letGo.get() != &item; };
@@ -422,15 +462,6 @@ void PlayerManager::interact() {
     // Stood before a wardrobe and facing it, the player may hide, wherever on it the dot rests: the ray alone missed it
     // when it fell on the floor at its feet or on the key lying before it, and the warning had sent them there.
     const Ref<HidingPlace> faced = wardrobeFaced();
-    const auto offerHide = [&](HidingPlace& wardrobe) {
-        lookingAt = wardrobe.object();
-        hideControl->setText(hidingIn ? "GET OUT" : "HIDE");
-        hideControl->setActive(true);
-        if (isHidePressed_ && !hidingIn) {
-            wardrobe.useBy(this);
-            hidingIn = wardrobe;
-        }
-    };
     const Ref<Usable> metUsable = hit ? hit->object().getInParents<Usable>() : Ref<Usable>{};
     const Ref<Item> metItem = hit ? hit->object().getInParents<Item>() : Ref<Item>{};
     const bool isDotOnSomething = metUsable || (metItem && !metItem->isHeld());

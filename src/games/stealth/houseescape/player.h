@@ -252,7 +252,19 @@ private:
     void walk(Vec3 step);
     /// Keeps the face met most head on by the walk.
     void onControllerHit(const ControllerHit& hit) override;
+    /// Finds what the dot is on, shows its button and does what a press of it asks; then keeps HIDE a moment at the
+    /// edge of its reach.
     void interact();
+    /// Shows the button of what the dot is on, or of the key at the feet, and does what a press of it asks.
+    void offerWhatIsAimedAt();
+    /// Shows HIDE for `wardrobe`, which the dot is on, and hides the player there on a press.
+    void offerHide(HidingPlace& wardrobe);
+    /// Keeps HIDE shown for the wardrobe last offered, for `kHideOfferHoldSeconds` after it was last found, while the
+    /// player stays within `kHideOfferSlack` of where it was and faces its way, and the dot is on nothing else.
+    void keepHideOffered();
+    static constexpr float kHideOfferHoldSeconds = 0.4f;
+    static constexpr float kHideOfferSlack = 0.5f;
+    static constexpr float kHideOfferFacing = 80;
     void moveTo(Vec3 position);
     void playCamera(Vec3 at, Vec3 turn, float seconds);
 
@@ -261,6 +273,10 @@ private:
     Vec2 cameraDirection_{0};
     bool isUsePressed_ = false;
     bool isHidePressed_ = false;
+    /// The wardrobe HIDE was last shown for, how long ago it was last found, and how far off it stood then.
+    Ref<HidingPlace> hideOfferedFor_;
+    float sinceHideOffered_ = 0;
+    float hideOfferedAt_ = 0;
     bool isPickUpPressed_ = false;
     Vec3 direction_{0};
     int footstepIndex_ = 0;

@@ -385,9 +385,9 @@ std::pair<std::string_view, float> PlayScreen::chaseLine(const Stalker& stalker)
 }
 
 std::pair<std::string_view, float> PlayScreen::steadied(std::pair<std::string_view, float> said) {
-    const SteadyLine::Said shown =
-        steadyLine_.steadied({said.first, said.second, isSendingToWardrobe_}, chaseVoice() != ChaseVoice::None,
-                             LevelLife::instance->isPlaying(), PlayerManager::instance->isInvincible);
+    const SteadyLine::Said shown = steadyLine_.steadied(
+        {said.first, said.second, isSendingToWardrobe_, PlayerManager::instance->hideControl->object().isActive()},
+        chaseVoice() != ChaseVoice::None, LevelLife::instance->isPlaying(), PlayerManager::instance->isInvincible);
     isSendingToWardrobe_ = shown.isSendingToWardrobe;
     return {shown.line, shown.edge};
 }

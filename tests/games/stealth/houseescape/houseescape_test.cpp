@@ -40,6 +40,8 @@ namespace funfair::houseescape {
 namespace {
 
 constexpr int kId = 18;
+/// One frame of the game's logic.
+constexpr float kOneFrame = 1.0f / 60;
 
 /// Whether a walk goes through a thin upright leaf from one face to the other, rather than along it or round its end.
 bool passesThrough(const navigation::Path& path, const Bounds& leaf) {
@@ -149,6 +151,58 @@ protected:
                 stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1;
                 play("wait 0.05");
                 onStep(at);
+            }
+        }
+    }
+    /// Walks the player past each wardrobe and up to it: across its front at a few distances about the edge of its
+    /// reach, and towards it from aside, looking along the walk or turned a little towards the wardrobe's side, a frame
+    /// a step at a walk's pace. `eachWalk` is called as each walk begins, the player stood at its start; `eachStep`
+    /// before each step is played, and `afterStep` after it with whether the hide button shows, the line said, and
+    /// whether it sends the player to a wardrobe.
+    void walkPastEveryWardrobe(
+        const std::function<void()>& eachWalk, const std::function<void()>& eachStep,
+        const std::function<void(bool isHideShown, const std::string& line, bool isSending)>& afterStep) {
+        const float floor = house().startSpot->position().y;
+        const auto standAt = [&](Vec3 at, Vec3 ahead, float turn) {
+            player().object().setPosition({at.x, floor, at.z});
+            player().lookAngles = {0, glm::degrees(std::atan2(ahead.x, ahead.z)) + turn, 0};
+        };
+        for (HidingPlace* wardrobe : all<HidingPlace>()) {
+            const Vec3 spot = wardrobe->outsideSpot->position();
+            const Vec3 front = maths::normalised(maths::flat(spot - wardrobe->object().position()));
+            const Vec3 across = glm::cross(Vec3(0, 1, 0), front);
+            std::vector<std::pair<Vec3, Vec3>> walks;
+            for (const float off : {0.0f, 1.0f, 2.0f}) {
+                for (const float side : {1.0f, -1.0f})
+                    walks.emplace_back(spot + front * off - across * side * 3.0f,
+                                       spot + front * off + across * side * 3.0f);
+            }
+            for (const float side : {-1.0f, 0.0f, 1.0f})
+                walks.emplace_back(spot + front * 4.0f + across * side * 2.5f, spot + across * side * 0.5f);
+            for (const auto& [from, to] : walks) {
+                const navigation::Path walk = navigation::findPath(from, to);
+                if (walk.corners.size() < 2 || walk.length() > 8) continue;
+                for (const float towards : {0.0f, 30.0f}) {
+                    Vec3 at = walk.corners.front();
+                    // Set down at the walk's start first, where the line is said afresh.
+                    standAt(at, maths::flat(walk.corners[1] - at), 0);
+                    play("wait 0.05");
+                    eachWalk();
+                    for (std::size_t corner = 1; corner < walk.corners.size(); ++corner) {
+                        constexpr float kStride = 0.025f;
+                        while (maths::flatDistance(at, walk.corners[corner]) > kStride) {
+                            const Vec3 ahead = maths::normalised(maths::flat(walk.corners[corner] - at));
+                            at += ahead * kStride;
+                            // Turned towards the wardrobe's side of the walk by `towards`.
+                            standAt(at, ahead, glm::cross(ahead, -front).y > 0 ? towards : -towards);
+                            eachStep();
+                            play(fmt::format("wait {}", kOneFrame));
+                            afterStep(player().hideControl->object().isActiveInTree(),
+                                      playScreen().warningStrip->isActiveInTree() ? playScreen().warning->text : "",
+                                      playScreen().isSendingToWardrobe());
+                        }
+                    }
+                }
             }
         }
     }
@@ -6318,6 +6372,120 @@ TEST_F(HouseEscape, TheRunOutStandsItsWhileWalkingUpToTheWayOut) {
     }
     for (const std::string_view line : {"IT'S COMING! RUN FOR THE EXIT!", "OPEN THE EXIT AND ESCAPE!"})
         EXPECT_TRUE(seen.contains(std::string(line))) << "never said: " << line;
+}
+
+/// Watches what a walk past the wardrobes shows: the hide button never comes or goes for a moment only, and a line
+/// that gives an order in the words for the button showing or not never gives way within `hold` to the same order in
+/// the other words, but where a wardrobe it sent the player to is withdrawn, or bid again, away from the button: the
+/// wardrobe come to lie the stalker's way is a change in kind. `orders` lists each order's wordings.
+struct WordingWatch {
+    std::vector<std::vector<std::string>> orders;
+    float hold = 1.5f;
+    std::set<std::string> seen;
+    int buttonFlickers = 0;
+    int quickRewordings = 0;
+    std::string said;
+    float saidFor = 0;
+    bool isAgeKnown = false;
+    /// The line at a walk's first step has stood for a while unknown: how long a line stands is known from the first
+    /// change on.
+    bool isFirstStep = true;
+    bool wasShown = false;
+    bool wasSending = false;
+    float shownFor = 0;
+    bool isShownAgeKnown = false;
+
+    void startWalk() {
+        said.clear();
+        saidFor = 0;
+        isAgeKnown = false;
+        isFirstStep = true;
+        wasShown = false;
+        wasSending = false;
+        shownFor = 0;
+        isShownAgeKnown = false;
+    }
+    bool isSameOrder(const std::string& one, const std::string& other) const {
+        return std::ranges::any_of(orders, [&](const std::vector<std::string>& order) {
+            return one != other && std::ranges::find(order, one) != order.end() &&
+                   std::ranges::find(order, other) != order.end();
+        });
+    }
+    void step(bool isShown, const std::string& line, bool isSending) {
+        constexpr float kLeastButton = 0.2f;
+        saidFor += kOneFrame;
+        shownFor += kOneFrame;
+        if (isShown != wasShown) {
+            if (isShownAgeKnown && shownFor < kLeastButton) {
+                ++buttonFlickers;
+                ADD_FAILURE() << "the hide button " << (wasShown ? "showed" : "went") << " for " << shownFor << " s";
+            }
+            wasShown = isShown;
+            shownFor = 0;
+            isShownAgeKnown = true;
+        }
+        // A wardrobe withdrawn, or bid again, away from the button is a change in kind.
+        const bool isWithdrawn = wasSending != isSending && !isShown;
+        wasSending = isSending;
+        if (std::exchange(isFirstStep, false)) said = line;
+        if (line == said) return;
+        seen.insert(line);
+        if (isAgeKnown && isSameOrder(said, line) && !isWithdrawn && saidFor < hold - 0.01f) {
+            ++quickRewordings;
+            ADD_FAILURE() << "\"" << line << "\" after \"" << said << "\" stood " << saidFor << " s";
+        }
+        said = line;
+        saidFor = 0;
+        isAgeKnown = true;
+    }
+};
+
+// As it comes, walking past a wardrobe at the edge of its reach, the hide button showing for a frame swapped IT'S
+// COMING... HIDE IN A WARDROBE! and IT'S COMING... HIDE! within a twentieth of a second: the button holds, and each
+// wording stands long enough to be read.
+TEST_F(HouseEscape, WalkingPastAWardrobeAsItComesTheHideLineHolds) {
+    open();
+    hearTheStalkersLesson();
+    Stalker& stalker = *game().agent;
+    WordingWatch watch{{{"IT'S COMING... HIDE! 🙈", "IT'S COMING... HIDE IN A WARDROBE! 🙈"}}};
+    walkPastEveryWardrobe(
+        [&] {
+            standWithItAboutToCome(player().object().position(), 0.1f);
+            watch.startWalk();
+        },
+        [&] { stalker.idleState->idleFor = PlayScreen::kWarnSeconds - 1; },
+        [&](bool isShown, const std::string& line, bool isSending) { watch.step(isShown, line, isSending); });
+    for (const std::string& line : watch.orders.front())
+        EXPECT_TRUE(watch.seen.contains(line)) << "never said: " << line;
+}
+
+// In a chase with its back to the player, walking past a wardrobe: KEEP IT BEHIND YOU! HIDE! and its words away from
+// the hide button stand long enough to be read as the button comes and goes at the edge of its reach.
+TEST_F(HouseEscape, WalkingPastAWardrobeInAChaseItsLinesHold) {
+    open();
+    hearTheStalkersLesson();
+    Stalker& stalker = *game().agent;
+    WordingWatch watch{
+        {{"KEEP IT BEHIND YOU! HIDE!", "KEEP IT BEHIND YOU! HIDE IN A WARDROBE!", "KEEP IT BEHIND YOU TILL IT GOES!"},
+         {"IT'S TOO CLOSE! HIDE!", "IT'S TOO CLOSE!"}}};
+    // Held behind the player's back as they walk, neither striking nor giving up.
+    const auto keepBehind = [&] {
+        const Vec3 behind = player().object().position() - flatAhead() * 5.0f;
+        stalker.object().setPosition(behind);
+        stalker.object().setEuler({0, glm::degrees(std::atan2(flatAhead().x, flatAhead().z)), 0});
+        stalker.chaseState->untilGone = stalker.chaseState->untilStrike = 100;
+    };
+    walkPastEveryWardrobe(
+        [&] {
+            stalkerHeldInAChaseAt(-flatAhead() * 5.0f);
+            play("wait 0.1");
+            watch.startWalk();
+        },
+        keepBehind,
+        [&](bool isShown, const std::string& line, bool isSending) { watch.step(isShown, line, isSending); });
+    EXPECT_TRUE(watch.seen.contains("KEEP IT BEHIND YOU! HIDE!"));
+    EXPECT_TRUE(watch.seen.contains("KEEP IT BEHIND YOU! HIDE IN A WARDROBE!") ||
+                watch.seen.contains("KEEP IT BEHIND YOU TILL IT GOES!"));
 }
 
 // Key in hand, the coming stalker sends the player out only where the walk out keeps clear of where it will show: a
