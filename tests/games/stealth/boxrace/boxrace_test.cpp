@@ -148,6 +148,12 @@ protected:
     static void sendBotsAway() {
         for (const Ref<Bot>& bot : level().livingBots) bot->object().setActive(false);
     }
+    /// Sends the wardrobes far off, which the pieces low on the right give way to: at the start of level 2 one stands
+    /// under the wells of what is carried.
+    static void sendHidingPlacesAway() {
+        const Vec3 far = game().player->object().position() + Vec3(300, 0, 300);
+        for (const Ref<HidingPlace>& place : level().currentMap->hidingPlaces) place->object().setPosition(far);
+    }
 
     /// A doorway on the floor: its middle, the way along its line and the way through it.
     struct Doorway {
@@ -352,7 +358,15 @@ protected:
         for (int line = 0; line < 3; ++line) hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
         // Long enough for the column to come back whole from the boss's patch at the start, which it gave way over.
         play("wait 0.5");
-        return *hud().notificationColumn->get<kit::GivesWay>();
+        const kit::GivesWay& news = *hud().notificationColumn->get<kit::GivesWay>();
+        // Over bare floor: at the start of level 2 the lines stand over a doorway, which they give way to.
+        for (const Vec3& spot : {Vec3(-14, 0, -14), Vec3(14, 0, -14), Vec3(-14, 0, 14), Vec3(0, 0, -20)}) {
+            if (!news.isOverAPlace()) break;
+            standThePlayerAt(spot);
+            play("wait 0.5");
+        }
+        EXPECT_FALSE(news.isOverAPlace()) << "no bare floor under the news";
+        return news;
     }
     /// Where a thing stands to show under the middle of the news's first line.
     static Vec3 underTheFirstLineOfNews() {
@@ -1009,6 +1023,7 @@ TEST_F(BoxRace, AFriendsNameUnderTheCountsIsNotShown) {
 // carried fade further; hidden, COME OUT and the HIDDEN chip over it do the same.
 TEST_F(BoxRace, TheButtonsAndWhatIsCarriedGiveWayToTheBossUnderThemHideOnlyDimming) {
     Object& boss = openAloneWithAStillBoss();
+    sendHidingPlacesAway();
     hud().showCarried(1);
     const Camera& camera = roomCamera();
     const Vec3 away = boss.position() + Vec3(500, 0, 500);
@@ -1120,6 +1135,7 @@ TEST_F(BoxRace, InTheCountdownItsPlateLookAndHideGiveWayToTheSleepingBossAndStil
 // it keep their strength, so that an empty slot reads empty and a full one full.
 TEST_F(BoxRace, TheWellsOfWhatIsCarriedReadAsSlotsEmptyOrFullWhateverLiesBehind) {
     Object& boss = openAloneWithAStillBoss();
+    sendHidingPlacesAway();
     game().doubleCarry();
     hud().showCarried(1);
     play("wait 0.3");
@@ -1920,16 +1936,46 @@ TEST_F(BoxRace, TheNewsLetsTheBossShowThrough) {
     expectWhole(news);
 }
 
-// The news down the left lay over the boxes there: it fades while a box shows under it.
-TEST_F(BoxRace, TheNewsLetsABoxShowThrough) {
+// The news down the left lay over the boxes there, and over the doorway a newcomer walked to: it fades while a box, a
+// doorway or a wardrobe shows under it, and is whole again once none does.
+TEST_F(BoxRace, TheNewsLetsABoxADoorwayAndAWardrobeShowThrough) {
     open(2);
     leaveThePlayerAlone();
+    sendHidingPlacesAway();
     const kit::GivesWay& news = threeLinesOfNews();
     ASSERT_FALSE(level().currentMap->boxes.empty());
     Object& box = level().currentMap->boxes.front()->object();
+    const Vec3 boxAway = box.position();
     box.setPosition(underTheFirstLineOfNews());
     play("wait 0.5");
-    expectGivenWay(news);
+    expectGivenWay(news, "a box");
+    box.setPosition(boxAway);
+    play("wait 0.5");
+    expectWhole(news, "the box gone");
+
+    const Vec2 line = hud().notificationColumn->child(0).get<ui::Box>()->screenRect().centre();
+    ASSERT_FALSE(level().currentMap->hidingPlaces.empty());
+    Object& wardrobe = level().currentMap->hidingPlaces.front()->object();
+    const Vec3 wardrobeAway = wardrobe.position();
+    const Ray sight = news.camera->screenPointToRay(line);
+    wardrobe.setPosition(sight.origin + sight.direction * (-sight.origin.y / sight.direction.y));
+    play("wait 0.5");
+    expectGivenWay(news, "a wardrobe");
+    wardrobe.setPosition(wardrobeAway);
+    play("wait 0.5");
+    expectWhole(news, "the wardrobe gone");
+
+    bool isDoorwayUnder = false;
+    for (const Doorway& door : doorways()) {
+        if (!bringUnder(door.middle, line, 30)) continue;
+        isDoorwayUnder = true;
+        // A line anew, where those before have had their time.
+        hud().showNotification("Momo found a mystery box", 0, 1, 0, 1);
+        play("wait 0.5");
+        expectGivenWay(news, "a doorway");
+        break;
+    }
+    EXPECT_TRUE(isDoorwayUnder);
 }
 
 // A line of news once hid the player's own figure: it fades while the player shows under it. The view is held still,
@@ -2284,6 +2330,7 @@ TEST_F(BoxRace, HiddenWithABoxInHandABossBehindHiddenAndTheBoxCarriedWearsItsRin
 TEST_F(BoxRace, WhatStandsOverTheRoomsGivesWayToTheBossesFeetAndTheTopOfItsHead) {
     open(2);
     sendBotsAway();
+    sendHidingPlacesAway();
     Boss& hunter = *level().currentBoss;
     Object& boss = hunter.object();
     // Shown as it walks, but standing where it is put.
@@ -2468,6 +2515,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoxRaceUnderThePieces,
 TEST_P(BoxRaceUnderThePieces, LookHideHiddenAndTheWellGiveWayOverWhatMattersAndNotOverBareFloor) {
     open(2, true, GetParam());
     sendBotsAway();
+    sendHidingPlacesAway();
     Object& boss = stillBoss();
     const Vec3 away(500, 0, 500);
     boss.setPosition(away);
@@ -2539,6 +2587,19 @@ TEST_P(BoxRaceUnderThePieces, LookHideHiddenAndTheWellGiveWayOverWhatMattersAndN
         clearTheFloor();
         play("wait 0.6");
         expectWhole(*piece.holder->get<kit::GivesWay>(), fmt::format("{} with the box gone", piece.name));
+    }
+    // A wardrobe, its foot under the piece.
+    ASSERT_FALSE(level().currentMap->hidingPlaces.empty());
+    Object& wardrobe = level().currentMap->hidingPlaces.front()->object();
+    const Vec3 wardrobeAway = wardrobe.position();
+    for (const Piece& piece : pieces) {
+        hide(piece.isWhileHidden);
+        wardrobe.setPosition(maths::flat(underScreen(at(piece), 0)));
+        play("wait 0.6");
+        expectFaded(piece, "a wardrobe");
+        wardrobe.setPosition(wardrobeAway);
+        play("wait 0.6");
+        expectWhole(*piece.holder->get<kit::GivesWay>(), fmt::format("{} with the wardrobe gone", piece.name));
     }
     // A doorway, and the green area.
     for (const Piece& piece : pieces) {

@@ -108,6 +108,28 @@ std::vector<Vec3> doorMats() {
     return places;
 }
 
+/// Each hiding place of the map: its foot, its middle and its top, at both sides and the middle of its open front
+/// and of its back. A wardrobe is a thing to reach: LOOK stood whole over one beside the player, who did not see it.
+std::vector<Vec3> hidingPlacesUnderTheControls() {
+    std::vector<Vec3> places;
+    const LevelManager* level = LevelManager::instance.get();
+    if (!level || !level->currentMap) return places;
+    for (const Ref<HidingPlace>& place : level->currentMap->hidingPlaces) {
+        if (!place || !place->object().isActiveInTree()) continue;
+        const Object& at = place->object();
+        const Vec3 foot = maths::flat(at.position());
+        const Vec3 across = maths::normalised(maths::flat(at.right())) * (kWardrobe.x / 2);
+        const Vec3 front = maths::normalised(maths::flat(at.forward())) * (kWardrobe.z / 2);
+        for (const float height : {0.0f, kWardrobe.y / 2, kWardrobe.y}) {
+            for (const float side : {-1.0f, 0.0f, 1.0f}) {
+                for (const float way : {-1.0f, 1.0f})
+                    places.push_back(foot + across * side + front * way + Vec3(0, height, 0));
+            }
+        }
+    }
+    return places;
+}
+
 /// The green area's floor, in a grid of `steps` each way from its middle, and the boxes stacked on it with the slots
 /// still to fill, from their feet to their tops and side to side: the well of what is carried and LOOK stood whole over
 /// the team's stack, the floor's points all beside it.
@@ -142,13 +164,14 @@ std::vector<Vec3> playerAndGreen(const Ref<GameManager>& game, const Ref<Camera>
 
 /// What the player must see and touch, which LOOK, HIDE, the HIDDEN chip and the wells of what is carried all give way
 /// to: the player, the green area with its floor's grid `steps` each way, a box lying on the floor, a doorway and its
-/// mat, and the boss's patch's taped edge. Each piece had its own share of these, and HIDE and the wells stood whole
-/// over the doorways and the boxes beside the player, where a newcomer looked for the way on. A coarse grid of the
-/// green floor for the buttons: over every corner of it, HIDE and LOOK stood faded through the countdown, and read as
-/// switched off.
+/// mat, a hiding place, and the boss's patch's taped edge. Each piece had its own share of these, and HIDE and the
+/// wells stood whole over the doorways and the boxes beside the player, where a newcomer looked for the way on. A
+/// coarse grid of the green floor for the buttons: over every corner of it, HIDE and LOOK stood faded through the
+/// countdown, and read as switched off.
 std::vector<Vec3> whatMatters(const Ref<GameManager>& game, const Ref<Camera>& camera, int steps) {
     std::vector<Vec3> places = playerAndGreen(game, camera, steps);
-    for (const std::vector<Vec3>& more : {boxesUnderTheControls(), doorwaysUnderTheControls(), doorMats(), patchEdge()})
+    for (const std::vector<Vec3>& more :
+         {boxesUnderTheControls(), doorwaysUnderTheControls(), doorMats(), hidingPlacesUnderTheControls(), patchEdge()})
         places.insert(places.end(), more.begin(), more.end());
     return places;
 }
@@ -173,23 +196,15 @@ kit::GivesWay& Guides::givesWayToo(Object& piece, std::function<std::vector<Vec3
 }
 
 void Guides::fadeNews() const {
-    // The news lets the boss show through.
-    // The news lets the boxes lying down the left show through as well, where the lines covered those near the player,
-    // and the player's own figure, which a line once hid as the view turned.
-    kit::GivesWay& news = kit::givesWay(*screens.notificationColumn, camera, [game = Ref<GameManager>(game)] {
-        std::vector<Vec3> places = playerFigure(game);
-        // And its patch's taped edge, as the pieces along the top.
-        const std::vector<Vec3> edge = patchEdge();
-        places.insert(places.end(), edge.begin(), edge.end());
-        const LevelManager* level = LevelManager::instance.get();
-        if (!level || !level->currentMap) return places;
-        for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
-            if (box && box->object().isActiveInTree()) places.push_back(box->object().position());
-        }
-        return places;
-    });
+    // The news lets through what the buttons low down give way to: the boss, the player's own figure, which a line
+    // once hid as the view turned, the boxes lying down the left, where the lines covered those near the player, and
+    // the doorways and hiding places, where a line of news stood over the doorway that a newcomer walked to. Its words
+    // keep their strength.
+    kit::GivesWay& news =
+        kit::givesWay(*screens.notificationColumn, camera,
+                      [game = Ref<GameManager>(game), camera = camera] { return whatMatters(game, camera, 1); });
     news.fadedAlpha = kNewsGivesWayAlpha;
-    news.outlines = bossFigure;
+    news.outlines = whatMattersShows();
 }
 
 void Guides::fadeCountdown() const {

@@ -49,8 +49,6 @@ constexpr float kPlanPostBreadth = 1.3f;
 constexpr Colour kPlanFloor = palette::ink.lighter(0.15f);
 /// How much thicker the minimap draws a wall than it stands.
 constexpr float kPlanWallThickening = 1.8f;
-/// A wardrobe to hide in, open at the front.
-const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 /// Out from its open side.
 constexpr float kWardrobeMatDepth = 1.6f;
 /// Between a wardrobe's back and the wall behind it: room for a runner to walk through.

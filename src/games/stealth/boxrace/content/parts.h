@@ -17,6 +17,8 @@ namespace funfair::boxrace {
 inline constexpr float kBoxSide = 1.2f;
 /// How far a doorway's mat reaches across its wall, half on each side.
 inline constexpr float kDoorMatDepth = 3.2f;
+/// A wardrobe to hide in, open at the front: its width, height and depth.
+inline const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 /// The side of the cube round a box within which a touch takes it: a little beyond the box, so that it is picked up
 /// before it is bumped into.
 inline constexpr float kBoxReach = 3.0f;
