@@ -419,19 +419,6 @@ std::optional<std::pair<Vec2, Vec2>> EdgeMarkers::clearMarkFor(Vec3 place, const
                 return std::pair{*at, mark->second};
             }
         }
-        // At a side edge lined with a column of buttons, it stands in a gap between them with its words beside it,
-        // towards the middle, clear of them if not of what else it keeps off: stepped in past the column, it stood
-        // just beside the middle of the view, and read as pointing at something ahead rather than beyond the edge.
-        if (hasSquaredWords && mark->second.x != 0) {
-            isWordsBeside_ = true;
-            for (float stepped = 0; stepped <= size; stepped += kSlideStep) {
-                if (const std::optional<Vec2> at =
-                        clearAlongBy(mark->first - mark->second * stepped, isClearOfControlsAlone)) {
-                    return std::pair{*at, mark->second};
-                }
-            }
-            isWordsBeside_ = false;
-        }
         // No room on its edge among the controls that stand along it, such as a column of buttons: it steps in from
         // the edge just past them, pointing the same way, rather than sit on one.
         const float inwardMost = glm::dot(glm::abs(mark->second), reach) / 2;

@@ -46,8 +46,7 @@ public:
     /// Where DROP stands from the top right corner, and how small: right under the key's place, clear of the card
     /// beside it, and far over the action's place wherever the dot is, so that no thumb that reaches for OPEN, PICK UP
     /// or HIDE, or an action's button that goes as the dot leaves its door or wardrobe, leaves DROP under the finger.
-    /// Between it and OPEN, room for the stalker's arrow with its words beside it, at the edge it points through.
-    static constexpr Vec2 kDropAt{-120, -396};
+    static constexpr Vec2 kDropAt{-120, -420};
     static constexpr float kDropScale = 0.7f;
     /// Under DROP's word, the first time the key is held in a play, what a press does: the word alone was pressed by
     /// one who did not know that it let the key go.

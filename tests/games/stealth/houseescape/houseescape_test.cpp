@@ -2323,41 +2323,6 @@ TEST_F(HouseEscape, TheStalkersArrowStandsAtItsEdgeAndApartFromTheLine) {
     EXPECT_GT(withTheLine, 20);
 }
 
-// On the small screen, key in hand, before each door with OPEN showing under the buttons' column, as the stalker is
-// about to come: its arrow stands at the edge it is beyond, in the room between the buttons there, where NEAR, RIGHT:
-// IT COMES stood past the column, just beside the dot, and one could not tell whether they faced it.
-TEST_F(HouseEscape, TheStalkersArrowStandsAtItsEdgeBesideTheButtonsColumn) {
-    play(R"(device {"screen":[960,540]})");
-    holdTheKeyAfterTheStalkersLesson();
-    const Vec2 screen = funfair::Screen::size();
-    const kit::EdgeMarkers& markers = stalkerArrows();
-    int atTheSide = 0;
-    for (Door* door : all<Door>()) {
-        for (const float side : {-1.0f, 1.0f}) {
-            for (const float turn : {-50.0f, -30.0f, 30.0f, 50.0f}) {
-                const Vec3 at = door->object().position();
-                standWithItAboutToCome(Vec3(at.x, 0, at.z) + door->object().forward() * (side * 1.3f), 0.1f);
-                face(at + Vec3(0, 1.2f, 0));
-                player().lookAngles.y += turn * 0.2f;
-                play("wait 0.5");
-                if (!player().useControl->object().isActive()) continue;
-                const std::string words = stalkerArrowWords();
-                const bool isLeft = words.find("LEFT") != std::string::npos;
-                if (!isLeft && words.find("RIGHT") == std::string::npos) continue;
-                for (const Ref<ui::Box>& arrow : markers.arrows) {
-                    if (!arrow->object().isActiveInTree()) continue;
-                    ++atTheSide;
-                    const Vec2 centre = arrow->screenRect().centre();
-                    EXPECT_LE(isLeft ? centre.x : screen.x - centre.x, markers.size * 1.6f)
-                        << door->object().name << " side " << side << " turned " << turn << ": " << words
-                        << " stepped in off its edge";
-                }
-            }
-        }
-    }
-    EXPECT_GT(atTheSide, 3);
-}
-
 // On the small screen, turned all round from where a round begins, the route card under the key's place never stands
 // over a door's plaque as seen: over the HALL plaque's end, it hid the name, whose copy over the door found no room.
 TEST_F(HouseEscape, TheRouteCardStandsOverNoDoorsPlaque) {
