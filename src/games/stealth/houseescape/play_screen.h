@@ -170,9 +170,6 @@ public:
     std::pair<std::string, std::string> routeWords();
     /// Says the route card's words, where it stands and how solid, for this frame.
     void showRouteCard(const PlayerManager& player);
-    /// How far at most, and by what steps, the card goes down under its place to stand clear of a door's plaque.
-    static constexpr float kRouteMostLowered = 240;
-    static constexpr float kRouteLoweredStep = 20;
     static constexpr float kNextRoomHoldSeconds = 1.5f;
     static constexpr float kNextRoomHoldReach = 2;
     /// Whether a door's plaque, as read from where the eye stands, shows within this part of the screen.

@@ -43,22 +43,7 @@ void PlayScreen::showRouteCard(const PlayerManager& player) {
     const bool isChased = stalker && stalker->isActive && LevelLife::instance->isPlaying() &&
                           stalker->currentState == stalker->chaseState.get();
     nextRoomLine->object().setActive(!isChased);
-    // Under the key's place, it steps further down where it would stand over a door's plaque as seen: over the
-    // plaque's end, it hid the name, and the name shown again over the door found no room beside it.
-    ui::Box& card = *route->get<ui::Box>();
-    Vec2 at = player.heldItem ? routeBesideKeyAt : routeAt;
-    if (!player.heldItem) {
-        const Rect drawn = card.screenRect();
-        const Vec2 from = card.anchoredPosition();
-        for (float lowered = 0; lowered <= kRouteMostLowered; lowered += kRouteLoweredStep) {
-            const Vec2 tried = routeAt - Vec2(0, lowered);
-            if (!isOverAPlaque(Rect{drawn.min + tried - from, drawn.max + tried - from})) {
-                at = tried;
-                break;
-            }
-        }
-    }
-    card.setAnchoredPosition(at);
+    route->get<ui::Box>()->setAnchoredPosition(player.heldItem ? routeBesideKeyAt : routeAt);
     // The stalker in sight is what is seen: the card gives way while it stands over it. And while the guide box
     // says what the stalker does, the card, which warns of nothing, stands aside until it has spoken: the rule, the
     // stalker's face, the card, the arrow and the line all spoke at once.

@@ -2323,27 +2323,6 @@ TEST_F(HouseEscape, TheStalkersArrowStandsAtItsEdgeAndApartFromTheLine) {
     EXPECT_GT(withTheLine, 20);
 }
 
-// On the small screen, turned all round from where a round begins, the route card under the key's place never stands
-// over a door's plaque as seen: over the HALL plaque's end, it hid the name, whose copy over the door found no room.
-TEST_F(HouseEscape, TheRouteCardStandsOverNoDoorsPlaque) {
-    openOnTheSmallScreenWithTheGuideDone(5);
-    waitOutTheOpening();
-    const Vec3 start = house().startSpot->position();
-    int beside = 0;
-    for (const float pitch : {0.0f, -10.0f}) {
-        for (float turn = 0; turn < 360; turn += 10) {
-            player().object().setPosition(start);
-            player().lookAngles = {pitch, turn, 0};
-            play("wait 0.2");
-            if (!playScreen().route->isActiveInTree()) continue;
-            const Rect card = playScreen().route->get<ui::Box>()->screenRect();
-            beside += playScreen().isOverAPlaque(card.grown(120)) ? 1 : 0;
-            EXPECT_FALSE(playScreen().isOverAPlaque(card)) << "turned " << turn << " up " << -pitch;
-        }
-    }
-    EXPECT_GT(beside, 0) << "no plaque ever came near the card";
-}
-
 // On the small screen, as the view frames the way out with its EXIT sign under the home button in the corner, the
 // button gives way, faint, so that the word reads through it; framed clear of it, the button is whole.
 TEST_F(HouseEscape, TheHomeButtonGivesWayOverTheExitSign) {
