@@ -56,11 +56,20 @@ void Key::initialize(GameManager& manager) {
     Item::initialize(manager);
     if (shape) shape->setLocalPose(lying);
     if (halo) halo->setActive(true);
-    if (heldPlate) {
-        heldPlate->setActive(false);
-        heldPlate->setParent(object());
-    }
+    showInTheHand(false);
     sparkle->play();
+}
+
+void Key::showInTheHand(bool status) {
+    for (const Ref<Object>& part : {heldPlate, heldHand}) {
+        if (!part) continue;
+        if (status) {
+            part->setParent(object().parent());
+        } else {
+            part->setParent(object());
+        }
+        part->setActive(status);
+    }
 }
 
 void Key::pickUp(PlayerManager& player) {
@@ -68,10 +77,7 @@ void Key::pickUp(PlayerManager& player) {
     if (shape) shape->setLocalPose({});
     if (halo) halo->setActive(false);
     // Beside it in the hand rather than on it, so that what measures the key in the hand measures the key.
-    if (heldPlate) {
-        heldPlate->setParent(object().parent());
-        heldPlate->setActive(true);
-    }
+    showInTheHand(true);
     sparkle->stop();
 }
 
@@ -104,6 +110,17 @@ void Key::placeHeldPlate() {
     heldPlate->setPosition(drawn.centre() + toKey / distance * behind);
     heldPlate->setRotation(view.rotation());
     heldPlate->setLocalScale(Vec3(radii, 1));
+    // The glove holds the ring, the end towards the middle of the view, from under it, over the plate and a touch
+    // behind the key, sized to the key as drawn, so that it reads as the player's own hand at any pose of the hand.
+    if (heldHand) {
+        const float size = kGloveSize * half.y;
+        // Its face just behind the key's, the glove's depth being a little short of its height.
+        const float back = std::min(kGloveDepth * size, behind * 0.9f);
+        heldHand->setPosition(drawn.centre() - view.right() * (kRingAlong * half.x) -
+                              view.up() * (kRingBelow * half.y) + toKey / distance * back);
+        heldHand->setRotation(view.rotation());
+        heldHand->setLocalScale(Vec3(size));
+    }
 }
 
 void Key::drop(PlayerManager& player) {
@@ -116,10 +133,7 @@ void Key::drop(PlayerManager& player) {
     body->setAngularVelocity(Vec3(0));
     if (shape) shape->setLocalPose(lying);
     if (halo) halo->setActive(true);
-    if (heldPlate) {
-        heldPlate->setActive(false);
-        heldPlate->setParent(object());
-    }
+    showInTheHand(false);
     sparkle->play();
 }
 

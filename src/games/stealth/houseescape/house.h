@@ -56,13 +56,27 @@ public:
     /// A dark round plate with a light rim behind it while it is in the hand, facing the eye: held bare in the corner,
     /// it read as a key lying on the floor or on the furniture under it.
     Ref<Object> heldPlate;
+    /// A white glove on a coral sleeve that holds the key by its ring from the corner while it is in the hand: a key on
+    /// a plate alone still read as a second key lying low in the room. Beside the key, not on it, as the plate is.
+    Ref<Object> heldHand;
     Pose lying;
 
     void initialize(GameManager& manager) override;
     void pickUp(PlayerManager& player) override;
     void drop(PlayerManager& player) override;
-    /// Sets the plate round the key where the hand has just put it.
+    /// Sets the plate round the key, and the glove on its ring, where the hand has just put it.
     void placeHeldPlate();
+
+private:
+    /// How far from the key's middle the glove holds it, along it towards its ring and below it, in its half sizes as
+    /// drawn.
+    static constexpr float kRingAlong = 0.55f;
+    static constexpr float kRingBelow = 0.35f;
+    /// How tall the glove is drawn, in the key's half heights.
+    static constexpr float kGloveSize = 1.2f;
+    static constexpr float kGloveDepth = 0.85f;
+    /// Shows the plate and the glove beside the key in the hand, or puts them away under it.
+    void showInTheHand(bool status);
 };
 
 /// Something in the house that answers the interaction ray.

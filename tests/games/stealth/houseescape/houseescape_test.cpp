@@ -3933,15 +3933,19 @@ TEST_F(HouseEscape, TheKeyInHandStaysWholeAndLargeBesideAButton) {
     EXPECT_GE(beside, 20);
 }
 
-// The key in the hand stands on a plate of its own, round it as drawn wherever the hand has it, so that it reads as
-// held and not as a key lying on the floor or a lamp's foot under it; let go, the plate goes with the hand.
-TEST_F(HouseEscape, TheKeyInHandStandsOnAPlateOfItsOwn) {
+// The key in the hand stands on a plate of its own, round it as drawn wherever the hand has it, and a glove holds it
+// by its ring, so that it reads as held and not as a key lying on the floor or a lamp's foot under it; let go, the
+// plate and the glove go with the hand. The glove stands beside the key, not on it: what keeps the key clear of the
+// marks and the buttons measures the key alone, where a glove measured with it tucked the key further into the corner.
+TEST_F(HouseEscape, TheKeyInHandStandsOnAPlateOfItsOwnInAGlove) {
     open(1);
     waitOutTheOpening();
     game().agent->idleState->idleFor = 1000;
     Key& key = *house().mainKey->object().get<Key>();
     ASSERT_TRUE(key.heldPlate);
+    ASSERT_TRUE(key.heldHand);
     EXPECT_FALSE(key.heldPlate->isActiveInTree()) << "a plate under the key lying on the floor";
+    EXPECT_FALSE(key.heldHand->isActiveInTree()) << "a glove on the key lying on the floor";
     player().equip(key);
     const Camera& eye = *player().eyeCamera->get<Camera>();
     int seen = 0;
@@ -3957,12 +3961,22 @@ TEST_F(HouseEscape, TheKeyInHandStandsOnAPlateOfItsOwn) {
         ++seen;
         EXPECT_EQ(plate->grown(6).intersection(*shape), *shape) << "the key runs off its plate at " << step;
         EXPECT_LT(plate->size().x, shape->size().x * 1.8f) << "the plate swamps the key at " << step;
+        ASSERT_TRUE(key.heldHand->isActiveInTree()) << step;
+        const std::optional<Rect> glove = screenRectOf(*key.heldHand, eye);
+        ASSERT_TRUE(glove) << step;
+        // On the ring, the end towards the middle of the view, and not over the teeth.
+        EXPECT_LT(glove->min.x, shape->centre().x) << "the glove off the key's ring at " << step;
+        EXPECT_LT(glove->min.y, shape->centre().y) << "the glove over the key at " << step;
+        const std::optional<Rect> held = screenRectOf(key.object(), eye);
+        ASSERT_TRUE(held) << step;
+        EXPECT_EQ(shape->grown(2).intersection(*held), *held) << "the key measured with more than itself at " << step;
     }
     EXPECT_GT(seen, 5);
     if (player().heldItem) {
         player().dropItem();
         play("wait 0.1");
         EXPECT_FALSE(key.heldPlate->isActiveInTree()) << "the plate left under the dropped key";
+        EXPECT_FALSE(key.heldHand->isActiveInTree()) << "the glove left holding the dropped key";
     }
 }
 

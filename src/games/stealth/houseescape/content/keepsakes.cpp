@@ -28,6 +28,8 @@ constexpr float kKeyHaloStrength = 0.7f;
 constexpr float kKeyHaloHeight = 0.1f;
 /// The key's size on the floor, the height its middle lies at, and how far round it the dot still finds it.
 constexpr float kKeyScale = 0.75f;
+/// Keeps the glove that holds the key white in the dark of the house.
+constexpr float kGloveGlow = 0.35f;
 constexpr float kKeyLyingHeight = 0.06f;
 constexpr float kKeyPickMargin = 0.15f;
 constexpr float kKeyPickHeight = 0.2f;
@@ -87,6 +89,18 @@ void holdOnAPlate(Object& object, Key& key) {
         .add<MeshRenderer>({.mesh = plate, .material = flat, .castsShadow = false});
     key.heldPlate->setLayerOfTree(Layer(kHandLayer));
     key.heldPlate->setActive(false);
+    // The player's own glove, white as every figure's is, on the player's coral sleeve that runs off the lower edge:
+    // measured in the key's half height, the fist a little taller than the key, the sleeve going down and out.
+    const MeshPtr hand = kit::model("Held key glove", [](kit::Model& m) {
+        m.ball({1.05f, 0.95f, 0.8f}, palette::white).glowing(kGloveGlow);
+        m.ball({0.42f, 0.36f, 0.36f}, palette::white).at(-0.7f, 0.45f, -0.35f).glowing(kGloveGlow);
+        m.capsule({0.7f, -0.75f, 0.3f}, {2.6f, -4.5f, 0.9f}, 0.8f, palette::coral);
+        m.cylinder(0.95f, 0.5f, palette::white).at(0.75f, -1.05f, 0.3f).turned(0, 0, 28).glowing(kGloveGlow);
+    });
+    key.heldHand = object.addChild("HeldHand");
+    key.heldHand->add<MeshRenderer>({.mesh = hand, .castsShadow = false});
+    key.heldHand->setLayerOfTree(Layer(kHandLayer));
+    key.heldHand->setActive(false);
 }
 
 }  // namespace
