@@ -332,7 +332,8 @@ PlayScreen& addIngame(ui::Parent hud, PlayerManager& player, WayTrail& trail) {
     screen.roundCorner->object().parent()->add<ui::Group>().takesTouches = false;
     // Beside the home button, along the top edge where the guide box speaks, which it gives way to: the bear that it
     // is, and that it waits somewhere in the house. Down the left edge it crowded the way's sign off its edge.
-    auto& about = kit::pill(controls, "🧸", "IN THE HOUSE. IT WILL COME", ui::topLeft({520, -65}, {600, 76}));
+    auto& about =
+        kit::pill(controls, "🧸", "A BEAR IS IN THE HOUSE. IT WILL COME", ui::topLeft({610, -65}, {780, 76}));
     about.object().parent()->name = "StalkerAbout";
     about.object().parent()->get<ui::Image>()->colour = kStalkerFur.mixed(palette::ink, 0.55f).withAlpha(0.9f);
     screen.stalkerAbout = about.object().parent();
