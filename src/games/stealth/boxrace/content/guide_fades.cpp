@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "games/stealth/boxrace/content/guides.h"
 #include "games/stealth/boxrace/content/on_screen.h"
 #include "games/stealth/boxrace/way.h"
@@ -53,31 +55,35 @@ std::vector<Vec3> playerFigure(const Ref<GameManager>& game) {
     return places;
 }
 
+/// Calls `each` with every thing of the current map's `list` that stands in the level now.
+template <typename Thing, typename Each>
+void forEachShown(std::vector<Ref<Thing>> Map::*list, const Each& each) {
+    const LevelManager* level = LevelManager::instance.get();
+    if (!level || !level->currentMap) return;
+    for (const Ref<Thing>& thing : (*level->currentMap).*list) {
+        if (thing && thing->object().isActiveInTree()) each(std::as_const(*thing));
+    }
+}
+
 /// Any of each box on the map: its object stands at its middle, and its top and its bottom count as well.
 std::vector<Vec3> boxesUnderTheControls() {
     std::vector<Vec3> places;
-    const LevelManager* level = LevelManager::instance.get();
-    if (!level || !level->currentMap) return places;
-    for (const Ref<MysteryBox>& box : level->currentMap->boxes) {
-        if (!box || !box->object().isActiveInTree()) continue;
-        const Vec3 middle = box->object().position();
+    forEachShown(&Map::boxes, [&](const MysteryBox& box) {
+        const Vec3 middle = box.object().position();
         for (const float height : {-kBoxSide / 2, 0.0f, kBoxSide / 2}) places.push_back(middle + Vec3(0, height, 0));
-    }
+    });
     return places;
 }
 
 /// Calls `each` with every doorway of the map: its door's volume, its middle on the floor, half its gap along its wall
 /// and the way through it.
 void forEachDoorway(const std::function<void(const Door&, Vec3, Vec3, Vec3)>& each) {
-    const LevelManager* level = LevelManager::instance.get();
-    if (!level || !level->currentMap) return;
-    for (const Ref<Door>& volume : level->currentMap->doors) {
-        if (!volume || !volume->object().isActiveInTree()) continue;
-        const Ref<Object> frame = volume->object().parent();
-        if (!frame) continue;
-        each(*volume, maths::flat(frame->position()), maths::normalised(maths::flat(frame->right())) * volume->gapHalf,
+    forEachShown(&Map::doors, [&](const Door& volume) {
+        const Ref<Object> frame = volume.object().parent();
+        if (!frame) return;
+        each(volume, maths::flat(frame->position()), maths::normalised(maths::flat(frame->right())) * volume.gapHalf,
              maths::normalised(maths::flat(frame->forward())));
-    }
+    });
 }
 
 /// Each doorway of the map: its middle and its two posts, at the heights that show it. LOOK fades over a doorway as
@@ -112,11 +118,8 @@ std::vector<Vec3> doorMats() {
 /// and of its back. A wardrobe is a thing to reach: LOOK stood whole over one beside the player, who did not see it.
 std::vector<Vec3> hidingPlacesUnderTheControls() {
     std::vector<Vec3> places;
-    const LevelManager* level = LevelManager::instance.get();
-    if (!level || !level->currentMap) return places;
-    for (const Ref<HidingPlace>& place : level->currentMap->hidingPlaces) {
-        if (!place || !place->object().isActiveInTree()) continue;
-        const Object& at = place->object();
+    forEachShown(&Map::hidingPlaces, [&](const HidingPlace& place) {
+        const Object& at = place.object();
         const Vec3 foot = maths::flat(at.position());
         const Vec3 across = maths::normalised(maths::flat(at.right())) * (kWardrobe.x / 2);
         const Vec3 front = maths::normalised(maths::flat(at.forward())) * (kWardrobe.z / 2);
@@ -126,7 +129,7 @@ std::vector<Vec3> hidingPlacesUnderTheControls() {
                     places.push_back(foot + across * side + front * way + Vec3(0, height, 0));
             }
         }
-    }
+    });
     return places;
 }
 
